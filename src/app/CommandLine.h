@@ -1,0 +1,21 @@
+// What the program takes from its command line: --simulate and --trace FILE are taken out
+// first, then the one remaining argument is the firmware path with one pair of enclosing
+// double quotes removed. (The shell has normally removed the quotes already; dropping the
+// first and last characters unconditionally would cut a real character off each end.)
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mq {
+
+struct CommandLine {
+    bool simulate = false;
+    std::string tracePath;
+    std::string firmwarePath;  // CommandLinePath
+};
+
+// `args` excludes the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace mq

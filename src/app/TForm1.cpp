@@ -1,0 +1,234 @@
+// Main window layout, menu, start-up work and connection panel.
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/AppContext.h"
+#include "app/Artwork.h"
+#include "app/TFinestraAbout1.h"
+#include "app/TFinestraAbout2.h"
+#include "app/Windows.h"
+#include "device/ConnectionInfo.h"
+#include "service/TLum82.h"
+
+namespace {
+const QColor kWindowColour(119, 153, 255);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kNavy(0, 0, 128);
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+}  // namespace
+
+TForm1::TForm1(mq::AppContext& context) : context_(context) {
+    setObjectName("Form1");
+    setWindowTitle("MQ-418 Updater");
+    setWindowIcon(mq::artwork::ProgramIcon());
+    BuildMenu();
+    BuildControls();
+    setFixedSize(775, 548);
+}
+
+QLabel* TForm1::MakeLabel(QWidget* parent, const char* name, int left, int top,
+                          const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    Archivo1 = bar->addMenu("File");
+    Archivo1->setObjectName("Archivo1");
+    Salir1 = Archivo1->addAction("Exit", this, &TForm1::Salir1Click);
+    Salir1->setObjectName("Salir1");
+    Idioma1 = bar->addMenu("Language");
+    Idioma1->setObjectName("Idioma1");
+    Idioma1->menuAction()->setEnabled(false);
+    Ayuda1 = bar->addMenu("Help");
+    Ayuda1->setObjectName("Ayuda1");
+    AboutKESTRO52 = Ayuda1->addAction("About MQ-418", this, &TForm1::AboutKESTRO52Click);
+    AboutKESTRO52->setObjectName("AboutKESTRO52");
+    AboutKESTRO52Updater =
+        Ayuda1->addAction("About MQ-418 Updater", this, &TForm1::AboutKESTRO52UpdaterClick);
+    AboutKESTRO52Updater->setObjectName("AboutKESTRO52Updater");
+}
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    SetBackground(client, kWindowColour);
+    setCentralWidget(client);
+
+    Panel1 = new QWidget(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 0, 767, 40);
+    SetBackground(Panel1, kNavy);
+
+    Logo = new QLabel(Panel1);
+    Logo->setObjectName("Logo");
+    Logo->setGeometry(560, 8, 144, 24);
+    Logo->setPixmap(mq::artwork::Logo(144, 24));
+
+    Bandera = new QLabel(Panel1);
+    Bandera->setObjectName("Bandera");
+    Bandera->setGeometry(712, 8, 32, 24);
+    Bandera->setPixmap(mq::artwork::Flag());
+    Bandera->setAlignment(Qt::AlignCenter);
+
+    CStatus = new QGroupBox("MQ-418 USB CONNECTION STATUS", client);
+    CStatus->setObjectName("CStatus");
+    CStatus->setGeometry(455, 63, 290, 89);
+    QFont bold = CStatus->font();
+    bold.setBold(true);
+    CStatus->setFont(bold);
+
+    QFont normal = bold;
+    normal.setBold(false);
+    Connexio = MakeLabel(CStatus, "Connexio", 8, 16, "Connection ??");
+    QFont connexioFont = bold;
+    connexioFont.setPixelSize(16);
+    Connexio->setFont(connexioFont);
+    Connexio->adjustSize();
+    SetTextColour(Connexio, kBlue);
+
+    Model = MakeLabel(CStatus, "Model", 8, 40, "Model");
+    SNumber = MakeLabel(CStatus, "SNumber", 8, 56, "Serial Number");
+    FVersion = MakeLabel(CStatus, "FVersion", 8, 72, "Connector Version");
+    for (QLabel* caption : {Model, SNumber, FVersion}) {
+        caption->setFont(normal);
+        caption->adjustSize();
+    }
+    Mod = MakeLabel(CStatus, "Mod", 56, 40, "");
+    SN = MakeLabel(CStatus, "SN", 100, 56, "");
+    FV = MakeLabel(CStatus, "FV", 112, 72, "");
+    for (QLabel* value : {Mod, SN, FV}) {
+        SetTextColour(value, kNavy);
+    }
+
+    Usb = new QLabel(CStatus);
+    Usb->setObjectName("Usb");
+    Usb->setGeometry(216, 16, 64, 40);
+    Usb->setPixmap(mq::artwork::UsbSymbol(true));
+    Nousb = new QLabel(CStatus);
+    Nousb->setObjectName("Nousb");
+    Nousb->setGeometry(216, 16, 65, 41);
+    Nousb->setPixmap(mq::artwork::UsbSymbol(false));
+    Nousb->hide();
+
+    ActualitzarConnector = new QPushButton("Step 1: Update input-output interface", client);
+    ActualitzarConnector->setObjectName("ActualitzarConnector");
+    ActualitzarConnector->setGeometry(104, 208, 265, 129);
+    ActualitzarKx52 = new QPushButton("Step 2: Update MQ-418", client);
+    ActualitzarKx52->setObjectName("ActualitzarKx52");
+    ActualitzarKx52->setGeometry(416, 208, 265, 129);
+
+    Label1 = MakeLabel(client, "Label1", 564, 453, "MQ-418 Updater v1.05");
+    QFont big = normal;
+    big.setPixelSize(21);
+    Label1->setFont(big);
+    Label1->adjustSize();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(200);
+    Timer2->setSingleShot(true);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+}
+
+void TForm1::AlExecutar() {
+    ConnectionStatus();
+}
+
+void TForm1::ConnectionStatus() {
+    mq::DeviceLink& link = context_.link;
+    const mq::TextTable& texts = context_.state.Texts;
+    const bool found = link.CercaDispositiu();
+    Usb->setVisible(found);
+    Nousb->setVisible(!found);
+    if (found) {
+        Connexio->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
+        SetTextColour(Connexio, kBlue);
+        Model->setEnabled(true);
+        Mod->setText(QString::fromStdString(link.DeviceModel()));
+        SNumber->setEnabled(true);
+        SN->setText(QString::fromStdString(mq::GetSerial(link)));
+        context_.pump.Pump();
+        FVersion->setEnabled(true);
+        FV->setText(QString::fromStdString(mq::GetVersion(link)));
+        context_.pump.Pump();
+        Mod->move(Model->x() + Model->width() + 3, Mod->y());
+        SN->move(SNumber->x() + SNumber->width() + 3, SN->y());
+        FV->move(FVersion->x() + FVersion->width() + 3, FV->y());
+        for (QLabel* value : {Mod, SN, FV}) {
+            value->adjustSize();
+        }
+        if (Lum82 != nullptr) {
+            Lum82->ConnexioCalib->setText(
+                QString::fromStdString(texts[mq::TextTable::kConnectedText]));
+            SetBackground(Lum82->ConnexioCalib, kBlue);
+            Lum82->SerialCalib->setText("Serial: " + QString::fromStdString(mq::GetSerial(link)));
+        }
+    } else {
+        Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
+        SetTextColour(Connexio, kRed);
+        Mod->clear();
+        Model->setEnabled(false);
+        SN->clear();
+        SNumber->setEnabled(false);
+        FV->clear();
+        FVersion->setEnabled(false);
+        if (Lum82 != nullptr) {
+            Lum82->ConnexioCalib->setText(
+                QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
+            SetBackground(Lum82->ConnexioCalib, kRed);
+            Lum82->SerialCalib->clear();
+        }
+    }
+}
+
+void TForm1::Timer2Timer() {
+    ConnectionStatus();
+    Timer2->stop();
+}
+
+void TForm1::Salir1Click() {
+    close();
+}
+
+void TForm1::AboutKESTRO52Click() {
+    if (FinestraAbout1 != nullptr) {
+        FinestraAbout1->exec();
+    }
+}
+
+void TForm1::AboutKESTRO52UpdaterClick() {
+    if (FinestraAbout2 != nullptr) {
+        FinestraAbout2->exec();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    context_.link.Release();
+    event->accept();
+}

@@ -1,0 +1,78 @@
+// The main window "MQ-418 Updater": connection panel, the two update buttons and the menu.
+// Thin: it shows what the core reads from the instrument and starts the core's procedures.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace mq {
+struct AppContext;
+}
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(mq::AppContext& context);
+
+    // One-time start-up work, run once all windows exist.
+    void AlExecutar();
+    // Reads the instrument and refreshes the connection panel.
+    void ConnectionStatus();
+
+    // Controls, named as in the window's definition.
+    QWidget* Panel1;
+    QLabel* Logo;
+    QLabel* Bandera;
+    QGroupBox* CStatus;
+    QLabel* Connexio;
+    QLabel* Model;
+    QLabel* SNumber;
+    QLabel* FVersion;
+    QLabel* Mod;
+    QLabel* SN;
+    QLabel* FV;
+    QLabel* Usb;
+    QLabel* Nousb;
+    QPushButton* ActualitzarConnector;
+    QPushButton* ActualitzarKx52;
+    QLabel* Label1;
+    QTimer* Timer2;
+    QMenu* Archivo1;
+    QAction* Salir1;
+    QMenu* Idioma1;
+    QMenu* Ayuda1;
+    QAction* AboutKESTRO52;
+    QAction* AboutKESTRO52Updater;
+
+public slots:
+    void Salir1Click();
+    void AboutKESTRO52Click();
+    void AboutKESTRO52UpdaterClick();
+    void Timer2Timer();
+    // Published handlers of the window's definition that are bound to nothing and do nothing.
+    void ComandaButtonClick() {}
+    void ActualitzarKX52() {}
+    void BorrarSectClick() {}
+    void LoggerTypeChange() {}
+    void LoggerIndexSelectCell() {}
+    void ReceiveIndexClick() {}
+    void LoadChannelPlanClick() {}
+
+protected:
+    // FormClose: closes DeviceHandle and unbinds the HID library.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
+
+    mq::AppContext& context_;
+};

@@ -1,0 +1,61 @@
+// Entry point: takes the command line, binds the transport (hidapi, or the simulated
+// instrument with --simulate), creates the windows, runs the start-up work and the message loop.
+#include <QApplication>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/CommandLine.h"
+#include "app/QtMessageSink.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "device/HidapiTransport.h"
+#include "device/ReportTrace.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimTransport.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("MQ-418 Updater");
+
+    std::vector<std::string> args;
+    const QStringList qtArgs = QApplication::arguments();
+    for (int i = 1; i < qtArgs.size(); ++i) {
+        args.push_back(qtArgs[i].toLocal8Bit().toStdString());
+    }
+    const mq::CommandLine commandLine = mq::ParseCommandLine(args);
+
+    mq::AppState state;
+    state.CommandLinePath = commandLine.firmwarePath;
+
+    mq::sim::SimInstrument instrument;
+    mq::sim::SimTransport simBus = mq::sim::SimTransport::WithInstrument(instrument);
+    std::unique_ptr<mq::HidapiTransport> hidapi;
+    mq::Transport* transport = &simBus;
+    if (!commandLine.simulate) {
+        hidapi = std::make_unique<mq::HidapiTransport>();
+        transport = hidapi->Bound() ? hidapi.get() : nullptr;
+    }
+
+    mq::DeviceLink link(transport);
+    mq::ReportTrace trace;
+    if (!commandLine.tracePath.empty() && trace.Open(commandLine.tracePath)) {
+        link.SetTrace(&trace);
+        trace.Note(commandLine.simulate ? "transport: simulated instrument" : "transport: hidapi");
+    }
+
+    mq::QtMessageSink sink;
+    mq::Messages messages(sink, state.Texts);
+    mq::SystemClock clock;
+    mq::QtEventPump pump;
+    mq::AppContext context{link, messages, clock, pump, state};
+
+    mq::CreateWindows(context);
+    Form1->AlExecutar();
+    // The window may already be closed if the user chose Exit while start-up work pumped.
+    if (Form1->isVisible()) {
+        QApplication::exec();
+    }
+    link.Release();
+    mq::DestroyWindows();
+    return 0;
+}

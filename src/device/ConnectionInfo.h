@@ -1,0 +1,22 @@
+// The two values the connection panel shows besides the model: the interface's version text
+// (opcode 20) and the serial number stored in bytes 240..254 of EEPROM page 0 (8 × opcode 33).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mq {
+
+class DeviceLink;
+
+// Reads the version text on the handle the last search left (no search of its own).
+std::string GetVersion(DeviceLink& link);
+// Searches the instrument (result unused), reads page 0 and returns its serial number.
+std::string GetSerial(DeviceLink& link);
+// Reads the 256 bytes of one EEPROM page, block by block, on the current handle.
+std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page);
+// The serial number held by a page-0 image: bytes 240.. up to the first zero, at most 15.
+std::string SerialFromPage(const std::array<uint8_t, 256>& page);
+
+}  // namespace mq

@@ -1,0 +1,101 @@
+// Device search and raw exchanges on the one handle.
+#include "device/DeviceLink.h"
+
+#include "device/ReportTrace.h"
+
+namespace mq {
+
+namespace {
+// Upper bound on stray reports discarded before one exchange, so a babbling device cannot
+// keep the program in the drain loop.
+constexpr int kMaxDrained = 64;
+}  // namespace
+
+DeviceLink::DeviceLink(Transport* transport) : transport_(transport) {}
+
+DeviceLink::~DeviceLink() = default;
+
+bool DeviceLink::CercaDispositiu() {
+    if (transport_ == nullptr) {
+        return false;
+    }
+    handle_.reset();
+    for (const HidDeviceInfo& device : transport_->enumerate()) {
+        if (device.product != kProductName) {
+            continue;
+        }
+        std::unique_ptr<HidConnection> connection = transport_->open(device.path);
+        if (connection == nullptr) {
+            Note("search: cannot open " + device.path + ", skipped");
+            continue;
+        }
+        handle_ = std::move(connection);
+        model_ = device.product;
+        Note("search: " + model_ + " opened at " + device.path);
+        return true;
+    }
+    Note("search: no MQ-418 present");
+    return false;
+}
+
+void DeviceLink::Release() {
+    handle_.reset();
+    transport_ = nullptr;
+}
+
+int DeviceLink::Write(const HidReport& report) {
+    if (trace_ != nullptr) {
+        trace_->Written(report);
+    }
+    if (handle_ == nullptr) {
+        Note("write: no device open");
+        return 0;
+    }
+    const int taken = handle_->write(report.data(), report.size());
+    if (taken != static_cast<int>(report.size())) {
+        Note("write took " + std::to_string(taken < 0 ? 0 : taken) + " bytes");
+    }
+    return taken < 0 ? 0 : taken;
+}
+
+void DeviceLink::Drain() {
+    HidReport stray{};
+    for (int i = 0; i < kMaxDrained && handle_ != nullptr; ++i) {
+        if (handle_->read(stray.data(), stray.size(), 0) <= 0) {
+            return;
+        }
+        Note("stray report discarded:");
+        if (trace_ != nullptr) {
+            trace_->Read(stray);
+        }
+    }
+}
+
+bool DeviceLink::Exchange(const HidReport& request, HidReport& reply) {
+    reply.fill(0);
+    if (handle_ != nullptr) {
+        Drain();
+    }
+    if (Write(request) != static_cast<int>(request.size()) || handle_ == nullptr) {
+        return false;
+    }
+    const int got = handle_->read(reply.data(), reply.size(), kReplyTimeoutMs);
+    if (got <= 0) {
+        reply.fill(0);
+        Note(got == 0 ? "no reply within " + std::to_string(kReplyTimeoutMs) + " ms"
+                      : "read failed");
+        return false;
+    }
+    if (trace_ != nullptr) {
+        trace_->Read(reply);
+    }
+    return true;
+}
+
+void DeviceLink::Note(const std::string& text) {
+    if (trace_ != nullptr) {
+        trace_->Note(text);
+    }
+}
+
+}  // namespace mq

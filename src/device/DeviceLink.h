@@ -1,0 +1,75 @@
+// The one open handle of the instrument (DeviceHandle), the device search that replaces it
+// (CercaDispositiu), the model string of the last success (DeviceModel), and the raw write and
+// write-then-read exchanges every other routine is built on. Every read has a time limit.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "device/HidReport.h"
+#include "device/Transport.h"
+
+namespace mq {
+
+class ReportTrace;
+
+class DeviceLink {
+public:
+    // Long enough for the analyser to erase a flash sector before it answers.
+    static constexpr int kReplyTimeoutMs = 6000;
+    // The product string that identifies the analyser, compared whole and case-sensitively.
+    static constexpr const char* kProductName = "MQ-418";
+
+    // `transport` null means the HID library could not be bound: every search returns false.
+    explicit DeviceLink(Transport* transport);
+    ~DeviceLink();
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+    // Closes the previous handle, then opens the first present device whose product string is
+    // exactly "MQ-418". Devices that cannot be opened are skipped.
+    bool CercaDispositiu();
+    // Closes the handle and unbinds the transport; later searches return false.
+    void Release();
+
+    bool HasHandle() const { return handle_ != nullptr; }
+    const std::string& DeviceModel() const { return model_; }
+
+    // Writes one report on the handle; returns the bytes taken (0 without a handle or on error).
+    int Write(const HidReport& report);
+    // Discards pending input, writes `request` and reads one reply within kReplyTimeoutMs.
+    // On any failure `reply` is all zeros (status 0, empty texts) and false is returned.
+    bool Exchange(const HidReport& request, HidReport& reply);
+
+    void SetTrace(ReportTrace* trace) { trace_ = trace; }
+    ReportTrace* Trace() const { return trace_; }
+
+    // While held (an update in progress), the connection refresh and other procedures leave
+    // the link alone; see LinkHold.
+    bool Held() const { return holds_ > 0; }
+
+private:
+    friend class LinkHold;
+    void Drain();
+    void Note(const std::string& text);
+
+    Transport* transport_;
+    std::unique_ptr<HidConnection> handle_;
+    std::string model_;
+    ReportTrace* trace_ = nullptr;
+    int holds_ = 0;
+};
+
+// Marks the link as held by one procedure for the lifetime of the object.
+class LinkHold {
+public:
+    explicit LinkHold(DeviceLink& link) : link_(link) { ++link_.holds_; }
+    ~LinkHold() { --link_.holds_; }
+    LinkHold(const LinkHold&) = delete;
+    LinkHold& operator=(const LinkHold&) = delete;
+
+private:
+    DeviceLink& link_;
+};
+
+}  // namespace mq

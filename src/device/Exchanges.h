@@ -1,0 +1,25 @@
+// The text-command exchanges with the analyser: commands (opcode 22), firmware records (23),
+// sector erase (24) and queries (25). Each returns the instrument's status byte or text;
+// 0 and the empty text mean failure to every caller.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mq {
+
+class DeviceLink;
+class Messages;
+
+// Searches the instrument, then sends `text`; 0 without sending when it is not found.
+uint8_t EnviaComanda(DeviceLink& link, std::string_view text);
+// Sends bytes 0..n+5 of `record`, n being its byte 5 (at most 54); 1, 2 or 3, otherwise 0.
+uint8_t EnviaRegistre(DeviceLink& link, const std::vector<uint8_t>& record);
+// Sends "*FE" and the digit of `number`; status 0 shows message 207, status 2 message 209.
+uint8_t EsborraSector(DeviceLink& link, Messages& messages, int number);
+// Sends the query `text`; returns the reply text from byte 5.
+std::string ConsultaComanda(DeviceLink& link, std::string_view text);
+
+}  // namespace mq

@@ -1,0 +1,108 @@
+// hidapi calls behind the transport interface.
+#include "device/HidapiTransport.h"
+
+#include <hidapi.h>
+
+#include <algorithm>
+#include <cwchar>
+
+namespace mq {
+
+namespace {
+
+std::string Utf8(const wchar_t* text) {
+    std::string out;
+    if (text == nullptr) {
+        return out;
+    }
+    for (; *text != 0; ++text) {
+        const auto c = static_cast<uint32_t>(*text);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+class HidapiConnection : public HidConnection {
+public:
+    explicit HidapiConnection(hid_device* device) : device_(device) {}
+    ~HidapiConnection() override { hid_close(device_); }
+    HidapiConnection(const HidapiConnection&) = delete;
+    HidapiConnection& operator=(const HidapiConnection&) = delete;
+
+    int write(const uint8_t* data, size_t length) override {
+        return hid_write(device_, data, length);
+    }
+
+    int read(uint8_t* buffer, size_t length, int timeoutMs) override {
+        if (length < 1) {
+            return -1;
+        }
+        // Report ID 0 is never delivered by hidapi: read the data after it.
+        const int got = hid_read_timeout(device_, buffer + 1, length - 1, timeoutMs);
+        if (got <= 0) {
+            return got;
+        }
+        buffer[0] = 0;
+        return got + 1;
+    }
+
+private:
+    hid_device* device_;
+};
+
+}  // namespace
+
+HidapiTransport::HidapiTransport() : bound_(hid_init() == 0) {}
+
+HidapiTransport::~HidapiTransport() {
+    if (bound_) {
+        hid_exit();
+    }
+}
+
+std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
+    std::vector<HidDeviceInfo> devices;
+    if (!bound_) {
+        return devices;
+    }
+    hid_device_info* list = hid_enumerate(0, 0);
+    for (hid_device_info* d = list; d != nullptr; d = d->next) {
+        devices.push_back({d->path != nullptr ? d->path : "", Utf8(d->product_string)});
+    }
+    hid_free_enumeration(list);
+    // Enumeration order follows the platform's walk of sysfs, which is not promised stable;
+    // sorting by path gives the same order on every search.
+    std::stable_sort(devices.begin(), devices.end(),
+                     [](const HidDeviceInfo& a, const HidDeviceInfo& b) {
+                         return a.path.size() != b.path.size() ? a.path.size() < b.path.size()
+                                                               : a.path < b.path;
+                     });
+    return devices;
+}
+
+std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& path) {
+    if (!bound_) {
+        return nullptr;
+    }
+    hid_device* device = hid_open_path(path.c_str());
+    if (device == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<HidapiConnection>(device);
+}
+
+}  // namespace mq

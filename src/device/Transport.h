@@ -1,0 +1,40 @@
+// The seam between the device link and whatever carries HID reports: hidapi on a real system,
+// the simulated instrument in tests and --simulate. Reports cross it in the 65-byte layout
+// (byte 0 = report ID 0) in both directions, whatever the platform library does with that byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mq {
+
+// One present HID device as the platform lists it.
+struct HidDeviceInfo {
+    std::string path;
+    std::string product;  // USB product string, UTF-8
+};
+
+// An open device, read and written synchronously.
+class HidConnection {
+public:
+    virtual ~HidConnection() = default;
+    // Writes one report; returns the number of bytes taken, or -1 when the write failed.
+    virtual int write(const uint8_t* data, size_t length) = 0;
+    // Reads one report into `buffer` (65 bytes, byte 0 set to the report ID 0). Returns the
+    // number of bytes in that layout, 0 when nothing came within `timeoutMs`, -1 on error.
+    virtual int read(uint8_t* buffer, size_t length, int timeoutMs) = 0;
+};
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // The HID devices present now, in a stable order.
+    virtual std::vector<HidDeviceInfo> enumerate() = 0;
+    // Opens a device for synchronous reading and writing; null when it cannot be opened.
+    virtual std::unique_ptr<HidConnection> open(const std::string& path) = 0;
+};
+
+}  // namespace mq

@@ -1,0 +1,155 @@
+// The simulated instrument's dispatch of reports and its answers.
+#include "sim/SimInstrument.h"
+
+#include <algorithm>
+
+namespace mq::sim {
+
+SimInstrument::SimInstrument() {
+    pages[0].fill(0xFF);
+    SetSerial("MQ418-000123");
+}
+
+std::string SimInstrument::Path() const {
+    return "/dev/hidraw" + std::to_string(node_);
+}
+
+void SimInstrument::Plug() {
+    present_ = true;
+    ++generation_;
+    ++node_;
+}
+
+void SimInstrument::SetSerial(const std::string& serial) {
+    std::array<uint8_t, 256>& page = pages[0];
+    std::fill(page.begin() + 240, page.end(), 0);
+    std::copy_n(serial.begin(), std::min<size_t>(serial.size(), 16), page.begin() + 240);
+}
+
+int SimInstrument::Receive(const uint8_t* data, size_t length) {
+    if (!present_) {
+        return -1;
+    }
+    HidReport report{};
+    std::copy_n(data, std::min(length, report.size()), report.begin());
+    log_.push_back({true, report});
+    if (shortWrites_ > 0) {
+        --shortWrites_;
+        return std::min(shortWriteBytes_, static_cast<int>(length));
+    }
+    Dispatch(report);
+    if (vanishAfter_ > 0 && --vanishAfter_ == 0) {
+        vanishAfter_ = -1;
+        present_ = false;
+    }
+    return static_cast<int>(length);
+}
+
+bool SimInstrument::PopReply(HidReport& reply) {
+    if (replies_.empty()) {
+        return false;
+    }
+    reply = replies_.front();
+    replies_.pop_front();
+    return true;
+}
+
+std::vector<HidReport> SimInstrument::Written() const {
+    std::vector<HidReport> written;
+    for (const LogEntry& entry : log_) {
+        if (entry.in) {
+            written.push_back(entry.report);
+        }
+    }
+    return written;
+}
+
+void SimInstrument::Reply(const HidReport& reply) {
+    if (silent_) {
+        return;
+    }
+    log_.push_back({false, reply});
+    replies_.push_back(reply);
+}
+
+void SimInstrument::ReplyStatus(uint8_t status) {
+    HidReport reply{};
+    reply[kStatusByte] = status;
+    Reply(reply);
+}
+
+std::string SimInstrument::RequestText(const HidReport& report) {
+    std::string text;
+    for (size_t i = kPayload; i < report.size() && report[i] != 13 && report[i] != 0; ++i) {
+        text.push_back(static_cast<char>(report[i]));
+    }
+    return text;
+}
+
+void SimInstrument::Dispatch(const HidReport& report) {
+    if (report[1] == kCommandReport) {
+        Command(report);
+    } else if (answerUnasked_) {
+        answerUnasked_ = false;
+        ReplyStatus(1);
+    }
+}
+
+void SimInstrument::Command(const HidReport& report) {
+    HidReport reply{};
+    switch (report[2]) {
+        case op::kVersion:
+            std::copy_n(version.begin(), std::min<size_t>(version.size(), 62),
+                        reply.begin() + kPayload);
+            Reply(reply);
+            return;
+        case op::kReadBlock: {
+            const auto page = pages.find(report[3]);
+            const int block = report[4] & 7;
+            if (page != pages.end()) {
+                std::copy_n(page->second.begin() + 32 * block, 32, reply.begin() + kPayload);
+            }
+            Reply(reply);
+            return;
+        }
+        case op::kCommand: {
+            const std::string text = RequestText(report);
+            commands.push_back(text);
+            const auto status = commandStatus.find(text);
+            ReplyStatus(status == commandStatus.end() ? 1 : status->second);
+            return;
+        }
+        case op::kErase: {
+            const std::string text = RequestText(report);
+            commands.push_back(text);
+            const auto status = eraseStatus.find(text.size() == 4 ? text[3] - '0' : -1);
+            ReplyStatus(status == eraseStatus.end() ? 1 : status->second);
+            return;
+        }
+        case op::kQuery: {
+            const std::string text = RequestText(report);
+            commands.push_back(text);
+            const auto answer = queryReply.find(text);
+            if (answer != queryReply.end()) {
+                std::copy_n(answer->second.begin(), std::min<size_t>(answer->second.size(), 60),
+                            reply.begin() + kQueryReplyText);
+            }
+            Reply(reply);
+            return;
+        }
+        case op::kRecord: {
+            const size_t count = std::min<size_t>(report[kPayload + 5], 54);
+            records.emplace_back(report.begin() + kPayload, report.begin() + kPayload + count + 6);
+            ReplyStatus(recordStatus);
+            return;
+        }
+        default:
+            if (answerUnasked_) {
+                answerUnasked_ = false;
+                ReplyStatus(1);
+            }
+            return;
+    }
+}
+
+}  // namespace mq::sim

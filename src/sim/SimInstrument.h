@@ -1,0 +1,99 @@
+// The simulated MQ-418: the instrument's side of every report. It answers the interface's
+// version and EEPROM page reads, the analyser's text commands, queries and records, and logs
+// every report in and out. Faults are injected on request: silence, short writes, vanishing
+// from the bus (now or after N reports), answering a report that expects no answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "device/HidReport.h"
+
+namespace mq::sim {
+
+struct LogEntry {
+    bool in;  // true: a report the host wrote; false: a reply the instrument queued
+    HidReport report;
+};
+
+class SimInstrument {
+public:
+    SimInstrument();
+
+    // --- bus presence -------------------------------------------------------------------
+    bool Present() const { return present_; }
+    // The node the instrument is listed under; a new one after each re-plug or restart.
+    std::string Path() const;
+    void Unplug() { present_ = false; }
+    // Plugs the instrument back in under a new node.
+    void Plug();
+    // Unplugs itself once `reports` more reports have been received.
+    void VanishAfter(int reports) { vanishAfter_ = reports; }
+    // Counts plugs since construction; an open connection belongs to one of them.
+    int Generation() const { return generation_; }
+    // Lists the instrument under /dev/hidrawN from now on (two instruments on one bus).
+    void SetNode(int node) { node_ = node; }
+
+    // --- reports --------------------------------------------------------------------------
+    // A report written by the host. Returns the bytes taken (65, or fewer when short writes
+    // were asked for, or -1 when the instrument is not on the bus).
+    int Receive(const uint8_t* data, size_t length);
+    bool PopReply(HidReport& reply);
+    bool HasReply() const { return !replies_.empty(); }
+
+    // --- faults ---------------------------------------------------------------------------
+    void SetSilent(bool silent) { silent_ = silent; }
+    // The next `count` writes take only `bytes` bytes and are not acted on.
+    void TakeShortWrites(int count, int bytes = 64) {
+        shortWrites_ = count;
+        shortWriteBytes_ = bytes;
+    }
+    // Queues an answer to the next report that expects none (it then stays in the input).
+    void AnswerUnasked() { answerUnasked_ = true; }
+
+    // --- contents -------------------------------------------------------------------------
+    std::string version = "IO 2.14";
+    // EEPROM pages as opcode 33 reads them; page 0 holds the serial number at 240..254.
+    std::map<int, std::array<uint8_t, 256>> pages;
+    void SetSerial(const std::string& serial);
+    // Status answered to a text command (opcode 22), by exact text; 1 when not listed.
+    std::map<std::string, uint8_t> commandStatus;
+    // Reply text to a query (opcode 25), by exact text; empty when not listed.
+    std::map<std::string, std::string> queryReply;
+    // Status answered to "*FE" n; 1 when not listed.
+    std::map<int, uint8_t> eraseStatus;
+    // Status answered to every firmware record (opcode 23 with payload).
+    uint8_t recordStatus = 1;
+    std::vector<std::vector<uint8_t>> records;  // firmware records received, bytes 0..n+5
+    std::vector<std::string> commands;          // text commands received (22, 24, 25), in order
+
+    // --- log ------------------------------------------------------------------------------
+    const std::vector<LogEntry>& Log() const { return log_; }
+    // The reports the host wrote, in order.
+    std::vector<HidReport> Written() const;
+    void ClearLog() { log_.clear(); }
+
+private:
+    void Dispatch(const HidReport& report);
+    void Command(const HidReport& report);
+    void Reply(const HidReport& reply);
+    void ReplyStatus(uint8_t status);
+    static std::string RequestText(const HidReport& report);
+
+    bool present_ = true;
+    int generation_ = 1;
+    int node_ = 3;
+    int vanishAfter_ = -1;
+    bool silent_ = false;
+    int shortWrites_ = 0;
+    int shortWriteBytes_ = 64;
+    bool answerUnasked_ = false;
+    std::deque<HidReport> replies_;
+    std::vector<LogEntry> log_;
+};
+
+}  // namespace mq::sim

@@ -1,0 +1,95 @@
+// The simulated bus and the connections opened on it.
+#include "sim/SimTransport.h"
+
+#include <algorithm>
+
+#include "sim/SimInstrument.h"
+
+namespace mq::sim {
+
+namespace {
+
+// A connection to the instrument; it dies when the instrument leaves the bus or restarts,
+// as a real handle does, and a later re-plug does not revive it.
+class SimConnection : public HidConnection {
+public:
+    SimConnection(SimInstrument* instrument, std::shared_ptr<int> alive)
+        : instrument_(instrument),
+          generation_(instrument != nullptr ? instrument->Generation() : 0),
+          alive_(std::move(alive)) {
+        ++*alive_;
+    }
+    ~SimConnection() override { --*alive_; }
+
+    int write(const uint8_t* data, size_t length) override {
+        if (!Live()) {
+            return -1;
+        }
+        return instrument_->Receive(data, length);
+    }
+
+    int read(uint8_t* buffer, size_t length, int /*timeoutMs*/) override {
+        if (!Live()) {
+            return -1;
+        }
+        // The simulation answers at once or never, so waiting out the limit changes nothing.
+        HidReport reply{};
+        if (!instrument_->PopReply(reply)) {
+            return 0;
+        }
+        const size_t n = std::min(length, reply.size());
+        std::copy_n(reply.begin(), n, buffer);
+        buffer[0] = 0;
+        return static_cast<int>(n);
+    }
+
+private:
+    bool Live() const {
+        return instrument_ != nullptr && instrument_->Present() &&
+               instrument_->Generation() == generation_;
+    }
+    SimInstrument* instrument_;
+    int generation_;
+    std::shared_ptr<int> alive_;
+};
+
+}  // namespace
+
+SimTransport SimTransport::WithInstrument(SimInstrument& instrument) {
+    SimTransport bus;
+    bus.Add({"/dev/hidraw0", "USB Keyboard", false, nullptr});
+    bus.Add({"/dev/hidraw1", "mq-418", true, nullptr});
+    bus.Add({"/dev/hidraw2", "MQ-418 ", true, nullptr});
+    bus.Add({"", "MQ-418", true, &instrument});
+    return bus;
+}
+
+std::vector<HidDeviceInfo> SimTransport::enumerate() {
+    std::vector<HidDeviceInfo> devices;
+    for (const Entry& entry : entries_) {
+        if (entry.instrument == nullptr) {
+            devices.push_back({entry.path, entry.product});
+        } else if (entry.instrument->Present()) {
+            devices.push_back({entry.instrument->Path(), entry.product});
+        }
+    }
+    return devices;
+}
+
+std::unique_ptr<HidConnection> SimTransport::open(const std::string& path) {
+    for (const Entry& entry : entries_) {
+        const bool present = entry.instrument == nullptr || entry.instrument->Present();
+        const std::string entryPath =
+            entry.instrument == nullptr ? entry.path : entry.instrument->Path();
+        if (present && entryPath == path) {
+            if (!entry.openable) {
+                return nullptr;
+            }
+            ++opens_;
+            return std::make_unique<SimConnection>(entry.instrument, alive_);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace mq::sim

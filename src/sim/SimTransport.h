@@ -1,0 +1,42 @@
+// The simulated bus: a list of HID devices in a fixed order, one of which may be the simulated
+// instrument. Other entries stand for the devices a real PC has (a keyboard that cannot be
+// opened, near-miss product strings) so the device search is exercised as on a real bus.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device/Transport.h"
+
+namespace mq::sim {
+
+class SimInstrument;
+
+class SimTransport : public Transport {
+public:
+    struct Entry {
+        std::string path;
+        std::string product;
+        bool openable = true;
+        SimInstrument* instrument = nullptr;  // when set, path and presence come from it
+    };
+
+    SimTransport() = default;
+    // The bus of --simulate: a keyboard that cannot be opened, two near misses, the analyser.
+    static SimTransport WithInstrument(SimInstrument& instrument);
+
+    void Add(Entry entry) { entries_.push_back(std::move(entry)); }
+    std::vector<Entry>& Entries() { return entries_; }
+    int OpenCount() const { return opens_; }
+    int OpenNow() const { return *alive_; }
+
+    std::vector<HidDeviceInfo> enumerate() override;
+    std::unique_ptr<HidConnection> open(const std::string& path) override;
+
+private:
+    std::vector<Entry> entries_;
+    int opens_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace mq::sim

@@ -1,0 +1,39 @@
+// How the two update procedures talk to their user: the open-file dialog, the confirmation
+// dialog, the progress window and the busy cursor. The Qt windows implement it for real; tests
+// implement it with scripted answers and record what the user would have seen.
+#pragma once
+
+#include <string>
+
+namespace mq {
+
+class UpdateUser {
+public:
+    virtual ~UpdateUser() = default;
+
+    // The open-file dialog CarregarHex. Sets its initial folder for the next showing.
+    virtual void SetDialogFolder(const std::string& folder) = 0;
+    // Shows the dialog; returns the chosen file, or the empty text when cancelled.
+    virtual std::string ChooseFile() = 0;
+    // The full name the dialog holds now (its last choice).
+    virtual std::string DialogFileName() const = 0;
+
+    // The confirmation dialog, modal: 1 for Yes, 2 for No or its close box.
+    virtual int Confirm() = 0;
+
+    // The progress window's operations.
+    virtual void SetStatus(const std::string& text) = 0;
+    virtual void SetDoNotDisconnect(const std::string& text) = 0;
+    virtual void SetOkEnabled(bool enabled) = 0;
+    virtual void SetBarVisible(bool visible) = 0;
+    virtual void SetBarRange(int minimum, int maximum) = 0;
+    virtual void SetBarPosition(int position) = 0;
+    // Advances the bar by `step`, stopping at its maximum.
+    virtual void StepBar(int step) = 0;
+    virtual void ShowProgress() = 0;
+
+    // The application-wide busy cursor.
+    virtual void SetBusy(bool busy) = 0;
+};
+
+}  // namespace mq

@@ -1,0 +1,76 @@
+// What a test needs to drive the core against the simulated instrument: the instrument on a
+// simulated bus, the device link, message boxes that are recorded instead of shown, a virtual
+// clock, a counting message pump and the program-wide state, bundled into an AppContext.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppContext.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimTransport.h"
+
+namespace mq::test {
+
+struct ShownMessage {
+    MessageIcon icon;
+    std::string caption;
+    std::string text;
+};
+
+class RecordingMessages : public MessageSink {
+public:
+    void Show(MessageIcon icon, const std::string& caption, const std::string& text) override {
+        shown.push_back({icon, caption, text});
+    }
+    std::vector<ShownMessage> shown;
+};
+
+// Time moves only when the program sleeps. A hook may run at given virtual times, so a test
+// can unplug or re-plug the instrument in the middle of a wait.
+class VirtualClock : public Clock {
+public:
+    void SleepMs(int ms) override {
+        nowMs += ms;
+        slept += ms;
+        if (onSleep) {
+            onSleep(nowMs);
+        }
+    }
+    LocalDateTime Now() override { return localNow; }
+    int64_t MonotonicMs() override { return nowMs; }
+
+    int64_t nowMs = 0;
+    int64_t slept = 0;
+    LocalDateTime localNow{2024, 3, 5, 14, 7, 9, 512};
+    std::function<void(int64_t)> onSleep;
+};
+
+class CountingPump : public EventPump {
+public:
+    void Pump() override {
+        ++count;
+        if (onPump) {
+            onPump();
+        }
+    }
+    int count = 0;
+    std::function<void()> onPump;
+};
+
+struct TestRig {
+    TestRig() : bus(sim::SimTransport::WithInstrument(instrument)) {}
+
+    sim::SimInstrument instrument;
+    sim::SimTransport bus;
+    DeviceLink link{&bus};
+    RecordingMessages sink;
+    AppState state;
+    Messages messages{sink, state.Texts};
+    VirtualClock clock;
+    CountingPump pump;
+    AppContext context{link, messages, clock, pump, state};
+};
+
+}  // namespace mq::test

@@ -1,0 +1,178 @@
+// The framing of the text-command exchanges and how their replies become results, checked on
+// the reports the simulated instrument received.
+#include <QtTest>
+
+#include "TestRig.h"
+#include "device/Exchanges.h"
+#include "device/HidReport.h"
+#include "device/ReportTrace.h"
+
+using namespace mq;
+
+class TestExchanges : public QObject {
+    Q_OBJECT
+private slots:
+    void commandFraming_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("60 characters") << QString(60, 'A');
+        QTest::newRow("empty") << QString();
+        QTest::newRow("*RS2") << QString("*RS2");
+    }
+    void commandFraming() {
+        QFETCH(QString, text);
+        test::TestRig rig;
+        QCOMPARE(EnviaComanda(rig.link, text.toStdString()), uint8_t{1});
+        const HidReport sent = rig.instrument.Written().back();
+        QCOMPARE(sent[0], uint8_t{0});
+        QCOMPARE(sent[1], uint8_t{3});
+        QCOMPARE(sent[2], op::kCommand);
+        const int n = text.size();
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(sent[3 + i], uint8_t(text[i].toLatin1()));
+        }
+        QCOMPARE(sent[3 + n], uint8_t{13});
+        QCOMPARE(sent[4 + n], uint8_t{0});
+        for (size_t i = 5 + n; i < sent.size(); ++i) {
+            QCOMPARE(sent[i], uint8_t{0});
+        }
+    }
+
+    void commandWithoutInstrumentSendsNothing() {
+        test::TestRig rig;
+        rig.instrument.Unplug();
+        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
+        QVERIFY(rig.instrument.Log().empty());
+    }
+
+    void commandStatusIsReplyByte3() {
+        test::TestRig rig;
+        rig.instrument.commandStatus["*RS0"] = 7;
+        QCOMPARE(EnviaComanda(rig.link, "*RS0"), uint8_t{7});
+    }
+
+    void eraseSector_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("done") << 1 << 1 << 0;
+        QTest::newRow("status 2: message 209") << 2 << 2 << 1;
+        QTest::newRow("status 0: message 207") << 0 << 0 << 1;
+        QTest::newRow("status 9: no message") << 9 << 0 << 0;
+    }
+    void eraseSector() {
+        QFETCH(int, status);
+        QFETCH(int, result);
+        QFETCH(int, boxes);
+        test::TestRig rig;
+        rig.instrument.eraseStatus[7] = uint8_t(status);
+        QVERIFY(rig.link.CercaDispositiu());
+        QCOMPARE(int(EsborraSector(rig.link, rig.messages, 7)), result);
+        const HidReport sent = rig.instrument.Written().back();
+        QCOMPARE(sent[2], op::kErase);
+        const uint8_t expected[] = {'*', 'F', 'E', '7', 13, 0};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(sent[3 + i], expected[i]);
+        }
+        QCOMPARE(int(rig.sink.shown.size()), boxes);
+        if (boxes == 1) {
+            QCOMPARE(rig.sink.shown[0].text, std::string("MQ-418 not connected."));
+            QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
+        }
+    }
+
+    void recordFraming() {
+        test::TestRig rig;
+        QVERIFY(rig.link.CercaDispositiu());
+        const std::vector<uint8_t> record = {'*', 'S', 'X', 'S', '0', 0, 0xAA, 0xBB};
+        QCOMPARE(EnviaRegistre(rig.link, record), uint8_t{1});
+        const HidReport sent = rig.instrument.Written().back();
+        QCOMPARE(sent[2], op::kRecord);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(sent[3 + i], record[i]);
+        }
+        QCOMPARE(sent[9], uint8_t{13});
+        QCOMPARE(sent[10], uint8_t{0});
+        QCOMPARE(sent[11], uint8_t{0});  // bytes past the count are not sent
+    }
+
+    void recordStatus_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("result");
+        for (int s : {0, 1, 2, 3, 4, 255}) {
+            QTest::newRow(qPrintable(QString::number(s))) << s << (s >= 1 && s <= 3 ? s : 0);
+        }
+    }
+    void recordStatus() {
+        QFETCH(int, status);
+        QFETCH(int, result);
+        test::TestRig rig;
+        rig.instrument.recordStatus = uint8_t(status);
+        QVERIFY(rig.link.CercaDispositiu());
+        QCOMPARE(int(EnviaRegistre(rig.link, {'*', 'S', 'X', 'S', 0, 1, 0x42})), result);
+    }
+
+    void queryReplyWithoutZeroIsSixtyCharacters() {
+        test::TestRig rig;
+        const std::string reply(60, 'Q');
+        rig.instrument.queryReply["*I?"] = reply + "extra";
+        QVERIFY(rig.link.CercaDispositiu());
+        QCOMPARE(ConsultaComanda(rig.link, "*I?"), reply);
+    }
+
+    void silentInstrumentGivesStatusZeroAndEmptyText() {
+        test::TestRig rig;
+        rig.instrument.SetSilent(true);
+        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
+        QCOMPARE(ConsultaComanda(rig.link, "*I?"), std::string());
+        QCOMPARE(EsborraSector(rig.link, rig.messages, 2), uint8_t{0});
+    }
+
+    void strayAnswerIsDrainedBeforeTheNextExchange() {
+        test::TestRig rig;
+        QVERIFY(rig.link.CercaDispositiu());
+        rig.instrument.AnswerUnasked();
+        HidReport clock = CommandReport(op::kClock);
+        QCOMPARE(rig.link.Write(clock), 65);
+        QVERIFY(rig.instrument.HasReply());
+        rig.instrument.commandStatus["*RS2"] = 3;
+        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{3});
+    }
+
+    void shortWriteFailsTheExchange() {
+        test::TestRig rig;
+        rig.instrument.TakeShortWrites(1);
+        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
+        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{1});
+    }
+
+    void traceLinesFollowTheReports() {
+        test::TestRig rig;
+        const QString path = QDir::temp().filePath("mq418-trace-test.txt");
+        QFile::remove(path);
+        ReportTrace trace;
+        QVERIFY(trace.Open(path.toStdString()));
+        rig.link.SetTrace(&trace);
+        rig.instrument.SetSilent(true);
+        EnviaComanda(rig.link, "AB");
+        rig.instrument.SetSilent(false);
+        EnviaComanda(rig.link, "AB");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QStringList reports;
+        for (const QString& line : lines) {
+            if (line.startsWith("W ") || line.startsWith("R ")) {
+                QCOMPARE(line.size(), 132);
+                reports << line.left(1);
+            }
+        }
+        QCOMPARE(reports, QStringList({"W", "W", "R"}));
+        const QString expected = "W 00031641420D00" + QString(116, '0');
+        QVERIFY(lines.contains(expected));
+        QVERIFY(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& l) { return l.startsWith("# no reply"); }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExchanges)
+#include "test_exchanges.moc"

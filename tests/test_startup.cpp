@@ -1,0 +1,164 @@
+// Start-up: the command line, the windows created at start-up, and the main window's
+// controls with their texts, positions and states.
+#include <QtTest>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "TestRig.h"
+#include "app/CommandLine.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+
+using namespace mq;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("simulate");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("none") << QStringList{} << "" << false << "";
+        QTest::newRow("path as the shell gives it") << QStringList{"/fw/io.hex"} << "/fw/io.hex"
+                                                    << false << "";
+        QTest::newRow("quotes kept by the caller") << QStringList{"\"C:\\fw\\io.hex\""}
+                                                   << "C:\\fw\\io.hex" << false << "";
+        QTest::newRow("two quote characters") << QStringList{"\"\""} << "" << false << "";
+        QTest::newRow("options taken out first")
+            << QStringList{"--trace", "/tmp/t", "--simulate", "/fw/io.hex"} << "/fw/io.hex"
+            << true << "/tmp/t";
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, path);
+        QFETCH(bool, simulate);
+        QFETCH(QString, trace);
+        std::vector<std::string> words;
+        for (const QString& a : args) {
+            words.push_back(a.toStdString());
+        }
+        const CommandLine line = ParseCommandLine(words);
+        QCOMPARE(QString::fromStdString(line.firmwarePath), path);
+        QCOMPARE(line.simulate, simulate);
+        QCOMPARE(QString::fromStdString(line.tracePath), trace);
+    }
+
+    void windowsAreCreatedInOrder() {
+        test::TestRig rig;
+        CreateWindows(rig.context);
+        const QStringList expected = {"Form1",          "UpdatingFORM", "Lum82",
+                                      "ConfUpgr",       "WLEditor",     "FinestraAbout2",
+                                      "Proves",         "FinestraAbout1"};
+        QStringList created;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (expected.contains(w->objectName())) {
+                created << w->objectName();
+            }
+        }
+        QCOMPARE(created.size(), expected.size());
+        QVERIFY(Form1->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != Form1 && expected.contains(w->objectName())) {
+                QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+            }
+        }
+        QCOMPARE(Form1->windowTitle(), QString("MQ-418 Updater"));
+        DestroyWindows();
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size");  // invalid: sized by its text
+        QTest::newRow("Panel1") << "Panel1" << "" << QPoint(0, 0) << QSize(767, 40);
+        QTest::newRow("Logo") << "Logo" << "" << QPoint(560, 8) << QSize(144, 24);
+        QTest::newRow("Bandera") << "Bandera" << "" << QPoint(712, 8) << QSize(32, 24);
+        QTest::newRow("CStatus") << "CStatus" << "MQ-418 USB CONNECTION STATUS" << QPoint(455, 63)
+                                 << QSize(290, 89);
+        QTest::newRow("Connexio") << "Connexio" << "Connection ??" << QPoint(8, 16) << QSize();
+        QTest::newRow("Model") << "Model" << "Model" << QPoint(8, 40) << QSize();
+        QTest::newRow("SNumber") << "SNumber" << "Serial Number" << QPoint(8, 56) << QSize();
+        QTest::newRow("FVersion") << "FVersion" << "Connector Version" << QPoint(8, 72)
+                                  << QSize();
+        QTest::newRow("Mod") << "Mod" << "" << QPoint(56, 40) << QSize();
+        QTest::newRow("SN") << "SN" << "" << QPoint(100, 56) << QSize();
+        QTest::newRow("FV") << "FV" << "" << QPoint(112, 72) << QSize();
+        QTest::newRow("Usb") << "Usb" << "" << QPoint(216, 16) << QSize(64, 40);
+        QTest::newRow("Nousb") << "Nousb" << "" << QPoint(216, 16) << QSize(65, 41);
+        QTest::newRow("ActualitzarConnector")
+            << "ActualitzarConnector" << "Step 1: Update input-output interface"
+            << QPoint(104, 208) << QSize(265, 129);
+        QTest::newRow("ActualitzarKx52") << "ActualitzarKx52" << "Step 2: Update MQ-418"
+                                         << QPoint(416, 208) << QSize(265, 129);
+        QTest::newRow("Label1") << "Label1" << "MQ-418 Updater v1.05" << QPoint(564, 453)
+                                << QSize();
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
+        test::TestRig rig;
+        TForm1 form(rig.context);
+        auto* widget = form.findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QCOMPARE(widget->pos(), position);
+        if (size.isValid()) {
+            QCOMPARE(widget->size(), size);
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            QCOMPARE(box->title(), text);
+        }
+    }
+
+    void menuAndTimer() {
+        test::TestRig rig;
+        TForm1 form(rig.context);
+        QCOMPARE(form.Archivo1->title(), QString("File"));
+        QCOMPARE(form.Salir1->text(), QString("Exit"));
+        QCOMPARE(form.Idioma1->title(), QString("Language"));
+        QVERIFY(!form.Idioma1->menuAction()->isEnabled());
+        QCOMPARE(form.Ayuda1->title(), QString("Help"));
+        QCOMPARE(form.AboutKESTRO52->text(), QString("About MQ-418"));
+        QCOMPARE(form.AboutKESTRO52Updater->text(), QString("About MQ-418 Updater"));
+        QVERIFY(form.Nousb->isHidden());
+        QCOMPARE(form.Timer2->interval(), 200);
+        QVERIFY(!form.Timer2->isActive());
+    }
+
+    void exitClosesTheHandle() {
+        test::TestRig rig;
+        TForm1 form(rig.context);
+        form.show();
+        QVERIFY(rig.link.CercaDispositiu());
+        form.Salir1->trigger();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(rig.bus.OpenNow(), 0);
+        QVERIFY(!rig.link.CercaDispositiu());
+    }
+
+    void startupRefreshShowsTheInstrument() {
+        test::TestRig rig;
+        CreateWindows(rig.context);
+        Form1->AlExecutar();
+        QVERIFY(!Form1->Usb->isHidden());
+        QVERIFY(Form1->Nousb->isHidden());
+        QCOMPARE(Form1->Mod->text(), QString("MQ-418"));
+        QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
+        QCOMPARE(Form1->FV->text(), QString::fromStdString(rig.instrument.version));
+        DestroyWindows();
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
