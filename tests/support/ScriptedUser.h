@@ -1,0 +1,84 @@
+// A scripted user for the update procedures: answers the file dialog and the confirmation from
+// a script, and records every state the progress window and the cursor were put in, so a test
+// can check what the user would have seen at each step.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "update/UpdateUser.h"
+
+namespace mq::test {
+
+class ScriptedUser : public UpdateUser {
+public:
+    // Script: files the dialog returns in turn ("" = cancel) and answers to the confirmation.
+    std::deque<std::string> files;
+    std::deque<int> answers;
+
+    // What was seen.
+    std::string dialogFolder;
+    std::string dialogFileName;
+    int dialogShown = 0;
+    int confirmations = 0;
+    std::string status;
+    std::string doNotDisconnect;
+    bool okEnabled = true;
+    bool barVisible = true;
+    int barMin = 0;
+    int barMax = 100;
+    int barPosition = 0;
+    std::vector<int> steps;
+    bool progressShown = false;
+    bool busy = false;
+    std::vector<std::string> statusHistory;
+
+    void SetDialogFolder(const std::string& folder) override { dialogFolder = folder; }
+    std::string ChooseFile() override {
+        ++dialogShown;
+        if (files.empty()) {
+            return {};
+        }
+        std::string file = files.front();
+        files.pop_front();
+        if (!file.empty()) {
+            dialogFileName = file;
+        }
+        return file;
+    }
+    std::string DialogFileName() const override { return dialogFileName; }
+    int Confirm() override {
+        ++confirmations;
+        if (answers.empty()) {
+            return 2;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void SetStatus(const std::string& text) override {
+        status = text;
+        statusHistory.push_back(text);
+    }
+    void SetDoNotDisconnect(const std::string& text) override { doNotDisconnect = text; }
+    void SetOkEnabled(bool enabled) override { okEnabled = enabled; }
+    void SetBarVisible(bool visible) override { barVisible = visible; }
+    void SetBarRange(int minimum, int maximum) override {
+        barMin = minimum;
+        barMax = maximum;
+        barPosition = std::clamp(barPosition, barMin, std::max(barMin, barMax));
+    }
+    void SetBarPosition(int position) override {
+        barPosition = std::clamp(position, barMin, std::max(barMin, barMax));
+    }
+    void StepBar(int step) override {
+        steps.push_back(step);
+        barPosition = std::clamp(barPosition + step, barMin, std::max(barMin, barMax));
+    }
+    void ShowProgress() override { progressShown = true; }
+    void SetBusy(bool on) override { busy = on; }
+};
+
+}  // namespace mq::test
