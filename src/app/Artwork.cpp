@@ -2,6 +2,7 @@
 #include "app/Artwork.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -47,10 +48,14 @@ QPixmap Logo(int width, int height) {
     QFont font("Sans Serif");
     font.setBold(true);
     font.setPixelSize(std::max(8, h * 11 / 16));
+    // Shrink the name until it fits beside the emblem at any logo size.
+    const QString name = "MQ INSTRUMENTS";
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(name) > width - h - 6) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(h + 4, 0, width - h - 4, h), Qt::AlignVCenter | Qt::AlignLeft,
-               "MQ INSTRUMENTS");
+    p.drawText(QRect(h + 4, 0, width - h - 4, h), Qt::AlignVCenter | Qt::AlignLeft, name);
     return pixmap;
 }
 

@@ -43,7 +43,8 @@ TForm1::TForm1(mq::AppContext& context) : context_(context) {
     setWindowIcon(mq::artwork::ProgramIcon());
     BuildMenu();
     BuildControls();
-    setFixedSize(775, 548);
+    // 775 × 548 is the outer size with a Windows frame; this is its client area, menu included.
+    setFixedSize(767, 521);
 }
 
 QLabel* TForm1::MakeLabel(QWidget* parent, const char* name, int left, int top,
@@ -146,6 +147,8 @@ void TForm1::BuildControls() {
     Label1 = MakeLabel(client, "Label1", 564, 453, "MQ-418 Updater v1.05");
     QFont big = normal;
     big.setPixelSize(21);
+    // A condensed face keeps the 21-pixel caption inside the window from its fixed left.
+    big.setStretch(QFont::Condensed);
     Label1->setFont(big);
     Label1->adjustSize();
 
