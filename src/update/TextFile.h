@@ -1,0 +1,40 @@
+// A firmware file read in text mode, as both firmware readers need it: every carriage return
+// is dropped wherever it stands, a Ctrl-Z (0x1A) ends the text, a line feed ends a line, and
+// lines come through a 100-byte buffer, so a longer line arrives in pieces of 98 characters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mq {
+
+class TextFile {
+  public:
+    // Characters of one line that fit the buffer beside the line feed and the terminating zero.
+    static constexpr size_t kMaxLine = 98;
+
+    // Reads the file; false (and closed) when it cannot be opened or read.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return open_; }
+    // The file's length in bytes on disk, carriage returns and anything after Ctrl-Z included.
+    int64_t Size() const { return size_; }
+    void Rewind();
+
+    // The next line without its line end, at most kMaxLine characters; false at the end.
+    bool NextLine(std::string& line);
+    // The 1-based number of the file line the last piece came from (pieces of one long line
+    // share it).
+    int LineNumber() const { return lineNumber_; }
+
+  private:
+    bool open_ = false;
+    int64_t size_ = 0;
+    std::string text_;  // the content after the text-mode translation
+    size_t pos_ = 0;
+    int lineNumber_ = 0;
+    bool lineOpen_ = false;  // the last piece stopped at the buffer's end, not at a line feed
+};
+
+}  // namespace mq

@@ -1,0 +1,102 @@
+// HexValue and the text-mode reading of firmware files: what reaches the readers for every
+// kind of line end, Ctrl-Z, and lines longer than the 100-byte buffer.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "update/HexValue.h"
+#include "update/TextFile.h"
+
+using namespace mq;
+
+namespace {
+std::string WriteFile(const QTemporaryDir& dir, const std::string& name, const QByteArray& bytes) {
+    const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+}  // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+  private slots:
+    void hexValue_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("value");
+        QTest::newRow("byte") << "FC" << 2 << 0xFC;
+        QTest::newRow("word") << "1A2B" << 4 << 0x1A2B;
+        QTest::newRow("only the first n") << "12345" << 2 << 0x12;
+        QTest::newRow("lower case counts as 0") << "ab" << 2 << 0;
+        QTest::newRow("mixed") << "9f" << 2 << 0x90;
+        QTest::newRow("not hex") << "G:" << 2 << 0;
+        QTest::newRow("n = 0") << "FF" << 0 << 0;
+        QTest::newRow("past the end counts as 0") << "F" << 2 << 0xF0;
+    }
+    void hexValue() {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(int, value);
+        QCOMPARE(HexValue(text.toStdString(), n), value);
+    }
+
+    void lines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("LF") << QByteArray("S1\nS9\n") << QStringList{"S1", "S9"}
+                            << QList<int>{1, 2};
+        QTest::newRow("CRLF") << QByteArray("S1\r\nS9\r\n") << QStringList{"S1", "S9"}
+                              << QList<int>{1, 2};
+        QTest::newRow("CR anywhere")
+            << QByteArray("S\r1\r\r\nS9") << QStringList{"S1", "S9"} << QList<int>{1, 2};
+        QTest::newRow("no final line feed")
+            << QByteArray("S1") << QStringList{"S1"} << QList<int>{1};
+        QTest::newRow("blank line kept")
+            << QByteArray("S1\n\nS9\n") << QStringList{"S1", "", "S9"} << QList<int>{1, 2, 3};
+        QTest::newRow("Ctrl-Z ends the text")
+            << QByteArray("S1\r\n\x1AS9\r\n") << QStringList{"S1"} << QList<int>{1};
+        QTest::newRow("empty") << QByteArray() << QStringList{} << QList<int>{};
+        QTest::newRow("98 characters fit")
+            << QByteArray(98, 'A') + "\nB" << QStringList{QString(98, 'A'), "B"}
+            << QList<int>{1, 2};
+        QTest::newRow("99 characters arrive in two pieces")
+            << QByteArray(98, 'A') + "C\nB" << QStringList{QString(98, 'A'), "C", "B"}
+            << QList<int>{1, 1, 2};
+        QTest::newRow("196 characters")
+            << QByteArray(196, 'A') + "\n"
+            << QStringList{QString(98, 'A'), QString(98, 'A')} << QList<int>{1, 1};
+    }
+    void lines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, numbers);
+        QTemporaryDir dir;
+        TextFile file;
+        QVERIFY(file.Open(WriteFile(dir, "f.txt", bytes)));
+        QCOMPARE(file.Size(), int64_t(bytes.size()));
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList got;
+            QList<int> gotNumbers;
+            std::string line;
+            while (file.NextLine(line)) {
+                got << QString::fromStdString(line);
+                gotNumbers << file.LineNumber();
+            }
+            QCOMPARE(got, lines);
+            QCOMPARE(gotNumbers, numbers);
+            file.Rewind();
+        }
+    }
+
+    void missingFileDoesNotOpen() {
+        TextFile file;
+        QVERIFY(!file.Open("/nonexistent/firmware.mq418"));
+        QVERIFY(!file.IsOpen());
+        std::string line;
+        QVERIFY(!file.NextLine(line));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_text_file.moc"
