@@ -10,7 +10,7 @@ using namespace mq;
 
 class TestDeviceSearch : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void nearMissesAreSkipped() {
         test::TestRig rig;
         QVERIFY(rig.link.CercaDispositiu());

@@ -9,9 +9,30 @@
 
 using namespace mq;
 
+namespace {
+// A device that takes every write and never answers, recording the time limits it was given.
+class SilentTransport : public Transport {
+  public:
+    std::vector<HidDeviceInfo> enumerate() override { return {{"/dev/hidraw0", "MQ-418"}}; }
+    std::unique_ptr<HidConnection> open(const std::string&) override {
+        struct Silent : HidConnection {
+            explicit Silent(std::vector<int>& t) : timeouts(t) {}
+            int write(const uint8_t*, size_t length) override { return int(length); }
+            int read(uint8_t*, size_t, int timeoutMs) override {
+                timeouts.push_back(timeoutMs);
+                return 0;
+            }
+            std::vector<int>& timeouts;
+        };
+        return std::make_unique<Silent>(timeouts);
+    }
+    std::vector<int> timeouts;
+};
+}  // namespace
+
 class TestExchanges : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void commandFraming_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("60 characters") << QString(60, 'A');
@@ -125,6 +146,17 @@ private slots:
         QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
         QCOMPARE(ConsultaComanda(rig.link, "*I?"), std::string());
         QCOMPARE(EsborraSector(rig.link, rig.messages, 2), uint8_t{0});
+    }
+
+    void everyReplyReadHasATimeLimit() {
+        SilentTransport bus;
+        DeviceLink link(&bus);
+        QCOMPARE(EnviaComanda(link, "*RS2"), uint8_t{0});
+        QVERIFY(!bus.timeouts.empty());
+        // The drain polls without waiting; the reply read waits at most the limit, never forever.
+        QCOMPARE(bus.timeouts.front(), 0);
+        QCOMPARE(bus.timeouts.back(), DeviceLink::kReplyTimeoutMs);
+        QVERIFY(DeviceLink::kReplyTimeoutMs >= 5000);
     }
 
     void strayAnswerIsDrainedBeforeTheNextExchange() {

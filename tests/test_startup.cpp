@@ -1,12 +1,12 @@
 // Start-up: the command line, the windows created at start-up, and the main window's
 // controls with their texts, positions and states.
-#include <QtTest>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 
 #include "TestRig.h"
 #include "app/CommandLine.h"
@@ -17,21 +17,21 @@ using namespace mq;
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void commandLine_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("simulate");
         QTest::addColumn<QString>("trace");
         QTest::newRow("none") << QStringList{} << "" << false << "";
-        QTest::newRow("path as the shell gives it") << QStringList{"/fw/io.hex"} << "/fw/io.hex"
-                                                    << false << "";
-        QTest::newRow("quotes kept by the caller") << QStringList{"\"C:\\fw\\io.hex\""}
-                                                   << "C:\\fw\\io.hex" << false << "";
+        QTest::newRow("path as the shell gives it")
+            << QStringList{"/fw/io.hex"} << "/fw/io.hex" << false << "";
+        QTest::newRow("quotes kept by the caller")
+            << QStringList{"\"C:\\fw\\io.hex\""} << "C:\\fw\\io.hex" << false << "";
         QTest::newRow("two quote characters") << QStringList{"\"\""} << "" << false << "";
         QTest::newRow("options taken out first")
-            << QStringList{"--trace", "/tmp/t", "--simulate", "/fw/io.hex"} << "/fw/io.hex"
-            << true << "/tmp/t";
+            << QStringList{"--trace", "/tmp/t", "--simulate", "/fw/io.hex"} << "/fw/io.hex" << true
+            << "/tmp/t";
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -51,9 +51,8 @@ private slots:
     void windowsAreCreatedInOrder() {
         test::TestRig rig;
         CreateWindows(rig.context);
-        const QStringList expected = {"Form1",          "UpdatingFORM", "Lum82",
-                                      "ConfUpgr",       "WLEditor",     "FinestraAbout2",
-                                      "Proves",         "FinestraAbout1"};
+        const QStringList expected = {"Form1",    "UpdatingFORM",   "Lum82",  "ConfUpgr",
+                                      "WLEditor", "FinestraAbout2", "Proves", "FinestraAbout1"};
         QStringList created;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (expected.contains(w->objectName())) {
@@ -76,28 +75,41 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QSize>("size");  // invalid: sized by its text
-        QTest::newRow("Panel1") << "Panel1" << "" << QPoint(0, 0) << QSize(767, 40);
-        QTest::newRow("Logo") << "Logo" << "" << QPoint(560, 8) << QSize(144, 24);
-        QTest::newRow("Bandera") << "Bandera" << "" << QPoint(712, 8) << QSize(32, 24);
-        QTest::newRow("CStatus") << "CStatus" << "MQ-418 USB CONNECTION STATUS" << QPoint(455, 63)
+        QTest::newRow("Panel1") << "Panel1"
+                                << "" << QPoint(0, 0) << QSize(767, 40);
+        QTest::newRow("Logo") << "Logo"
+                              << "" << QPoint(560, 8) << QSize(144, 24);
+        QTest::newRow("Bandera") << "Bandera"
+                                 << "" << QPoint(712, 8) << QSize(32, 24);
+        QTest::newRow("CStatus") << "CStatus"
+                                 << "MQ-418 USB CONNECTION STATUS" << QPoint(455, 63)
                                  << QSize(290, 89);
-        QTest::newRow("Connexio") << "Connexio" << "Connection ??" << QPoint(8, 16) << QSize();
-        QTest::newRow("Model") << "Model" << "Model" << QPoint(8, 40) << QSize();
-        QTest::newRow("SNumber") << "SNumber" << "Serial Number" << QPoint(8, 56) << QSize();
-        QTest::newRow("FVersion") << "FVersion" << "Connector Version" << QPoint(8, 72)
-                                  << QSize();
-        QTest::newRow("Mod") << "Mod" << "" << QPoint(56, 40) << QSize();
-        QTest::newRow("SN") << "SN" << "" << QPoint(100, 56) << QSize();
-        QTest::newRow("FV") << "FV" << "" << QPoint(112, 72) << QSize();
-        QTest::newRow("Usb") << "Usb" << "" << QPoint(216, 16) << QSize(64, 40);
-        QTest::newRow("Nousb") << "Nousb" << "" << QPoint(216, 16) << QSize(65, 41);
+        QTest::newRow("Connexio") << "Connexio"
+                                  << "Connection ??" << QPoint(8, 16) << QSize();
+        QTest::newRow("Model") << "Model"
+                               << "Model" << QPoint(8, 40) << QSize();
+        QTest::newRow("SNumber") << "SNumber"
+                                 << "Serial Number" << QPoint(8, 56) << QSize();
+        QTest::newRow("FVersion") << "FVersion"
+                                  << "Connector Version" << QPoint(8, 72) << QSize();
+        QTest::newRow("Mod") << "Mod"
+                             << "" << QPoint(56, 40) << QSize();
+        QTest::newRow("SN") << "SN"
+                            << "" << QPoint(100, 56) << QSize();
+        QTest::newRow("FV") << "FV"
+                            << "" << QPoint(112, 72) << QSize();
+        QTest::newRow("Usb") << "Usb"
+                             << "" << QPoint(216, 16) << QSize(64, 40);
+        QTest::newRow("Nousb") << "Nousb"
+                               << "" << QPoint(216, 16) << QSize(65, 41);
         QTest::newRow("ActualitzarConnector")
-            << "ActualitzarConnector" << "Step 1: Update input-output interface"
-            << QPoint(104, 208) << QSize(265, 129);
-        QTest::newRow("ActualitzarKx52") << "ActualitzarKx52" << "Step 2: Update MQ-418"
-                                         << QPoint(416, 208) << QSize(265, 129);
-        QTest::newRow("Label1") << "Label1" << "MQ-418 Updater v1.05" << QPoint(564, 453)
-                                << QSize();
+            << "ActualitzarConnector"
+            << "Step 1: Update input-output interface" << QPoint(104, 208) << QSize(265, 129);
+        QTest::newRow("ActualitzarKx52")
+            << "ActualitzarKx52"
+            << "Step 2: Update MQ-418" << QPoint(416, 208) << QSize(265, 129);
+        QTest::newRow("Label1") << "Label1"
+                                << "MQ-418 Updater v1.05" << QPoint(564, 453) << QSize();
     }
     void controls() {
         QFETCH(QString, name);

@@ -18,7 +18,7 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual void SleepMs(int ms) = 0;
     virtual LocalDateTime Now() = 0;
@@ -28,14 +28,14 @@ public:
 
 // Hands pending window messages to their handlers (timers, clicks, repaints).
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     virtual void Pump() = 0;
 };
 
 // The real clock of the PC.
 class SystemClock : public Clock {
-public:
+  public:
     void SleepMs(int ms) override;
     LocalDateTime Now() override;
     int64_t MonotonicMs() override;

@@ -10,7 +10,7 @@ struct NumberedText {
     bool withNumber;
 };
 constexpr NumberedText kTexts[] = {
-    {100, false}, {101, false}, {102, true}, {103, true}, {104, true},  {105, true},
+    {100, false}, {101, false}, {102, true}, {103, true},  {104, true},  {105, true},
     {-1, false},  {107, false}, {-1, false}, {109, false}, {110, false}, {111, true},
 };
 constexpr int kFirst = 200;

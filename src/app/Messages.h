@@ -12,14 +12,14 @@ namespace mq {
 enum class MessageIcon { Information, Warning, Error };
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // Shows one box with an OK button and returns when the user has closed it.
     virtual void Show(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
 };
 
 class Messages {
-public:
+  public:
     Messages(MessageSink& sink, const TextTable& texts) : sink_(sink), texts_(texts) {}
 
     // When `number` has a text, stores it in `text` and returns the number; otherwise leaves
@@ -35,7 +35,7 @@ public:
     static constexpr const char* kNotConnected = "MQ-418 not connected.";
     static constexpr const char* kWarning = "Warning!";
 
-private:
+  private:
     MessageSink& sink_;
     const TextTable& texts_;
 };

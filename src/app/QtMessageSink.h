@@ -1,19 +1,19 @@
 // Message boxes for real: application-modal, no owner window, OK button.
 #pragma once
 
-#include "app/Messages.h"
 #include "app/Clock.h"
+#include "app/Messages.h"
 
 namespace mq {
 
 class QtMessageSink : public MessageSink {
-public:
+  public:
     void Show(MessageIcon icon, const std::string& caption, const std::string& text) override;
 };
 
 // Pumps the Qt event queue once.
 class QtEventPump : public EventPump {
-public:
+  public:
     void Pump() override;
 };
 

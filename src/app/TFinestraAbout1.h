@@ -9,6 +9,6 @@ struct AppContext;
 
 class TFinestraAbout1 : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFinestraAbout1();
 };

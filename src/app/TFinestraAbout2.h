@@ -9,6 +9,6 @@ struct AppContext;
 
 class TFinestraAbout2 : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFinestraAbout2();
 };

@@ -18,7 +18,7 @@ struct AppContext;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(mq::AppContext& context);
 
     // One-time start-up work, run once all windows exist.
@@ -51,7 +51,7 @@ public:
     QAction* AboutKESTRO52;
     QAction* AboutKESTRO52Updater;
 
-public slots:
+  public slots:
     void Salir1Click();
     void AboutKESTRO52Click();
     void AboutKESTRO52UpdaterClick();
@@ -65,11 +65,11 @@ public slots:
     void ReceiveIndexClick() {}
     void LoadChannelPlanClick() {}
 
-protected:
+  protected:
     // FormClose: closes DeviceHandle and unbinds the HID library.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenu();
     QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text);

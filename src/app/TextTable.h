@@ -9,7 +9,7 @@
 namespace mq {
 
 class TextTable {
-public:
+  public:
     static constexpr int kSize = 250;
     static constexpr int kConnectedText = 50;
     static constexpr int kDisconnectedText = 51;
@@ -20,7 +20,7 @@ public:
         return index >= 0 && index < kSize ? texts_[static_cast<size_t>(index)] : kEmpty;
     }
 
-private:
+  private:
     std::array<std::string, kSize> texts_{};
 };
 

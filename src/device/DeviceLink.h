@@ -14,7 +14,7 @@ namespace mq {
 class ReportTrace;
 
 class DeviceLink {
-public:
+  public:
     // Long enough for the analyser to erase a flash sector before it answers.
     static constexpr int kReplyTimeoutMs = 6000;
     // The product string that identifies the analyser, compared whole and case-sensitively.
@@ -48,7 +48,7 @@ public:
     // the link alone; see LinkHold.
     bool Held() const { return holds_ > 0; }
 
-private:
+  private:
     friend class LinkHold;
     void Drain();
     void Note(const std::string& text);
@@ -62,13 +62,13 @@ private:
 
 // Marks the link as held by one procedure for the lifetime of the object.
 class LinkHold {
-public:
+  public:
     explicit LinkHold(DeviceLink& link) : link_(link) { ++link_.holds_; }
     ~LinkHold() { --link_.holds_; }
     LinkHold(const LinkHold&) = delete;
     LinkHold& operator=(const LinkHold&) = delete;
 
-private:
+  private:
     DeviceLink& link_;
 };
 

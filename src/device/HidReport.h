@@ -17,16 +17,16 @@ constexpr uint8_t kCommandReport = 3;
 
 // Opcodes of command reports (byte 2).
 namespace op {
-constexpr uint8_t kVersion = 20;       // reply: version text from byte 3
-constexpr uint8_t kKeyHold = 21;       // byte 3: 1 pressed, 0 released; no reply
-constexpr uint8_t kCommand = 22;       // text command; reply byte 3 status
-constexpr uint8_t kRecord = 23;        // firmware record (status) or readings (no payload)
-constexpr uint8_t kErase = 24;         // "*FE" n (status) or wavelength receive (no payload)
-constexpr uint8_t kQuery = 25;         // query text (reply text from byte 5) or wavelength send
-constexpr uint8_t kKey = 32;           // byte 3: key code; no reply
-constexpr uint8_t kReadBlock = 33;     // byte 3 page, byte 4 block; reply bytes 3..34
-constexpr uint8_t kWriteBlock = 34;    // byte 3 page, byte 4 block, bytes 5..36 data; no reply
-constexpr uint8_t kClock = 35;         // bytes 3..8 year byte, month, day, h, m, s; no reply
+constexpr uint8_t kVersion = 20;     // reply: version text from byte 3
+constexpr uint8_t kKeyHold = 21;     // byte 3: 1 pressed, 0 released; no reply
+constexpr uint8_t kCommand = 22;     // text command; reply byte 3 status
+constexpr uint8_t kRecord = 23;      // firmware record (status) or readings (no payload)
+constexpr uint8_t kErase = 24;       // "*FE" n (status) or wavelength receive (no payload)
+constexpr uint8_t kQuery = 25;       // query text (reply text from byte 5) or wavelength send
+constexpr uint8_t kKey = 32;         // byte 3: key code; no reply
+constexpr uint8_t kReadBlock = 33;   // byte 3 page, byte 4 block; reply bytes 3..34
+constexpr uint8_t kWriteBlock = 34;  // byte 3 page, byte 4 block, bytes 5..36 data; no reply
+constexpr uint8_t kClock = 35;       // bytes 3..8 year byte, month, day, h, m, s; no reply
 }  // namespace op
 
 // Loader commands (byte 1) of the interface update.

@@ -37,7 +37,7 @@ std::string Utf8(const wchar_t* text) {
 }
 
 class HidapiConnection : public HidConnection {
-public:
+  public:
     explicit HidapiConnection(hid_device* device) : device_(device) {}
     ~HidapiConnection() override { hid_close(device_); }
     HidapiConnection(const HidapiConnection&) = delete;
@@ -60,7 +60,7 @@ public:
         return got + 1;
     }
 
-private:
+  private:
     hid_device* device_;
 };
 
@@ -86,11 +86,10 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
     hid_free_enumeration(list);
     // Enumeration order follows the platform's walk of sysfs, which is not promised stable;
     // sorting by path gives the same order on every search.
-    std::stable_sort(devices.begin(), devices.end(),
-                     [](const HidDeviceInfo& a, const HidDeviceInfo& b) {
-                         return a.path.size() != b.path.size() ? a.path.size() < b.path.size()
-                                                               : a.path < b.path;
-                     });
+    std::stable_sort(
+        devices.begin(), devices.end(), [](const HidDeviceInfo& a, const HidDeviceInfo& b) {
+            return a.path.size() != b.path.size() ? a.path.size() < b.path.size() : a.path < b.path;
+        });
     return devices;
 }
 

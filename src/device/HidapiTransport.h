@@ -8,7 +8,7 @@
 namespace mq {
 
 class HidapiTransport : public Transport {
-public:
+  public:
     HidapiTransport();
     ~HidapiTransport() override;
     HidapiTransport(const HidapiTransport&) = delete;
@@ -20,7 +20,7 @@ public:
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
 
-private:
+  private:
     bool bound_ = false;
 };
 

@@ -11,7 +11,7 @@
 namespace mq {
 
 class ReportTrace {
-public:
+  public:
     ReportTrace() = default;
     ~ReportTrace();
     ReportTrace(const ReportTrace&) = delete;
@@ -28,7 +28,7 @@ public:
     // The 130-digit form of a report, as the trace writes it.
     static std::string Hex(const HidReport& report);
 
-private:
+  private:
     void Line(const std::string& line);
     std::FILE* file_ = nullptr;
 };

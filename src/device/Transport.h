@@ -19,7 +19,7 @@ struct HidDeviceInfo {
 
 // An open device, read and written synchronously.
 class HidConnection {
-public:
+  public:
     virtual ~HidConnection() = default;
     // Writes one report; returns the number of bytes taken, or -1 when the write failed.
     virtual int write(const uint8_t* data, size_t length) = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class Transport {
-public:
+  public:
     virtual ~Transport() = default;
     // The HID devices present now, in a stable order.
     virtual std::vector<HidDeviceInfo> enumerate() = 0;

@@ -12,7 +12,7 @@ struct AppContext;
 
 class TLum82 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TLum82(mq::AppContext& context);
 
     QLabel* ConnexioCalib;

@@ -9,6 +9,6 @@ struct AppContext;
 
 class TWLEditor : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TWLEditor(mq::AppContext& context);
 };

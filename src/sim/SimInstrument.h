@@ -21,7 +21,7 @@ struct LogEntry {
 };
 
 class SimInstrument {
-public:
+  public:
     SimInstrument();
 
     // --- bus presence -------------------------------------------------------------------
@@ -77,7 +77,7 @@ public:
     std::vector<HidReport> Written() const;
     void ClearLog() { log_.clear(); }
 
-private:
+  private:
     void Dispatch(const HidReport& report);
     void Command(const HidReport& report);
     void Reply(const HidReport& reply);

@@ -12,7 +12,7 @@ namespace {
 // A connection to the instrument; it dies when the instrument leaves the bus or restarts,
 // as a real handle does, and a later re-plug does not revive it.
 class SimConnection : public HidConnection {
-public:
+  public:
     SimConnection(SimInstrument* instrument, std::shared_ptr<int> alive)
         : instrument_(instrument),
           generation_(instrument != nullptr ? instrument->Generation() : 0),
@@ -43,7 +43,7 @@ public:
         return static_cast<int>(n);
     }
 
-private:
+  private:
     bool Live() const {
         return instrument_ != nullptr && instrument_->Present() &&
                instrument_->Generation() == generation_;

@@ -13,7 +13,7 @@ namespace mq::sim {
 class SimInstrument;
 
 class SimTransport : public Transport {
-public:
+  public:
     struct Entry {
         std::string path;
         std::string product;
@@ -33,7 +33,7 @@ public:
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
 
-private:
+  private:
     std::vector<Entry> entries_;
     int opens_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -9,6 +9,6 @@ struct AppContext;
 
 class TProves : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TProves(mq::AppContext& context);
 };

@@ -9,6 +9,6 @@ struct AppContext;
 
 class TConfUpgr : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TConfUpgr(mq::AppContext& context);
 };

@@ -9,6 +9,6 @@ struct AppContext;
 
 class TUpdatingFORM : public QDialog {
     Q_OBJECT
-public:
+  public:
     TUpdatingFORM();
 };

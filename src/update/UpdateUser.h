@@ -8,7 +8,7 @@
 namespace mq {
 
 class UpdateUser {
-public:
+  public:
     virtual ~UpdateUser() = default;
 
     // The open-file dialog CarregarHex. Sets its initial folder for the next showing.

@@ -13,7 +13,7 @@
 namespace mq::test {
 
 class ScriptedUser : public UpdateUser {
-public:
+  public:
     // Script: files the dialog returns in turn ("" = cancel) and answers to the confirmation.
     std::deque<std::string> files;
     std::deque<int> answers;

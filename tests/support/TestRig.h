@@ -20,7 +20,7 @@ struct ShownMessage {
 };
 
 class RecordingMessages : public MessageSink {
-public:
+  public:
     void Show(MessageIcon icon, const std::string& caption, const std::string& text) override {
         shown.push_back({icon, caption, text});
     }
@@ -30,7 +30,7 @@ public:
 // Time moves only when the program sleeps. A hook may run at given virtual times, so a test
 // can unplug or re-plug the instrument in the middle of a wait.
 class VirtualClock : public Clock {
-public:
+  public:
     void SleepMs(int ms) override {
         nowMs += ms;
         slept += ms;
@@ -48,7 +48,7 @@ public:
 };
 
 class CountingPump : public EventPump {
-public:
+  public:
     void Pump() override {
         ++count;
         if (onPump) {
