@@ -15,6 +15,8 @@
 #include "app/TFinestraAbout2.h"
 #include "app/Windows.h"
 #include "device/ConnectionInfo.h"
+#include "device/DeviceWatch.h"
+#include "device/ReportTrace.h"
 #include "service/TLum82.h"
 
 namespace {
@@ -46,6 +48,8 @@ TForm1::TForm1(mq::AppContext& context) : context_(context) {
     // 775 × 548 is the outer size with a Windows frame; this is its client area, menu included.
     setFixedSize(767, 521);
 }
+
+TForm1::~TForm1() = default;
 
 QLabel* TForm1::MakeLabel(QWidget* parent, const char* name, int left, int top,
                           const QString& text) {
@@ -155,16 +159,77 @@ void TForm1::BuildControls() {
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(200);
-    Timer2->setSingleShot(true);
+    // Repeating, as the handler itself disarms it: a timer still armed while its refresh runs
+    // is what lets that refresh absorb notifications arriving meanwhile.
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
 }
 
 void TForm1::AlExecutar() {
     ConnectionStatus();
+    hooked_ = true;
+    HookDeviceWatch();
+}
+
+void TForm1::SetDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch) {
+    watch_ = std::move(watch);
+    HookDeviceWatch();
+}
+
+void TForm1::HookDeviceWatch() {
+    if (hooked_ && watch_ != nullptr) {
+        watch_->SetHandler([this] {
+            bool handled = false;
+            AppMessage(kDeviceChange, handled);
+        });
+    }
+}
+
+void TForm1::AppMessage(unsigned message, bool& /*handled*/) {
+    if (message == kDeviceChange && !Timer2->isActive()) {
+        Timer2->start();
+    }
+}
+
+void TForm1::Timer2Timer() {
+    // Fired while the running refresh pumps messages: that refresh absorbs it, and a refresh
+    // nested inside another would only repeat its exchanges (and, with a silent instrument,
+    // nest again at every pump).
+    if (refreshing_) {
+        return;
+    }
+    // An update holds the link: the timer stays armed and the refresh runs after the update.
+    if (context_.link.Held()) {
+        return;
+    }
+    ConnectionStatus();
+    Timer2->stop();
+}
+
+std::string TForm1::GetVersion() {
+    return mq::GetVersion(context_.link);
+}
+
+std::string TForm1::GetSerial() {
+    return mq::GetSerial(context_.link);
 }
 
 void TForm1::ConnectionStatus() {
     mq::DeviceLink& link = context_.link;
+    if (link.Held()) {
+        // A search now would close the handle the update is working on.
+        if (link.Trace() != nullptr) {
+            link.Trace()->Note("connection refresh deferred: an update holds the link");
+        }
+        if (!Timer2->isActive()) {
+            Timer2->start();
+        }
+        return;
+    }
+    if (refreshing_) {
+        return;
+    }
+    refreshing_ = true;
     const mq::TextTable& texts = context_.state.Texts;
     const bool found = link.CercaDispositiu();
     Usb->setVisible(found);
@@ -175,10 +240,10 @@ void TForm1::ConnectionStatus() {
         Model->setEnabled(true);
         Mod->setText(QString::fromStdString(link.DeviceModel()));
         SNumber->setEnabled(true);
-        SN->setText(QString::fromStdString(mq::GetSerial(link)));
+        SN->setText(QString::fromStdString(GetSerial()));
         context_.pump.Pump();
         FVersion->setEnabled(true);
-        FV->setText(QString::fromStdString(mq::GetVersion(link)));
+        FV->setText(QString::fromStdString(GetVersion()));
         context_.pump.Pump();
         Mod->move(Model->x() + Model->width() + 3, Mod->y());
         SN->move(SNumber->x() + SNumber->width() + 3, SN->y());
@@ -190,7 +255,7 @@ void TForm1::ConnectionStatus() {
             Lum82->ConnexioCalib->setText(
                 QString::fromStdString(texts[mq::TextTable::kConnectedText]));
             SetBackground(Lum82->ConnexioCalib, kBlue);
-            Lum82->SerialCalib->setText("Serial: " + QString::fromStdString(mq::GetSerial(link)));
+            Lum82->SerialCalib->setText("Serial: " + QString::fromStdString(GetSerial()));
         }
     } else {
         Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
@@ -208,11 +273,7 @@ void TForm1::ConnectionStatus() {
             Lum82->SerialCalib->clear();
         }
     }
-}
-
-void TForm1::Timer2Timer() {
-    ConnectionStatus();
-    Timer2->stop();
+    refreshing_ = false;
 }
 
 void TForm1::Salir1Click() {

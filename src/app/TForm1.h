@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+#include <string>
 
 class QAction;
 class QGroupBox;
@@ -14,17 +16,30 @@ class QWidget;
 
 namespace mq {
 struct AppContext;
-}
+class DeviceWatch;
+}  // namespace mq
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm1(mq::AppContext& context);
+    ~TForm1() override;
+
+    // The platform's device-change message; any other message passes untouched.
+    static constexpr unsigned kDeviceChange = 0x219;
 
     // One-time start-up work, run once all windows exist.
     void AlExecutar();
-    // Reads the instrument and refreshes the connection panel.
+    // Reads the instrument and refreshes the connection panel. While an update holds the link
+    // it exchanges nothing and leaves Timer2 armed, so the refresh runs once the update ends.
     void ConnectionStatus();
+    std::string GetVersion();
+    std::string GetSerial();
+    // The application message hook: a device change arms Timer2 (an armed timer keeps its
+    // interval). Never sets `handled`.
+    void AppMessage(unsigned message, bool& handled);
+    // The source of device-change notifications; AlExecutar hooks it to AppMessage.
+    void SetDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
 
     // Controls, named as in the window's definition.
     QWidget* Panel1;
@@ -72,7 +87,11 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void HookDeviceWatch();
     QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
 
     mq::AppContext& context_;
+    std::unique_ptr<mq::DeviceWatch> watch_;
+    bool hooked_ = false;  // AlExecutar has installed AppMessage
+    bool refreshing_ = false;
 };

@@ -9,6 +9,7 @@
 #include "app/TForm1.h"
 #include "app/Windows.h"
 #include "device/HidapiTransport.h"
+#include "device/QtDeviceWatch.h"
 #include "device/ReportTrace.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimTransport.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     mq::AppContext context{link, messages, clock, pump, state};
 
     mq::CreateWindows(context);
+    Form1->SetDeviceWatch(mq::MakeDeviceWatch(transport, link.Trace(), !commandLine.simulate));
     Form1->AlExecutar();
     // The window may already be closed if the user chose Exit while start-up work pumped.
     if (Form1->isVisible()) {

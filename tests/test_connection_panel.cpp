@@ -1,0 +1,320 @@
+// The connection panel: what a refresh shows with and without the analyser, where the value
+// labels land, the serial number's edge cases, the 17 exchanges of one refresh, and the
+// hot-plug road (device-change source -> AppMessage -> Timer2 -> refresh), including the
+// refresh held back while an update owns the link.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "TestRig.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "device/HidListChange.h"
+#include "device/QtDeviceWatch.h"
+#include "device/ReportTrace.h"
+#include "service/TLum82.h"
+
+using namespace mq;
+
+namespace {
+
+// The eight windows on a simulated bus, destroyed when the test ends.
+struct Program {
+    Program() { CreateWindows(rig.context); }
+    ~Program() { DestroyWindows(); }
+    // Reports of one opcode the host wrote since the log was last cleared.
+    int Sent(uint8_t opcode) const {
+        int n = 0;
+        for (const HidReport& r : rig.instrument.Written()) {
+            n += r[1] == kCommandReport && r[2] == opcode ? 1 : 0;
+        }
+        return n;
+    }
+    int Refreshes() const { return Sent(op::kVersion); }
+    void Notify() {
+        bool handled = false;
+        Form1->AppMessage(TForm1::kDeviceChange, handled);
+        QVERIFY(!handled);
+    }
+    test::TestRig rig;
+};
+
+QColor TextColour(QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+class TestConnectionPanel : public QObject {
+    Q_OBJECT
+  private slots:
+    void startup_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("analyser connected") << true;
+        QTest::newRow("analyser absent") << false;
+    }
+    void startup() {
+        QFETCH(bool, present);
+        Program p;
+        if (!present) {
+            p.rig.instrument.Unplug();
+        }
+        Form1->AlExecutar();
+        QCOMPARE(Form1->Usb->isHidden(), !present);
+        QCOMPARE(Form1->Nousb->isHidden(), present);
+        QCOMPARE(Form1->Connexio->text(), QString());  // entries 50 and 51 are empty
+        QCOMPARE(TextColour(Form1->Connexio), present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        for (QLabel* caption : {Form1->Model, Form1->SNumber, Form1->FVersion}) {
+            QCOMPARE(caption->isEnabled(), present);
+        }
+        QCOMPARE(Form1->Mod->text(), present ? QString("MQ-418") : QString());
+        QCOMPARE(Form1->SN->text(), present ? QString("MQ418-000123") : QString());
+        QCOMPARE(Form1->FV->text(), present ? QString("IO 2.14") : QString());
+        QCOMPARE(Lum82->SerialCalib->text(), present ? QString("Serial: MQ418-000123") : QString());
+        QCOMPARE(Lum82->ConnexioCalib->palette().color(QPalette::Window),
+                 present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QVERIFY(Lum82->isHidden());
+        QCOMPARE(p.rig.sink.shown.size(), size_t(0));
+    }
+
+    void unplugAfterStartupClearsThePanel() {
+        Program p;
+        Form1->AlExecutar();
+        p.rig.instrument.Unplug();
+        Form1->ConnectionStatus();
+        QVERIFY(!Form1->Nousb->isHidden());
+        QVERIFY(Form1->SN->text().isEmpty());
+        QVERIFY(Form1->FV->text().isEmpty());
+        QVERIFY(Form1->Mod->text().isEmpty());
+        QVERIFY(!Form1->Model->isEnabled());
+        QVERIFY(Lum82->SerialCalib->text().isEmpty());
+    }
+
+    void valueLabelsFollowTheirCaptions_data() {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::newRow("35 80 105") << QList<int>{35, 80, 105} << QList<int>{46, 91, 116};
+        QTest::newRow("1 0 200") << QList<int>{1, 0, 200} << QList<int>{12, 11, 211};
+    }
+    void valueLabelsFollowTheirCaptions() {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, lefts);
+        Program p;
+        QLabel* captions[] = {Form1->Model, Form1->SNumber, Form1->FVersion};
+        QLabel* values[] = {Form1->Mod, Form1->SN, Form1->FV};
+        for (int i = 0; i < 3; ++i) {
+            captions[i]->resize(widths[i], captions[i]->height());
+        }
+        Form1->ConnectionStatus();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(values[i]->x(), lefts[i]);
+        }
+    }
+
+    void serialNumber_data() {
+        QTest::addColumn<QByteArray>("bytes");  // page 0 from byte 240 on
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("byte 240 is 0") << QByteArray(16, '\0') << "";
+        QTest::newRow("16 non-zero bytes") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNO";
+        QTest::newRow("15 then zero") << QByteArray("123456789012345\0", 16) << "123456789012345";
+        QTest::newRow("stops at the first zero") << QByteArray("AB\0CD", 5) << "AB";
+        QTest::newRow("erased page") << QByteArray(16, '\xFF') << QString(15, QChar(0xFF));
+    }
+    void serialNumber() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, serial);
+        Program p;
+        auto& page = p.rig.instrument.pages[0];
+        std::fill(page.begin() + 240, page.end(), 0);
+        std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
+        Form1->ConnectionStatus();
+        // One character per byte, as the 8-bit text of the panel holds it.
+        const std::string got = Form1->GetSerial();
+        QCOMPARE(QString::fromLatin1(got.data(), int(got.size())), serial);
+        QCOMPARE(Form1->SN->text().size(), serial.size());
+        QVERIFY(Lum82->SerialCalib->text().startsWith("Serial: "));
+        QCOMPARE(Lum82->SerialCalib->text().size(), 8 + serial.size());
+    }
+
+    void oneRefreshIsSeventeenExchanges() {
+        Program p;
+        p.rig.instrument.ClearLog();
+        Form1->ConnectionStatus();
+        const std::vector<HidReport> sent = p.rig.instrument.Written();
+        QCOMPARE(sent.size(), size_t(17));
+        for (size_t i = 0; i < sent.size(); ++i) {
+            const uint8_t expected = i == 8 ? op::kVersion : op::kReadBlock;
+            QCOMPARE(sent[i][2], expected);
+            if (expected == op::kReadBlock) {
+                QCOMPARE(int(sent[i][3]), 0);           // page 0
+                QCOMPARE(int(sent[i][4]), int(i % 9));  // blocks 0..7 twice
+            }
+        }
+        QCOMPARE(p.rig.pump.count, 2);
+        p.rig.instrument.ClearLog();
+        p.rig.instrument.Unplug();
+        Form1->ConnectionStatus();
+        QVERIFY(p.rig.instrument.Written().empty());
+    }
+
+    void notificationsWithinFiftyMsGiveOneRefresh() {
+        Program p;
+        p.rig.instrument.ClearLog();
+        QElapsedTimer clock;
+        clock.start();
+        p.Notify();
+        QTest::qWait(20);
+        p.Notify();
+        QTest::qWait(20);
+        p.Notify();
+        const qint64 since = clock.elapsed();
+        // Arming an armed timer did not restart its 200 ms.
+        QVERIFY(Form1->Timer2->isActive());
+        QVERIFY2(Form1->Timer2->remainingTime() <= 200 - since + 5,
+                 qPrintable(QString::number(Form1->Timer2->remainingTime())));
+        QCOMPARE(p.Refreshes(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 1, 3000);
+        QVERIFY(clock.elapsed() >= 199);
+        QVERIFY(!Form1->Timer2->isActive());
+        QCOMPARE(p.Refreshes(), 1);
+        QCOMPARE(p.rig.instrument.Written().size(), size_t(17));
+    }
+
+    void notificationAfterARefreshGivesANewOne() {
+        Program p;
+        p.rig.instrument.ClearLog();
+        p.Notify();
+        QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 1, 3000);
+        QTest::qWait(300);
+        p.Notify();
+        QVERIFY(Form1->Timer2->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 2, 3000);
+        QVERIFY(!Form1->Timer2->isActive());
+    }
+
+    void notificationsDuringARefreshAreAbsorbed() {
+        Program p;
+        p.rig.instrument.ClearLog();
+        // A plug event and a timer tick arrive while the refresh pumps.
+        p.rig.pump.onPump = [&] {
+            p.Notify();
+            Form1->Timer2Timer();
+        };
+        p.Notify();
+        Form1->Timer2Timer();
+        QCOMPARE(p.Refreshes(), 1);
+        QCOMPARE(p.rig.instrument.Written().size(), size_t(17));
+        QVERIFY(!Form1->Timer2->isActive());
+    }
+
+    void refreshWaitsWhileAnUpdateHoldsTheLink() {
+        Program p;
+        Form1->AlExecutar();
+        p.rig.instrument.ClearLog();
+        {
+            LinkHold hold(p.rig.link);
+            p.rig.instrument.Unplug();
+            p.Notify();
+            Form1->Timer2Timer();
+            Form1->ConnectionStatus();
+            QVERIFY(p.rig.instrument.Written().empty());
+            QVERIFY(Form1->Timer2->isActive());
+            QVERIFY(Form1->Nousb->isHidden());  // still the state before the update
+        }
+        // The timer stayed armed through the update; its next tick refreshes.
+        QVERIFY(Form1->Timer2->isActive());
+        Form1->Timer2Timer();
+        QVERIFY(!Form1->Nousb->isHidden());
+        QVERIFY(!Form1->Timer2->isActive());
+    }
+
+    void plugAndUnplugFlipThePanel() {
+        Program p;
+        auto watch = std::make_unique<PollingDeviceWatch>(&p.rig.bus, 60000);
+        PollingDeviceWatch* poller = watch.get();
+        Form1->SetDeviceWatch(std::move(watch));
+        Form1->AlExecutar();
+        QVERIFY(Form1->Nousb->isHidden());
+        poller->Poll();  // nothing changed
+        QVERIFY(!Form1->Timer2->isActive());
+        p.rig.instrument.Unplug();
+        poller->Poll();
+        QVERIFY(Form1->Timer2->isActive());
+        Form1->Timer2Timer();  // the tick 200 ms later (the timing itself is tested above)
+        QVERIFY(!Form1->Nousb->isHidden());
+        QVERIFY(Form1->SN->text().isEmpty());
+        p.rig.instrument.SetSerial("NEW-7");
+        p.rig.instrument.Plug();
+        poller->Poll();
+        QVERIFY(Form1->Timer2->isActive());
+        Form1->Timer2Timer();
+        QVERIFY(Form1->Nousb->isHidden());
+        QCOMPARE(Form1->SN->text(), QString("NEW-7"));
+        QCOMPARE(Lum82->SerialCalib->text(), QString("Serial: NEW-7"));
+    }
+
+    void sourceIsHookedOnlyByStartup() {
+        Program p;
+        auto watch = std::make_unique<PollingDeviceWatch>(&p.rig.bus, 60000);
+        PollingDeviceWatch* poller = watch.get();
+        Form1->SetDeviceWatch(std::move(watch));
+        p.rig.instrument.Unplug();
+        poller->Poll();
+        QVERIFY(!Form1->Timer2->isActive());  // AppMessage not installed yet
+    }
+
+    void hidListChange_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("same") << QStringList{"/a", "/b"} << QStringList{"/a", "/b"} << false;
+        QTest::newRow("other order") << QStringList{"/a", "/b"} << QStringList{"/b", "/a"} << false;
+        QTest::newRow("added") << QStringList{"/a"} << QStringList{"/a", "/b"} << true;
+        QTest::newRow("removed") << QStringList{"/a", "/b"} << QStringList{"/b"} << true;
+        QTest::newRow("re-plugged elsewhere") << QStringList{"/a"} << QStringList{"/c"} << true;
+        QTest::newRow("all gone") << QStringList{"/a"} << QStringList{} << true;
+    }
+    void hidListChange() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(bool, changed);
+        auto list = [](const QStringList& paths) {
+            std::vector<HidDeviceInfo> devices;
+            for (const QString& path : paths) {
+                devices.push_back({path.toStdString(), "x"});
+            }
+            return devices;
+        };
+        HidListChange change;
+        change.Reset(list(before));
+        QCOMPARE(change.Update(list(after)), changed);
+        QVERIFY(!change.Update(list(after)));
+    }
+
+    void traceNamesTheSource() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("trace.txt").toStdString();
+        test::TestRig rig;
+        {
+            ReportTrace trace;
+            QVERIFY(trace.Open(path));
+            auto polled = MakeDeviceWatch(&rig.bus, &trace, false);
+            QCOMPARE(polled->Describe(), std::string("polling the HID list every 1000 ms"));
+            auto preferred = MakeDeviceWatch(&rig.bus, &trace, true);
+            QVERIFY(!preferred->Describe().empty());
+        }
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("# device changes: polling the HID list every 1000 ms"));
+        QVERIFY(lines[1].startsWith("# device changes: udev monitor on subsystem hidraw") ||
+                lines[1].startsWith("# device changes: polling the HID list every 1000 ms "
+                                    "(no udev monitor: "));
+    }
+};
+
+QTEST_MAIN(TestConnectionPanel)
+#include "test_connection_panel.moc"
