@@ -96,6 +96,16 @@ void SimInstrument::Dispatch(const HidReport& report) {
 }
 
 void SimInstrument::Command(const HidReport& report) {
+    std::optional<HidReport> lumetraReply;
+    if (lumetra.Handle(report, pages, lumetraReply)) {
+        if (lumetraReply) {
+            Reply(*lumetraReply);
+        } else if (answerUnasked_) {
+            answerUnasked_ = false;
+            ReplyStatus(1);
+        }
+        return;
+    }
     HidReport reply{};
     switch (report[2]) {
         case op::kVersion:

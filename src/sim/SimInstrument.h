@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "device/HidReport.h"
+#include "sim/SimLumetra.h"
 
 namespace mq::sim {
 
@@ -70,6 +71,8 @@ class SimInstrument {
     uint8_t recordStatus = 1;
     std::vector<std::vector<uint8_t>> records;  // firmware records received, bytes 0..n+5
     std::vector<std::string> commands;          // text commands received (22, 24, 25), in order
+    // The LUMETRA-82's reports: page writes, keys, readings, wavelengths.
+    SimLumetra lumetra;
 
     // --- log ------------------------------------------------------------------------------
     const std::vector<LogEntry>& Log() const { return log_; }

@@ -1,0 +1,165 @@
+// Service procedures of the LUMETRA-82 window.
+#include "service/Lum82Service.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "app/AppContext.h"
+#include "device/ConnectionInfo.h"
+#include "service/E82Load.h"
+#include "service/E82Save.h"
+#include "service/EepromPages.h"
+#include "service/Lum82View.h"
+#include "service/QuickDefaults.h"
+#include "update/DeviceClock.h"
+
+namespace mq {
+
+namespace {
+constexpr int kSerialRow = 16;
+constexpr int kSerialMax = 15;
+const char* const kErrorCaption = "MQ-418 Updater";
+}  // namespace
+
+Lum82Service::Lum82Service(AppContext& context, Lum82View& view) : context_(context), view_(view) {
+    OmplirCamps(camps_);
+}
+
+void Lum82Service::SelectPage(int page) {
+    page_ = page;
+    view_.ShowPage(page);
+}
+
+void Lum82Service::ReadEEPROM() {
+    context_.link.CercaDispositiu();
+    grid_.Fill(ReadPage(context_.link, page_));
+    view_.ShowGrid();
+}
+
+bool Lum82Service::WriteEEPROM() {
+    view_.SetBusy(true);
+    const int taken = WritePage(context_.link, page_, grid_.Bytes());
+    view_.SetBusy(false);
+    if (taken == static_cast<int>(kReportSize) && !view_.ShowTick()) {
+        return false;
+    }
+    view_.RefreshConnection();
+    return true;
+}
+
+void Lum82Service::ReadPageInto(int page) {
+    SelectPage(page);
+    ReadEEPROM();
+}
+
+void Lum82Service::ShowError(const std::string& text) {
+    context_.messages.Show(MessageIcon::Error, kErrorCaption, text);
+}
+
+void Lum82Service::Save() {
+    const std::string path = view_.SaveFileName();
+    if (path.empty()) {
+        return;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    context_.pump.Pump();
+    if (!file) {
+        return;
+    }
+    ReadPageInto(0);
+    const PageBytes page0 = grid_.Bytes();
+    ReadPageInto(1);
+    const PageBytes page1 = grid_.Bytes();
+    file << E82Text(camps_, page0, page1);
+}
+
+void Lum82Service::Load() {
+    const std::string path = view_.OpenFileName();
+    if (path.empty()) {
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    context_.pump.Pump();
+    view_.ShowLoadedPath(path);
+    if (!file) {
+        return;
+    }
+    std::string text;
+    text.resize(kMaxFileSize + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > kMaxFileSize) {
+        ShowError("\"" + path + "\" is not an EEPROM image file: it is larger than 64 KB.");
+        return;
+    }
+
+    ReadPageInto(0);
+    PageBytes page0 = grid_.Bytes();
+    ReadPageInto(1);
+    PageBytes page1 = grid_.Bytes();
+    std::string error;
+    if (!ApplyE82(text, page0, page1, error)) {
+        ShowError(error + "\nNothing was written to the instrument.");
+        return;
+    }
+    ReadPageInto(0);
+    grid_.Fill(page0);
+    view_.ShowGrid();
+    if (!WriteEEPROM()) {
+        return;
+    }
+    ReadPageInto(1);
+    grid_.Fill(page1);
+    view_.ShowGrid();
+    WriteEEPROM();
+}
+
+bool Lum82Service::InitQuickEEPROM() {
+    SelectPage(0);
+    FillDefaults(grid_, DefaultPage0());
+    view_.ShowGrid();
+    if (!WriteEEPROM()) {
+        return false;
+    }
+    SelectPage(1);
+    FillDefaults(grid_, DefaultPage1());
+    view_.ShowGrid();
+    return WriteEEPROM();
+}
+
+void Lum82Service::Button5() {
+    if (InitQuickEEPROM()) {
+        TimeButton();
+    }
+}
+
+void Lum82Service::TimeButton() {
+    SendClock(context_.link, context_.clock);
+}
+
+void Lum82Service::WriteSerialN(const std::string& serial) {
+    if (WriteSerial(serial)) {
+        MirarSiCalibrat();
+    }
+}
+
+bool Lum82Service::WriteSerial(const std::string& serial) {
+    ReadPageInto(0);
+    int stored = 0;
+    for (; stored < kSerialMax && stored < static_cast<int>(serial.size()); ++stored) {
+        grid_.SetCell(stored + 1, kSerialRow,
+                      EepromGrid::HexByte(static_cast<uint8_t>(serial[stored])));
+    }
+    grid_.SetCell(stored + 1, kSerialRow, "0");
+    view_.ShowGrid();
+    return WriteEEPROM();
+}
+
+bool Lum82Service::MirarSiCalibrat() {
+    ReadPageInto(1);
+    grid_.SetCell(16, 16, grid_.Cell(6, 3) != "00" ? "43" : "00");
+    view_.ShowGrid();
+    return WriteEEPROM();
+}
+
+}  // namespace mq

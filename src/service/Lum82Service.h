@@ -1,0 +1,65 @@
+// The LUMETRA-82 service procedures behind the window: page read and write through the grid,
+// .e82 save and load, quick initialisation, serial number and calibration mark, and the clock.
+// Every EEPROM operation sets the page, reads it into the grid, changes cells, writes it back.
+#pragma once
+
+#include <string>
+
+#include "service/E82Camps.h"
+#include "service/EepromGrid.h"
+
+namespace mq {
+
+struct AppContext;
+class Lum82View;
+
+class Lum82Service {
+public:
+    Lum82Service(AppContext& context, Lum82View& view);
+
+    EepromGrid& Grid() { return grid_; }
+    const Camps& Labels() const { return camps_; }
+    int Page() const { return page_; }
+    // Moves the selector (and the window's drop-down with it).
+    void SelectPage(int page);
+    // The user picked a page in the drop-down.
+    void PagePicked(int page) { page_ = page; }
+
+    // ReadEEPROMClick: device search, then the selected page into all 256 cells.
+    void ReadEEPROM();
+    // WriteEEPROMClick: the grid to the selected page; the tick when the last report went out
+    // whole; then the connection refresh. False only when the tick picture could not be
+    // loaded: the refresh is then skipped and the caller stops.
+    bool WriteEEPROM();
+
+    // SaveClick and LoadClick (.e82 files).
+    void Save();
+    void Load();
+
+    // InitQuickEEPROM: default pages 0 and 1, no read first. False when it stopped early.
+    bool InitQuickEEPROM();
+    // Button5Click: the defaults, then the clock.
+    void Button5();
+    // TimeButtonClick: the PC's date and time into the instrument's clock.
+    void TimeButton();
+
+    // WriteSerialNClick with the joined serial number: WriteSerial, then MirarSiCalibrat.
+    void WriteSerialN(const std::string& serial);
+    bool WriteSerial(const std::string& serial);
+    bool MirarSiCalibrat();
+
+    // Largest file Load reads; an image file is a few kilobytes.
+    static constexpr size_t kMaxFileSize = 64 * 1024;
+
+private:
+    void ReadPageInto(int page);
+    void ShowError(const std::string& text);
+
+    AppContext& context_;
+    Lum82View& view_;
+    EepromGrid grid_;
+    Camps camps_;
+    int page_ = 0;
+};
+
+}  // namespace mq

@@ -1,0 +1,54 @@
+// A stand-in for the service window when testing its procedures without Qt: answers the file
+// dialogs from a script, says whether the tick picture loads, and counts what was shown.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "service/Lum82View.h"
+
+namespace mq::test {
+
+class FakeLum82View : public Lum82View {
+public:
+    std::deque<std::string> saveNames;  // "" = cancel
+    std::deque<std::string> openNames;
+    bool tickLoads = true;
+
+    int gridShown = 0;
+    int page = 0;
+    int ticks = 0;
+    int refreshes = 0;
+    bool busy = false;
+    int busyCalls = 0;
+    std::string loadedPath;
+
+    std::string SaveFileName() override { return Next(saveNames); }
+    std::string OpenFileName() override { return Next(openNames); }
+    void ShowGrid() override { ++gridShown; }
+    void ShowPage(int p) override { page = p; }
+    void SetBusy(bool on) override {
+        busy = on;
+        ++busyCalls;
+    }
+    bool ShowTick() override {
+        if (tickLoads) {
+            ++ticks;
+        }
+        return tickLoads;
+    }
+    void RefreshConnection() override { ++refreshes; }
+    void ShowLoadedPath(const std::string& path) override { loadedPath = path; }
+
+private:
+    static std::string Next(std::deque<std::string>& names) {
+        if (names.empty()) {
+            return {};
+        }
+        std::string name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+}  // namespace mq::test

@@ -1,0 +1,362 @@
+// EEPROM image files (.e82) and the quick initialisation, through the service procedures and
+// the simulated instrument: the file after a quick init line by line, value encodings, names,
+// partial files, and bad input that must stop the load before anything is written.
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "FakeLum82View.h"
+#include "TestRig.h"
+#include "service/E82Load.h"
+#include "service/Lum82Service.h"
+
+using namespace mq;
+
+namespace {
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+PageBytes Pattern(int seed) {
+    PageBytes page{};
+    for (int i = 0; i < 256; ++i) {
+        page[i] = static_cast<uint8_t>(i * 13 + seed);
+    }
+    return page;
+}
+
+int PageWrites(const sim::SimInstrument& instrument) {
+    return static_cast<int>(instrument.lumetra.blockWrites.size());
+}
+
+struct Bench {
+    test::TestRig rig;
+    test::FakeLum82View view;
+    Lum82Service service{rig.context, view};
+    QTemporaryDir dir;
+
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    // Loads `text` as a file; returns the messages shown.
+    size_t Load(const std::string& text) {
+        const std::string path = Path("in.e82");
+        WriteAll(path, text);
+        view.openNames.push_back(path);
+        service.Load();
+        return rig.sink.shown.size();
+    }
+};
+}  // namespace
+
+class TestE82Files : public QObject {
+    Q_OBJECT
+private slots:
+    void quickInitThenSaveGivesTheKnownFile() {
+        Bench b;
+        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[1] = Pattern(2);
+        b.rig.link.CercaDispositiu();  // the start-up connection refresh left the handle open
+        b.service.Button5();
+        QCOMPARE(b.view.ticks, 2);
+        QCOMPARE(b.view.refreshes, 2);
+        QCOMPARE(b.service.Page(), 1);
+
+        const PageBytes& page0 = b.rig.instrument.pages[0];
+        QCOMPARE(int(page0[7]), 1);
+        QCOMPARE(int(page0[9]), 5);
+        QCOMPARE(int(page0[32]), 0xFF);
+        QCOMPARE(int(page0[33]), 0xCE);
+        for (int i = 208; i < 256; ++i) {
+            QCOMPARE(int(page0[i]), 0);  // the serial number is gone
+        }
+        const PageBytes& page1 = b.rig.instrument.pages[1];
+        const std::vector<int> head = {0x04, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
+        for (int i = 0; i < 256; ++i) {
+            QCOMPARE(int(page1[i]), i < 9 ? head[i] : 0);
+        }
+        // Then the clock, last.
+        const HidReport last = b.rig.instrument.Written().back();
+        QCOMPARE(int(last[2]), 0x23);
+        QCOMPARE(int(last[3]), 24);
+
+        const std::string saved = b.Path("EEPROM");
+        b.view.saveNames.push_back(saved);
+        b.service.Save();
+        const QStringList got = QString::fromLatin1(ReadAll(saved)).split("\r\n");
+        const QStringList want =
+            QString::fromLatin1(ReadAll(MQ_FIXTURES "/quick_init.e82")).split("\r\n");
+        QCOMPARE(got.size(), 105);  // 104 lines, each ended by CR LF
+        for (int i = 0; i < want.size(); ++i) {
+            QCOMPARE(got.value(i), want[i]);
+        }
+        QCOMPARE(ReadAll(saved), ReadAll(MQ_FIXTURES "/quick_init.e82"));
+        QCOMPARE(b.service.Page(), 1);
+    }
+
+    void missingTickAfterPageZeroStopsQuickInit() {
+        Bench b;
+        b.view.tickLoads = false;
+        b.rig.instrument.pages[1] = Pattern(2);
+        b.rig.link.CercaDispositiu();  // the start-up connection refresh left the handle open
+        b.service.Button5();
+        QCOMPARE(PageWrites(b.rig.instrument), 8);  // page 0 only
+        QCOMPARE(b.rig.instrument.pages[1], Pattern(2));
+        QCOMPARE(int(b.rig.instrument.Written().back()[2]), 0x22);  // no clock report
+    }
+
+    void saveReadsTheInstrumentNotTheGrid() {
+        Bench b;
+        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[0][9] = 77;
+        b.rig.instrument.pages[1] = PageBytes{};
+        b.service.Grid().FillText("11");
+        const std::string saved = b.Path("x.e82");
+        b.view.saveNames.push_back(saved);
+        b.service.Save();
+        const std::string text = ReadAll(saved);
+        QVERIFY(text.find("9,Valor contrast LCD=77\r\n") != std::string::npos);
+        // A count of 0: the file ends with the line of key 62.
+        const std::string tail = "62,Nombre de lambdes calibrades=0\r\n";
+        QCOMPARE(text.substr(text.size() - tail.size()), tail);
+        QVERIFY(text.find("13,") == std::string::npos);
+    }
+
+    void cancelledOrUncreatableSaveDoesNothing() {
+        Bench b;
+        b.view.saveNames = {"", b.Path("no/such/folder/x.e82")};
+        b.service.Save();
+        b.service.Save();
+        QVERIFY(b.rig.instrument.Written().empty());
+        QVERIFY(b.rig.sink.shown.empty());
+    }
+
+    void limitRoundTrip() {
+        Bench b;
+        PageBytes page0{};
+        page0[32] = 0xFF;  // -55
+        page0[33] = 0xC9;
+        b.rig.instrument.pages[0] = page0;
+        const std::string saved = b.Path("lim.e82");
+        b.view.saveNames.push_back(saved);
+        b.service.Save();
+        QVERIFY(ReadAll(saved).find("32,Valor Low Threshold(0)=-5\r\n") != std::string::npos);
+        b.view.openNames.push_back(saved);
+        b.service.Load();
+        QCOMPARE(int(b.rig.instrument.pages[0][32]), 0xFF);  // -50
+        QCOMPARE(int(b.rig.instrument.pages[0][33]), 0xCE);
+    }
+
+    void values_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("offset");  // page 0 byte, or 256 + page 1 byte
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::newRow("setting") << "9,Valor contrast LCD=7" << 9 << QList<int>{7};
+        QTest::newRow("setting low 8 bits") << "9,x=257" << 9 << QList<int>{1};
+        QTest::newRow("setting with decimal point") << "9,x=1.5" << 9 << QList<int>{150};
+        QTest::newRow("key 13 has no label but a byte") << "13,x=3" << 13 << QList<int>{3};
+        QTest::newRow("low limit -5") << "32,x=-5" << 32 << QList<int>{0xFF, 0xCE};
+        QTest::newRow("high limit of threshold 9") << "60,x=10" << 178 << QList<int>{0, 100};
+        QTest::newRow("limit with decimal point") << "33,x=1.5" << 34 << QList<int>{0x05, 0xDC};
+        QTest::newRow("count") << "62,x=3" << 256 << QList<int>{3};
+        QTest::newRow("wavelength low byte first") << "63,x=1310" << 257 << QList<int>{0x1E, 0x05};
+        QTest::newRow("wavelength 9") << "72,x=1610" << 275 << QList<int>{0x4A, 0x06};
+        QTest::newRow("blanks around the value") << "9,x= 12 " << 9 << QList<int>{12};
+        QTest::newRow("label with its own comma")
+            << "1,Network (xPON,RFoG)=2" << 1 << QList<int>{2};
+        QTest::newRow("last line without a line end") << "9,x=123" << 9 << QList<int>{123};
+    }
+    void values() {
+        QFETCH(QString, line);
+        QFETCH(int, offset);
+        QFETCH(QList<int>, bytes);
+        Bench b;
+        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[1] = Pattern(2);
+        QCOMPARE(b.Load("// header\r\n" + line.toStdString()), size_t(0));
+        PageBytes want0 = Pattern(1);
+        PageBytes want1 = Pattern(2);
+        for (int i = 0; i < bytes.size(); ++i) {
+            PageBytes& page = offset + i < 256 ? want0 : want1;
+            page[(offset + i) % 256] = static_cast<uint8_t>(bytes[i]);
+        }
+        QCOMPARE(b.rig.instrument.pages[0], want0);
+        QCOMPARE(b.rig.instrument.pages[1], want1);
+        QCOMPARE(PageWrites(b.rig.instrument), 16);
+    }
+
+    void valor_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("whole") << "9,x=42" << true << 42;
+        QTest::newRow("sign") << "9,x=-42" << true << -42;
+        QTest::newRow("plus") << "9,x=+4" << true << 4;
+        QTest::newRow("decimal") << "9,x=1.5" << true << 150;
+        QTest::newRow("decimal truncated") << "9,x=1.567" << true << 156;
+        QTest::newRow("negative decimal truncated") << "9,x=-1.559" << true << -155;
+        QTest::newRow("point first") << "9,x=.5" << true << 50;
+        QTest::newRow("empty") << "9,x=" << false << 0;
+        QTest::newRow("letters") << "9,x=abc" << false << 0;
+        QTest::newRow("trailing letters") << "9,x=12a" << false << 0;
+        QTest::newRow("two points") << "9,x=1.2.3" << false << 0;
+        QTest::newRow("comma separator") << "9,x=1,5" << false << 0;
+        QTest::newRow("too large") << "9,x=99999999999" << false << 0;
+        QTest::newRow("no equals") << "9,x" << false << 0;
+    }
+    void valor() {
+        QFETCH(QString, line);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        const std::optional<int> got = Valor(line.toStdString());
+        QCOMPARE(got.has_value(), ok);
+        if (ok) {
+            QCOMPARE(*got, value);
+        }
+    }
+
+    void names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("field");  // 12 bytes from byte 36, before: all 0xFF
+        const int F = 0xFF;
+        QTest::newRow("11 characters get their zero")
+            << "ABCDEFGHIJK"
+            << QList<int>{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 0};
+        QTest::newRow("12 characters, no zero")
+            << "ABCDEFGHIJKL"
+            << QList<int>{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'};
+        QTest::newRow("longer names keep 12")
+            << "ABCDEFGHIJKLMNOP"
+            << QList<int>{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'};
+        QTest::newRow("short name keeps the bytes after its zero")
+            << "TH1" << QList<int>{'T', 'H', '1', 0, F, F, F, F, F, F, F, F};
+        QTest::newRow("empty name") << "" << QList<int>{0, F, F, F, F, F, F, F, F, F, F, F};
+        QTest::newRow("\"=\" inside a name")
+            << "A=B" << QList<int>{'A', '=', 'B', 0, F, F, F, F, F, F, F, F};
+    }
+    void names() {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, field);
+        Bench b;
+        b.rig.instrument.pages[0].fill(0xFF);
+        QCOMPARE(b.Load("34,Nom Threshold(0)=" + name.toStdString() + "\r\n"), size_t(0));
+        const PageBytes& page0 = b.rig.instrument.pages[0];
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(int(page0[36 + i]), field[i]);
+        }
+        QCOMPARE(int(page0[35]), 0xFF);
+        QCOMPARE(int(page0[48]), 0xFF);
+    }
+
+    void partialFileChangesOnlyItsKeys() {
+        Bench b;
+        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[1] = Pattern(2);
+        const std::string text =
+            "7,Estat del beep[0:1]=0\r\n"
+            "\r\n"
+            " 8,a line that starts with a blank=9\r\n"
+            "0,No usat=5\r\n"
+            "27,x=5\r\n"
+            "73,x=5\r\n"
+            "125,three digits=5\r\n"
+            "62,Nombre de lambdes calibrades=2\r\n"
+            "7,later line wins=3\r\n";
+        QCOMPARE(b.Load(text), size_t(0));
+        PageBytes want0 = Pattern(1);
+        want0[7] = 3;
+        PageBytes want1 = Pattern(2);
+        want1[0] = 2;  // key 62 without key 63: wavelength 0 stays
+        QCOMPARE(b.rig.instrument.pages[0], want0);
+        QCOMPARE(b.rig.instrument.pages[1], want1);
+        QCOMPARE(b.view.ticks, 2);
+        QCOMPARE(b.view.refreshes, 2);
+        QCOMPARE(b.service.Page(), 1);
+        QCOMPARE(b.view.loadedPath, b.Path("in.e82"));
+    }
+
+    void badInputWritesNothing_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("value not a number") << "9,x=abc"
+                                            << "'abc' is not a valid number";
+        QTest::newRow("empty value") << "9,x="
+                                     << "value is empty";
+        QTest::newRow("ignored key, bad value") << "0,No usat=x"
+                                                << "'x' is not a valid number";
+        QTest::newRow("key not a number") << "9a,x=5"
+                                          << "'9a' is not a valid key";
+        QTest::newRow("no comma") << "9 x=5"
+                                  << "needs a \",\"";
+        QTest::newRow("no equals") << "9,x 5"
+                                   << "needs a \",\" and then a \"=\"";
+        QTest::newRow("name without equals") << "34,x"
+                                             << "needs a \",\"";
+        QTest::newRow("count above 10") << "62,x=11"
+                                        << "at most 10 wavelengths";
+        QTest::newRow("line longer than 99") << "9,x=" + QString(96, '1') << "longer than 99";
+    }
+    void badInputWritesNothing() {
+        QFETCH(QString, line);
+        QFETCH(QString, says);
+        Bench b;
+        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[1] = Pattern(2);
+        const std::string text = "7,Estat del beep[0:1]=0\r\n" + line.toStdString() + "\r\n";
+        QCOMPARE(b.Load(text), size_t(1));
+        const test::ShownMessage& shown = b.rig.sink.shown[0];
+        QCOMPARE(shown.icon, MessageIcon::Error);
+        QVERIFY2(QString::fromStdString(shown.text).contains("Line 2"), shown.text.c_str());
+        QVERIFY2(QString::fromStdString(shown.text).contains(says), shown.text.c_str());
+        QCOMPARE(PageWrites(b.rig.instrument), 0);
+        QCOMPARE(b.rig.instrument.pages[0], Pattern(1));
+        QCOMPARE(b.view.refreshes, 0);
+    }
+
+    void lineOf99IsRead() {
+        Bench b;
+        QCOMPARE(b.Load("9,x=" + std::string(94, ' ') + "4\r\n"), size_t(0));
+        QCOMPARE(int(b.rig.instrument.pages[0][9]), 4);
+    }
+
+    void cancelledOrMissingFileDoesNothing() {
+        Bench b;
+        b.view.openNames = {"", b.Path("missing.e82")};
+        b.service.Load();
+        QVERIFY(b.view.loadedPath.empty());
+        b.service.Load();
+        QCOMPARE(b.view.loadedPath, b.Path("missing.e82"));  // shown, then nothing
+        QVERIFY(b.rig.instrument.Written().empty());
+        QVERIFY(b.rig.sink.shown.empty());
+    }
+
+    void oversizedFileIsRefused() {
+        Bench b;
+        QCOMPARE(b.Load(std::string(Lum82Service::kMaxFileSize + 1, '/')), size_t(1));
+        QVERIFY(b.rig.instrument.Written().empty());
+    }
+
+    void storedCountAboveTenSavesTenLines() {
+        Bench b;
+        PageBytes page1{};
+        page1.fill(0x01);
+        page1[0] = 200;
+        b.rig.instrument.pages[1] = page1;
+        const std::string saved = b.Path("many.e82");
+        b.view.saveNames.push_back(saved);
+        b.service.Save();
+        const std::string text = ReadAll(saved);
+        QVERIFY(text.find("62,Nombre de lambdes calibrades=200\r\n") != std::string::npos);
+        QVERIFY(text.find("72,Valor de Wavelenght(9)=257\r\n") != std::string::npos);
+        QVERIFY(text.find("73,") == std::string::npos);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE82Files)
+#include "test_e82_files.moc"

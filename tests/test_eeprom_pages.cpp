@@ -1,0 +1,170 @@
+// EEPROM page access of the service procedures against the simulated instrument: cell text to
+// byte, the page read into all 256 cells, the page write from the grid, the tick and the
+// connection refresh after a write.
+#include <QtTest>
+
+#include "FakeLum82View.h"
+#include "TestRig.h"
+#include "service/EepromGrid.h"
+#include "service/Lum82Service.h"
+
+using namespace mq;
+
+namespace {
+PageBytes Pattern(int seed) {
+    PageBytes page{};
+    for (int i = 0; i < 256; ++i) {
+        page[i] = static_cast<uint8_t>(i * 7 + seed);
+    }
+    return page;
+}
+
+std::vector<HidReport> WithOpcode(const sim::SimInstrument& instrument, uint8_t opcode) {
+    std::vector<HidReport> found;
+    for (const HidReport& r : instrument.Written()) {
+        if (r[1] == kCommandReport && r[2] == opcode) {
+            found.push_back(r);
+        }
+    }
+    return found;
+}
+}  // namespace
+
+class TestEepromPages : public QObject {
+    Q_OBJECT
+private slots:
+    void cellByte_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("byte");
+        QTest::newRow("one digit is the high nibble") << "7" << 0x70;
+        QTest::newRow("lower case counts as 0") << "a5" << 0x05;
+        QTest::newRow("third character ignored") << "123" << 0x12;
+        QTest::newRow("empty") << "" << 0x00;
+        QTest::newRow("upper case") << "FF" << 0xFF;
+        QTest::newRow("other characters count as 0") << "G1" << 0x01;
+        QTest::newRow("blank then digit") << " 9" << 0x09;
+    }
+    void cellByte() {
+        QFETCH(QString, text);
+        QFETCH(int, byte);
+        QCOMPARE(int(EepromGrid::CellByte(text.toStdString())), byte);
+    }
+
+    void headersAndCellText() {
+        QCOMPARE(EepromGrid::ColumnHeader(1), std::string("00"));
+        QCOMPARE(EepromGrid::ColumnHeader(16), std::string("0F"));
+        QCOMPARE(EepromGrid::RowHeader(1), std::string("00"));
+        QCOMPARE(EepromGrid::RowHeader(2), std::string("10"));
+        QCOMPARE(EepromGrid::RowHeader(16), std::string("F0"));
+        QCOMPARE(EepromGrid::HexByte(0x0A), std::string("0A"));
+        EepromGrid grid;
+        grid.SetCell(0, 3, "99");  // headers are not cells of the page
+        grid.SetCell(17, 3, "99");
+        QCOMPARE(grid.Bytes(), PageBytes{});
+        grid.SetCell(16, 16, "AB");
+        QCOMPARE(int(grid.Bytes()[255]), 0xAB);
+        QCOMPARE(grid.ByteCell(255), std::string("AB"));
+    }
+
+    void readFillsEveryCell() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        rig.instrument.pages[7] = Pattern(3);
+        service.SelectPage(7);
+        service.ReadEEPROM();
+        for (int i = 0; i < 256; ++i) {
+            QCOMPARE(service.Grid().ByteCell(i), EepromGrid::HexByte(Pattern(3)[i]));
+        }
+        const std::vector<HidReport> reads = WithOpcode(rig.instrument, 0x21);
+        QCOMPARE(reads.size(), size_t(8));
+        for (int block = 0; block < 8; ++block) {
+            QCOMPARE(int(reads[block][3]), 7);
+            QCOMPARE(int(reads[block][4]), block);
+        }
+        QVERIFY(view.gridShown > 0);
+    }
+
+    void writeSendsGridToSelectedPage() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        rig.link.CercaDispositiu();
+        service.Grid().Fill(Pattern(1));
+        service.Grid().SetCell(1, 1, "7");
+        service.Grid().SetCell(2, 1, "a5");
+        service.Grid().SetCell(3, 1, "123");
+        service.Grid().SetCell(4, 1, "");
+        service.SelectPage(115);
+        QVERIFY(service.WriteEEPROM());
+
+        PageBytes expected = Pattern(1);
+        expected[0] = 0x70;
+        expected[1] = 0x05;
+        expected[2] = 0x12;
+        expected[3] = 0x00;
+        QCOMPARE(rig.instrument.pages[115], expected);
+        const std::vector<HidReport> writes = WithOpcode(rig.instrument, 0x22);
+        QCOMPARE(writes.size(), size_t(8));
+        for (int block = 0; block < 8; ++block) {
+            QCOMPARE(int(writes[block][3]), 115);
+            QCOMPARE(int(writes[block][4]), block);
+        }
+        QCOMPARE(view.ticks, 1);
+        QCOMPARE(view.refreshes, 1);
+        QCOMPARE(view.busyCalls, 2);
+        QVERIFY(!view.busy);
+    }
+
+    void writeWithoutReadCopiesPreviousPage() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        rig.instrument.pages[3] = Pattern(9);
+        rig.instrument.pages[4] = Pattern(200);
+        service.SelectPage(3);
+        service.ReadEEPROM();
+        service.SelectPage(4);
+        service.WriteEEPROM();
+        QCOMPARE(rig.instrument.pages[4], Pattern(9));
+    }
+
+    void shortLastWriteShowsNoTickButRefreshes() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        service.ReadEEPROM();
+        // The instrument leaves the bus after seven blocks: the last report does not go out.
+        rig.instrument.VanishAfter(7);
+        QVERIFY(service.WriteEEPROM());
+        QCOMPARE(view.ticks, 0);
+        QCOMPARE(view.refreshes, 1);
+    }
+
+    void missingTickPictureStopsBeforeRefresh() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        view.tickLoads = false;
+        Lum82Service service(rig.context, view);
+        service.ReadEEPROM();
+        QVERIFY(!service.WriteEEPROM());
+        QCOMPARE(view.refreshes, 0);
+        QVERIFY(!view.busy);
+    }
+
+    void unplugged() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        rig.instrument.Unplug();
+        service.Grid().Fill(Pattern(5));
+        service.ReadEEPROM();
+        QCOMPARE(service.Grid().Bytes(), PageBytes{});  // nothing read: the cells show 00
+        QVERIFY(service.WriteEEPROM());
+        QCOMPARE(view.ticks, 0);
+        QCOMPARE(view.refreshes, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEepromPages)
+#include "test_eeprom_pages.moc"
