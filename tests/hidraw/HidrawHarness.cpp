@@ -1,0 +1,309 @@
+// The testbed's device descriptions, the analyser's plugging and unplugging, and the device
+// thread that answers on the analyser's node.
+#include "HidrawHarness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <umockdev.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "device/ConnectionInfo.h"
+
+namespace mq::test {
+
+namespace {
+
+constexpr size_t kHostReport = 65;  // what hidapi writes: report ID 0, then 64 bytes
+constexpr size_t kWireReport = 64;  // what crosses USB: the kernel drops report ID 0
+
+// A vendor-defined collection with one 64-byte input and one 64-byte output report and no
+// report IDs: 27 bytes, the size the HIDIOCGRDESCSIZE answer gives.
+constexpr const char* kReportDescriptor =
+    "0600FF0901A101150026FF0075089540090181029540090191"
+    "02C0";
+constexpr int kReportDescriptorSize = 27;
+
+constexpr const char* kHostController = "/devices/pci0000:00/0000:00:14.0/usb1";
+
+// The keyboard every PC has, listed before the analyser; its node is never answered.
+std::string KeyboardDescription() {
+    const std::string usb = std::string(kHostController) + "/1-1";
+    const std::string hid = usb + "/1-1:1.0/0003:1C4F:0002.0001";
+    return "P: " + usb +
+           "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=/dev/bus/usb/001/002\n"
+           "A: product=USB Keyboard\nA: manufacturer=Generic\nA: idVendor=1c4f\n"
+           "A: idProduct=0002\nA: bcdDevice=0110\nA: busnum=1\nA: devnum=2\n\n"
+           "P: " +
+           usb +
+           "/1-1:1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n"
+           "P: " +
+           hid +
+           "\nE: SUBSYSTEM=hid\nE: HID_ID=0003:00001C4F:00000002\n"
+           "E: HID_NAME=Generic USB Keyboard\nE: HID_UNIQ=\n\n"
+           "P: " +
+           hid +
+           "/hidraw/hidraw0\nN: hidraw0\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/hidraw0\n"
+           "A: dev=243:0\n";
+}
+
+}  // namespace
+
+HidrawHarness::HidrawHarness(sim::SimInstrument& instrument) : instrument_(instrument) {}
+
+HidrawHarness::~HidrawHarness() {
+    stop_ = true;
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    if (testbed_ != nullptr) {
+        // Closes the device sides and removes the testbed's directory.
+        g_object_unref(testbed_);
+    }
+}
+
+std::string HidrawHarness::RootDir() const {
+    return testbed_ != nullptr ? umockdev_testbed_get_root_dir(testbed_) : std::string();
+}
+
+bool HidrawHarness::Start(bool needPreload) {
+    // umockdev_in_mock_environment() caches its first answer, so it is asked only once the
+    // testbed exists.
+    testbed_ = umockdev_testbed_new();
+    if (needPreload && !umockdev_in_mock_environment()) {
+        preloadMissing_ = true;
+        problem_ =
+            "libumockdev-preload.so.0 is not loaded (LD_PRELOAD), so the emulated hidraw nodes "
+            "cannot be reached from this process";
+        return false;
+    }
+    GError* error = nullptr;
+    if (!umockdev_testbed_add_from_string(testbed_, KeyboardDescription().c_str(), &error)) {
+        problem_ = std::string("cannot add the keyboard: ") + error->message;
+        g_error_free(error);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        FollowInstrumentLocked();
+        if (instrument_.Present() && node_.empty()) {
+            return false;  // problem_ set while adding
+        }
+    }
+    thread_ = std::thread([this] { Run(); });
+    return true;
+}
+
+bool HidrawHarness::WriteIoctlAnswer(const std::string& node) {
+    // hidapi opens only nodes that answer HIDIOCGRDESCSIZE, as every real hidraw node does.
+    const std::string file = RootDir() + "/ioctl-" + node.substr(node.rfind('/') + 1);
+    {
+        std::ofstream out(file);
+        char size[16];
+        std::snprintf(size, sizeof size, "%02x000000", kReportDescriptorSize);
+        out << "@DEV " << node << "\nHIDIOCGRDESCSIZE 0 " << size << "\n";
+        if (!out) {
+            problem_ = "cannot write " + file;
+            return false;
+        }
+    }
+    GError* error = nullptr;
+    if (!umockdev_testbed_load_ioctl(testbed_, node.c_str(), file.c_str(), &error)) {
+        problem_ = "cannot load the ioctl answer: " + std::string(error->message);
+        g_error_free(error);
+        return false;
+    }
+    return true;
+}
+
+void HidrawHarness::AddAnalyserLocked() {
+    const std::string node = instrument_.Path();
+    const std::string name = node.substr(node.rfind('/') + 1);
+    const std::string minor = name.substr(6);
+    ++plugs_;
+    // Each plug gets its own port and HID instance: a device is never re-added under the
+    // names of a removed one, as the kernel also numbers them anew.
+    const std::string port = "1-" + std::to_string(plugs_ + 1);
+    char instance[8];
+    std::snprintf(instance, sizeof instance, "%04X", plugs_ + 1);
+    const std::string usb = std::string(kHostController) + "/" + port;
+    const std::string hid = usb + "/" + port + ":1.0/0003:04D8:F418." + instance;
+    const std::string description =
+        "P: " + usb + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=/dev/bus/usb/001/0" +
+        std::to_string(10 + plugs_) +
+        "\nA: product=MQ-418\nA: manufacturer=MQ Instruments\nA: serial=" +
+        SerialFromPage(instrument_.pages[0]) +
+        "\nA: idVendor=04d8\nA: idProduct=f418\nA: bcdDevice=0214\nA: busnum=1\nA: devnum=" +
+        std::to_string(10 + plugs_) + "\n\nP: " + usb + "/" + port +
+        ":1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\nP: " + hid +
+        "\nE: SUBSYSTEM=hid\nE: HID_ID=0003:000004D8:0000F418\nE: HID_NAME=MQ Instruments "
+        "MQ-418\nE: HID_UNIQ=\nH: report_descriptor=" +
+        kReportDescriptor + "\n\nP: " + hid + "/hidraw/" + name + "\nN: " + name +
+        "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=" + node + "\nA: dev=243:" + minor + "\n";
+    GError* error = nullptr;
+    if (!umockdev_testbed_add_from_string(testbed_, description.c_str(), &error)) {
+        problem_ = "cannot add the analyser: " + std::string(error->message);
+        g_error_free(error);
+        return;
+    }
+    if (!WriteIoctlAnswer(node)) {
+        return;
+    }
+    usbPath_ = "/sys" + usb;
+    hidrawPath_ = "/sys" + hid + "/hidraw/" + name;
+    masterFd_ = umockdev_testbed_get_dev_fd(testbed_, node.c_str());
+    // A PTY's line discipline would act on control bytes (^C, ^S, ^Q, ^V...) in reports;
+    // hidraw passes every byte through, so the host's side is made fully raw.
+    termios mode{};
+    if (masterFd_ >= 0 && tcgetattr(masterFd_, &mode) == 0) {
+        cfmakeraw(&mode);
+        tcsetattr(masterFd_, TCSANOW, &mode);
+    }
+    node_ = node;
+    listedGeneration_ = instrument_.Generation();
+    pending_.clear();
+}
+
+void HidrawHarness::RemoveAnalyserLocked() {
+    // The kernel announces the children first.
+    const std::string hid = hidrawPath_.substr(0, hidrawPath_.rfind("/hidraw/"));
+    const std::string interface = hid.substr(0, hid.rfind('/'));
+    for (const std::string& path : {hidrawPath_, hid, interface, usbPath_}) {
+        umockdev_testbed_uevent(testbed_, path.c_str(), "remove");
+    }
+    umockdev_testbed_remove_device(testbed_, usbPath_.c_str());
+    // The testbed maps the node's PTY by name and keeps that entry; the kernel hands the same
+    // PTY number to the next plug once this one is closed, so the entry must go with it.
+    char pty[64];
+    if (ptsname_r(masterFd_, pty, sizeof pty) == 0) {
+        std::string entry(pty);
+        std::replace(entry.begin(), entry.end(), '/', '_');
+        unlink((RootDir() + "/dev/.ptymap/" + entry).c_str());
+    }
+    // The testbed keeps the master side's descriptor and closes it when it is destroyed;
+    // putting /dev/null in its place hangs up the host's side now without a double close.
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null >= 0) {
+        dup2(null, masterFd_);
+        close(null);
+    }
+    masterFd_ = -1;
+    node_.clear();
+    pending_.clear();
+}
+
+void HidrawHarness::FollowInstrumentLocked() {
+    const bool listed = !node_.empty();
+    if (listed && (!instrument_.Present() || listedGeneration_ != instrument_.Generation())) {
+        RemoveAnalyserLocked();
+    }
+    if (instrument_.Present() && node_.empty()) {
+        AddAnalyserLocked();
+    }
+}
+
+void HidrawHarness::Unplug() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    instrument_.Unplug();
+    FollowInstrumentLocked();
+}
+
+void HidrawHarness::Plug() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    instrument_.Plug();
+    FollowInstrumentLocked();
+}
+
+std::string HidrawHarness::Node() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return node_;
+}
+
+bool HidrawHarness::Settle() {
+    // A PTY hands written bytes to the other side asynchronously, so "nothing pending" must
+    // hold for a few checks in a row.
+    int quiet = 0;
+    for (int i = 0; i < 2000 && quiet < 5; ++i) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            int waiting = 0;
+            if (masterFd_ < 0 ||
+                (ioctl(masterFd_, FIONREAD, &waiting) == 0 && waiting == 0 && pending_.empty())) {
+                ++quiet;
+            } else {
+                quiet = 0;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return quiet >= 5;
+}
+
+void HidrawHarness::Run() {
+    while (!stop_) {
+        int fd = -1;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            FollowInstrumentLocked();
+            fd = masterFd_;
+        }
+        if (fd < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        pollfd poller{fd, POLLIN, 0};
+        const int ready = poll(&poller, 1, 5);
+        if (ready > 0 && (poller.revents & POLLIN) != 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (masterFd_ == fd) {
+                ServeLocked();
+            }
+        } else if (ready > 0) {
+            // POLLHUP until the host opens the node.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+}
+
+void HidrawHarness::ServeLocked() {
+    char buffer[4096];
+    const ssize_t got = read(masterFd_, buffer, sizeof buffer);
+    if (got <= 0) {
+        return;
+    }
+    // The node is a byte stream: cut it back into the host's 65-byte writes.
+    pending_.append(buffer, static_cast<size_t>(got));
+    while (pending_.size() >= kHostReport && masterFd_ >= 0) {
+        const std::string raw = pending_.substr(0, kHostReport);
+        pending_.erase(0, kHostReport);
+        if (raw[0] != 0) {
+            // The analyser declares no report IDs; the kernel would send such a report whole
+            // and the analyser would not understand it.
+            ++foreignIds_;
+            continue;
+        }
+        // The kernel strips report ID 0, so the analyser receives 64 bytes; the simulated
+        // instrument takes them in the host's layout, with the ID put back in front.
+        HidReport report{};
+        std::copy_n(raw.begin() + 1, kWireReport, report.begin() + 1);
+        instrument_.Receive(report.data(), report.size());
+        HidReport reply{};
+        while (instrument_.PopReply(reply)) {
+            // One 64-byte input report per reply, without the report-ID byte, as hidraw delivers.
+            if (write(masterFd_, reply.data() + 1, kWireReport) !=
+                static_cast<ssize_t>(kWireReport)) {
+                break;
+            }
+        }
+        FollowInstrumentLocked();
+    }
+}
+
+}  // namespace mq::test

@@ -1,0 +1,151 @@
+// The hidapi transport and the device link on the real HID stack: hidapi's hidraw backend
+// enumerates, opens, writes and reads an emulated /dev/hidrawN node (umockdev) whose device
+// side is the simulated instrument. Covers the search, byte-exact exchanges both ways, a
+// silent analyser, unplugging and re-plugging.
+#include <QtTest>
+#include <chrono>
+
+#include "HidrawRig.h"
+#include "device/ConnectionInfo.h"
+#include "device/Exchanges.h"
+
+using namespace mq;
+
+namespace {
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<int>(text.size()));
+}
+}  // namespace
+
+class TestHidapiTransport : public QObject {
+    Q_OBJECT
+  private slots:
+    void searchSkipsTheDeviceListedFirst() {
+        test::HidrawRig rig;
+        MQ_START_HIDRAW(rig);
+        const std::vector<HidDeviceInfo> devices = rig.transport.enumerate();
+        QCOMPARE(int(devices.size()), 2);
+        QCOMPARE(devices[0].product, std::string("USB Keyboard"));
+        QCOMPARE(devices[0].path, std::string("/dev/hidraw0"));
+        QCOMPARE(devices[1].product, std::string("MQ-418"));
+        QCOMPARE(devices[1].path, rig.harness.Node());
+        QVERIFY(rig.link.CercaDispositiu());
+        QVERIFY(rig.link.HasHandle());
+        QCOMPARE(rig.link.DeviceModel(), std::string("MQ-418"));
+        // The handle is the analyser's: a version read reaches the simulated instrument.
+        QCOMPARE(GetVersion(rig.link), rig.instrument.version);
+    }
+
+    void versionRead_data() {
+        QTest::addColumn<QByteArray>("version");
+        QTest::newRow("usual") << QByteArray("IO 2.14");
+        QTest::newRow("fills the report") << QByteArray(62, 'V');
+        // Bytes a terminal would act on (interrupt, flow control, literal next, line ends).
+        QTest::newRow("control bytes") << QByteArray("\x03\x11\x13\x16\x1a\x1c\x0d\x0a\x7f\xff");
+    }
+    void versionRead() {
+        QFETCH(QByteArray, version);
+        test::HidrawRig rig;
+        rig.instrument.version = version.toStdString();
+        MQ_START_HIDRAW(rig);
+        QVERIFY(rig.link.CercaDispositiu());
+        QCOMPARE(Bytes(GetVersion(rig.link)), version);
+        rig.harness.With([](sim::SimInstrument& instrument) {
+            QCOMPARE(int(instrument.Written().size()), 1);
+            QVERIFY(instrument.Written()[0] == CommandReport(op::kVersion));
+        });
+        QCOMPARE(rig.harness.ForeignReportIds(), 0);
+    }
+
+    void serialReadCarriesEveryByteValue() {
+        test::HidrawRig rig;
+        auto& page = rig.instrument.pages[0];
+        for (int i = 0; i < 256; ++i) {
+            page[i] = static_cast<uint8_t>(i);
+        }
+        rig.instrument.SetSerial("MQ418-004711");
+        const std::array<uint8_t, 256> stored = page;
+        MQ_START_HIDRAW(rig);
+        QCOMPARE(GetSerial(rig.link), std::string("MQ418-004711"));
+        QVERIFY(ReadPage(rig.link, 0) == stored);
+        rig.harness.With([](sim::SimInstrument& instrument) {
+            const std::vector<HidReport> written = instrument.Written();
+            QCOMPARE(int(written.size()), 16);
+            for (int b = 0; b < 8; ++b) {
+                HidReport request = CommandReport(op::kReadBlock);
+                request[4] = static_cast<uint8_t>(b);
+                QVERIFY(written[b] == request);
+            }
+        });
+    }
+
+    void commandStatusAndQueryText_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("accepted") << "*RS2" << 1 << "*IDN?" << QByteArray("MQ-418 3.10");
+        QTest::newRow("refused") << "*RS0" << 2 << "*CK?" << QByteArray("\x01\x02\x03\x0d\x0a\xfe");
+        QTest::newRow("longest texts")
+            << QString(60, 'C') << 255 << QString(60, 'Q') << QByteArray(60, '\x13');
+    }
+    void commandStatusAndQueryText() {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, answer);
+        test::HidrawRig rig;
+        rig.instrument.commandStatus[command.toStdString()] = static_cast<uint8_t>(status);
+        rig.instrument.queryReply[query.toStdString()] = answer.toStdString();
+        MQ_START_HIDRAW(rig);
+        QCOMPARE(int(EnviaComanda(rig.link, command.toStdString())), status);
+        QCOMPARE(Bytes(ConsultaComanda(rig.link, query.toStdString())), answer);
+        rig.harness.With([&](sim::SimInstrument& instrument) {
+            const std::vector<HidReport> written = instrument.Written();
+            QCOMPARE(int(written.size()), 2);
+            QVERIFY(written[0] == TextReport(op::kCommand, command.toStdString()));
+            QVERIFY(written[1] == TextReport(op::kQuery, query.toStdString()));
+        });
+    }
+
+    void silentAnalyserGivesStatusZero() {
+        test::HidrawRig rig;
+        rig.instrument.SetSilent(true);
+        MQ_START_HIDRAW(rig);
+        const auto start = std::chrono::steady_clock::now();
+        QCOMPARE(int(EnviaComanda(rig.link, "*RS2")), 0);
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        qInfo("silent analyser: status 0 after %lld ms (reply time limit %d ms)",
+              static_cast<long long>(waited.count()), DeviceLink::kReplyTimeoutMs);
+        // The request did reach the analyser; only the answer is missing.
+        rig.harness.With(
+            [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.Written().size()), 1); });
+        QVERIFY(rig.link.HasHandle());
+    }
+
+    void unplugLeavesNoHandleAndReplugIsFound() {
+        test::HidrawRig rig;
+        MQ_START_HIDRAW(rig);
+        QVERIFY(rig.link.CercaDispositiu());
+        const std::string firstNode = rig.harness.Node();
+        rig.harness.Unplug();
+        // The handle of the search before is dead: the exchange fails at once.
+        HidReport reply{};
+        reply.fill(0xAA);
+        QVERIFY(!rig.link.Exchange(CommandReport(op::kVersion), reply));
+        QVERIFY(reply == HidReport{});
+        QVERIFY(!rig.link.CercaDispositiu());
+        QVERIFY(!rig.link.HasHandle());
+        QCOMPARE(rig.link.DeviceModel(), std::string("MQ-418"));
+        QCOMPARE(int(rig.transport.enumerate().size()), 1);
+
+        rig.harness.Plug();
+        QVERIFY(rig.harness.Node() != firstNode);
+        QVERIFY(rig.link.CercaDispositiu());
+        QCOMPARE(GetVersion(rig.link), rig.instrument.version);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHidapiTransport)
+#include "test_hidapi_transport.moc"
