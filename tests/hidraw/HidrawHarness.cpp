@@ -69,14 +69,13 @@ HidrawHarness::~HidrawHarness() {
     }
 }
 
-std::string HidrawHarness::RootDir() const {
-    return testbed_ != nullptr ? umockdev_testbed_get_root_dir(testbed_) : std::string();
-}
-
 bool HidrawHarness::Start(bool needPreload) {
     // umockdev_in_mock_environment() caches its first answer, so it is asked only once the
     // testbed exists.
     testbed_ = umockdev_testbed_new();
+    gchar* root = umockdev_testbed_get_root_dir(testbed_);
+    rootDir_ = root;
+    g_free(root);
     if (needPreload && !umockdev_in_mock_environment()) {
         preloadMissing_ = true;
         problem_ =

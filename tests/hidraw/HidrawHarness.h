@@ -49,7 +49,7 @@ class HidrawHarness {
     }
     // Reports the host wrote with a report ID other than 0 (the analyser has none).
     int ForeignReportIds() const { return foreignIds_; }
-    std::string RootDir() const;
+    const std::string& RootDir() const { return rootDir_; }
 
   private:
     void Run();
@@ -64,6 +64,7 @@ class HidrawHarness {
     std::mutex mutex_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    std::string rootDir_;
     std::string problem_;
     bool preloadMissing_ = false;
     // The analyser as listed now: its USB device's sysfs path, its node, the master side of the
