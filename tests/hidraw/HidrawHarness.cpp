@@ -225,6 +225,11 @@ std::string HidrawHarness::Node() {
     return node_;
 }
 
+std::string HidrawHarness::UsbPath() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return node_.empty() ? std::string() : usbPath_;
+}
+
 bool HidrawHarness::Settle() {
     // A PTY hands written bytes to the other side asynchronously, so "nothing pending" must
     // hold for a few checks in a row.

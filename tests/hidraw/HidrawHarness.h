@@ -38,6 +38,8 @@ class HidrawHarness {
     void Plug();
     // The node the analyser is listed under now, empty while unplugged.
     std::string Node();
+    // The sysfs path of the analyser's USB device, as programs under the preload see it.
+    std::string UsbPath();
 
     // Waits (bounded) until the device side has acted on everything the host wrote.
     bool Settle();

@@ -1,0 +1,23 @@
+# Runs the real updater under the preload with the harness as its device until the start-up
+# connection refresh has made its 17 exchanges, then checks its trace: the analyser was found
+# on the emulated node through hidapi, and the version and serial number came back.
+file(REMOVE "${TRACE}")
+execute_process(COMMAND "${HARNESS}" --version "IO 2.14" --serial "MQ418-000777"
+                        --until-reports 17 -- "${UPDATER}" --trace "${TRACE}"
+                RESULT_VARIABLE result)
+if(result EQUAL 77)
+  message(STATUS "SKIP: the preload cannot work here (see above)")
+  return()
+endif()
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the updater did not make its 17 exchanges with the analyser: ${result}")
+endif()
+file(READ "${TRACE}" trace)
+foreach(expected "# transport: hidapi" "# search: MQ-418 opened at /dev/hidraw3"
+        # a reply carrying "IO 2.14" from byte 3, and one carrying "MQ418-000777" (bytes 240..)
+        "\nR 000000494F20322E3134" "4D513431382D303030373737")
+  string(FIND "${trace}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the trace lacks \"${expected}\":\n${trace}")
+  endif()
+endforeach()

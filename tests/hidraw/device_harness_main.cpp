@@ -1,0 +1,148 @@
+// mq418-device-harness: serves the simulated MQ-418 on an emulated hidraw node and runs a
+// program (the real, unmodified updater) under libumockdev-preload so that it finds the
+// analyser there. Used by scripts/screenshot-connected.sh and by a test of the real binary.
+//
+//   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N] -- PROGRAM ARGS
+//
+// With --until-reports the harness ends the program once the analyser has received N reports
+// and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
+// when programs here cannot run under the preload at all.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HidrawHarness.h"
+
+extern char** environ;
+
+namespace {
+
+volatile sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
+                 "[--until-reports N] -- PROGRAM [ARGS...]\n");
+    return 2;
+}
+
+// The program's environment: ours (which holds UMOCKDEV_DIR now), with the preload appended to
+// any LD_PRELOAD already set, since a sanitizer runtime listed there must stay first.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> env;
+    std::string preload = "libumockdev-preload.so.0";
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) == 0) {
+            if ((*e)[11] != 0) {
+                preload = std::string(*e + 11) + ":" + preload;
+            }
+        } else {
+            env.emplace_back(*e);
+        }
+    }
+    env.push_back("LD_PRELOAD=" + preload);
+    return env;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mq::sim::SimInstrument instrument;
+    long untilReports = 0;
+    int at = 1;
+    for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
+        const std::string option = argv[at];
+        if (at + 1 >= argc) {
+            return Usage();
+        }
+        if (option == "--version") {
+            instrument.version = argv[++at];
+        } else if (option == "--serial") {
+            instrument.SetSerial(argv[++at]);
+        } else if (option == "--until-reports") {
+            untilReports = std::strtol(argv[++at], nullptr, 10);
+        } else {
+            return Usage();
+        }
+    }
+    if (at + 1 >= argc) {
+        return Usage();
+    }
+
+    mq::test::HidrawHarness harness(instrument);
+    if (!harness.Start(false)) {
+        std::fprintf(stderr, "mq418-device-harness: %s\n", harness.Problem().c_str());
+        return 2;
+    }
+    std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n",
+                 harness.Node().c_str(), harness.RootDir().c_str());
+
+    std::vector<std::string> env = ChildEnvironment();
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    signal(SIGINT, RequestStop);
+    signal(SIGTERM, RequestStop);
+    // The preload cannot work everywhere (static or set-uid programs, some sandboxes): a shell
+    // under it must see the analyser's sysfs entry, or the run is reported as skipped.
+    const std::string probeCommand = "grep -qx f418 " + harness.UsbPath() + "/idProduct";
+    char* probe[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
+                     const_cast<char*>(probeCommand.c_str()), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, "sh", nullptr, nullptr, probe, envp.data()) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "mq418-device-harness: SKIP: libumockdev-preload.so.0 does not "
+                             "show the emulated devices to programs here\n");
+        return 77;
+    }
+    if (posix_spawnp(&child, argv[at + 1], nullptr, nullptr, argv + at + 1, envp.data()) != 0) {
+        std::perror("mq418-device-harness: cannot start the program");
+        return 2;
+    }
+
+    // A guard against a program that never talks to the analyser, not a timing goal.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool reached = false;
+    while (true) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            break;
+        }
+        const size_t received = harness.With(
+            [](mq::sim::SimInstrument& sim) { return sim.Written().size(); });
+        if (untilReports > 0 && !reached && received >= static_cast<size_t>(untilReports)) {
+            reached = true;
+            stopRequested = 1;
+        }
+        if (stopRequested != 0 ||
+            (untilReports > 0 && std::chrono::steady_clock::now() > guard)) {
+            kill(child, SIGTERM);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const size_t received =
+        harness.With([](mq::sim::SimInstrument& sim) { return sim.Written().size(); });
+    std::fprintf(stderr, "mq418-device-harness: the analyser received %zu reports\n", received);
+    if (untilReports > 0) {
+        return reached ? 0 : 1;
+    }
+    if (stopRequested != 0) {
+        return 0;  // ended on request (SIGINT, SIGTERM)
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
