@@ -13,10 +13,10 @@ namespace mq::test {
 
 namespace {
 
-const std::set<std::string> kMatchKeys = {"ACTION", "SUBSYSTEM", "SUBSYSTEMS", "KERNEL",
-                                          "KERNELS", "ATTR", "ATTRS", "ENV", "TAG"};
-const std::set<std::string> kAssignKeys = {"TAG", "MODE", "GROUP", "OWNER", "ENV", "RUN",
-                                           "SYMLINK"};
+const std::set<std::string> kMatchKeys = {"ACTION", "SUBSYSTEM", "SUBSYSTEMS", "KERNEL", "KERNELS",
+                                          "ATTR",   "ATTRS",     "ENV",        "TAG"};
+const std::set<std::string> kAssignKeys = {"TAG", "MODE", "GROUP",  "OWNER",
+                                           "ENV", "RUN",  "SYMLINK"};
 const std::set<std::string> kWithAttribute = {"ATTR", "ATTRS", "ENV", "RUN"};
 
 bool ParseKey(const std::string& text, size_t& at, RuleKey& key) {
@@ -24,8 +24,8 @@ bool ParseKey(const std::string& text, size_t& at, RuleKey& key) {
         ++at;
     }
     const size_t start = at;
-    while (at < text.size() && (std::isupper(static_cast<unsigned char>(text[at])) != 0 ||
-                                text[at] == '_')) {
+    while (at < text.size() &&
+           (std::isupper(static_cast<unsigned char>(text[at])) != 0 || text[at] == '_')) {
         ++at;
     }
     key.name = text.substr(start, at - start);
@@ -92,7 +92,8 @@ bool KeyHolds(const RuleKey& key, udev_device* device, const std::string& action
             } else if (key.name == "ATTR" || key.name == "ATTRS") {
                 found = Matches(key.value, udev_device_get_sysattr_value(d, key.attribute.c_str()));
             } else if (key.name == "ENV") {
-                found = Matches(key.value, udev_device_get_property_value(d, key.attribute.c_str()));
+                found =
+                    Matches(key.value, udev_device_get_property_value(d, key.attribute.c_str()));
             }
         }
     }

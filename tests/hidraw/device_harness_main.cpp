@@ -28,7 +28,9 @@ namespace {
 
 volatile sig_atomic_t stopRequested = 0;
 
-void RequestStop(int) { stopRequested = 1; }
+void RequestStop(int) {
+    stopRequested = 1;
+}
 
 int Usage() {
     std::fprintf(stderr,
@@ -85,8 +87,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mq418-device-harness: %s\n", harness.Problem().c_str());
         return 2;
     }
-    std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n",
-                 harness.Node().c_str(), harness.RootDir().c_str());
+    std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.Node().c_str(),
+                 harness.RootDir().c_str());
 
     std::vector<std::string> env = ChildEnvironment();
     std::vector<char*> envp;
@@ -105,8 +107,9 @@ int main(int argc, char** argv) {
     int status = 0;
     if (posix_spawnp(&child, "sh", nullptr, nullptr, probe, envp.data()) != 0 ||
         waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "mq418-device-harness: SKIP: libumockdev-preload.so.0 does not "
-                             "show the emulated devices to programs here\n");
+        std::fprintf(stderr,
+                     "mq418-device-harness: SKIP: libumockdev-preload.so.0 does not "
+                     "show the emulated devices to programs here\n");
         return 77;
     }
     if (posix_spawnp(&child, argv[at + 1], nullptr, nullptr, argv + at + 1, envp.data()) != 0) {
@@ -121,14 +124,13 @@ int main(int argc, char** argv) {
         if (waitpid(child, &status, WNOHANG) == child) {
             break;
         }
-        const size_t received = harness.With(
-            [](mq::sim::SimInstrument& sim) { return sim.Written().size(); });
+        const size_t received =
+            harness.With([](mq::sim::SimInstrument& sim) { return sim.Written().size(); });
         if (untilReports > 0 && !reached && received >= static_cast<size_t>(untilReports)) {
             reached = true;
             stopRequested = 1;
         }
-        if (stopRequested != 0 ||
-            (untilReports > 0 && std::chrono::steady_clock::now() > guard)) {
+        if (stopRequested != 0 || (untilReports > 0 && std::chrono::steady_clock::now() > guard)) {
             kill(child, SIGTERM);
             waitpid(child, &status, 0);
             break;

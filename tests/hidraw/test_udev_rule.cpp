@@ -22,7 +22,7 @@ std::string RuleText() {
 
 class TestUdevRule : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ruleParsesAndRunsBeforeSeatLate() {
         std::vector<test::UdevRule> rules;
         std::string error;

@@ -1,0 +1,94 @@
+// Hot-plug on the real stack: the program's udev monitor sees the emulated analyser leave and
+// come back, each change arms Timer2, and the real main window's connection panel (offscreen)
+// flips between not connected and connected with model, serial number and version read
+// through hidapi.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "HidrawRig.h"
+#include "TestRig.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "device/QtDeviceWatch.h"
+
+using namespace mq;
+
+namespace {
+
+// The program's windows on the hidapi transport, destroyed when the test ends.
+struct Program {
+    explicit Program(test::HidrawRig& hid) : rig(hid) {}
+    ~Program() {
+        if (created) {
+            DestroyWindows();
+        }
+    }
+    void Create() {
+        CreateWindows(context);
+        created = true;
+    }
+    void ExpectConnected(const QString& serial, const QString& version) {
+        QVERIFY(!Form1->Usb->isHidden());
+        QVERIFY(Form1->Nousb->isHidden());
+        QCOMPARE(Form1->Mod->text(), QString("MQ-418"));
+        QCOMPARE(Form1->SN->text(), serial);
+        QCOMPARE(Form1->FV->text(), version);
+        QVERIFY(Form1->FVersion->isEnabled());
+    }
+    void ExpectNotConnected() {
+        QVERIFY(Form1->Usb->isHidden());
+        QVERIFY(!Form1->Nousb->isHidden());
+        QCOMPARE(Form1->Mod->text(), QString());
+        QCOMPARE(Form1->SN->text(), QString());
+        QCOMPARE(Form1->FV->text(), QString());
+        QVERIFY(!Form1->FVersion->isEnabled());
+    }
+
+    test::HidrawRig& rig;
+    test::RecordingMessages sink;
+    AppState state;
+    Messages messages{sink, state.Texts};
+    test::VirtualClock clock;
+    test::CountingPump pump;
+    AppContext context{rig.link, messages, clock, pump, state};
+    bool created = false;
+};
+
+}  // namespace
+
+class TestHotplugPanel : public QObject {
+    Q_OBJECT
+  private slots:
+    void panelFollowsUnplugAndReplug() {
+        test::HidrawRig rig;
+        MQ_START_HIDRAW(rig);
+        Program p(rig);
+        p.Create();
+        std::unique_ptr<DeviceWatch> watch = MakeDeviceWatch(&rig.transport, nullptr);
+        QCOMPARE(watch->Describe(), std::string("udev monitor on subsystem hidraw"));
+        Form1->SetDeviceWatch(std::move(watch));
+        Form1->AlExecutar();
+        p.ExpectConnected("MQ418-000123", "IO 2.14");
+        QVERIFY(!Form1->Timer2->isActive());
+
+        // Only a device change arms Timer2; its timeout runs the refresh.
+        QSignalSpy fired(Form1->Timer2, &QTimer::timeout);
+        rig.harness.Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 10000);
+        p.ExpectNotConnected();
+
+        rig.harness.With([](sim::SimInstrument& instrument) {
+            instrument.version = "IO 2.15";
+            instrument.SetSerial("MQ418-000999");
+        });
+        rig.harness.Plug();
+        QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 2, 10000);
+        p.ExpectConnected("MQ418-000999", "IO 2.15");
+        QCOMPARE(p.sink.shown.size(), size_t(0));
+    }
+};
+
+QTEST_MAIN(TestHotplugPanel)
+#include "test_hotplug_panel.moc"
