@@ -1,20 +1,12 @@
 // Cell texts of the EEPROM grid and their conversion to and from bytes.
 #include "service/EepromGrid.h"
 
+#include "update/HexValue.h"
+
 namespace mq {
 
 namespace {
 const std::string kEmpty;
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return 0;
-}
 
 bool InPage(int column, int row) {
     return column >= 1 && column < EepromGrid::kSide && row >= 1 && row < EepromGrid::kSide;
@@ -67,9 +59,7 @@ std::string EepromGrid::HexByte(uint8_t value) {
 }
 
 uint8_t EepromGrid::CellByte(const std::string& text) {
-    const int high = text.size() > 0 ? HexDigit(text[0]) : 0;
-    const int low = text.size() > 1 ? HexDigit(text[1]) : 0;
-    return static_cast<uint8_t>(16 * high + low);
+    return static_cast<uint8_t>(HexValue(text, 2));
 }
 
 }  // namespace mq

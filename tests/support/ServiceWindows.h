@@ -1,0 +1,67 @@
+// Helpers for the service-window tests: the windows created as at start-up over a test rig,
+// pictures from the build tree's "images" folder (or from an empty folder, to test a missing
+// picture), and .e82 file dialogs answered from a script.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+
+#include "TestRig.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "service/Lum82View.h"
+
+namespace mq::test {
+
+class ScriptedE82Dialogs : public E82Dialogs {
+public:
+    std::deque<std::string> saveNames;
+    std::deque<std::string> openNames;
+    std::string SaveFileName() override { return Next(saveNames); }
+    std::string OpenFileName() override { return Next(openNames); }
+
+private:
+    static std::string Next(std::deque<std::string>& names) {
+        if (names.empty()) {
+            return {};
+        }
+        std::string name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+struct ServiceWindows {
+    TestRig rig;
+    QTemporaryDir noPictures;
+
+    ServiceWindows() {
+        rig.state.ProgramFolder = MQ_PROGRAM_DIR "/";
+        CreateWindows(rig.context);
+    }
+    ~ServiceWindows() { DestroyWindows(); }
+    ServiceWindows(const ServiceWindows&) = delete;
+    ServiceWindows& operator=(const ServiceWindows&) = delete;
+
+    void HidePictures() { rig.state.ProgramFolder = noPictures.path().toStdString() + "/"; }
+
+    // Connection refreshes so far: each one asks the version once.
+    int Refreshes() const {
+        int count = 0;
+        for (const HidReport& r : rig.instrument.Written()) {
+            count += r[1] == kCommandReport && r[2] == op::kVersion ? 1 : 0;
+        }
+        return count;
+    }
+
+    static bool Shows(const QLabel* label, const char* picture) {
+        const QImage want = QImage(MQ_PROGRAM_DIR "/images/" + QString(picture));
+        return !want.isNull() && label->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                                     want.convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+}  // namespace mq::test

@@ -1,0 +1,325 @@
+// The LUMETRA-82 service window through its controls: layout and names, the grid mirrored
+// both ways, the tick and its timer, a missing picture, keys and readings, serial number and
+// calibration mark, files through the dialog seam, and the pictures beside the program.
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ServiceWindows.h"
+#include "service/TLum82.h"
+#include "service/UpDownArrows.h"
+
+using namespace mq;
+
+namespace {
+PageBytes Pattern(int seed) {
+    PageBytes page{};
+    for (int i = 0; i < 256; ++i) {
+        page[i] = static_cast<uint8_t>(i * 5 + seed);
+    }
+    return page;
+}
+}  // namespace
+
+class TestLum82Window : public QObject {
+    Q_OBJECT
+private slots:
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Read") << "ReadEEPROM"
+                              << "Read";
+        QTest::newRow("Write") << "WriteEEPROM"
+                               << "Write";
+        QTest::newRow("Save") << "Save"
+                              << "Save";
+        QTest::newRow("Load") << "Load"
+                              << "Load";
+        QTest::newRow("Init") << "Button5"
+                              << "Init Quick EEPROM";
+        QTest::newRow("MENU") << "Menu"
+                              << "MENU";
+        QTest::newRow("STO/RCL") << "StoRcl"
+                                 << "STO/RCL";
+        QTest::newRow("SEL") << "Sel"
+                             << "SEL";
+        QTest::newRow("readings") << "ReadValues"
+                                  << "Read";
+        QTest::newRow("serial") << "WriteSerialN"
+                                << "WriteSerialN";
+        QTest::newRow("wavelengths") << "WLButtonEdit"
+                                     << "EDIT";
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        test::ServiceWindows w;
+        QVERIFY(!Lum82->isVisible());
+        QCOMPARE(Lum82->windowTitle(), QString("LUMETRA-82"));
+        auto* button = Lum82->findChild<QPushButton*>(name);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), text);
+    }
+
+    void gridPageAndTimer() {
+        test::ServiceWindows w;
+        for (const char* name : {"TickOk", "PathEpr", "Temperatura", "Battery", "SerialPart1",
+                                 "SerialPart2", "TimeButton", "UpDown1", "Timer4", "SaveEEPROM",
+                                 "LoadEEPROM", "ConnexioCalib", "SerialCalib", "Keyboard"}) {
+            QVERIFY2(Lum82->findChild<QObject*>(name) != nullptr, name);
+        }
+        QCOMPARE(Lum82->Keyboard->title(), QString("KEYBOARD"));
+        QTableWidget* grid = Lum82->EEPROM;
+        QCOMPARE(grid->rowCount(), 17);
+        QCOMPARE(grid->columnCount(), 17);
+        QCOMPARE(grid->item(0, 1)->text(), QString("00"));
+        QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
+        QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
+        QVERIFY(!(grid->item(0, 5)->flags() & Qt::ItemIsEditable));
+        QVERIFY(grid->item(5, 5)->flags() & Qt::ItemIsEditable);
+        QCOMPARE(Lum82->Page->count(), 116);
+        QCOMPARE(Lum82->Page->itemText(115), QString("115"));
+        QCOMPARE(Lum82->Page->currentIndex(), 0);
+        QCOMPARE(Lum82->Timer4->interval(), 1300);
+        QVERIFY(Lum82->PathEpr->isHidden());
+    }
+
+    void readEditWriteAndTick() {
+        test::ServiceWindows w;
+        w.rig.instrument.pages[2] = Pattern(1);
+        Lum82->Page->setCurrentIndex(2);  // as the user picks it
+        QTest::mouseClick(Lum82->ReadEEPROM, Qt::LeftButton);
+        QTableWidget* grid = Lum82->EEPROM;
+        QCOMPARE(grid->item(1, 1)->text(), QString("01"));
+        QCOMPARE(grid->item(16, 16)->text(), EepromGrid::HexByte(Pattern(1)[255]).c_str());
+        QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
+        QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
+
+        grid->item(1, 1)->setText("7");   // typed by the user: byte 0
+        grid->item(3, 2)->setText("a5");  // byte 33
+        const int refreshes = w.Refreshes();
+        QTest::mouseClick(Lum82->WriteEEPROM, Qt::LeftButton);
+        PageBytes expected = Pattern(1);
+        expected[0] = 0x70;
+        expected[33] = 0x05;
+        QCOMPARE(w.rig.instrument.pages[2], expected);
+        QCOMPARE(w.Refreshes(), refreshes + 1);
+        QVERIFY(test::ServiceWindows::Shows(Lum82->TickOk, "ok.bmp"));
+        QVERIFY(Lum82->Timer4->isActive());
+
+        // A second write while the tick shows does not restart the timer.
+        QTest::qWait(30);
+        const int left = Lum82->Timer4->remainingTime();
+        Lum82->WriteEEPROMClick();
+        QVERIFY(Lum82->Timer4->remainingTime() <= left);
+
+        Lum82->Timer4Timer();
+        QVERIFY(Lum82->TickOk->pixmap().isNull());
+        QVERIFY(!Lum82->Timer4->isActive());
+    }
+
+    void missingTickPicture() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        w.HidePictures();
+        const int refreshes = w.Refreshes();
+        Lum82->WriteEEPROMClick();
+        QCOMPARE(w.rig.sink.shown.size(), size_t(1));
+        QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
+        QCOMPARE(w.Refreshes(), refreshes);
+        QVERIFY(Lum82->TickOk->pixmap().isNull());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void quickInitShowsPageOne() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        const int refreshes = w.Refreshes();
+        QTest::mouseClick(Lum82->Button5, Qt::LeftButton);
+        QCOMPARE(Lum82->Page->currentIndex(), 1);
+        QCOMPARE(Lum82->EEPROM->item(1, 2)->text(), QString("1E"));
+        QCOMPARE(w.Refreshes(), refreshes + 2);
+        QCOMPARE(int(w.rig.instrument.Written().back()[2]), 0x23);
+        QVERIFY(test::ServiceWindows::Shows(Lum82->TickOk, "ok.bmp"));
+    }
+
+    void keys() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        QTest::mouseClick(Lum82->Menu, Qt::LeftButton);
+        QTest::mouseClick(Lum82->Sel, Qt::LeftButton);
+        QTest::mouseClick(Lum82->StoRcl, Qt::LeftButton);
+        QTest::mouseClick(Lum82->UpDown1->Up(), Qt::LeftButton);
+        QTest::mouseClick(Lum82->UpDown1->Down(), Qt::LeftButton);
+        QTest::mouseClick(Lum82->UpDown1->Down(), Qt::LeftButton);
+        Lum82->KeyClick(Lum82->ReadValues);  // not a key: nothing
+        QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
+        QCOMPARE(Lum82->UpDown1->Position(), -1);
+        Lum82->Button3MouseDown();
+        Lum82->Button3MouseUp();
+        QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
+    }
+
+    void readings_data() {
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<int>("battery");
+        QTest::addColumn<QString>("celsius");
+        QTest::addColumn<QString>("volts");
+        QTest::newRow("typical") << 51 << 163 << QString("25.5 ºC") << "8.40 V";
+        QTest::newRow("zero, full") << 0 << 255 << QString("0.0 ºC") << "13.14 V";
+        QTest::newRow("full, zero") << 255 << 0 << QString("127.5 ºC") << "0.00 V";
+    }
+    void readings() {
+        QFETCH(int, temperature);
+        QFETCH(int, battery);
+        QFETCH(QString, celsius);
+        QFETCH(QString, volts);
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
+        w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
+        QTest::mouseClick(Lum82->ReadValues, Qt::LeftButton);
+        QCOMPARE(Lum82->Temperatura->text(), celsius);
+        QCOMPARE(Lum82->Battery->text(), volts);
+        QCOMPARE(w.rig.instrument.lumetra.readingsAsked, 1);
+    }
+
+    void silentReadings() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        w.rig.instrument.SetSilent(true);
+        Lum82->ReadValuesClick();
+        QCOMPARE(Lum82->Temperatura->text(), QString("0.0 ºC"));
+        QCOMPARE(Lum82->Battery->text(), QString("0.00 V"));
+    }
+
+    void serialNumber_data() {
+        QTest::addColumn<QString>("part1");
+        QTest::addColumn<QString>("part2");
+        QTest::addColumn<QByteArray>("stored");  // from byte 240; the rest keeps 0xEE
+        QTest::newRow("1234 + 56") << "1234"
+                                   << "56" << QByteArray("123456\0", 7);
+        QTest::newRow("15 characters and more") << "ABCDEFGHIJ"
+                                                << "KLMNOPQ" << QByteArray("ABCDEFGHIJKLMNO\0", 16);
+        QTest::newRow("two empty parts") << ""
+                                         << "" << QByteArray("\0", 1);
+    }
+    void serialNumber() {
+        QFETCH(QString, part1);
+        QFETCH(QString, part2);
+        QFETCH(QByteArray, stored);
+        test::ServiceWindows w;
+        PageBytes page0 = Pattern(3);
+        std::fill(page0.begin() + 240, page0.end(), 0xEE);
+        w.rig.instrument.pages[0] = page0;
+        w.rig.instrument.pages[1] = Pattern(4);
+        Form1->ConnectionStatus();
+        const int refreshes = w.Refreshes();
+        Lum82->SerialPart1->setText(part1);
+        Lum82->SerialPart2->setText(part2);
+        QTest::mouseClick(Lum82->WriteSerialN, Qt::LeftButton);
+        for (int i = 0; i < stored.size(); ++i) {
+            page0[240 + i] = static_cast<uint8_t>(stored[i]);
+        }
+        QCOMPARE(w.rig.instrument.pages[0], page0);
+        QCOMPARE(Lum82->SerialPart1->text(), part1);
+        QVERIFY(Lum82->SerialPart2->text().isEmpty());
+        QCOMPARE(w.Refreshes(), refreshes + 2);
+    }
+
+    void calibrationMark_data() {
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<int>("mark");
+        QTest::newRow("not calibrated") << 0x00 << 0x00;
+        QTest::newRow("calibrated") << 0x07 << 0x43;
+    }
+    void calibrationMark() {
+        QFETCH(int, indicator);
+        QFETCH(int, mark);
+        test::ServiceWindows w;
+        PageBytes page1 = Pattern(4);
+        page1[37] = static_cast<uint8_t>(indicator);
+        page1[255] = 0x99;
+        w.rig.instrument.pages[1] = page1;
+        Form1->ConnectionStatus();
+        Lum82->SerialPart1->setText("X");
+        Lum82->WriteSerialNClick();
+        page1[255] = static_cast<uint8_t>(mark);
+        QCOMPARE(w.rig.instrument.pages[1], page1);
+        QCOMPARE(Lum82->Page->currentIndex(), 1);
+    }
+
+    void missingPictureSkipsCalibration() {
+        test::ServiceWindows w;
+        w.rig.instrument.pages[1] = Pattern(4);
+        Form1->ConnectionStatus();
+        w.HidePictures();
+        Lum82->SerialPart1->setText("77");
+        Lum82->WriteSerialNClick();
+        QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
+        QCOMPARE(w.rig.instrument.lumetra.blockWrites.size(), size_t(8));  // page 0 only
+        QCOMPARE(w.rig.sink.shown.size(), size_t(1));
+    }
+
+    void nonAsciiSerialIsRefused() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        const PageBytes before = w.rig.instrument.pages[0];
+        Lum82->SerialPart1->setText("12é4");
+        Lum82->SerialPart2->setText("5");
+        Lum82->WriteSerialNClick();
+        QCOMPARE(w.rig.sink.shown.size(), size_t(1));
+        QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
+        QCOMPARE(w.rig.instrument.pages[0], before);
+        QCOMPARE(Lum82->SerialPart2->text(), QString("5"));
+    }
+
+    void filesThroughTheDialogSeam() {
+        test::ServiceWindows w;
+        test::ScriptedE82Dialogs dialogs;
+        Lum82->SetDialogs(&dialogs);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a-rather-long-folder-name/EEPROM.e82");
+        QVERIFY(QDir().mkpath(dir.filePath("a-rather-long-folder-name")));
+        Form1->ConnectionStatus();
+        w.rig.instrument.pages[0] = Pattern(5);
+        w.rig.instrument.pages[1] = PageBytes{};
+        dialogs.saveNames.push_back(path.toStdString());
+        QTest::mouseClick(Lum82->Save, Qt::LeftButton);
+        QVERIFY(QFile::exists(path));
+
+        w.rig.instrument.pages[0] = Pattern(6);
+        dialogs.openNames.push_back(path.toStdString());
+        QTest::mouseClick(Lum82->Load, Qt::LeftButton);
+        QVERIFY(w.rig.sink.shown.empty());
+        QVERIFY(Lum82->PathEpr->isVisibleTo(Lum82));
+        QCOMPARE(Lum82->PathEpr->text(), path.left(20) + " {...} " + path.right(20));
+        // The saved settings, limits and names went back; nothing else changed.
+        const PageBytes& page0 = w.rig.instrument.pages[0];
+        QCOMPARE(int(page0[9]), int(Pattern(5)[9]));
+        QCOMPARE(int(page0[0]), int(Pattern(6)[0]));
+        QCOMPARE(int(page0[240]), int(Pattern(6)[240]));
+
+        dialogs.openNames.push_back("short.e82");
+        Lum82->LoadClick();
+        QCOMPARE(Lum82->PathEpr->text(), QString("short.e82 {...} short.e82"));
+        Lum82->SetDialogs(nullptr);
+    }
+
+    void picturesBesideTheProgram() {
+        for (const char* name : {"ok.bmp", "bad.bmp"}) {
+            const QImage picture(QString(MQ_PROGRAM_DIR "/images/") + name);
+            QVERIFY2(!picture.isNull(), name);
+            QCOMPARE(picture.size(), QSize(25, 25));
+        }
+        QVERIFY(QFile::exists(MQ_PROGRAM_DIR "/mq418-updater"));
+    }
+};
+
+QTEST_MAIN(TestLum82Window)
+#include "test_lum82_window.moc"

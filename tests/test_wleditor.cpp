@@ -1,0 +1,130 @@
+// The wavelength editor against the simulated instrument: the rows sent and the count rule,
+// the row pictures, the list received, the read on opening, and a missing cross picture.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ServiceWindows.h"
+#include "service/EepromGrid.h"
+#include "service/TWLEditor.h"
+
+using namespace mq;
+
+class TestWLEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void layout() {
+        test::ServiceWindows w;
+        QVERIFY(!WLEditor->isVisible());
+        QCOMPARE(WLEditor->windowTitle(), QString("WLEditor"));
+        QCOMPARE(WLEditor->WLLabel->text(), QString("Wavelenght Editor"));
+        QCOMPARE(WLEditor->THSended->text(), QString("WLSended"));
+        QCOMPARE(WLEditor->Receive->text(), QString("Receive"));
+        QCOMPARE(WLEditor->Send->text(), QString("Send"));
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(WLEditor->Edits[i]->objectName(), QString("WL%1").arg(i));
+            QCOMPARE(WLEditor->Images[i]->objectName(), QString("v%1").arg(i + 1));
+            QCOMPARE(WLEditor->RowLabels[i]->text(), QString::number(i));
+        }
+    }
+
+    void send_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("bytes");  // from byte 4
+        QTest::addColumn<QString>("images");    // row by row: o = ok.bmp, x = bad.bmp
+        QTest::newRow("four wavelengths")
+            << QStringList{"1310", "1490", "1550", "1610"} << 4
+            << QList<int>{0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06, 0, 0} << "ooooxxxxxx";
+        QTest::newRow("a gap still counts")
+            << QStringList{"1310", "", "1550"} << 3 << QList<int>{0x1E, 0x05, 0, 0, 0x0E, 0x06}
+            << "oxoxxxxxxx";
+        QTest::newRow("none") << QStringList{} << 0 << QList<int>{0, 0} << "xxxxxxxxxx";
+        QTest::newRow("not whole numbers or out of range")
+            << QStringList{"12.5", "abc", "-3", "65536", "65535", " 0 "} << 6
+            << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0} << "xxxxooxxxx";
+        QTest::newRow("last row") << QStringList{"", "", "", "", "", "", "", "", "", "7"} << 10
+                                  << QList<int>{0, 0} << "xxxxxxxxxo";
+    }
+    void send() {
+        QFETCH(QStringList, rows);
+        QFETCH(int, count);
+        QFETCH(QList<int>, bytes);
+        QFETCH(QString, images);
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        for (int i = 0; i < 10; ++i) {
+            WLEditor->Edits[i]->setText(rows.value(i));
+        }
+        QTest::mouseClick(WLEditor->Send, Qt::LeftButton);
+        QCOMPARE(w.rig.instrument.lumetra.wavelengthSends.size(), size_t(1));
+        const HidReport& sent = w.rig.instrument.lumetra.wavelengthSends[0];
+        QCOMPARE(int(sent[2]), 0x19);
+        QCOMPARE(int(sent[3]), count);
+        for (int i = 0; i < bytes.size(); ++i) {
+            QCOMPARE(int(sent[4 + i]), bytes[i]);
+        }
+        for (int i = 0; i < 10; ++i) {
+            const char* picture = images[i] == 'o' ? "ok.bmp" : "bad.bmp";
+            QVERIFY2(test::ServiceWindows::Shows(WLEditor->Images[i], picture),
+                     qPrintable(QString("row %1").arg(i)));
+        }
+    }
+
+    void receive_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("four") << 4 << QStringList{"1310", "1490", "1550", "1610", "",
+                                                  "",     "",     "",     "",     ""};
+        QTest::newRow("none") << 0 << QStringList{"", "", "", "", "", "", "", "", "", ""};
+        QTest::newRow("above ten shows ten")
+            << 12 << QStringList{"1310", "1490", "1550", "1610", "0", "0", "0", "0", "0", "0"};
+    }
+    void receive() {
+        QFETCH(int, count);
+        QFETCH(QStringList, shown);
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        PageBytes page1{};
+        const uint8_t list[] = {0, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
+        std::copy(std::begin(list), std::end(list), page1.begin());
+        page1[0] = static_cast<uint8_t>(count);
+        w.rig.instrument.pages[1] = page1;
+        for (QLineEdit* edit : WLEditor->Edits) {
+            edit->setText("999");
+        }
+        QTest::mouseClick(WLEditor->Receive, Qt::LeftButton);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(WLEditor->Edits[i]->text(), shown[i]);
+        }
+    }
+
+    void openingReadsOnlyOnceConnected() {
+        test::ServiceWindows w;
+        w.rig.instrument.pages[1][0] = 1;
+        w.rig.instrument.pages[1][1] = 7;
+        WLEditor->show();  // before the first connection refresh: the label differs
+        QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 0);
+        QVERIFY(WLEditor->Edits[0]->text().isEmpty());
+        WLEditor->hide();
+        Form1->ConnectionStatus();
+        WLEditor->show();
+        QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
+        QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
+        WLEditor->hide();
+    }
+
+    void missingCrossSendsNothing() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        w.HidePictures();
+        WLEditor->Edits[0]->setText("1310");
+        WLEditor->SendClick();
+        QCOMPARE(w.rig.sink.shown.size(), size_t(1));
+        QVERIFY(w.rig.sink.shown[0].text.find("bad.bmp") != std::string::npos);
+        QVERIFY(w.rig.instrument.lumetra.wavelengthSends.empty());
+    }
+};
+
+QTEST_MAIN(TestWLEditor)
+#include "test_wleditor.moc"
