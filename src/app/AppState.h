@@ -12,6 +12,7 @@ namespace mq {
 struct AppState {
     std::string CommandLinePath;
     std::string ProgramFolder;  // with a trailing separator
+    std::string ProgramFile;    // where the program runs from; empty: asked of the system
     std::string LanguageName;
     TextTable Texts;
     bool EsInterficie = false;

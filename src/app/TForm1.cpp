@@ -5,9 +5,11 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <clocale>
 
 #include "app/AppContext.h"
 #include "app/Artwork.h"
@@ -166,6 +168,11 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::AlExecutar() {
+    OmpleMenuIdiomes();
+    LlegeixIdioma();
+    // Numbers are written and read with "." whatever the user's regional settings say.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
     ConnectionStatus();
     hooked_ = true;
     HookDeviceWatch();

@@ -41,6 +41,15 @@ class TForm1 : public QMainWindow {
     // The source of device-change notifications; AlExecutar hooks it to AppMessage.
     void SetDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
 
+    // The Language menu and config.txt. The menu stays disabled, so IdiomaClick and
+    // DesaIdioma are reached only by the program's own callers.
+    void OmpleMenuIdiomes();
+    void LlegeixIdioma();
+    // Loads a language: only records ProgramFolder, as no language file is ever read.
+    void CarregaIdioma(const std::string& name);
+    void IdiomaClick(QAction* sender);
+    void DesaIdioma();
+
     // Controls, named as in the window's definition.
     QWidget* Panel1;
     QLabel* Logo;

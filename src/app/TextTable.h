@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace mq {
 
@@ -18,6 +19,14 @@ class TextTable {
     const std::string& operator[](int index) const {
         static const std::string kEmpty;
         return index >= 0 && index < kSize ? texts_[static_cast<size_t>(index)] : kEmpty;
+    }
+
+    // Sets entry `index` (indexes outside 0..249 are ignored). Nothing in the program loads a
+    // language, so only a language loader or a test would call it.
+    void Set(int index, std::string text) {
+        if (index >= 0 && index < kSize) {
+            texts_[static_cast<size_t>(index)] = std::move(text);
+        }
     }
 
   private:

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
 
     mq::AppState state;
     state.CommandLinePath = commandLine.firmwarePath;
+    state.ProgramFile = QCoreApplication::applicationFilePath().toStdString();
 
     mq::sim::SimInstrument instrument;
     mq::sim::SimTransport simBus = mq::sim::SimTransport::WithInstrument(instrument);

@@ -1,0 +1,185 @@
+// The Language menu built from the "Languages" folder, the language name read from and
+// written to config.txt, ProgramFolder, and the text table that stays empty whatever the
+// language files hold.
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestRig.h"
+#include "app/Languages.h"
+#include "app/TForm1.h"
+
+using namespace mq;
+
+namespace {
+
+// A program folder in a temporary directory, with the main window told it runs from there.
+struct Installed {
+    Installed() : folder(dir.path().toStdString() + "/") {
+        rig.state.ProgramFile = folder + "mq418-updater";
+    }
+    void File(const QString& relative, const QByteArray& bytes = "LANG=1\n") {
+        QFile file(dir.filePath(relative));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read(const QString& relative) {
+        QFile file(dir.filePath(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QTemporaryDir dir;
+    std::string folder;
+    test::TestRig rig;
+};
+
+QStringList Captions(QMenu* menu) {
+    QStringList captions;
+    for (QAction* item : menu->actions()) {
+        captions << item->text();
+    }
+    return captions;
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+  private slots:
+    void menu_data() {
+        QTest::addColumn<QStringList>("files");  // ending in "/" : a folder
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("two languages")
+            << QStringList{"English.lng", "Catala.lng"} << QStringList{"Catala", "English"};
+        QTest::newRow("a folder named old.lng and readme.txt")
+            << QStringList{"English.lng", "Catala.lng", "old.lng/", "readme.txt"}
+            << QStringList{"Catala", "English"};
+        QTest::newRow("extension in capitals")
+            << QStringList{"CASTELLANO.LNG", "x.lng.bak"} << QStringList{"CASTELLANO"};
+        QTest::newRow("no Languages folder") << QStringList{} << QStringList{};
+        QTest::newRow("only other files") << QStringList{"notes.txt"} << QStringList{};
+    }
+    void menu() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, items);
+        Installed at;
+        for (const QString& name : files) {
+            if (name.endsWith('/')) {
+                QVERIFY(QDir().mkpath(at.dir.filePath("Languages/" + name)));
+            } else {
+                at.File("Languages/" + name);
+            }
+        }
+        TForm1 form(at.rig.context);
+        form.AlExecutar();
+        QCOMPARE(Captions(form.Idioma1), items);
+        for (int p = 0; p < items.size(); ++p) {
+            QCOMPARE(form.Idioma1->actions()[p]->data().toInt(), p);
+        }
+        QVERIFY(!form.Idioma1->menuAction()->isEnabled());
+        QCOMPARE(at.rig.state.ProgramFolder, at.folder);
+        for (int i = -1; i <= TextTable::kSize; ++i) {
+            QVERIFY(at.rig.state.Texts[i].empty());
+        }
+        // Building again replaces the items instead of adding to them.
+        form.OmpleMenuIdiomes();
+        QCOMPARE(Captions(form.Idioma1), items);
+    }
+
+    void menuHoldsAtMostOneHundredItems() {
+        Installed at;
+        for (int i = 0; i < 101; ++i) {
+            at.File(QString("Languages/L%1.lng").arg(i, 3, 10, QChar('0')));
+        }
+        TForm1 form(at.rig.context);
+        form.OmpleMenuIdiomes();
+        QCOMPARE(form.Idioma1->actions().size(), 100);
+        QCOMPARE(form.Idioma1->actions().last()->text(), QString("L099"));
+    }
+
+    void languageName_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("no config.txt") << false << QByteArray() << QByteArray("English");
+        QTest::newRow("one word") << true << QByteArray("Catala") << QByteArray("Catala");
+        QTest::newRow("25 characters")
+            << true << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXY") << QByteArray("ABCDEFGHIJKLMNOPQRS");
+        QTest::newRow("trailing line break")
+            << true << QByteArray("Catala\n") << QByteArray("Catala\n");
+        QTest::newRow("carriage return and line feed")
+            << true << QByteArray("Catala\r\nEnglish") << QByteArray("Catala\n");
+        QTest::newRow("only the first line")
+            << true << QByteArray("Deutsch\nEnglish\n") << QByteArray("Deutsch\n");
+        QTest::newRow("line break as 20th character")
+            << true << QByteArray("ABCDEFGHIJKLMNOPQRS\n") << QByteArray("ABCDEFGHIJKLMNOPQRS");
+        QTest::newRow("empty file") << true << QByteArray() << QByteArray();
+        QTest::newRow("multi-byte letters are not split")
+            << true << QByteArray("\xC3\xA9").repeated(20) << QByteArray("\xC3\xA9").repeated(19);
+    }
+    void languageName() {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, config);
+        QFETCH(QByteArray, name);
+        Installed at;
+        if (exists) {
+            at.File("config.txt", config);
+        }
+        TForm1 form(at.rig.context);
+        form.AlExecutar();
+        QCOMPARE(QByteArray::fromStdString(at.rig.state.LanguageName), name);
+        QCOMPARE(at.rig.state.ProgramFolder, at.folder);
+        // Reading never writes.
+        QCOMPARE(at.Read("config.txt"), exists ? config : QByteArray("<missing>"));
+    }
+
+    void choosingALanguageSavesIt_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("plain") << "Catala.lng" << QByteArray("Catala");
+        QTest::newRow("first ampersand removed") << "R&D&X.lng" << QByteArray("RD&X");
+        QTest::newRow("long name cut")
+            << "Portugues do Brasil novo.lng" << QByteArray("Portugues do Brasil");
+    }
+    void choosingALanguageSavesIt() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, saved);
+        Installed at;
+        at.File("Languages/" + file);
+        at.File("config.txt", "English\n");
+        TForm1 form(at.rig.context);
+        form.AlExecutar();
+        QCOMPARE(form.Idioma1->actions().size(), 1);
+        form.Idioma1->actions()[0]->trigger();
+        QCOMPARE(QByteArray::fromStdString(at.rig.state.LanguageName), saved);
+        QCOMPARE(at.Read("config.txt"), saved);
+        QCOMPARE(at.rig.state.ProgramFolder, at.folder);
+        QVERIFY(at.rig.sink.shown.empty());
+    }
+
+    void unwritableConfigIsSilent() {
+        test::TestRig rig;
+        rig.state.ProgramFile = "/nonexistent-folder/mq418-updater";
+        TForm1 form(rig.context);
+        form.AlExecutar();
+        QCOMPARE(rig.state.LanguageName, std::string("English"));
+        rig.state.LanguageName = "Catala";
+        form.DesaIdioma();
+        QVERIFY(rig.sink.shown.empty());
+        QVERIFY(!languages::WriteLanguageName("/nonexistent-folder/", "Catala"));
+    }
+
+    void programFolderOfTheRunningProgram() {
+        test::TestRig rig;
+        TForm1 form(rig.context);
+        form.CarregaIdioma("English");
+        const QString expected = QCoreApplication::applicationDirPath() + "/";
+        QCOMPARE(QString::fromStdString(rig.state.ProgramFolder), expected);
+        QCOMPARE(languages::FolderOf("/usr/bin/prog"), std::string("/usr/bin/"));
+        QCOMPARE(languages::FolderOf("/prog"), std::string("/"));
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "test_languages.moc"
