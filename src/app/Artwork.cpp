@@ -34,7 +34,7 @@ QPixmap UsbSymbol(bool connected) {
     return pixmap;
 }
 
-QPixmap Logo(int width, int height) {
+QPixmap Logo(int width, int height, const QColor& text) {
     QPixmap pixmap(width, height);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -54,7 +54,7 @@ QPixmap Logo(int width, int height) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     p.setFont(font);
-    p.setPen(Qt::white);
+    p.setPen(text);
     p.drawText(QRect(h + 4, 0, width - h - 4, h), Qt::AlignVCenter | Qt::AlignLeft, name);
     return pixmap;
 }

@@ -2,12 +2,15 @@
 // artwork: the USB symbol on cyan and on red, the maker's logo, the flag, the program icon.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 
 namespace mq::artwork {
 
 QPixmap UsbSymbol(bool connected);  // 60 × 38, cyan ground when connected, red otherwise
-QPixmap Logo(int width, int height);
+// The maker's mark and name; `text` is the colour of the name (white on the main window's
+// navy band, dark on the light About panels).
+QPixmap Logo(int width, int height, const QColor& text = Qt::white);
 QPixmap Flag();  // 32 × 20
 QPixmap ProgramIcon();
 

@@ -1,0 +1,159 @@
+// The two About windows: their controls, texts and sizes, and their road from the Help menu:
+// shown modally (the main window blocked), closed by OK or by the title bar, shown again.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TestRig.h"
+#include "app/TFinestraAbout1.h"
+#include "app/TFinestraAbout2.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+
+using namespace mq;
+
+namespace {
+QDialog* Window(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name) {
+            return qobject_cast<QDialog*>(w);
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { CreateWindows(rig_.context); }
+    void cleanup() { DestroyWindows(); }
+
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("FinestraAbout1") << "FinestraAbout1"
+                                        << "About MQ-418" << QSize(599, 333);
+        QTest::newRow("FinestraAbout2") << "FinestraAbout2"
+                                        << "About MQ-418 Updater" << QSize(623, 212);
+    }
+    void windows() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QDialog* about = Window(window);
+        QVERIFY(about != nullptr);
+        QVERIFY(about->isHidden());
+        QCOMPARE(about->windowTitle(), caption);
+        QCOMPARE(about->size(), size);
+        // The maker's contact block and the empty Version label sit in the panel.
+        auto* panel = about->findChild<QWidget*>("Panel1");
+        for (const char* name : {"ContactName", "ContactAddress", "ContactPhone", "ContactFax",
+                                 "ContactMail", "ContactWeb"}) {
+            auto* line = panel->findChild<QLabel*>(name);
+            QVERIFY2(line != nullptr && !line->text().isEmpty(), name);
+            QVERIFY2(panel->rect().contains(line->geometry()), name);
+        }
+        auto* version = panel->findChild<QLabel*>("Version");
+        QVERIFY(version != nullptr);
+        QVERIFY(version->text().isEmpty());
+        auto* logo = panel->findChild<QLabel*>("Image1");
+        QCOMPARE(logo->pixmap().size(), QSize(294, 49));
+        QVERIFY(about->palette().color(QPalette::Window) !=
+                panel->palette().color(QPalette::Window));
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");  // width 0: sized by its text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        const QString a1 = "FinestraAbout1";
+        QTest::newRow("1 Panel1") << a1 << "Panel1" << QRect(12, 8, 565, 241) << "" << false;
+        QTest::newRow("1 Label2") << a1 << "Label2" << QRect(256, 20, 0, 0) << "Product" << true;
+        QTest::newRow("1 Label3") << a1 << "Label3" << QRect(256, 40, 0, 0)
+                                  << "MQ-418 RF Spectrum Analyser" << false;
+        QTest::newRow("1 Foto") << a1 << "Foto" << QRect(16, 16, 161, 209) << "" << false;
+        QTest::newRow("1 Image1") << a1 << "Image1" << QRect(255, 176, 294, 49) << "" << false;
+        QTest::newRow("1 Button1") << a1 << "Button1" << QRect(232, 264, 129, 25) << "OK" << false;
+        const QString a2 = "FinestraAbout2";
+        QTest::newRow("2 Panel1") << a2 << "Panel1" << QRect(8, 8, 601, 129) << "" << false;
+        QTest::newRow("2 Image1") << a2 << "Image1" << QRect(15, 24, 294, 49) << "" << false;
+        QTest::newRow("2 Label2") << a2 << "Label2" << QRect(16, 84, 0, 0) << "Product" << true;
+        QTest::newRow("2 Label3") << a2 << "Label3" << QRect(16, 104, 0, 0)
+                                  << "MQ-418 Updater v1.05" << false;
+        QTest::newRow("2 Button1") << a2 << "Button1" << QRect(240, 144, 129, 25) << "OK" << false;
+    }
+    void controls() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        auto* widget = Window(window)->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        if (geometry.width() > 0) {
+            QCOMPARE(widget->size(), geometry.size());
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->font().bold(), bold);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+        }
+    }
+
+    void shownModallyFromTheHelpMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::newRow("About MQ-418, OK") << "AboutKESTRO52"
+                                          << "FinestraAbout1" << false;
+        QTest::newRow("About MQ-418, title bar") << "AboutKESTRO52"
+                                                 << "FinestraAbout1" << true;
+        QTest::newRow("About MQ-418 Updater, OK") << "AboutKESTRO52Updater"
+                                                  << "FinestraAbout2" << false;
+        QTest::newRow("About MQ-418 Updater, title bar") << "AboutKESTRO52Updater"
+                                                         << "FinestraAbout2" << true;
+    }
+    void shownModallyFromTheHelpMenu() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, byTitleBar);
+        auto* action = Form1->findChild<QAction*>(item);
+        QVERIFY(action != nullptr);
+        QDialog* about = Window(window);
+        // Twice: a closed About window is shown again with the same contents.
+        for (int round = 0; round < 2; ++round) {
+            QWidget* modal = nullptr;
+            bool visible = false;
+            Qt::WindowModality modality = Qt::NonModal;
+            QTimer::singleShot(0, [&] {
+                modal = QApplication::activeModalWidget();
+                modality = about->windowModality();
+                visible = about->isVisible();
+                if (byTitleBar) {
+                    about->close();
+                } else {
+                    about->findChild<QPushButton*>("Button1")->click();
+                }
+            });
+            action->trigger();  // returns when the window has been closed
+            QCOMPARE(modal, static_cast<QWidget*>(about));
+            QVERIFY(visible);
+            QVERIFY(about->isHidden());
+            QCOMPARE(modality, Qt::ApplicationModal);
+        }
+        QVERIFY(Form1->isVisible());
+    }
+
+  private:
+    test::TestRig rig_;
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"
