@@ -124,6 +124,22 @@ class TestHidapiTransport : public QObject {
         QVERIFY(rig.link.HasHandle());
     }
 
+    void analyserLeavingMidReadEndsTheRead() {
+        test::HidrawRig rig;
+        auto& page = rig.instrument.pages[0];
+        page.fill(0x5A);
+        rig.instrument.VanishAfter(3);  // leaves the bus once it has answered block 2
+        MQ_START_HIDRAW(rig);
+        QVERIFY(rig.link.CercaDispositiu());
+        const std::array<uint8_t, 256> read = ReadPage(rig.link, 0);
+        // Blocks 3 to 7 were never answered: their writes failed on the dead node.
+        QVERIFY(std::all_of(read.begin() + 96, read.end(), [](uint8_t b) { return b == 0; }));
+        rig.harness.With(
+            [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.Written().size()), 3); });
+        QVERIFY(rig.harness.Node().empty());
+        QVERIFY(!rig.link.CercaDispositiu());
+    }
+
     void unplugLeavesNoHandleAndReplugIsFound() {
         test::HidrawRig rig;
         MQ_START_HIDRAW(rig);
