@@ -16,6 +16,8 @@ struct AppState {
     std::string LanguageName;
     TextTable Texts;
     bool EsInterficie = false;
+    // An update procedure is running (see UpdateRun); the Step buttons are off meanwhile.
+    bool UpdateRunning = false;
 };
 
 }  // namespace mq

@@ -13,6 +13,7 @@
 
 #include "app/AppContext.h"
 #include "app/Artwork.h"
+#include "app/OpenFileDialog.h"
 #include "app/TFinestraAbout1.h"
 #include "app/TFinestraAbout2.h"
 #include "app/Windows.h"
@@ -20,6 +21,7 @@
 #include "device/DeviceWatch.h"
 #include "device/ReportTrace.h"
 #include "service/TLum82.h"
+#include "update/QtUpdateUser.h"
 
 namespace {
 const QColor kWindowColour(119, 153, 255);
@@ -49,6 +51,13 @@ TForm1::TForm1(mq::AppContext& context) : context_(context) {
     BuildControls();
     // 775 × 548 is the outer size with a Windows frame; this is its client area, menu included.
     setFixedSize(767, 521);
+    CarregarHex = new OpenFileDialog(this);
+    CarregarHex->setObjectName("CarregarHex");
+    qtUser_ = std::make_unique<mq::QtUpdateUser>(*CarregarHex);
+}
+
+mq::UpdateUser& TForm1::UpdateUserOf() {
+    return user_ != nullptr ? *user_ : *qtUser_;
 }
 
 TForm1::~TForm1() = default;

@@ -13,10 +13,13 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QWidget;
+class OpenFileDialog;
 
 namespace mq {
 struct AppContext;
 class DeviceWatch;
+class UpdateUser;
+class QtUpdateUser;
 }  // namespace mq
 
 class TForm1 : public QMainWindow {
@@ -74,6 +77,12 @@ class TForm1 : public QMainWindow {
     QMenu* Ayuda1;
     QAction* AboutKESTRO52;
     QAction* AboutKESTRO52Updater;
+    OpenFileDialog* CarregarHex;
+
+    // Whom the update procedures ask and show things to: this program's own dialogs and
+    // progress window, unless another user (a scripted one) was put in their place.
+    mq::UpdateUser& UpdateUserOf();
+    void SetUpdateUser(mq::UpdateUser* user) { user_ = user; }
 
   public slots:
     void Salir1Click();
@@ -103,4 +112,6 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<mq::DeviceWatch> watch_;
     bool hooked_ = false;  // AlExecutar has installed AppMessage
     bool refreshing_ = false;
+    std::unique_ptr<mq::QtUpdateUser> qtUser_;
+    mq::UpdateUser* user_ = nullptr;
 };

@@ -1,7 +1,91 @@
-// Window shell; its controls come with the work on this window.
+// The progress window's controls and its bar arithmetic.
 #include "update/TUpdatingFORM.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+// The colour of an inactive caption's gradient on the system the window was drawn for.
+const QColor kBackground(215, 228, 242);
+const QColor kSkyBlue(166, 202, 240);
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+}  // namespace
 
 TUpdatingFORM::TUpdatingFORM() {
     setObjectName("UpdatingFORM");
     setWindowTitle("Updating Firmware");
+    // A title bar and nothing else on it: no system menu, no minimise, maximise or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(348, 188);
+    SetBackground(this, kBackground);
+
+    Status = new QLabel("Updating....", this);
+    Status->setObjectName("Status");
+    Status->setGeometry(16, 8, 316, 20);
+    QFont statusFont = Status->font();
+    statusFont.setBold(true);
+    statusFont.setPixelSize(13);
+    Status->setFont(statusFont);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(8, 36, 332, 76);
+    SetBackground(Panel1, kSkyBlue);
+
+    DoNotDisconnect = new QLabel("DoNotDisconnect", Panel1);
+    DoNotDisconnect->setObjectName("DoNotDisconnect");
+    DoNotDisconnect->setGeometry(16, 6, 300, 64);
+    DoNotDisconnect->setWordWrap(true);
+    QFont bigFont = DoNotDisconnect->font();
+    bigFont.setPixelSize(21);
+    DoNotDisconnect->setFont(bigFont);
+
+    Progres = new QProgressBar(this);
+    Progres->setObjectName("Progres");
+    Progres->setGeometry(8, 120, 332, 17);
+    Progres->setRange(0, 100);
+    Progres->setValue(0);
+    Progres->setTextVisible(false);
+
+    OutUpd = new QPushButton("OK", this);
+    OutUpd->setObjectName("OutUpd");
+    OutUpd->setGeometry(136, 150, 75, 25);
+    connect(OutUpd, &QPushButton::clicked, this, &TUpdatingFORM::OutUpdClick);
+}
+
+void TUpdatingFORM::SetRange(int minimum, int maximum) {
+    const int position = Progres->value();
+    Progres->setRange(minimum, std::max(minimum, maximum));
+    SetPosition(position);
+}
+
+void TUpdatingFORM::SetPosition(int position) {
+    // QProgressBar ignores a value outside its range; the bar of the updates stops at its ends.
+    Progres->setValue(std::clamp(position, Progres->minimum(), Progres->maximum()));
+}
+
+void TUpdatingFORM::StepBy(int step) {
+    const int from = std::max(Progres->value(), Progres->minimum());
+    const long long next = static_cast<long long>(from) + step;
+    SetPosition(
+        static_cast<int>(std::clamp<long long>(next, Progres->minimum(), Progres->maximum())));
+}
+
+void TUpdatingFORM::showEvent(QShowEvent* event) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
 }

@@ -1,13 +1,22 @@
 // Text-mode reading of firmware files.
 #include "update/TextFile.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace mq {
 
 bool TextFile::Open(const std::string& path) {
     Close();
+    // A folder opens as an empty stream on POSIX systems; only a regular file is a firmware
+    // file.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -63,6 +72,23 @@ bool TextFile::NextLine(std::string& line) {
     line.assign(text_, pos_, end - pos_);
     pos_ = feed == std::string::npos ? text_.size() : feed + 1;
     lineOpen_ = false;
+    return true;
+}
+
+bool TextFile::NextPiece(std::string& piece, size_t bufferSize) {
+    piece.clear();
+    if (!open_ || pos_ >= text_.size() || bufferSize < 2) {
+        return false;
+    }
+    if (!lineOpen_) {
+        ++lineNumber_;
+    }
+    const size_t feed = text_.find('\n', pos_);
+    const size_t end = feed == std::string::npos ? text_.size() : feed + 1;  // LF included
+    const size_t length = std::min(end - pos_, bufferSize - 1);
+    piece.assign(text_, pos_, length);
+    pos_ += length;
+    lineOpen_ = piece.back() != '\n' && pos_ < text_.size();
     return true;
 }
 

@@ -24,6 +24,11 @@ class TextFile {
 
     // The next line without its line end, at most kMaxLine characters; false at the end.
     bool NextLine(std::string& line);
+    // The next piece as a C line read into a buffer of `bufferSize` characters gives it: up
+    // to and including the line feed, at most bufferSize - 1 characters, so a line feed that
+    // does not fit arrives as a piece of its own. The line feed stays in the piece. False at
+    // the end. (The Intel HEX reader works this way, with a 100-character buffer.)
+    bool NextPiece(std::string& piece, size_t bufferSize);
     // The 1-based number of the file line the last piece came from (pieces of one long line
     // share it).
     int LineNumber() const { return lineNumber_; }

@@ -27,6 +27,9 @@ class UpdateUser {
     virtual void SetOkEnabled(bool enabled) = 0;
     virtual void SetBarVisible(bool visible) = 0;
     virtual void SetBarRange(int minimum, int maximum) = 0;
+    // Sets only the maximum; the minimum stays as it was.
+    virtual void SetBarMaximum(int maximum) = 0;
+    // Positions outside the range are taken as its nearest end.
     virtual void SetBarPosition(int position) = 0;
     // Advances the bar by `step`, stopping at its maximum.
     virtual void StepBar(int step) = 0;

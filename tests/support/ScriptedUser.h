@@ -70,6 +70,7 @@ class ScriptedUser : public UpdateUser {
         barMax = maximum;
         barPosition = std::clamp(barPosition, barMin, std::max(barMin, barMax));
     }
+    void SetBarMaximum(int maximum) override { SetBarRange(barMin, maximum); }
     void SetBarPosition(int position) override {
         barPosition = std::clamp(position, barMin, std::max(barMin, barMax));
     }

@@ -1,0 +1,113 @@
+// Answers the program's real modal dialogs without a person: each expectation waits for a
+// modal window of a given object name to come up (the file dialog CarregarHex, the
+// confirmation ConfUpgr, ...) and then acts on it as a user would.
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+namespace mq::test {
+
+class ModalAnswerer : public QObject {
+  public:
+    using Action = std::function<void(QWidget*)>;
+    // Acts on the window and says whether it could; false leaves the expectation in place to
+    // try again at the next poll (a file dialog still loading its folder, for example).
+    using Attempt = std::function<bool(QWidget*)>;
+
+    ModalAnswerer() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
+        timer_.start();
+    }
+
+    void Expect(const QString& objectName, Action action) {
+        expected_.push_back({objectName, [action](QWidget* w) {
+                                 action(w);
+                                 return true;
+                             }});
+    }
+    void Try(const QString& objectName, Attempt attempt) {
+        expected_.push_back({objectName, std::move(attempt)});
+    }
+    // Picks `path` in the file dialog and accepts it.
+    void ChooseFile(const QString& path) {
+        Try("CarregarHex", [path](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            // Types the full name into the dialog's file-name box, as a user may do. The
+            // dialog loads its folder in the background and may still replace what was
+            // typed; accept only once the file is really what the dialog would return.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) {
+                return false;
+            }
+            name->setText(path);
+            if (dialog->selectedFiles() != QStringList{path}) {
+                return false;
+            }
+            static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+            return true;
+        });
+    }
+    void CancelFile() {
+        Expect("CarregarHex", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    }
+    // Clicks the named button of the confirmation dialog ("SI" or "NO"), after letting the
+    // test look at the dialog as shown.
+    void Answer(const QString& button, Action look = {}) {
+        Expect("ConfUpgr", [button, look](QWidget* w) {
+            if (look) {
+                look(w);
+            }
+            w->findChild<QPushButton*>(button)->click();
+        });
+    }
+
+    // Expectations not met yet.
+    int Pending() const { return static_cast<int>(expected_.size()); }
+    // Object names of modal windows that came up with nothing expected of them.
+    QStringList unexpected;
+
+  private:
+    struct Expectation {
+        QString objectName;
+        Attempt action;
+    };
+
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == handled_) {
+            return;
+        }
+        if (expected_.empty() || modal->objectName() != expected_.front().objectName) {
+            unexpected << modal->objectName();
+            handled_ = modal;
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();  // never leave a test waiting for a person
+            }
+            return;
+        }
+        if (busy_) {
+            return;  // an action that opened a nested event loop is still running
+        }
+        busy_ = true;
+        Attempt action = expected_.front().action;
+        if (action(modal)) {
+            expected_.pop_front();
+            handled_ = nullptr;
+        }
+        busy_ = false;
+    }
+
+    QTimer timer_;
+    std::deque<Expectation> expected_;
+    QWidget* handled_ = nullptr;
+    bool busy_ = false;
+};
+
+}  // namespace mq::test

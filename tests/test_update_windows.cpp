@@ -1,0 +1,292 @@
+// The confirmation dialog and the progress window of the two updates, driven through the real
+// Qt user of the update procedures: controls and texts, modal results, what the dialog shows
+// for each step, the bar's arithmetic, the window that only OK closes, the busy cursor.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ModalAnswerer.h"
+#include "TestRig.h"
+#include "app/OpenFileDialog.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "update/QtUpdateUser.h"
+#include "update/TConfUpgr.h"
+#include "update/TUpdatingFORM.h"
+
+using namespace mq;
+
+namespace {
+// All eight windows on a simulated bus, torn down at the end of each test.
+struct Windows {
+    test::TestRig rig;
+    Windows() { CreateWindows(rig.context); }
+    ~Windows() { DestroyWindows(); }
+    UpdateUser& user() { return Form1->UpdateUserOf(); }
+};
+}  // namespace
+
+class TestUpdateWindows : public QObject {
+    Q_OBJECT
+  private slots:
+    void confirmationControls() {
+        Windows w;
+        QCOMPARE(ConfUpgr->size(), QSize(631, 164));
+        QCOMPARE(ConfUpgr->VersioActual->text(), QString("version "));
+        QCOMPARE(ConfUpgr->Confirm->text(),
+                 QString("Are you sure you want to update the firmware with this version?"));
+        QVERIFY(ConfUpgr->Confirm->font().bold());
+        QVERIFY(ConfUpgr->VersionTo->wordWrap());
+        QCOMPARE(ConfUpgr->SI->text(), QString("Yes"));
+        QCOMPARE(ConfUpgr->NO->text(), QString("No"));
+        QVERIFY(!ConfUpgr->SI->isDefault());
+        QVERIFY(!ConfUpgr->NO->isDefault());
+        QCOMPARE(ConfUpgr->SI->nextInFocusChain(), static_cast<QWidget*>(ConfUpgr->NO));
+        QCOMPARE(ConfUpgr->palette().color(QPalette::Window), QColor(136, 153, 255));
+        QCOMPARE(ConfUpgr->VersioActual->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(ConfUpgr->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void modalResults_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Yes") << "SI" << 1;
+        QTest::newRow("No") << "NO" << 2;
+        QTest::newRow("close box") << "close" << 2;
+        QTest::newRow("Escape") << "escape" << 2;
+    }
+    void modalResults() {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        Windows w;
+        test::ModalAnswerer answerer;
+        answerer.Expect("ConfUpgr", [how](QWidget* dialog) {
+            if (how == "close") {
+                dialog->close();
+            } else if (how == "escape") {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else {
+                dialog->findChild<QPushButton*>(how)->click();
+            }
+        });
+        QCOMPARE(w.user().Confirm(), result);
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(!ConfUpgr->isVisible());
+    }
+
+    // What the dialog shows for each step, with and without a command-line path.
+    void confirmationTexts_data() {
+        QTest::addColumn<bool>("interface");
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Step 1 from the dialog") << true << ""
+                                                << "Confirm input-output interface Update"
+                                                << "Input-output interface IO 2.14"
+                                                << "/fw/chosen.hex";
+        QTest::newRow("Step 1 from the command line") << true << "/cmd/line.hex"
+                                                      << "Confirm input-output interface Update"
+                                                      << "Input-output interface IO 2.14"
+                                                      << "/cmd/line.hex";
+        QTest::newRow("Step 2") << false << ""
+                                << "Confirm Firmware Update"
+                                << ""
+                                << "/fw/chosen.hex";
+        QTest::newRow("Step 2 ignores the command line") << false << "/cmd/line.hex"
+                                                         << "Confirm Firmware Update"
+                                                         << ""
+                                                         << "/fw/chosen.hex";
+    }
+    void confirmationTexts() {
+        QFETCH(bool, interface);
+        QFETCH(QString, commandLine);
+        QFETCH(QString, caption);
+        QFETCH(QString, version);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath("chosen.hex");
+        {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (file == "/fw/chosen.hex") {
+            file = chosen;
+        }
+        Windows w;
+        Form1->AlExecutar();  // the panel's FV shows the interface version
+        test::ModalAnswerer answerer;
+        answerer.ChooseFile(chosen);
+        QCOMPARE(QString::fromStdString(w.user().ChooseFile()), chosen);
+
+        w.rig.state.EsInterficie = interface;
+        w.rig.state.CommandLinePath = commandLine.toStdString();
+        QString seenCaption, seenVersion, seenFile;
+        answerer.Answer("NO", [&](QWidget*) {
+            seenCaption = ConfUpgr->windowTitle();
+            seenVersion = ConfUpgr->VersioActual->text();
+            seenFile = ConfUpgr->VersionTo->text();
+        });
+        QCOMPARE(w.user().Confirm(), 2);
+        QCOMPARE(seenCaption, caption);
+        QCOMPARE(seenVersion, version);
+        QCOMPARE(seenFile, file);
+    }
+
+    // Each caller sets EsInterficie anew: Step 1, Step 2, Step 1 again.
+    void captionFollowsEachCaller() {
+        Windows w;
+        QStringList captions;
+        test::ModalAnswerer answerer;
+        for (bool interface : {true, false, true}) {
+            w.rig.state.EsInterficie = interface;
+            answerer.Answer("SI", [&](QWidget* d) { captions << d->windowTitle(); });
+            QCOMPARE(w.user().Confirm(), 1);
+        }
+        QCOMPARE(captions,
+                 QStringList({"Confirm input-output interface Update", "Confirm Firmware Update",
+                              "Confirm input-output interface Update"}));
+    }
+
+    void fileDialog() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("VERSION"));
+        const QString file = dir.filePath("VERSION/io.hex");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Windows w;
+        QCOMPARE(Form1->findChild<OpenFileDialog*>("CarregarHex"), Form1->CarregarHex);
+        w.user().SetDialogFolder(dir.filePath("VERSION/").toStdString());
+        test::ModalAnswerer answerer;
+        QString openedIn;
+        answerer.Expect("CarregarHex", [&](QWidget* d) {
+            openedIn = static_cast<QFileDialog*>(d)->directory().absolutePath();
+        });
+        answerer.ChooseFile(file);
+        QCOMPARE(QString::fromStdString(w.user().ChooseFile()), file);
+        QCOMPARE(openedIn, QDir(dir.filePath("VERSION")).absolutePath());
+        // A cancelled showing returns nothing and leaves the dialog's file name as it was.
+        answerer.CancelFile();
+        QCOMPARE(w.user().ChooseFile(), std::string());
+        QCOMPARE(QString::fromStdString(w.user().DialogFileName()), file);
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(answerer.unexpected.isEmpty());
+    }
+
+    void progressWindowControls() {
+        Windows w;
+        QCOMPARE(UpdatingFORM->windowTitle(), QString("Updating Firmware"));
+        QCOMPARE(UpdatingFORM->size(), QSize(348, 188));
+        const Qt::WindowFlags flags = UpdatingFORM->windowFlags();
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Updating...."));
+        QVERIFY(UpdatingFORM->Status->font().bold());
+        QCOMPARE(UpdatingFORM->Status->font().pixelSize(), 13);
+        QCOMPARE(UpdatingFORM->DoNotDisconnect->font().pixelSize(), 21);
+        QVERIFY(UpdatingFORM->DoNotDisconnect->wordWrap());
+        QCOMPARE(UpdatingFORM->DoNotDisconnect->width(), 300);
+        QCOMPARE(UpdatingFORM->DoNotDisconnect->parentWidget(), UpdatingFORM->Panel1);
+        QCOMPARE(UpdatingFORM->Progres->minimum(), 0);
+        QCOMPARE(UpdatingFORM->Progres->maximum(), 100);
+        QCOMPARE(UpdatingFORM->Progres->value(), 0);
+        QCOMPARE(UpdatingFORM->OutUpd->text(), QString("OK"));
+        QVERIFY(!UpdatingFORM->isModal());
+    }
+
+    // The states an update puts the window in, through the procedures' user.
+    void progressStates() {
+        Windows w;
+        UpdateUser& user = w.user();
+        user.SetBarPosition(0);
+        user.SetBarVisible(true);
+        user.SetOkEnabled(false);
+        user.SetStatus("Please wait");
+        user.SetDoNotDisconnect("Do not disconnect");
+        user.ShowProgress();
+        QVERIFY(UpdatingFORM->isVisible());
+        QVERIFY(!Form1->isHidden());  // not modal: the main window stays usable
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Please wait"));
+        QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("Do not disconnect"));
+
+        // Neither Escape nor a close request closes it; OK does, once enabled.
+        QTest::keyClick(UpdatingFORM, Qt::Key_Escape);
+        UpdatingFORM->close();
+        QVERIFY(UpdatingFORM->isVisible());
+        user.SetStatus("Updating failed");
+        user.SetBarVisible(false);
+        user.SetOkEnabled(true);
+        QVERIFY(UpdatingFORM->Progres->isHidden());
+        UpdatingFORM->OutUpd->click();
+        QVERIFY(!UpdatingFORM->isVisible());
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Updating failed"));
+        // The next update shows the bar again.
+        user.SetBarVisible(true);
+        user.ShowProgress();
+        QVERIFY(UpdatingFORM->Progres->isVisible());
+    }
+
+    void barArithmetic_data() {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("position");
+        QTest::newRow("Step 1, E = 0x2000: 65 steps of 64 over 0..4096")
+            << 0 << 4096 << 65 << 64 << 4096;
+        QTest::newRow("part way") << 0 << 4096 << 10 << 64 << 640;
+        QTest::newRow("one step past a small range") << 0 << 48 << 1 << 64 << 48;
+        QTest::newRow("Step 2 steps of L + 2") << 0 << 1000 << 3 << 40 << 120;
+    }
+    void barArithmetic() {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, steps);
+        QFETCH(int, step);
+        QFETCH(int, position);
+        Windows w;
+        w.user().SetBarPosition(0);
+        w.user().SetBarRange(minimum, maximum);
+        for (int i = 0; i < steps; ++i) {
+            w.user().StepBar(step);
+        }
+        QCOMPARE(UpdatingFORM->Progres->value(), position);
+    }
+
+    void barMaximumAndFull() {
+        Windows w;
+        w.user().SetBarRange(0, 4096);
+        w.user().SetBarPosition(4096);
+        w.user().SetBarMaximum(200);  // the position follows the smaller range
+        QCOMPARE(UpdatingFORM->Progres->minimum(), 0);
+        QCOMPARE(UpdatingFORM->Progres->maximum(), 200);
+        QCOMPARE(UpdatingFORM->Progres->value(), 200);
+        w.user().SetBarPosition(0);
+        w.user().SetBarMaximum(5000);
+        w.user().StepBar(64);
+        QCOMPARE(UpdatingFORM->Progres->value(), 64);
+        w.user().SetBarPosition(5000);
+        QCOMPARE(UpdatingFORM->Progres->value(), 5000);
+    }
+
+    void busyCursor() {
+        Windows w;
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        w.user().SetBusy(true);
+        w.user().SetBusy(true);
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        w.user().SetBusy(false);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestUpdateWindows)
+#include "test_update_windows.moc"

@@ -1,0 +1,4 @@
+# Tests of the interface update: Intel HEX reading, the procedure against the simulated
+# instrument, and the confirmation and progress windows.
+mq_add_test(test_update_windows test_update_windows.cpp)
+mq_add_test(test_intel_hex test_intel_hex.cpp)
