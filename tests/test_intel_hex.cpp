@@ -2,11 +2,52 @@
 // the checksum check of every line and the memory image with its end address.
 #include <QtTest>
 
+#include "HexRecords.h"
 #include "TempFiles.h"
 #include "update/HexValue.h"
+#include "update/IntelHex.h"
 #include "update/TextFile.h"
 
 using namespace mq;
+using test::DataRecord;
+using test::HexFile;
+using test::HexRecord;
+using test::Ramp;
+
+namespace {
+
+// A valid record of 43 data bytes: 97 characters, the longest that fits with its LF.
+std::string Record43() {
+    return DataRecord(0x1000, Ramp(43));
+}
+
+bool Check(const std::string& bytes) {
+    test::TempFiles files;
+    TextFile file;
+    return file.Open(files.Write("f.hex", bytes)) && ProvaCheckSum(file);
+}
+
+struct Loaded {
+    int64_t end = -1;
+    HexImage image;
+};
+
+Loaded Load(const std::string& bytes) {
+    test::TempFiles files;
+    TextFile file;
+    Loaded loaded;
+    if (file.Open(files.Write("f.hex", bytes))) {
+        loaded.end = CarregaImatge(file, loaded.image);
+    }
+    return loaded;
+}
+
+std::string Fixture(const char* name) {
+    QFile f(QString(MQ_HEX_FIXTURES) + "/" + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+}  // namespace
 
 class TestIntelHex : public QObject {
     Q_OBJECT
@@ -77,6 +118,179 @@ class TestIntelHex : public QObject {
             QCOMPARE(seen, pieces);
             QVERIFY(!file.NextPiece(line, 100));  // the end stays the end
             file.Rewind();
+        }
+    }
+
+    void checksum_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        const std::string data = DataRecord(0x1000, Ramp(16));
+        const QByteArray record = QByteArray::fromStdString(data);
+        const QByteArray end(":00000001FF");
+        QTest::newRow("LF lines") << record + "\n" + end + "\n" << true;
+        QTest::newRow("CRLF lines") << record + "\r\n" + end + "\r\n" << true;
+        QTest::newRow("last line without LF") << record + "\n" + end << true;
+        QTest::newRow("blank line between") << record + "\n\n" + end + "\n" << false;
+        QTest::newRow("second LF at the end") << record + "\n" + end + "\n\n" << false;
+        QTest::newRow("CRLF blank line at the end") << record + "\r\n" + end + "\r\n\r\n" << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("no end-of-file record") << record + "\n" << true;
+        QTest::newRow(":00000001FF") << QByteArray(":00000001FF\n") << true;
+        QTest::newRow(":00000001FE") << QByteArray(":00000001FE\n") << false;
+        QTest::newRow("no start mark") << record.mid(1) + "\n" << false;
+        QTest::newRow("start mark elsewhere") << " " + record + "\n" << false;
+        QTest::newRow("wrong checksum") << record.left(record.size() - 1) + "0\n" << false;
+        QTest::newRow("lower case digits")
+            << QByteArray::fromStdString(DataRecord(0x1ABC, {0xAB, 0xCD, 0xEF})).toLower() + "\n"
+            << false;
+        for (int type : {2, 3, 5, 6}) {
+            QTest::addRow("type %02d with a right checksum", type)
+                << QByteArray::fromStdString(HexRecord(type, 0, {0x12, 0x34})) + "\n"
+                << false;
+        }
+        QTest::newRow("type 04") << QByteArray(":020000040001F9\n") << true;
+        QTest::newRow("line after the end record is checked too")
+            << end + "\n" + record.mid(1) + "\n"
+            << false;
+        // 43 data bytes give 97 characters; a lone last digit 0 adds nothing to the sum.
+        const QByteArray r43 = QByteArray::fromStdString(Record43());
+        QTest::newRow("97 characters and LF") << r43 + "\n" << true;
+        QTest::newRow("98 characters and LF") << r43 + "0\n" << true;
+        QTest::newRow("99 characters and LF: the LF arrives alone") << r43 + "00\n" << false;
+        QTest::newRow("99 characters, last line without LF") << r43 + "00" << true;
+        QTest::newRow("44 data bytes (99 characters) and LF")
+            << QByteArray::fromStdString(DataRecord(0x1000, Ramp(44))) + "\n"
+            << false;
+        QTest::newRow("120 characters") << r43 + QByteArray(23, '0') + "\n" << false;
+        QTest::newRow("odd digit count: lone digit is a high digit")
+            << QByteArray(":0000000110\n") << false;  // 00+00+00+01+10 = 0x11
+        QTest::newRow("short line") << QByteArray(":00000001\n") << false;
+        QTest::newRow("just a start mark") << QByteArray(":\n") << false;
+        QTest::newRow("byte count promising more than the line holds")
+            << QByteArray(":10100000E0\n") << true;  // 10+10+00+00+E0 = 0x100
+    }
+    void checksum() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QCOMPARE(Check(bytes.toStdString()), valid);
+    }
+
+    // E after each of the first k records: 16-byte records at 0x1000, 0x1010, 0x1020, 0x1030.
+    void endAddressSequence_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("end");
+        QTest::newRow("0x1000") << 1 << 0x1010;
+        QTest::newRow("0x1010 begins at E") << 2 << 0x1010;
+        QTest::newRow("0x1020") << 3 << 0x1030;
+        QTest::newRow("0x1030 begins at E") << 4 << 0x1030;
+    }
+    void endAddressSequence() {
+        QFETCH(int, records);
+        QFETCH(int, end);
+        std::vector<std::string> lines;
+        for (int i = 0; i < records; ++i) {
+            lines.push_back(DataRecord(static_cast<uint16_t>(0x1000 + 16 * i), Ramp(16)));
+        }
+        QCOMPARE(Load(HexFile(lines)).end, int64_t(end));
+    }
+
+    void endAddressCases_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<qlonglong>("end");
+        QTest::addColumn<qlonglong>("lastStored");
+        auto rec = [](uint16_t a, size_t n) {
+            return QString::fromStdString(DataRecord(a, Ramp(n)));
+        };
+        QTest::newRow("below the area: not stored, raises E")
+            << QStringList{rec(0x0FF0, 16)} << 0x1000LL << -1LL;
+        QTest::newRow("A + N = 0x20001: not stored, raises E")
+            << QStringList{":020000040001F9", rec(0xFFF1, 16)} << 0x20001LL << -1LL;
+        QTest::newRow("A + N = 0x20000: stored")
+            << QStringList{":020000040001F9", rec(0xFFF0, 16)} << 0x20000LL << 0x1FFFFLL;
+        QTest::newRow("04 record itself has A = 0")
+            << QStringList{":020000040001F9", rec(0x0000, 4)} << 0x10004LL << 0x10003LL;
+        QTest::newRow("lines after the end record are not read")
+            << QStringList{rec(0x1000, 4), ":00000001FF", rec(0x3000, 4)} << 0x1004LL << 0x1003LL;
+        QTest::newRow("end record raises E too") << QStringList{":00200001DF"} << 0x2000LL << -1LL;
+        QTest::newRow("no end record: reading stops at the end of the file")
+            << QStringList{rec(0x1000, 4), rec(0x2000, 4)} << 0x2004LL << 0x2003LL;
+        QTest::newRow("short count promise: missing digits read as 0")
+            << QStringList{":10100000E0"} << 0x1010LL << 0x100FLL;
+        QTest::newRow("empty record stores nothing")
+            << QStringList{":00200000E0"} << 0x2000LL << -1LL;
+    }
+    void endAddressCases() {
+        QFETCH(QStringList, lines);
+        QFETCH(qlonglong, end);
+        QFETCH(qlonglong, lastStored);
+        std::string text;
+        for (const QString& l : lines) {
+            text += l.toStdString() + "\n";
+        }
+        const Loaded loaded = Load(text);
+        QCOMPARE(loaded.end, int64_t(end));
+        QCOMPARE(loaded.image.lastStored, int64_t(lastStored));
+    }
+
+    void imageHoldsTheRecords() {
+        const Loaded loaded = Load(HexFile({":020000040001F9", DataRecord(0x0000, {0xAA, 0xBB}),
+                                            ":020000040000FA", DataRecord(0x1004, {0x11, 0x22}),
+                                            DataRecord(0x0FFE, {0x33, 0x44, 0x55, 0x66})}));
+        std::vector<uint8_t> expected(kImageSize, 0);
+        expected[0x10000] = 0xAA;
+        expected[0x10001] = 0xBB;
+        expected[0x1004] = 0x11;
+        expected[0x1005] = 0x22;
+        QVERIFY(loaded.image.bytes == expected);  // nothing below 0x1000, unfilled bytes 0
+    }
+
+    void shortDataLineIsBounded() {
+        // Eight bytes promised, two present: the rest read as 0 (the LF included).
+        const Loaded loaded = Load(":08100000ABCD\n");
+        QCOMPARE(loaded.image.bytes[0x1000], uint8_t(0xAB));
+        QCOMPARE(loaded.image.bytes[0x1001], uint8_t(0xCD));
+        for (int i = 2; i < 8; ++i) {
+            QCOMPARE(loaded.image.bytes[0x1000 + i], uint8_t(0));
+        }
+    }
+
+    void imageIsClearedOnEachReading() {
+        test::TempFiles files;
+        TextFile file;
+        QVERIFY(file.Open(files.Write("a.hex", HexFile({DataRecord(0x1000, Ramp(8))}))));
+        HexImage image;
+        CarregaImatge(file, image);
+        QVERIFY(file.Open(files.Write("b.hex", HexFile({DataRecord(0x2000, Ramp(8))}))));
+        CarregaImatge(file, image);
+        QCOMPARE(image.bytes[0x1000], uint8_t(0));
+        QCOMPARE(image.bytes[0x2000], uint8_t(1));
+    }
+
+    // Files written by srec_cat: the image holds the generated text at every address.
+    void filesFromACommonTool_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("past");
+        QTest::addColumn<int>("end");
+        QTest::newRow("43-byte records") << "records43.hex" << 0x1000 << 0x1102 << 0x10D7;
+        QTest::newRow("across 64 KiB") << "across64k.hex" << 0xFFE0 << 0x10024 << 0x10024;
+    }
+    void filesFromACommonTool() {
+        QFETCH(QString, name);
+        QFETCH(int, first);
+        QFETCH(int, past);
+        QFETCH(int, end);
+        const std::string text = Fixture(qPrintable(name));
+        QVERIFY(!text.empty());
+        QVERIFY(Check(text));
+        const Loaded loaded = Load(text);
+        QCOMPARE(loaded.end, int64_t(end));
+        QCOMPARE(loaded.image.lastStored, int64_t(past - 1));
+        const std::string pattern = "MQ-418 interface firmware ";
+        for (int a = 0; a < kImageSize; ++a) {
+            const uint8_t expected =
+                a >= first && a < past ? uint8_t(pattern[(a - first) % pattern.size()]) : 0;
+            QCOMPARE(loaded.image.bytes[a], expected);
         }
     }
 

@@ -1,0 +1,38 @@
+// The Intel HEX firmware of the input-output interface: the check of every line before
+// anything is sent (ProvaCheckSum) and the memory image the update sends in 64-byte blocks
+// (CarregaImatge into ImatgeHex), with the end address E that decides the last block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace mq {
+
+class TextFile;
+
+// Both passes read a HEX file through a line buffer of this many characters.
+constexpr size_t kHexLineBuffer = 100;
+// ImatgeHex covers 0x00000..0x1FFFF; records fill it from 0x1000 on.
+constexpr int64_t kImageSize = 0x20000;
+constexpr int64_t kImageStart = 0x1000;
+
+struct HexImage {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(kImageSize, 0);
+    // The highest address a data record stored a byte at; -1 when none did. The update
+    // compares it with E so that no stored byte is left out of the transfer.
+    int64_t lastStored = -1;
+};
+
+// True when every line from the file's position to its end is a record of type 00, 01 or 04
+// with a correct checksum (an empty file passes). Lines shorter than a record's fixed part
+// (11 characters) fail. Reads only; neither rewinds nor closes.
+bool ProvaCheckSum(TextFile& file);
+
+// Reads from the file's position up to and including the first type-01 record (or to the
+// end of the file when there is none) into `image`, cleared first, and returns E: a record
+// whose full address A exceeds E sets E to A + N. Data records are stored only when they lie
+// wholly within 0x1000..0x1FFFF; data digits the line does not hold count as 0.
+int64_t CarregaImatge(TextFile& file, HexImage& image);
+
+}  // namespace mq
