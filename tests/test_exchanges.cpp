@@ -103,6 +103,7 @@ class TestExchanges : public QObject {
 
     void recordFraming() {
         test::TestRig rig;
+        rig.instrument.recordStatus = 1;
         QVERIFY(rig.link.CercaDispositiu());
         const std::vector<uint8_t> record = {'*', 'S', 'X', 'S', '0', 0, 0xAA, 0xBB};
         QCOMPARE(EnviaRegistre(rig.link, record), uint8_t{1});

@@ -21,6 +21,7 @@
 #include "device/DeviceWatch.h"
 #include "device/ReportTrace.h"
 #include "service/TLum82.h"
+#include "update/DeviceClock.h"
 #include "update/QtUpdateUser.h"
 
 namespace {
@@ -290,6 +291,19 @@ void TForm1::ConnectionStatus() {
         }
     }
     refreshing_ = false;
+}
+
+void TForm1::Puestaenhora1Click() {
+    // An update in progress owns the link; a clock report in the middle of it would be taken
+    // for part of its exchange.
+    if (context_.link.Held()) {
+        return;
+    }
+    if (!context_.link.CercaDispositiu()) {
+        context_.messages.MostraMissatge(207);
+        return;
+    }
+    mq::SendClock(context_.link, context_.clock);
 }
 
 void TForm1::Salir1Click() {

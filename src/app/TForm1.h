@@ -89,6 +89,9 @@ class TForm1 : public QMainWindow {
     void AboutKESTRO52Click();
     void AboutKESTRO52UpdaterClick();
     void Timer2Timer();
+    // Sets the instrument's clock from the PC after a device search of its own; bound to no
+    // control.
+    void Puestaenhora1Click();
     // Published handlers of the window's definition that are bound to nothing and do nothing.
     void ComandaButtonClick() {}
     void ActualitzarKX52() {}

@@ -51,6 +51,10 @@ bool SimInstrument::PopReply(HidReport& reply) {
     }
     reply = replies_.front();
     replies_.pop_front();
+    if (restartAfterReply_ && replies_.empty()) {
+        restartAfterReply_ = false;
+        Plug();
+    }
     return true;
 }
 
@@ -125,34 +129,48 @@ void SimInstrument::Command(const HidReport& report) {
         case op::kCommand: {
             const std::string text = RequestText(report);
             commands.push_back(text);
-            const auto status = commandStatus.find(text);
-            ReplyStatus(status == commandStatus.end() ? 1 : status->second);
+            bool restart = false;
+            uint8_t status = analyser.Command(text, restart);
+            const auto listed = commandStatus.find(text);
+            status = listed == commandStatus.end() ? status : listed->second;
+            ReplyStatus(status);
+            restartAfterReply_ = restart && status != 0 && !silent_;
             return;
         }
         case op::kErase: {
             const std::string text = RequestText(report);
             commands.push_back(text);
-            const auto status = eraseStatus.find(text.size() == 4 ? text[3] - '0' : -1);
-            ReplyStatus(status == eraseStatus.end() ? 1 : status->second);
+            const int sector = text.size() == 4 ? text[3] - '0' : -1;
+            const uint8_t status = analyser.Erase(sector);
+            const auto listed = eraseStatus.find(sector);
+            ReplyStatus(listed == eraseStatus.end() ? status : listed->second);
             return;
         }
         case op::kQuery: {
             const std::string text = RequestText(report);
             commands.push_back(text);
-            const auto answer = queryReply.find(text);
-            if (answer != queryReply.end()) {
-                std::copy_n(answer->second.begin(), std::min<size_t>(answer->second.size(), 60),
-                            reply.begin() + kQueryReplyText);
-            }
+            const auto listed = queryReply.find(text);
+            const std::string answer =
+                listed == queryReply.end() ? analyser.Query(text) : listed->second;
+            std::copy_n(answer.begin(), std::min<size_t>(answer.size(), 60),
+                        reply.begin() + kQueryReplyText);
             Reply(reply);
             return;
         }
         case op::kRecord: {
             const size_t count = std::min<size_t>(report[kPayload + 5], 54);
             records.emplace_back(report.begin() + kPayload, report.begin() + kPayload + count + 6);
-            ReplyStatus(recordStatus);
+            ReplyStatus(recordStatus ? *recordStatus
+                                     : analyser.Record(records.back().data(), count + 6));
             return;
         }
+        case op::kClock:
+            analyser.SetClock(report);
+            if (answerUnasked_) {
+                answerUnasked_ = false;
+                ReplyStatus(1);
+            }
+            return;
         default:
             if (answerUnasked_) {
                 answerUnasked_ = false;

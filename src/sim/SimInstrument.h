@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/HidReport.h"
+#include "sim/SimAnalyser.h"
 #include "sim/SimLumetra.h"
 
 namespace mq::sim {
@@ -61,14 +63,17 @@ class SimInstrument {
     // EEPROM pages as opcode 33 reads them; page 0 holds the serial number at 240..254.
     std::map<int, std::array<uint8_t, 256>> pages;
     void SetSerial(const std::string& serial);
-    // Status answered to a text command (opcode 22), by exact text; 1 when not listed.
+    // The analyser answers text commands, erases, records and queries; the maps below
+    // override its answers (it still sees commands and erases, not records or queries).
+    SimAnalyser analyser;
+    // Status answered to a text command (opcode 22), by exact text.
     std::map<std::string, uint8_t> commandStatus;
-    // Reply text to a query (opcode 25), by exact text; empty when not listed.
+    // Reply text to a query (opcode 25), by exact text.
     std::map<std::string, std::string> queryReply;
-    // Status answered to "*FE" n; 1 when not listed.
+    // Status answered to "*FE" n.
     std::map<int, uint8_t> eraseStatus;
-    // Status answered to every firmware record (opcode 23 with payload).
-    uint8_t recordStatus = 1;
+    // Status answered to every firmware record (opcode 23 with payload), in place of judging.
+    std::optional<uint8_t> recordStatus;
     std::vector<std::vector<uint8_t>> records;  // firmware records received, bytes 0..n+5
     std::vector<std::string> commands;          // text commands received (22, 24, 25), in order
     // The LUMETRA-82's reports: page writes, keys, readings, wavelengths.
@@ -95,6 +100,7 @@ class SimInstrument {
     int shortWrites_ = 0;
     int shortWriteBytes_ = 64;
     bool answerUnasked_ = false;
+    bool restartAfterReply_ = false;  // the analyser restarts once its answer is read
     std::deque<HidReport> replies_;
     std::vector<LogEntry> log_;
 };

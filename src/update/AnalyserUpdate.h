@@ -1,0 +1,27 @@
+// "Step 2: Update MQ-418": the analyser update ActualitzarKx52Click. Sets the instrument's
+// clock, takes a .mq418 file, and after confirmation sends "*RS2", the six erase commands, one
+// record per line with retries, "*RS0" and the correction command with its check, showing
+// where it stands in the progress window. Holds the link from start to end.
+#pragma once
+
+namespace mq {
+
+struct AppContext;
+class UpdateUser;
+
+// How a run ended; what the user saw is in the message boxes and the progress window.
+enum class AnalyserOutcome {
+    Busy,            // another procedure holds the link: nothing done
+    NotFound,        // message 207, nothing sent
+    Cancelled,       // no file chosen; the clock was set
+    WrongExtension,  // "Unrecognizable file format."
+    CannotOpen,      // the file could not be read
+    Incomplete,      // a line shorter than its count announces; nothing but the clock sent
+    Declined,        // the confirmation was not answered Yes
+    Failed,          // "Updating failed" in the progress window
+    Succeeded,       // "Updated successfully", possibly after a correction warning
+};
+
+AnalyserOutcome ActualitzarKx52Click(AppContext& context, UpdateUser& user);
+
+}  // namespace mq
