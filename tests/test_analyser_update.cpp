@@ -320,6 +320,8 @@ class TestAnalyserUpdate : public QObject {
             << "decline" << int(AnalyserOutcome::Declined) << 1 << QStringList{} << 1;
         QTest::newRow("link held by another update")
             << "held" << int(AnalyserOutcome::Busy) << 0 << QStringList{} << 0;
+        QTest::newRow("Step 1 running")
+            << "running" << int(AnalyserOutcome::Busy) << 0 << QStringList{} << 0;
     }
     void beforeTheTransfer() {
         QFETCH(QString, fault);
@@ -347,6 +349,9 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "missing") {
             run.user.files.push_back(run.dir.filePath("absent.mq418").toStdString());
             got = ActualitzarKx52Click(run.rig.context, run.user);
+        } else if (fault == "running") {
+            run.rig.state.UpdateRunning = true;
+            got = run.Start(Joined(ShortFirmware(), "\n"), name, answer);
         } else if (fault == "held") {
             LinkHold hold(run.rig.link);
             got = run.Start(Joined(ShortFirmware(), "\n"), name, answer);
@@ -367,7 +372,10 @@ class TestAnalyserUpdate : public QObject {
         QVERIFY(!run.user.busy);
         QCOMPARE(run.user.okEnabled, true);  // untouched, or enabled for an unreadable file
         // Cleared by every run that found the instrument, left alone otherwise.
-        QCOMPARE(run.rig.state.EsInterficie, fault == "absent" || fault == "held");
+        QCOMPARE(run.rig.state.EsInterficie,
+                 fault == "absent" || fault == "held" || fault == "running");
+        // A refused start leaves the other update's mark in place; any other run clears its own.
+        QCOMPARE(run.rig.state.UpdateRunning, fault == "running");
     }
 
     void incompleteLineRefusesTheFile_data() {

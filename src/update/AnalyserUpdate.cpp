@@ -11,6 +11,7 @@
 #include "update/DeviceClock.h"
 #include "update/EsperaMs.h"
 #include "update/TextFile.h"
+#include "update/UpdateRun.h"
 #include "update/UpdateUser.h"
 
 namespace mq {
@@ -119,7 +120,7 @@ bool AnalyserUpdate::CheckLines(const std::string& path) {
 
 AnalyserOutcome AnalyserUpdate::Transfer() {
     user_.SetBarPosition(0);
-    user_.SetBarRange(0, static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
+    user_.SetBarMaximum(static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
     user_.SetBarVisible(true);
     user_.SetOkEnabled(false);
     user_.SetStatus("Please wait");
@@ -214,7 +215,8 @@ AnalyserOutcome AnalyserUpdate::Fail() {
 }  // namespace
 
 AnalyserOutcome ActualitzarKx52Click(AppContext& context, UpdateUser& user) {
-    if (context.link.Held()) {
+    UpdateRun run(context.state);
+    if (run.Refused() || context.link.Held()) {
         return AnalyserOutcome::Busy;
     }
     LinkHold hold(context.link);

@@ -11,7 +11,7 @@ class UpdateUser;
 
 // How a run ended; what the user saw is in the message boxes and the progress window.
 enum class AnalyserOutcome {
-    Busy,            // another procedure holds the link: nothing done
+    Busy,            // another update runs or holds the link: nothing done
     NotFound,        // message 207, nothing sent
     Cancelled,       // no file chosen; the clock was set
     WrongExtension,  // "Unrecognizable file format."
