@@ -152,6 +152,27 @@ private slots:
         QVERIFY(!view.busy);
     }
 
+    void nothingWhileAnUpdateHoldsTheLink() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        rig.link.CercaDispositiu();
+        const int opens = rig.bus.OpenCount();
+        {
+            LinkHold hold(rig.link);
+            service.ReadEEPROM();
+            QVERIFY(!service.WriteEEPROM());
+            QVERIFY(!service.InitQuickEEPROM());
+            service.WriteSerialN("123");
+            QVERIFY(rig.instrument.Written().empty());
+            QCOMPARE(rig.bus.OpenCount(), opens);  // the update's handle stays open
+            service.TimeButton();                  // the update's own clock setting
+            QCOMPARE(rig.instrument.Written().size(), size_t(1));
+        }
+        service.ReadEEPROM();
+        QCOMPARE(rig.instrument.Written().size(), size_t(9));
+    }
+
     void unplugged() {
         test::TestRig rig;
         test::FakeLum82View view;

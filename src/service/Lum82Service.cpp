@@ -31,12 +31,18 @@ void Lum82Service::SelectPage(int page) {
 }
 
 void Lum82Service::ReadEEPROM() {
+    if (context_.link.Held()) {
+        return;
+    }
     context_.link.CercaDispositiu();
     grid_.Fill(ReadPage(context_.link, page_));
     view_.ShowGrid();
 }
 
 bool Lum82Service::WriteEEPROM() {
+    if (context_.link.Held()) {
+        return false;
+    }
     view_.SetBusy(true);
     const int taken = WritePage(context_.link, page_, grid_.Bytes());
     view_.SetBusy(false);
@@ -57,6 +63,9 @@ void Lum82Service::ShowError(const std::string& text) {
 }
 
 void Lum82Service::Save() {
+    if (context_.link.Held()) {
+        return;
+    }
     const std::string path = view_.SaveFileName();
     if (path.empty()) {
         return;
@@ -74,6 +83,9 @@ void Lum82Service::Save() {
 }
 
 void Lum82Service::Load() {
+    if (context_.link.Held()) {
+        return;
+    }
     const std::string path = view_.OpenFileName();
     if (path.empty()) {
         return;
@@ -115,6 +127,9 @@ void Lum82Service::Load() {
 }
 
 bool Lum82Service::InitQuickEEPROM() {
+    if (context_.link.Held()) {
+        return false;
+    }
     SelectPage(0);
     FillDefaults(grid_, DefaultPage0());
     view_.ShowGrid();
@@ -138,6 +153,9 @@ void Lum82Service::TimeButton() {
 }
 
 void Lum82Service::WriteSerialN(const std::string& serial) {
+    if (context_.link.Held()) {
+        return;
+    }
     if (WriteSerial(serial)) {
         MirarSiCalibrat();
     }

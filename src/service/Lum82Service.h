@@ -1,6 +1,8 @@
 // The LUMETRA-82 service procedures behind the window: page read and write through the grid,
 // .e82 save and load, quick initialisation, serial number and calibration mark, and the clock.
 // Every EEPROM operation sets the page, reads it into the grid, changes cells, writes it back.
+// While an update holds the link, the window's own operations do nothing (the clock excepted:
+// the analyser update calls it).
 #pragma once
 
 #include <string>

@@ -262,6 +262,9 @@ void TLum82::InitQuickEEPROM() {
 }
 
 void TLum82::KeyClick(QObject* sender) {
+    if (context_.link.Held()) {
+        return;
+    }
     if (sender == Menu) {
         mq::SendKey(context_.link, mq::key::kMenu);
     } else if (sender == Sel) {
@@ -272,18 +275,30 @@ void TLum82::KeyClick(QObject* sender) {
 }
 
 void TLum82::UpDown1Click(bool up) {
+    if (context_.link.Held()) {
+        return;
+    }
     mq::SendKey(context_.link, up ? mq::key::kUp : mq::key::kDown);
 }
 
 void TLum82::Button3MouseDown() {
+    if (context_.link.Held()) {
+        return;
+    }
     mq::SendKeyHold(context_.link, true);
 }
 
 void TLum82::Button3MouseUp() {
+    if (context_.link.Held()) {
+        return;
+    }
     mq::SendKeyHold(context_.link, false);
 }
 
 void TLum82::ReadValuesClick() {
+    if (context_.link.Held()) {
+        return;
+    }
     const mq::Readings readings = mq::ReadReadings(context_.link);
     Temperatura->setText(QString::fromStdString(mq::TemperatureText(readings.temperature)));
     Battery->setText(QString::fromStdString(mq::BatteryText(readings.battery)));

@@ -86,6 +86,9 @@ void TWLEditor::FormShow() {
 }
 
 void TWLEditor::ReceiveClick() {
+    if (context_.link.Held()) {
+        return;
+    }
     const std::vector<int> values = mq::ReceiveWavelengths(context_.link);
     for (QLineEdit* edit : Edits) {
         edit->clear();
@@ -96,6 +99,9 @@ void TWLEditor::ReceiveClick() {
 }
 
 void TWLEditor::SendClick() {
+    if (context_.link.Held()) {
+        return;
+    }
     // A row whose tick cannot be shown counts as failed; the cross itself must load, or
     // nothing is sent.
     QPixmap ok;
