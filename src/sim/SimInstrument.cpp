@@ -130,9 +130,14 @@ void SimInstrument::Command(const HidReport& report) {
             const std::string text = RequestText(report);
             commands.push_back(text);
             bool restart = false;
-            uint8_t status = analyser.Command(text, restart);
             const auto listed = commandStatus.find(text);
-            status = listed == commandStatus.end() ? status : listed->second;
+            uint8_t status = 0;
+            if (SimTestPoints::Handles(text)) {
+                status = listed == commandStatus.end() ? testPoints.Take(text) : listed->second;
+            } else {
+                status = analyser.Command(text, restart);
+                status = listed == commandStatus.end() ? status : listed->second;
+            }
             ReplyStatus(status);
             restartAfterReply_ = restart && status != 0 && !silent_;
             return;

@@ -15,6 +15,7 @@
 #include "device/HidReport.h"
 #include "sim/SimAnalyser.h"
 #include "sim/SimLumetra.h"
+#include "sim/SimTestPoints.h"
 
 namespace mq::sim {
 
@@ -78,6 +79,8 @@ class SimInstrument {
     std::vector<std::string> commands;          // text commands received (22, 24, 25), in order
     // The LUMETRA-82's reports: page writes, keys, readings, wavelengths.
     SimLumetra lumetra;
+    // The test window's I/O expanders and attenuator (text commands "*I2..." and "*AT...").
+    SimTestPoints testPoints;
 
     // --- log ------------------------------------------------------------------------------
     const std::vector<LogEntry>& Log() const { return log_; }

@@ -1,7 +1,102 @@
-// Window shell; its controls come with the work on this window.
+// Layout and handlers of the hardware test window.
 #include "testmode/TProves.h"
 
-TProves::TProves(mq::AppContext& /*context*/) {
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include "app/AppContext.h"
+#include "testmode/TestCommands.h"
+
+namespace tmode = mq::testmode;
+
+namespace {
+constexpr int kTop = 8;
+constexpr int kControlTop = 28;
+constexpr int kColumnWidth = 140;
+
+QLabel* BoldLabel(QWidget* parent, const char* name, int left, const char* text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->move(left, kTop);
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+TProves::TProves(mq::AppContext& context) : context_(context) {
     setObjectName("Proves");
     setWindowTitle("Proves");
+    Label1 = BoldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
+    Label2 = BoldLabel(this, "Label2", 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
+    Label3 = BoldLabel(this, "Label3", 8 + 2 * (kColumnWidth + 8), "Atenuador");
+    Senyals = MakeList("Senyals", 8, tmode::SignalNames(tmode::Chip::IC21));
+    Senyals2 = MakeList("Senyals2", 8 + kColumnWidth + 8, tmode::SignalNames(tmode::Chip::IC41));
+    connect(Senyals, &QListWidget::itemChanged, this, &TProves::SenyalsClickCheck);
+    connect(Senyals2, &QListWidget::itemChanged, this, &TProves::Senyals2ClickCheck);
+
+    AtenValue = new QSpinBox(this);
+    AtenValue->setObjectName("AtenValue");
+    AtenValue->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
+    AtenValue->setRange(0, 61);
+    AtenValue->setSingleStep(2);
+    AtenValue->setValue(0);
+    // Every digit typed is a new value and is sent, as the field changes.
+    AtenValue->setKeyboardTracking(true);
+    connect(AtenValue, &QSpinBox::valueChanged, this, &TProves::AtenValueChange);
+
+    setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
+}
+
+QListWidget* TProves::MakeList(const char* name, int left,
+                               const std::array<const char*, 16>& items) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(name);
+    list->setGeometry(left, kControlTop, kColumnWidth, 16 * 18 + 8);
+    list->setCursor(Qt::PointingHandCursor);
+    for (const char* text : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    return list;
+}
+
+uint16_t TProves::Bits(const QListWidget* list) {
+    std::array<bool, 16> checked{};
+    for (int i = 0; i < 16 && i < list->count(); ++i) {
+        checked[static_cast<size_t>(i)] = list->item(i)->checkState() == Qt::Checked;
+    }
+    return tmode::SignalBits(checked);
+}
+
+bool TProves::PreparaIC21() {
+    return tmode::Send(context_.link, context_.messages, tmode::PrepareCommand(tmode::Chip::IC21));
+}
+
+bool TProves::PreparaIC41() {
+    return tmode::Send(context_.link, context_.messages, tmode::PrepareCommand(tmode::Chip::IC41));
+}
+
+void TProves::SenyalsClickCheck() {
+    if (!PreparaIC21()) {
+        return;
+    }
+    tmode::Send(context_.link, context_.messages,
+                tmode::SignalCommand(tmode::Chip::IC21, Bits(Senyals)));
+}
+
+void TProves::Senyals2ClickCheck() {
+    if (!PreparaIC41()) {
+        return;
+    }
+    tmode::Send(context_.link, context_.messages,
+                tmode::SignalCommand(tmode::Chip::IC41, Bits(Senyals2)));
+}
+
+void TProves::AtenValueChange() {
+    tmode::Send(context_.link, context_.messages, tmode::AttenuatorCommand(AtenValue->value()));
 }

@@ -1,7 +1,15 @@
-// The hardware test window.
+// The hardware test window "Proves": sixteen test signals of IC21 and of IC41 as two check
+// lists and the attenuator as a spin box. Every change goes to the instrument at once; the
+// window keeps no state beyond its controls. Created hidden; nothing in the program opens it.
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QListWidget;
+class QSpinBox;
 
 namespace mq {
 struct AppContext;
@@ -11,4 +19,26 @@ class TProves : public QDialog {
     Q_OBJECT
   public:
     explicit TProves(mq::AppContext& context);
+
+    // Send the chip's preparatory command; false (after message 210) when it was refused.
+    bool PreparaIC21();
+    bool PreparaIC41();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QListWidget* Senyals;
+    QListWidget* Senyals2;
+    QSpinBox* AtenValue;
+
+  public slots:
+    void SenyalsClickCheck();
+    void Senyals2ClickCheck();
+    void AtenValueChange();
+
+  private:
+    QListWidget* MakeList(const char* name, int left, const std::array<const char*, 16>& items);
+    static uint16_t Bits(const QListWidget* list);
+
+    mq::AppContext& context_;
 };

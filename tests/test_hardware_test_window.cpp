@@ -1,0 +1,289 @@
+// The hardware test window: command encoding, the two check lists and the attenuator driving
+// the simulated instrument's I/O expanders and attenuator, message 210 on every refusal, and a
+// refused preparatory command holding back the signal command.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "TestRig.h"
+#include "app/Windows.h"
+#include "device/Exchanges.h"
+#include "sim/SimTestPoints.h"
+#include "testmode/TProves.h"
+#include "testmode/TestCommands.h"
+
+using namespace mq;
+using testmode::Chip;
+
+Q_DECLARE_METATYPE(mq::testmode::Chip)
+
+namespace {
+std::vector<std::string> Since(const test::TestRig& rig, size_t from) {
+    const auto& all = rig.instrument.commands;
+    return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+}
+QStringList Texts(const std::vector<std::string>& commands) {
+    QStringList list;
+    for (const std::string& c : commands) {
+        list << QString::fromStdString(c);
+    }
+    return list;
+}
+}  // namespace
+
+class TestHardwareTestWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void signalCommand_data() {
+        QTest::addColumn<Chip>("chip");
+        QTest::addColumn<QList<int>>("checked");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("IC21 none") << Chip::IC21 << QList<int>{}
+                                   << "*I2400200"
+                                      "00";
+        QTest::newRow("ON_MDM") << Chip::IC21 << QList<int>{0}
+                                << "*I2400201"
+                                   "00";
+        QTest::newRow("V2A") << Chip::IC21 << QList<int>{7}
+                             << "*I2400280"
+                                "00";
+        QTest::newRow("V1B") << Chip::IC21 << QList<int>{8}
+                             << "*I2400200"
+                                "01";
+        QTest::newRow("TP3 and LOOP") << Chip::IC21 << QList<int>{15, 1}
+                                      << "*I2400202"
+                                         "80";
+        QTest::newRow("IC41 all") << Chip::IC41 << QList<int>{0, 1, 2,  3,  4,  5,  6,  7,
+                                                              8, 9, 10, 11, 12, 13, 14, 15}
+                                  << "*I24202FF"
+                                     "FF";
+        QTest::newRow("IC41 hex letters") << Chip::IC41 << QList<int>{1, 3, 5, 7, 10, 12, 13}
+                                          << "*I24202AA"
+                                             "34";
+    }
+    void signalCommand() {
+        QFETCH(Chip, chip);
+        QFETCH(QList<int>, checked);
+        QFETCH(QString, command);
+        std::array<bool, 16> marks{};
+        for (int i : checked) {
+            marks[static_cast<size_t>(i)] = true;
+        }
+        const std::string text = testmode::SignalCommand(chip, testmode::SignalBits(marks));
+        QCOMPARE(QString::fromStdString(text), command);
+        QCOMPARE(text.size(), size_t(11));
+        QCOMPARE(testmode::PrepareCommand(chip),
+                 std::string(chip == Chip::IC21 ? "*I240060000" : "*I242060000"));
+    }
+
+    void attenuatorCommand_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("0") << 0 << "*AT00";
+        QTest::newRow("4") << 4 << "*AT04";
+        QTest::newRow("60") << 60 << "*AT60";
+        QTest::newRow("61") << 61 << "*AT61";
+        QTest::newRow("100") << 100 << "*AT100";
+    }
+    void attenuatorCommand() {
+        QFETCH(int, value);
+        QFETCH(QString, command);
+        QCOMPARE(QString::fromStdString(testmode::AttenuatorCommand(value)), command);
+    }
+
+    void window() {
+        test::TestRig rig;
+        CreateWindows(rig.context);
+        QVERIFY(Proves->isHidden());
+        QCOMPARE(Proves->windowTitle(), QString("Proves"));
+        QCOMPARE(Proves->Label1->text(), QString("Senyals H/L (IC21)"));
+        QCOMPARE(Proves->Label2->text(), QString("Senyals H/L (IC41)"));
+        QCOMPARE(Proves->Label3->text(), QString("Atenuador"));
+        for (QLabel* label : {Proves->Label1, Proves->Label2, Proves->Label3}) {
+            QVERIFY(label->font().bold());
+        }
+        const QStringList ic21 = {"ON_MDM", "LOOP", "UP/DW", "WXTMDM", "BAND",  "SUPER",
+                                  "V1A",    "V2A",  "V1B",   "V2B",    "LEATT", "LE_OL",
+                                  "0ATT",   "TP1",  "TP2",   "TP3"};
+        const QStringList ic41 = {"SRESET", "HRESET", "P6",     "P7",     "CI2M", "CTL_GAIN",
+                                  "C3V3",   "TP15",   "LED_US", "LED_DS", "CI2C", "TP17",
+                                  "TP18",   "TP19",   "TP20",   "TP21"};
+        for (auto [list, names] : {std::pair{Proves->Senyals, ic21}, {Proves->Senyals2, ic41}}) {
+            QCOMPARE(list->count(), 16);
+            QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
+            for (int i = 0; i < 16; ++i) {
+                QCOMPARE(list->item(i)->text(), names[i]);
+                QCOMPARE(list->item(i)->checkState(), Qt::Unchecked);
+            }
+        }
+        QCOMPARE(Proves->AtenValue->minimum(), 0);
+        QCOMPARE(Proves->AtenValue->maximum(), 61);
+        QCOMPARE(Proves->AtenValue->singleStep(), 2);
+        QCOMPARE(Proves->AtenValue->value(), 0);
+        // Creating the window sends nothing.
+        QVERIFY(rig.instrument.commands.empty());
+        DestroyWindows();
+    }
+
+    void checkMarks_data() {
+        QTest::addColumn<bool>("second");        // Senyals2 rather than Senyals
+        QTest::addColumn<QList<int>>("clicks");  // items toggled in turn
+        QTest::addColumn<QStringList>("lastTwo");
+        QTest::addColumn<int>("driven");
+        QTest::newRow("ON_MDM") << false << QList<int>{0}
+                                << QStringList{"*I240060000", "*I240020100"} << 0x0001;
+        QTest::newRow("V2A") << false << QList<int>{7} << QStringList{"*I240060000", "*I240028000"}
+                             << 0x0080;
+        QTest::newRow("last item unchecked")
+            << false << QList<int>{3, 3} << QStringList{"*I240060000", "*I240020000"} << 0;
+        QList<int> all;
+        for (int i = 0; i < 16; ++i) {
+            all << i;
+        }
+        QTest::newRow("all of Senyals2")
+            << true << all << QStringList{"*I242060000", "*I24202FFFF"} << 0xFFFF;
+        QTest::newRow("LED_US of Senyals2") << true << QList<int>{8}
+                                            << QStringList{"*I242060000",
+                                                           "*I2420200"
+                                                           "01"}
+                                            << 0x0100;
+    }
+    void checkMarks() {
+        QFETCH(bool, second);
+        QFETCH(QList<int>, clicks);
+        QFETCH(QStringList, lastTwo);
+        QFETCH(int, driven);
+        test::TestRig rig;
+        TProves proves(rig.context);
+        QListWidget* list = second ? proves.Senyals2 : proves.Senyals;
+        for (int i : clicks) {
+            QListWidgetItem* item = list->item(i);
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+        // Every change sends the preparatory command and the whole list.
+        QCOMPARE(int(rig.instrument.commands.size()), 2 * int(clicks.size()));
+        QCOMPARE(Texts(Since(rig, rig.instrument.commands.size() - 2)), lastTwo);
+        QCOMPARE(int(rig.instrument.testPoints.Driven(second ? 0x42 : 0x40)), driven);
+        QCOMPARE(int(rig.instrument.testPoints.Driven(second ? 0x40 : 0x42)), 0);
+        QVERIFY(rig.sink.shown.empty());
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("driven");  // the pins after power-up are inputs; once made
+                                          // outputs they drive the latch, all high until set
+        QTest::newRow("unplugged") << "unplugged" << QStringList{} << 0;
+        QTest::newRow("preparation refused") << "prepare" << QStringList{"*I240060000"} << 0;
+        QTest::newRow("signals refused")
+            << "signals" << QStringList{"*I240060000", "*I240020100"} << 0xFFFF;
+        QTest::newRow("instrument refuses test commands")
+            << "all" << QStringList{"*I240060000"} << 0;
+        QTest::newRow("an update holds the link") << "held" << QStringList{} << 0;
+    }
+    void refusals() {
+        QFETCH(QString, how);
+        QFETCH(QStringList, sent);
+        QFETCH(int, driven);
+        test::TestRig rig;
+        TProves proves(rig.context);
+        std::unique_ptr<LinkHold> hold;
+        if (how == "unplugged") {
+            rig.instrument.Unplug();
+        } else if (how == "prepare") {
+            rig.instrument.commandStatus["*I240060000"] = 0;
+        } else if (how == "signals") {
+            rig.instrument.commandStatus["*I240020100"] = 0;
+        } else if (how == "all") {
+            rig.instrument.testPoints.refuse = true;
+        } else {
+            hold = std::make_unique<LinkHold>(rig.link);
+        }
+        proves.Senyals->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(Texts(rig.instrument.commands), sent);
+        QCOMPARE(rig.sink.shown.size(), size_t(1));
+        QCOMPARE(rig.sink.shown[0].text, std::string("MQ-418 not connected."));
+        QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
+        // The control keeps what the user gave it.
+        QCOMPARE(proves.Senyals->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(int(rig.instrument.testPoints.Driven(0x40)), driven);
+        if (how == "unplugged" || how == "held") {
+            QVERIFY(rig.instrument.Written().empty());
+        }
+    }
+
+    void attenuator() {
+        test::TestRig rig;
+        TProves proves(rig.context);
+        proves.AtenValue->setValue(4);
+        proves.AtenValue->setValue(60);
+        proves.AtenValue->stepUp();  // 60 + 2 is kept within 0..61
+        QCOMPARE(proves.AtenValue->value(), 61);
+        proves.AtenValue->setValue(0);
+        QCOMPARE(Texts(rig.instrument.commands), (QStringList{"*AT04", "*AT60", "*AT61", "*AT00"}));
+        QCOMPARE(rig.instrument.testPoints.Attenuator(), 0);
+        QVERIFY(rig.sink.shown.empty());
+    }
+
+    void typingIntoTheAttenuator_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("value");
+        QTest::newRow("45") << "45" << QStringList{"*AT04", "*AT45"} << 45;
+        QTest::newRow("7 then a 0 that would leave the range") << "70" << QStringList{"*AT07"} << 7;
+    }
+    void typingIntoTheAttenuator() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, sent);
+        QFETCH(int, value);
+        test::TestRig rig;
+        TProves proves(rig.context);
+        proves.show();
+        proves.AtenValue->setFocus();
+        proves.AtenValue->selectAll();
+        QTest::keyClicks(proves.AtenValue, typed);
+        QCOMPARE(Texts(rig.instrument.commands), sent);
+        QCOMPARE(proves.AtenValue->value(), value);
+        QCOMPARE(rig.instrument.testPoints.Attenuator(), value);
+    }
+
+    void simulatorJudgesTestCommands_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("status");
+        QTest::newRow("prepare IC21") << "*I240060000" << 1;
+        QTest::newRow("prepare IC41") << "*I242060000" << 1;
+        QTest::newRow("no data") << "*I24002" << 0;
+        QTest::newRow("odd digits") << "*I2400201000" << 0;
+        QTest::newRow("not hex") << "*I24002G100" << 0;
+        QTest::newRow("lower-case hex") << "*I24002ff00" << 0;
+        QTest::newRow("no such register") << "*I240080100" << 0;
+        QTest::newRow("attenuator 61") << "*AT61" << 1;
+        QTest::newRow("attenuator 62") << "*AT62" << 0;
+        QTest::newRow("attenuator one digit") << "*AT5" << 0;
+        QTest::newRow("attenuator not a number") << "*AT4x" << 0;
+    }
+    void simulatorJudgesTestCommands() {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        sim::SimTestPoints points;
+        QVERIFY(sim::SimTestPoints::Handles(command.toStdString()));
+        QCOMPARE(int(points.Take(command.toStdString())), status);
+        QCOMPARE(int(points.taken.size()), status);
+    }
+
+    void otherI2cDevicesAreNotTestPoints() {
+        QVERIFY(!sim::SimTestPoints::Handles("*I2A00F8004E900501B011B340100700188"));
+        QVERIFY(!sim::SimTestPoints::Handles("*I244020100"));
+        QVERIFY(!sim::SimTestPoints::Handles("*RS2"));
+        // Through the instrument: the analyser, not the test points, takes it.
+        test::TestRig rig;
+        QCOMPARE(int(EnviaComanda(rig.link, "*I2A00F8004E900501B011B340100700188")), 1);
+        QVERIFY(rig.instrument.analyser.corrected);
+        QVERIFY(rig.instrument.testPoints.taken.empty());
+    }
+};
+
+QTEST_MAIN(TestHardwareTestWindow)
+#include "test_hardware_test_window.moc"
