@@ -21,6 +21,7 @@
 #include "device/DeviceWatch.h"
 #include "device/ReportTrace.h"
 #include "service/TLum82.h"
+#include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
 #include "update/QtUpdateUser.h"
 
@@ -159,6 +160,7 @@ void TForm1::BuildControls() {
     ActualitzarKx52 = new QPushButton("Step 2: Update MQ-418", client);
     ActualitzarKx52->setObjectName("ActualitzarKx52");
     ActualitzarKx52->setGeometry(416, 208, 265, 129);
+    connect(ActualitzarKx52, &QPushButton::clicked, this, &TForm1::ActualitzarKx52Click);
 
     Label1 = MakeLabel(client, "Label1", 564, 453, "MQ-418 Updater v1.05");
     QFont big = normal;
@@ -304,6 +306,17 @@ void TForm1::Puestaenhora1Click() {
         return;
     }
     mq::SendClock(context_.link, context_.clock);
+}
+
+void TForm1::ActualitzarKx52Click() {
+    // The run pumps window messages; with the buttons off no second update can start from them.
+    // They come back as they were, so a refused start cannot re-enable them under another run.
+    const bool connectorOn = ActualitzarConnector->isEnabled();
+    ActualitzarConnector->setEnabled(false);
+    ActualitzarKx52->setEnabled(false);
+    mq::ActualitzarKx52Click(context_, UpdateUserOf());
+    ActualitzarConnector->setEnabled(connectorOn);
+    ActualitzarKx52->setEnabled(true);
 }
 
 void TForm1::Salir1Click() {

@@ -92,6 +92,8 @@ class TForm1 : public QMainWindow {
     // Sets the instrument's clock from the PC after a device search of its own; bound to no
     // control.
     void Puestaenhora1Click();
+    // "Step 2: Update MQ-418": runs the analyser update with both Step buttons off meanwhile.
+    void ActualitzarKx52Click();
     // Published handlers of the window's definition that are bound to nothing and do nothing.
     void ComandaButtonClick() {}
     void ActualitzarKX52() {}
