@@ -21,7 +21,7 @@ struct ContactLine {
 };
 constexpr ContactLine kContact[] = {
     {"ContactName", "Instrument maker (placeholder)"},
-    {"ContactAddress", "Street and number, postcode, town, country"},
+    {"ContactAddress", "Street, postcode, town, country"},
     {"ContactPhone", "Tel. +00 000 000 000"},
     {"ContactFax", "Fax +00 000 000 001"},
     {"ContactMail", "E-mail: support@example.com"},
