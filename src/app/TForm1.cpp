@@ -23,6 +23,7 @@
 #include "service/TLum82.h"
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
+#include "update/Actualitzar.h"
 #include "update/QtUpdateUser.h"
 
 namespace {
@@ -157,6 +158,7 @@ void TForm1::BuildControls() {
     ActualitzarConnector = new QPushButton("Step 1: Update input-output interface", client);
     ActualitzarConnector->setObjectName("ActualitzarConnector");
     ActualitzarConnector->setGeometry(104, 208, 265, 129);
+    connect(ActualitzarConnector, &QPushButton::clicked, this, &TForm1::Firmware1Click);
     ActualitzarKx52 = new QPushButton("Step 2: Update MQ-418", client);
     ActualitzarKx52->setObjectName("ActualitzarKx52");
     ActualitzarKx52->setGeometry(416, 208, 265, 129);
@@ -188,6 +190,21 @@ void TForm1::AlExecutar() {
     ConnectionStatus();
     hooked_ = true;
     HookDeviceWatch();
+    // The firmware file given on the command line is sent at once.
+    if (!context_.state.CommandLinePath.empty()) {
+        Actualitzar();
+    }
+}
+
+void TForm1::Actualitzar() {
+    // The procedure pumps messages; with the buttons off no click starts a second update.
+    const bool step1 = ActualitzarConnector->isEnabled();
+    const bool step2 = ActualitzarKx52->isEnabled();
+    ActualitzarConnector->setEnabled(false);
+    ActualitzarKx52->setEnabled(false);
+    mq::Actualitzar(context_, UpdateUserOf());
+    ActualitzarConnector->setEnabled(step1);
+    ActualitzarKx52->setEnabled(step2);
 }
 
 void TForm1::SetDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch) {

@@ -33,6 +33,8 @@ class TForm1 : public QMainWindow {
 
     // One-time start-up work, run once all windows exist.
     void AlExecutar();
+    // Step 1, the interface update, with both Step buttons off while it runs.
+    void Actualitzar();
     // Reads the instrument and refreshes the connection panel. While an update holds the link
     // it exchanges nothing and leaves Timer2 armed, so the refresh runs once the update ends.
     void ConnectionStatus();
@@ -85,6 +87,8 @@ class TForm1 : public QMainWindow {
     void SetUpdateUser(mq::UpdateUser* user) { user_ = user; }
 
   public slots:
+    // ActualitzarConnector ("Step 1: Update input-output interface").
+    void Firmware1Click() { Actualitzar(); }
     void Salir1Click();
     void AboutKESTRO52Click();
     void AboutKESTRO52UpdaterClick();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "app/Clock.h"
+
 namespace mq::sim {
 
 SimInstrument::SimInstrument() {
@@ -12,6 +14,16 @@ SimInstrument::SimInstrument() {
 
 std::string SimInstrument::Path() const {
     return "/dev/hidraw" + std::to_string(node_);
+}
+
+bool SimInstrument::Present() const {
+    return present_ && (clock_ == nullptr || clock_->MonotonicMs() >= backAt_);
+}
+
+void SimInstrument::Restart() {
+    ++generation_;
+    ++node_;
+    backAt_ = clock_ != nullptr ? clock_->MonotonicMs() + restartMs : 0;
 }
 
 void SimInstrument::Plug() {
@@ -27,8 +39,11 @@ void SimInstrument::SetSerial(const std::string& serial) {
 }
 
 int SimInstrument::Receive(const uint8_t* data, size_t length) {
-    if (!present_) {
+    if (!Present()) {
         return -1;
+    }
+    if (paceMs > 0 && clock_ != nullptr) {
+        clock_->SleepMs(paceMs);
     }
     HidReport report{};
     std::copy_n(data, std::min(length, report.size()), report.begin());
@@ -93,6 +108,13 @@ std::string SimInstrument::RequestText(const HidReport& report) {
 void SimInstrument::Dispatch(const HidReport& report) {
     if (report[1] == kCommandReport) {
         Command(report);
+    } else if (SimLoader::IsLoaderCommand(report[1])) {
+        if (loader.Handle(report)) {
+            Restart();
+        } else if (answerUnasked_) {
+            answerUnasked_ = false;
+            ReplyStatus(1);
+        }
     } else if (answerUnasked_) {
         answerUnasked_ = false;
         ReplyStatus(1);

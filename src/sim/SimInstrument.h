@@ -14,8 +14,13 @@
 
 #include "device/HidReport.h"
 #include "sim/SimAnalyser.h"
+#include "sim/SimLoader.h"
 #include "sim/SimLumetra.h"
 #include "sim/SimTestPoints.h"
+
+namespace mq {
+class Clock;
+}
 
 namespace mq::sim {
 
@@ -29,7 +34,8 @@ class SimInstrument {
     SimInstrument();
 
     // --- bus presence -------------------------------------------------------------------
-    bool Present() const { return present_; }
+    // Off the bus while plugged out, and for restartMs after a restart of the interface.
+    bool Present() const;
     // The node the instrument is listed under; a new one after each re-plug or restart.
     std::string Path() const;
     void Unplug() { present_ = false; }
@@ -41,6 +47,15 @@ class SimInstrument {
     int Generation() const { return generation_; }
     // Lists the instrument under /dev/hidrawN from now on (two instruments on one bus).
     void SetNode(int node) { node_ = node; }
+    // The clock restarts and pacing are measured on. Without one, a restart is over at once
+    // and nothing is paced.
+    void SetClock(Clock* clock) { clock_ = clock; }
+    // The interface restarts: its connections die, it is gone from the bus for restartMs and
+    // comes back under a new node.
+    void Restart();
+    int restartMs = 1500;
+    // Each report received takes this long (the pace of a real USB link).
+    int paceMs = 0;
 
     // --- reports --------------------------------------------------------------------------
     // A report written by the host. Returns the bytes taken (65, or fewer when short writes
@@ -77,6 +92,8 @@ class SimInstrument {
     std::optional<uint8_t> recordStatus;
     std::vector<std::vector<uint8_t>> records;  // firmware records received, bytes 0..n+5
     std::vector<std::string> commands;          // text commands received (22, 24, 25), in order
+    // The interface's loader and the flash image it writes.
+    SimLoader loader;
     // The LUMETRA-82's reports: page writes, keys, readings, wavelengths.
     SimLumetra lumetra;
     // The test window's I/O expanders and attenuator (text commands "*I2..." and "*AT...").
@@ -95,6 +112,8 @@ class SimInstrument {
     void ReplyStatus(uint8_t status);
     static std::string RequestText(const HidReport& report);
 
+    Clock* clock_ = nullptr;
+    int64_t backAt_ = 0;  // on the clock: when a restart is over
     bool present_ = true;
     int generation_ = 1;
     int node_ = 3;

@@ -1,0 +1,156 @@
+// The interface update, step by step. No reply is read at any point: each step is one report
+// written, and a write that takes fewer than 65 bytes ends the transfer as failed.
+#include "update/Actualitzar.h"
+
+#include "app/AppContext.h"
+#include "update/IntelHex.h"
+#include "update/InterfaceLoader.h"
+#include "update/TextFile.h"
+#include "update/UpdateRun.h"
+#include "update/UpdateUser.h"
+
+namespace mq {
+
+namespace {
+
+constexpr int kNotFound = 207;
+constexpr int kBadChecksum = 201;
+constexpr int kYes = 1;
+// The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
+constexpr int kRestartSlices = 40;
+constexpr int kRestartSliceMs = 100;
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// ProgramFolder ends with its separator; the folder inside it ends with the same one.
+std::string VersionFolder(const std::string& programFolder) {
+    const char separator = !programFolder.empty() && programFolder.back() == '\\' ? '\\' : '/';
+    return programFolder + "VERSION" + separator;
+}
+
+// The transfer once the confirmation was given: true on success. On failure it has sent no
+// report after the one that failed.
+bool Transfer(AppContext& context, UpdateUser& user, TextFile& file) {
+    DeviceLink& link = context.link;
+    file.Rewind();
+    LoaderReports reports(link);
+    if (!reports.Mode(1)) {
+        return false;
+    }
+    for (int i = 0; i < kRestartSlices; ++i) {
+        context.clock.SleepMs(kRestartSliceMs);
+        context.pump.Pump();
+    }
+    // A missing interface ends here: no report may go to whatever else the bus holds.
+    if (!link.CercaDispositiu()) {
+        return false;
+    }
+    for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
+        if (!reports.Erase(page)) {
+            return false;
+        }
+    }
+    HexImage image;
+    const int64_t end = CarregaImatge(file, image);
+    const BlockPlan plan = PlanBlocks(end, image.lastStored);
+    user.SetBarRange(0, plan.barMaximum);
+    user.SetStatus("Updating");
+    auto sendBlock = [&](int64_t address) {
+        if (!reports.Block(image, address)) {
+            return false;
+        }
+        user.StepBar(static_cast<int>(kBlockSize));
+        context.pump.Pump();
+        return true;
+    };
+    for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
+        if (!sendBlock(address)) {
+            return false;
+        }
+    }
+    // The first block last: the interface starts its new firmware only once it is whole.
+    if (!sendBlock(kImageStart)) {
+        return false;
+    }
+    reports.Mode(0);  // the interface restarts; the result of this write is not consulted
+    return true;
+}
+
+}  // namespace
+
+void Actualitzar(AppContext& context, UpdateUser& user) {
+    UpdateRun run(context.state);
+    if (run.Refused()) {
+        return;
+    }
+    AppState& state = context.state;
+    user.SetDialogFolder(VersionFolder(state.ProgramFolder));
+    state.EsInterficie = true;
+    if (!context.link.CercaDispositiu()) {
+        context.messages.MostraMissatge(kNotFound);
+        return;
+    }
+    const std::string name =
+        state.CommandLinePath.empty() ? user.ChooseFile() : state.CommandLinePath;
+    if (name.empty()) {
+        return;
+    }
+    if (!EndsWith(name, ".hex")) {
+        context.messages.Show(MessageIcon::Information, Messages::kWarning,
+                              "Unrecognizable file format.");
+        state.CommandLinePath.clear();
+        return;
+    }
+    TextFile file;
+    if (!file.Open(name)) {
+        state.CommandLinePath.clear();
+        return;
+    }
+    user.SetBusy(true);
+    context.pump.Pump();
+    if (!ProvaCheckSum(file)) {
+        context.messages.MostraMissatge(kBadChecksum);
+        file.Close();
+        user.SetBusy(false);
+        state.CommandLinePath.clear();
+        return;
+    }
+    if (user.Confirm() != kYes) {
+        file.Close();
+        user.SetBusy(false);
+        return;
+    }
+    user.SetBarPosition(0);
+    user.SetBarVisible(true);
+    user.SetOkEnabled(false);
+    user.SetStatus("Please wait");
+    user.SetDoNotDisconnect("Do not disconnect");
+    user.ShowProgress();
+    context.pump.Pump();
+
+    bool done = false;
+    {
+        // From the mode command on, the interface restarts and the bus changes: no other
+        // procedure may search or exchange reports until the transfer is over.
+        LinkHold hold(context.link);
+        done = Transfer(context, user, file);
+    }
+    file.Close();
+    if (!done) {
+        user.SetStatus("Updating failed");
+        user.SetOkEnabled(true);
+        user.SetBarVisible(false);
+        user.SetBusy(false);
+        return;
+    }
+    user.SetStatus("Updated successfully");
+    user.SetDoNotDisconnect("You can disconnect MQ-418 now");
+    user.SetOkEnabled(true);
+    user.SetBusy(false);
+    state.CommandLinePath.clear();
+}
+
+}  // namespace mq

@@ -1,0 +1,487 @@
+// Step 1 against the simulated instrument with a scripted user and a virtual clock: the
+// reports of whole runs and what the interface's flash holds after them, the block plan,
+// every way out of the procedure, and the guards that keep other work off the link.
+#include <QtTest>
+
+#include "HexRecords.h"
+#include "ScriptedUser.h"
+#include "TempFiles.h"
+#include "TestRig.h"
+#include "update/Actualitzar.h"
+#include "update/IntelHex.h"
+#include "update/InterfaceLoader.h"
+#include "update/TextFile.h"
+
+using namespace mq;
+using test::DataRecord;
+using test::HexFile;
+using test::Ramp;
+
+namespace {
+
+const std::string kNotConnected = "MQ-418 not connected.";
+
+struct Step1 {
+    test::TestRig rig;
+    test::ScriptedUser user;
+    test::TempFiles files;
+
+    Step1() { rig.instrument.SetClock(&rig.clock); }
+    void Run() { Actualitzar(rig.context, user); }
+    std::vector<HidReport> Written() const { return rig.instrument.Written(); }
+    const sim::SimLoader& Loader() const { return rig.instrument.loader; }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const test::ShownMessage& m : rig.sink.shown) {
+            texts.push_back(m.caption + "|" + m.text);
+        }
+        return texts;
+    }
+};
+
+// 32-byte records every 64 bytes from 0x1000 to 0x1F80, then one at 0x1FE0: E = 0x2000.
+std::string FileEndingAt0x2000() {
+    std::vector<std::string> lines;
+    for (uint16_t a = 0x1000; a <= 0x1F80; a += 64) {
+        lines.push_back(DataRecord(a, Ramp(32, static_cast<uint8_t>(a >> 6))));
+    }
+    lines.push_back(DataRecord(0x1FE0, Ramp(32, 0x80)));
+    return HexFile(lines);
+}
+
+// Four 16-byte records at 0x1000..0x1030: E = 0x1030.
+std::string FileEndingAt0x1030() {
+    std::vector<std::string> lines;
+    for (uint16_t a = 0x1000; a <= 0x1030; a += 16) {
+        lines.push_back(DataRecord(a, Ramp(16, static_cast<uint8_t>(a))));
+    }
+    return HexFile(lines);
+}
+
+HexImage ImageOf(const std::string& path) {
+    TextFile file;
+    HexImage image;
+    if (file.Open(path)) {
+        CarregaImatge(file, image);
+    }
+    return image;
+}
+
+// The block addresses the data reports carried, in order.
+std::vector<uint32_t> BlocksSent(const std::vector<HidReport>& reports) {
+    std::vector<uint32_t> blocks;
+    for (const HidReport& r : reports) {
+        if (r[1] == loader::kFirstHalf) {
+            blocks.push_back(r[2] | r[3] << 8 | r[4] << 16 | uint32_t(r[5]) << 24);
+        }
+    }
+    return blocks;
+}
+
+std::vector<uint32_t> Blocks(uint32_t from, uint32_t last) {
+    std::vector<uint32_t> blocks;
+    for (uint32_t b = from; b <= last; b += 64) {
+        blocks.push_back(b);
+    }
+    blocks.push_back(0x1000);
+    return blocks;
+}
+
+// The flash holds the image in every block sent, erased bytes elsewhere in pages 4..126.
+void CheckFlash(const sim::SimLoader& loader, const HexImage& image,
+                const std::vector<uint32_t>& blocks) {
+    std::vector<uint8_t> expected(sim::SimLoader::kFlashSize, sim::SimLoader::kOldFirmware);
+    std::fill(expected.begin() + 4 * 1024, expected.begin() + 127 * 1024, 0xFF);
+    for (uint32_t b : blocks) {
+        std::copy_n(image.bytes.begin() + b, 64, expected.begin() + b);
+    }
+    QVERIFY(loader.flash == expected);
+    QCOMPARE(loader.writesToUnerased, 0);
+}
+
+}  // namespace
+
+class TestInterfaceUpdate : public QObject {
+    Q_OBJECT
+  private slots:
+    void wholeRunEndingAt0x2000() {
+        Step1 s;
+        const std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        s.user.files = {path};
+        s.user.answers = {1};
+        s.rig.state.ProgramFolder = "/opt/mq418/";
+        s.Run();
+
+        const std::vector<HidReport> reports = s.Written();
+        QCOMPARE(reports.size(), size_t(255));
+        const HexImage image = ImageOf(path);
+        // The mode command, alone in a fresh buffer.
+        HidReport mode{};
+        mode[1] = 8;
+        mode[7] = 1;
+        QVERIFY(reports[0] == mode);
+        // 123 erase reports, 4..126; nothing else set in them yet.
+        for (int n = 4; n <= 126; ++n) {
+            HidReport erase{};
+            erase[1] = 4;
+            erase[7] = static_cast<uint8_t>(n);
+            QVERIFY2(reports[n - 3] == erase, qPrintable(QString::number(n)));
+        }
+        // 64 blocks from 0x1040 to 0x2000 (the last begins at E), then 0x1000.
+        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x2000);
+        QCOMPARE(BlocksSent(reports), blocks);
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            const HidReport& first = reports[124 + 2 * k];
+            const HidReport& second = reports[125 + 2 * k];
+            QCOMPARE(first[1], uint8_t(5));
+            QCOMPARE(second[1], uint8_t(6));
+            for (size_t i = 2; i <= 5; ++i) {
+                QCOMPARE(second[i], first[i]);  // left as the first half set them
+            }
+            for (size_t i = 0; i < 32; ++i) {
+                QCOMPARE(first[7 + i], image.bytes[blocks[k] + i]);
+                QCOMPARE(second[7 + i], image.bytes[blocks[k] + 32 + i]);
+            }
+        }
+        // The closing command keeps what the last block left around its flag.
+        HidReport closing = reports[253];
+        closing[1] = 8;
+        closing[7] = 0;
+        QVERIFY(reports[254] == closing);
+        QCOMPARE(reports[254][2], uint8_t(0x00));
+        QCOMPARE(reports[254][3], uint8_t(0x10));
+        for (const HidReport& r : reports) {
+            QCOMPARE(r[0], uint8_t(0));
+            QCOMPARE(r[6], uint8_t(0));  // never set
+            for (size_t i = 39; i < r.size(); ++i) {
+                QCOMPARE(r[i], uint8_t(0));
+            }
+        }
+        CheckFlash(s.Loader(), image, blocks);
+        QCOMPARE(s.Loader().completed, 1);
+
+        // What the user saw.
+        QCOMPARE(s.user.dialogFolder, std::string("/opt/mq418/VERSION/"));
+        QCOMPARE(s.user.statusHistory,
+                 (std::vector<std::string>{"Please wait", "Updating", "Updated successfully"}));
+        QCOMPARE(s.user.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
+        QCOMPARE(s.user.barMin, 0);
+        QCOMPARE(s.user.barMax, 4096);
+        QCOMPARE(s.user.steps, std::vector<int>(65, 64));
+        QCOMPARE(s.user.barPosition, 4096);
+        QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.busy);
+        QVERIFY(s.rig.sink.shown.empty());
+        QVERIFY(s.rig.state.EsInterficie);
+        // The restart wait: 40 slices of 100 ms, each followed by pumping; one pump before the
+        // check, one after the window is shown, one after every block.
+        QCOMPARE(s.rig.clock.slept, int64_t(4000));
+        QCOMPARE(s.rig.pump.count, 2 + 40 + 65);
+        QVERIFY(!s.rig.link.Held());
+        QVERIFY(!s.rig.state.UpdateRunning);
+    }
+
+    void onlyTheFirstBlockBelow0x1040() {
+        Step1 s;
+        const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());
+        s.rig.state.CommandLinePath = path;
+        s.user.answers = {1};
+        s.Run();
+        const std::vector<HidReport> reports = s.Written();
+        QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1));
+        QCOMPARE(BlocksSent(reports), std::vector<uint32_t>{0x1000});
+        QCOMPARE(s.user.barMax, 48);
+        QCOMPARE(s.user.barPosition, 48);  // full after its one step
+        CheckFlash(s.Loader(), ImageOf(path), {0x1000});
+        QCOMPARE(s.user.dialogShown, 0);
+        QVERIFY(s.rig.state.CommandLinePath.empty());
+    }
+
+    // A common tool's 43-byte records: the last begins at E and runs into the next block.
+    void storedDataPastTheBlockOfE() {
+        Step1 s;
+        QFile fixture(QString(MQ_HEX_FIXTURES) + "/records43.hex");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const std::string path = s.files.Write("io.hex", fixture.readAll().toStdString());
+        s.user.files = {path};
+        s.user.answers = {1};
+        s.Run();
+        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x1100);
+        QCOMPARE(BlocksSent(s.Written()), blocks);
+        const HexImage image = ImageOf(path);
+        CheckFlash(s.Loader(), image, blocks);
+        QCOMPARE(s.Loader().flash[0x1101], uint8_t('r'));  // the last stored byte arrived
+        QCOMPARE(s.user.barMax, 0x101);
+        QCOMPARE(s.user.barPosition, 0x101);
+    }
+
+    void blockPlan_data() {
+        QTest::addColumn<qlonglong>("end");
+        QTest::addColumn<qlonglong>("lastStored");
+        QTest::addColumn<qlonglong>("last");
+        QTest::addColumn<int>("barMaximum");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("E = 0x2000") << 0x2000LL << 0x1FFFLL << 0x2000LL << 4096 << 65;
+        QTest::newRow("E = 0x1030") << 0x1030LL << 0x103FLL << 0x1030LL << 48 << 1;
+        QTest::newRow("E = 0x1040") << 0x1040LL << 0x104FLL << 0x1040LL << 64 << 2;
+        QTest::newRow("data ends in the block of E")
+            << 0x10D7LL << 0x10FFLL << 0x10D7LL << 0xD7 << 4;
+        QTest::newRow("data past the block of E") << 0x10D7LL << 0x1101LL << 0x1101LL << 0x101 << 5;
+        QTest::newRow("two 43-byte records") << 0x102BLL << 0x1055LL << 0x1055LL << 0x55 << 2;
+        QTest::newRow("nothing stored, E = 0") << 0LL << -1LL << 0LL << 64 << 1;
+        QTest::newRow("E = 4096") << 0x1000LL << -1LL << 0x1000LL << 64 << 1;
+        QTest::newRow("E = 0x20000: no block past the image")
+            << 0x20000LL << 0x1FFFFLL << 0x1FFFFLL << 0x1EFFF << 1984;
+        QTest::newRow("E far beyond the image")
+            << 0xFFFF0010LL << -1LL << 0x1FFFFLL << 0x1EFFF << 1984;
+    }
+    void blockPlan() {
+        QFETCH(qlonglong, end);
+        QFETCH(qlonglong, lastStored);
+        QFETCH(qlonglong, last);
+        QFETCH(int, barMaximum);
+        QFETCH(int, blocks);
+        const BlockPlan plan = PlanBlocks(end, lastStored);
+        QCOMPARE(plan.last, int64_t(last));
+        QCOMPARE(plan.barMaximum, barMaximum);
+        QCOMPARE(plan.blocks, blocks);
+        // The steps of 64 always fill the range.
+        QVERIFY(int64_t(plan.blocks) * 64 >= plan.barMaximum);
+    }
+
+    void imageToTheEndOfTheArea() {
+        Step1 s;
+        std::vector<std::string> lines = {":020000040001F9"};
+        lines.push_back(DataRecord(0xFFF0, Ramp(16, 0x40)));  // up to 0x1FFFF
+        lines.push_back(DataRecord(0xFFF1, Ramp(16)));        // A + N = 0x20001: E only
+        const std::string path = s.files.Write("io.hex", HexFile(lines));
+        s.user.files = {path};
+        s.user.answers = {1};
+        s.Run();
+        const std::vector<uint32_t> sent = BlocksSent(s.Written());
+        QCOMPARE(sent.size(), size_t(1984));
+        QCOMPARE(sent[sent.size() - 2], uint32_t(0x1FFC0));
+        QCOMPARE(s.Loader().flash[0x1FFFF], uint8_t(0x4F));
+        QCOMPARE(s.user.barPosition, s.user.barMax);
+    }
+
+    // Every way out: what the user sees, the file name kept or not, the progress window.
+    // `reports`: the reports the instrument received (a failed write reaches nothing).
+    void waysOut_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("progress");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("pathKept");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<bool>("wasBusy");
+        QTest::newRow("instrument not found")
+            << "unplugged"
+            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << true << 0 << false;
+        QTest::newRow("wrong extension .HEX")
+            << "upper"
+            << "Warning!|Unrecognizable file format." << false << "" << false << 0 << false;
+        QTest::newRow("file cannot be opened") << "missing"
+                                               << "" << false << "" << false << 0 << false;
+        QTest::newRow("checksum check fails")
+            << "badsum"
+            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
+        QTest::newRow("confirmation declined") << "declined"
+                                               << "" << false << "" << true << 0 << true;
+        QTest::newRow("mode command fails") << "failmode"
+                                            << "" << true << "Updating failed" << true << 1 << true;
+        QTest::newRow("write fails during the erase reports")
+            << "failerase"
+            << "" << true << "Updating failed" << true << 1 + 9 << true;
+        QTest::newRow("write fails on a block")
+            << "failblock"
+            << "" << true << "Updating failed" << true << 1 + 123 + 2 << true;
+        QTest::newRow("interface gone after its restart")
+            << "norestart"
+            << "" << true << "Updating failed" << true << 1 << true;
+        QTest::newRow("success") << "ok"
+                                 << "" << true << "Updated successfully" << false << 255 << true;
+    }
+    void waysOut() {
+        QFETCH(QString, situation);
+        QFETCH(QString, message);
+        QFETCH(bool, progress);
+        QFETCH(QString, status);
+        QFETCH(bool, pathKept);
+        QFETCH(int, reports);
+        QFETCH(bool, wasBusy);
+        Step1 s;
+        std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        int busyOn = 0;
+        struct BusyCount : test::ScriptedUser {
+            int* on;
+            void SetBusy(bool b) override {
+                *on += b ? 1 : 0;
+                ScriptedUser::SetBusy(b);
+            }
+        };
+        BusyCount user;
+        user.on = &busyOn;
+        user.answers = {1};
+        if (situation == "unplugged") {
+            s.rig.instrument.Unplug();
+        } else if (situation == "upper") {
+            path = s.files.Write("io.HEX", FileEndingAt0x2000());
+        } else if (situation == "missing") {
+            path = s.files.Folder() + "/absent.hex";
+        } else if (situation == "badsum") {
+            path = s.files.Write("io.hex", ":0400000001020304F0\n");
+        } else if (situation == "declined") {
+            user.answers = {2};
+        } else if (situation == "failmode") {
+            s.rig.instrument.TakeShortWrites(1);
+        } else if (situation == "failerase") {
+            s.rig.instrument.VanishAfter(1 + 9);  // gone at the tenth erase report
+        } else if (situation == "failblock") {
+            s.rig.instrument.VanishAfter(1 + 123 + 2);
+        } else if (situation == "norestart") {
+            s.rig.instrument.restartMs = 5000;
+        }
+        s.rig.state.CommandLinePath = path;
+        Actualitzar(s.rig.context, user);
+
+        const std::vector<std::string> shown = s.Shown();
+        QCOMPARE(shown.size(), size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty()) {
+            QCOMPARE(QString::fromStdString(shown[0]), message);
+        }
+        QCOMPARE(user.progressShown, progress);
+        QCOMPARE(QString::fromStdString(user.status), status);
+        QCOMPARE(s.rig.state.CommandLinePath == path, pathKept);
+        QCOMPARE(int(s.Written().size()), reports);
+        QVERIFY(!user.busy);  // restored on every way out
+        QCOMPARE(busyOn > 0, wasBusy);
+        QCOMPARE(user.dialogShown, 0);
+        if (status == "Updating failed") {
+            QVERIFY(!user.barVisible);
+            QVERIFY(user.okEnabled);
+            QCOMPARE(user.doNotDisconnect, std::string("Do not disconnect"));
+            QCOMPARE(s.Loader().completed, 0);  // no closing command after a failure
+            QVERIFY(s.Written().back()[1] != 8 || s.Written().size() == 1);
+        }
+        QVERIFY(!s.rig.link.Held());
+    }
+
+    void cancelledDialogSendsNothing() {
+        Step1 s;
+        s.user.files = {""};
+        s.Run();
+        QCOMPARE(s.user.dialogShown, 1);
+        QCOMPARE(s.user.confirmations, 0);
+        QVERIFY(s.Written().empty());
+        QVERIFY(s.rig.sink.shown.empty());
+        QVERIFY(!s.user.progressShown);
+    }
+
+    void extensionIsCaseSensitive_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow(".hex") << "io.hex" << true;
+        QTest::newRow(".HEX") << "io.HEX" << false;
+        QTest::newRow(".Hex") << "io.Hex" << false;
+        QTest::newRow(".hex.bak") << "io.hex.bak" << false;
+        QTest::newRow("just .hex") << ".hex" << true;
+    }
+    void extensionIsCaseSensitive() {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        Step1 s;
+        s.user.files = {s.files.Write(name.toStdString(), FileEndingAt0x1030())};
+        s.user.answers = {2};
+        s.Run();
+        QCOMPARE(s.user.confirmations, accepted ? 1 : 0);
+        QCOMPARE(s.rig.sink.shown.empty(), accepted);
+    }
+
+    // After a declined confirmation the command-line file is taken again by the next start,
+    // without the dialog.
+    void declinedKeepsTheCommandLineFile() {
+        Step1 s;
+        const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());
+        s.rig.state.CommandLinePath = path;
+        s.user.answers = {2, 1};
+        s.Run();
+        QVERIFY(s.Written().empty());
+        QCOMPARE(s.rig.state.CommandLinePath, path);
+        s.Run();
+        QCOMPARE(s.user.dialogShown, 0);
+        QCOMPARE(s.user.confirmations, 2);
+        QCOMPARE(s.Loader().completed, 1);
+        QVERIFY(s.rig.state.CommandLinePath.empty());
+    }
+
+    // A failed erase, OK, then a new Step 1 starts from the search: file, check, confirmation.
+    void newStartAfterAFailure() {
+        Step1 s;
+        const std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        s.user.files = {path, path};
+        s.user.answers = {1, 1};
+        s.rig.clock.onSleep = [&](int64_t now) {
+            if (now == 3900) {
+                s.rig.instrument.TakeShortWrites(1);  // after the restart: the first erase
+            }
+        };
+        s.Run();
+        QCOMPARE(s.user.status, std::string("Updating failed"));
+        QCOMPARE(int(s.Written().size()), 2);
+        s.rig.clock.onSleep = nullptr;
+        s.rig.clock.SleepMs(2000);  // the interface is back from its restart
+        const int opens = s.rig.bus.OpenCount();
+        s.rig.instrument.ClearLog();
+        s.Run();
+        QCOMPARE(s.rig.bus.OpenCount(), opens + 2);  // the first search, then the second
+        QCOMPARE(s.user.dialogShown, 2);
+        QCOMPARE(s.user.confirmations, 2);
+        QCOMPARE(s.user.statusHistory.back(), std::string("Updated successfully"));
+        QVERIFY(s.user.barVisible);
+        QCOMPARE(int(s.Written().size()), 255);
+    }
+
+    void noEndOfFileRecord() {
+        Step1 s;
+        const std::string path =
+            s.files.Write("io.hex", DataRecord(0x1000, Ramp(16)) + "\n" +
+                                        DataRecord(0x1040, Ramp(16, 0x80)) + "\n");
+        s.user.files = {path};
+        s.user.answers = {1};
+        s.Run();
+        QCOMPARE(s.user.status, std::string("Updated successfully"));
+        QCOMPARE(BlocksSent(s.Written()), Blocks(0x1040, 0x1040));
+        QCOMPARE(s.Loader().flash[0x1040], uint8_t(0x80));
+    }
+
+    // While one update runs, a second start is refused and the link is held.
+    void secondStartRefused() {
+        Step1 s;
+        const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());
+        s.user.files = {path};
+        s.user.answers = {1};
+        bool heldDuringWait = false;
+        int nestedReports = -1;
+        s.rig.clock.onSleep = [&](int64_t now) {
+            if (now == 2000) {
+                heldDuringWait = s.rig.link.Held();
+                const size_t before = s.Written().size();
+                test::ScriptedUser other;
+                other.files = {path};
+                other.answers = {1};
+                Actualitzar(s.rig.context, other);
+                nestedReports = int(s.Written().size() - before);
+                QCOMPARE(other.dialogShown, 0);
+                QCOMPARE(other.confirmations, 0);
+            }
+        };
+        s.Run();
+        QVERIFY(heldDuringWait);
+        QCOMPARE(nestedReports, 0);
+        QCOMPARE(s.user.status, std::string("Updated successfully"));
+        QVERIFY(!s.rig.state.UpdateRunning);
+    }
+};
+
+QTEST_MAIN(TestInterfaceUpdate)
+#include "test_interface_update.moc"
