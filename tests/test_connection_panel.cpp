@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "Spin.h"
 #include "TestRig.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
@@ -165,14 +166,14 @@ class TestConnectionPanel : public QObject {
         QElapsedTimer clock;
         clock.start();
         p.Notify();
-        QTest::qWait(20);
+        const int left = Form1->Timer2->remainingTime();
+        // 20 ms pass without an event loop, so the timer cannot fire however loaded the machine;
+        // a restarted timer would show its whole 200 ms again.
+        test::SpinMs(20);
         p.Notify();
-        QTest::qWait(20);
         p.Notify();
-        const qint64 since = clock.elapsed();
-        // Arming an armed timer did not restart its 200 ms.
         QVERIFY(Form1->Timer2->isActive());
-        QVERIFY2(Form1->Timer2->remainingTime() <= 200 - since + 5,
+        QVERIFY2(Form1->Timer2->remainingTime() <= left - 15,
                  qPrintable(QString::number(Form1->Timer2->remainingTime())));
         QCOMPARE(p.Refreshes(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 1, 3000);

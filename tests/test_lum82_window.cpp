@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ServiceWindows.h"
+#include "Spin.h"
 #include "service/TLum82.h"
 #include "service/UpDownArrows.h"
 
@@ -28,7 +29,7 @@ PageBytes Pattern(int seed) {
 
 class TestLum82Window : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -112,11 +113,15 @@ private slots:
         QVERIFY(test::ServiceWindows::Shows(Lum82->TickOk, "ok.bmp"));
         QVERIFY(Lum82->Timer4->isActive());
 
-        // A second write while the tick shows does not restart the timer.
-        QTest::qWait(30);
+        // A second write while the tick shows does not restart the timer. 100 ms pass without an
+        // event loop, so the timer cannot fire meanwhile; a restart would show about 1300 ms
+        // again (give or take the 5% a coarse timer may shift its end by).
         const int left = Lum82->Timer4->remainingTime();
+        test::SpinMs(100);
         Lum82->WriteEEPROMClick();
-        QVERIFY(Lum82->Timer4->remainingTime() <= left);
+        QVERIFY(Lum82->Timer4->isActive());
+        QVERIFY2(Lum82->Timer4->remainingTime() <= left - 90,
+                 qPrintable(QString::number(Lum82->Timer4->remainingTime())));
 
         Lum82->Timer4Timer();
         QVERIFY(Lum82->TickOk->pixmap().isNull());
