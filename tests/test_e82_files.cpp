@@ -57,7 +57,7 @@ struct Bench {
 
 class TestE82Files : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void quickInitThenSaveGivesTheKnownFile() {
         Bench b;
         b.rig.instrument.pages[0] = Pattern(1);

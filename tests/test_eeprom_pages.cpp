@@ -32,7 +32,7 @@ std::vector<HidReport> WithOpcode(const sim::SimInstrument& instrument, uint8_t 
 
 class TestEepromPages : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cellByte_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("byte");

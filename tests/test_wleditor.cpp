@@ -12,7 +12,7 @@ using namespace mq;
 
 class TestWLEditor : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void layout() {
         test::ServiceWindows w;
         QVERIFY(!WLEditor->isVisible());

@@ -21,9 +21,9 @@
 #include "device/DeviceWatch.h"
 #include "device/ReportTrace.h"
 #include "service/TLum82.h"
+#include "update/Actualitzar.h"
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
-#include "update/Actualitzar.h"
 #include "update/QtUpdateUser.h"
 
 namespace {

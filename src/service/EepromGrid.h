@@ -12,7 +12,7 @@ namespace mq {
 using PageBytes = std::array<uint8_t, 256>;
 
 class EepromGrid {
-public:
+  public:
     static constexpr int kSide = 17;  // columns and rows, headers included
 
     EepromGrid();
@@ -45,7 +45,7 @@ public:
     // "a5" → 0x05, "123" → 0x12, "" → 0x00.
     static uint8_t CellByte(const std::string& text);
 
-private:
+  private:
     std::array<std::string, 256> cells_;
 };
 

@@ -16,7 +16,7 @@ struct AppContext;
 class Lum82View;
 
 class Lum82Service {
-public:
+  public:
     Lum82Service(AppContext& context, Lum82View& view);
 
     EepromGrid& Grid() { return grid_; }
@@ -53,7 +53,7 @@ public:
     // Largest file Load reads; an image file is a few kilobytes.
     static constexpr size_t kMaxFileSize = 64 * 1024;
 
-private:
+  private:
     void ReadPageInto(int page);
     void ShowError(const std::string& text);
 

@@ -9,7 +9,7 @@ namespace mq {
 
 // The two .e82 file dialogs, split out so a test can answer them without a person.
 class E82Dialogs {
-public:
+  public:
     virtual ~E82Dialogs() = default;
     // The save dialog SaveEEPROM; the chosen path, or empty when cancelled.
     virtual std::string SaveFileName() = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class Lum82View : public E82Dialogs {
-public:
+  public:
     // The grid model changed as a whole: show every cell again.
     virtual void ShowGrid() = 0;
     // The program moved the page selector.

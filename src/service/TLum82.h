@@ -26,7 +26,7 @@ class UpDownArrows;
 
 class TLum82 : public QDialog, private mq::Lum82View {
     Q_OBJECT
-public:
+  public:
     explicit TLum82(mq::AppContext& context);
     ~TLum82() override;
 
@@ -64,7 +64,7 @@ public:
     QFileDialog* LoadEEPROM;
     QTimer* Timer4;
 
-public slots:
+  public slots:
     void ReadEEPROMClick();
     void WriteEEPROMClick();
     void Timer4Timer();
@@ -83,7 +83,7 @@ public slots:
     void WriteSerialNClick();
     void WLButtonEditClick();
 
-private:
+  private:
     void BuildGrid();
     void BuildControls();
     QLabel* Caption(const QString& text, int left, int top);

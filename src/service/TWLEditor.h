@@ -17,7 +17,7 @@ struct AppContext;
 
 class TWLEditor : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TWLEditor(mq::AppContext& context);
 
     QWidget* HeaderPanel;
@@ -31,15 +31,15 @@ public:
     std::array<QLineEdit*, 10> Edits;
     std::array<QLabel*, 10> Images;
 
-public slots:
+  public slots:
     void FormShow();
     void ReceiveClick();
     void SendClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // Builds the tables of edits and images that address row i by index.
     void Assignacio();
 

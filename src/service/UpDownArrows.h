@@ -11,7 +11,7 @@ namespace mq {
 
 class UpDownArrows : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit UpDownArrows(QWidget* parent);
 
     int Position() const { return position_; }
@@ -22,7 +22,7 @@ public:
     // true for the upper ("next") arrow, false for the lower ("previous") one.
     void Clicked(bool up);
 
-private:
+  private:
     void Step(bool up);
 
     QToolButton* up_;

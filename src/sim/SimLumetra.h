@@ -14,7 +14,7 @@
 namespace mq::sim {
 
 class SimLumetra {
-public:
+  public:
     using Pages = std::map<int, std::array<uint8_t, 256>>;
     static constexpr int kLastPage = 115;
 
@@ -39,7 +39,7 @@ public:
     int wavelengthReads = 0;                 // opcode 24 without payload
     std::vector<HidReport> wavelengthSends;  // opcode 25 with a count byte
 
-private:
+  private:
     static bool NoPayload(const HidReport& report);
 };
 

@@ -10,7 +10,7 @@
 namespace mq::test {
 
 class FakeLum82View : public Lum82View {
-public:
+  public:
     std::deque<std::string> saveNames;  // "" = cancel
     std::deque<std::string> openNames;
     bool tickLoads = true;
@@ -40,7 +40,7 @@ public:
     void RefreshConnection() override { ++refreshes; }
     void ShowLoadedPath(const std::string& path) override { loadedPath = path; }
 
-private:
+  private:
     static std::string Next(std::deque<std::string>& names) {
         if (names.empty()) {
             return {};

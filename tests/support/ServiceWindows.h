@@ -17,13 +17,13 @@
 namespace mq::test {
 
 class ScriptedE82Dialogs : public E82Dialogs {
-public:
+  public:
     std::deque<std::string> saveNames;
     std::deque<std::string> openNames;
     std::string SaveFileName() override { return Next(saveNames); }
     std::string OpenFileName() override { return Next(openNames); }
 
-private:
+  private:
     static std::string Next(std::deque<std::string>& names) {
         if (names.empty()) {
             return {};
