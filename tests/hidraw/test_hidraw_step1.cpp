@@ -125,18 +125,30 @@ QString ListedAnalyser(HidapiTransport& transport) {
     return {};
 }
 
-// Waits (bounded) until the emulated bus shows the instrument as it is at the clock's time:
-// listed under its current node while present, gone while it restarts.
-bool BusFollowsInstrument(test::HidrawHarness& harness) {
+int WrittenCount(const QString& traceFile) {
+    QFile file(traceFile);
+    int count = 0;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            count += line.startsWith("W ") ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Waits (bounded) until the instrument has received every report the program wrote (the
+// trace counts them) and the emulated bus shows it as it is at the clock's time: listed under
+// its current node while present, gone while it restarts.
+bool BusFollowsInstrument(test::HidrawHarness& harness, const QString& traceFile) {
+    const size_t written = static_cast<size_t>(WrittenCount(traceFile));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (harness.Settle()) {
-            const std::string expected = harness.With([](sim::SimInstrument& instrument) {
-                return instrument.Present() ? instrument.Path() : std::string();
-            });
-            if (harness.Node() == expected) {
-                return true;
-            }
+        const auto [received, expected] = harness.With([](sim::SimInstrument& instrument) {
+            return std::make_pair(instrument.Written().size(),
+                                  instrument.Present() ? instrument.Path() : std::string());
+        });
+        if (received == written && harness.Node() == expected) {
+            return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -189,7 +201,7 @@ class TestHidrawStep1 : public QObject {
         QStringList busDuringWait;
         bool busFollowed = true;
         clock.onSleep = [&](int64_t) {
-            busFollowed = busFollowed && BusFollowsInstrument(rig.harness);
+            busFollowed = busFollowed && BusFollowsInstrument(rig.harness, traceFile);
             const QString listed = ListedAnalyser(rig.transport);
             if (busDuringWait.isEmpty() || busDuringWait.back() != listed) {
                 busDuringWait << listed;
@@ -241,7 +253,8 @@ class TestHidrawStep1 : public QObject {
 
         // What the interface's loader received: the erase of pages 4..126, the blocks in
         // order, and a flash holding the file's image in every block sent.
-        rig.harness.Settle();
+        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+                 "the instrument did not take every report in 10 s");
         rig.harness.With([&](sim::SimInstrument& instrument) {
             const sim::SimLoader& loader = instrument.loader;
             std::vector<int> pages;
@@ -276,7 +289,8 @@ class TestHidrawStep1 : public QObject {
         // the refresh the udev events armed during the update finds it under a third node.
         QVERIFY(rig.harness.Node().empty());
         clock.SleepMs(rig.harness.With([](sim::SimInstrument& i) { return i.restartMs; }));
-        QVERIFY2(BusFollowsInstrument(rig.harness), "the interface did not come back in 10 s");
+        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+                 "the interface did not come back in 10 s");
         const QString thirdNode = QString::fromStdString(rig.harness.Node());
         QVERIFY(thirdNode != secondNode && thirdNode != firstNode);
         QTRY_COMPARE_WITH_TIMEOUT(LastSearch(TraceFrom(traceFile, traceStart)), thirdNode, 10000);
