@@ -1,0 +1,305 @@
+// A whole Step 1 on the real HID stack: the main window's Step 1 button, the program's file
+// dialog, confirmation and progress window (offscreen), its procedures and the hidapi
+// transport, against the simulated interface served on an emulated hidraw node. The mode
+// command restarts the interface: it leaves the bus and comes back under a new node, where the
+// procedure's second search must find it before anything else is sent.
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "HexRecords.h"
+#include "HidrawRig.h"
+#include "ModalAnswerer.h"
+#include "TempFiles.h"
+#include "TestRig.h"
+#include "app/QtMessageSink.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "device/QtDeviceWatch.h"
+#include "device/ReportTrace.h"
+#include "update/TConfUpgr.h"
+#include "update/TUpdatingFORM.h"
+
+using namespace mq;
+
+namespace {
+
+// Virtual time, read by the harness's device thread too: the instrument asks it whether its
+// restart is over. A hook runs after every sleep.
+class SharedClock : public Clock {
+  public:
+    void SleepMs(int ms) override {
+        const int64_t now = now_ += ms;
+        if (onSleep) {
+            onSleep(now);
+        }
+    }
+    LocalDateTime Now() override { return {}; }
+    int64_t MonotonicMs() override { return now_; }
+    std::function<void(int64_t)> onSleep;
+
+  private:
+    std::atomic<int64_t> now_{0};
+};
+
+// The program's windows on the hidapi transport, with its udev watch as main() sets it up and
+// a trace of every report and search; destroyed when the test ends.
+struct Program {
+    Program(test::HidrawRig& hid, Clock& time) : rig(hid), clock(time) {}
+    ~Program() {
+        if (created) {
+            DestroyWindows();
+        }
+        rig.link.SetTrace(nullptr);
+    }
+    bool Create(const QString& traceFile) {
+        if (!trace.Open(traceFile.toStdString())) {
+            return false;
+        }
+        rig.link.SetTrace(&trace);
+        CreateWindows(context);
+        created = true;
+        Form1->SetDeviceWatch(MakeDeviceWatch(&rig.transport, &trace));
+        return true;
+    }
+
+    test::HidrawRig& rig;
+    ReportTrace trace;
+    test::RecordingMessages sink;
+    AppState state;
+    Messages messages{sink, state.Texts};
+    Clock& clock;
+    QtEventPump pump;
+    AppContext context{rig.link, messages, clock, pump, state};
+    bool created = false;
+};
+
+// The trace from line `from` on: search notes verbatim, each report written as "W" and its
+// command byte, other notes left out.
+QStringList TraceFrom(const QString& traceFile, int from) {
+    QFile file(traceFile);
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly)) {
+        lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QStringList events;
+    for (int i = from; i < lines.size(); ++i) {
+        if (lines[i].startsWith("W ")) {
+            events << "W" + QString::number(lines[i].mid(4, 2).toInt(nullptr, 16));
+        } else if (lines[i].startsWith("# search:") || lines[i].startsWith("# write")) {
+            events << lines[i].mid(2);
+        }
+    }
+    return events;
+}
+
+// The node the last search of the trace opened, empty when it found nothing.
+QString LastSearch(const QStringList& events) {
+    const QString opened = "search: MQ-418 opened at ";
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if (it->startsWith("search:")) {
+            return it->startsWith(opened) ? it->mid(opened.size()) : QString();
+        }
+    }
+    return {};
+}
+
+int LineCount(const QString& traceFile) {
+    QFile file(traceFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;
+}
+
+// The analyser's node as hidapi lists it now, empty when it is not on the bus.
+QString ListedAnalyser(HidapiTransport& transport) {
+    for (const HidDeviceInfo& device : transport.enumerate()) {
+        if (device.product == "MQ-418") {
+            return QString::fromStdString(device.path);
+        }
+    }
+    return {};
+}
+
+int WrittenCount(const QString& traceFile) {
+    QFile file(traceFile);
+    int count = 0;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            count += line.startsWith("W ") ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Waits (bounded) until the instrument has received every report the program wrote (the
+// trace counts them) and the emulated bus shows it as it is at the clock's time: listed under
+// its current node while present, gone while it restarts.
+bool BusFollowsInstrument(test::HidrawHarness& harness, const QString& traceFile) {
+    const size_t written = static_cast<size_t>(WrittenCount(traceFile));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto [received, expected] = harness.With([](sim::SimInstrument& instrument) {
+            return std::make_pair(instrument.Written().size(),
+                                  instrument.Present() ? instrument.Path() : std::string());
+        });
+        if (received == written && harness.Node() == expected) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// 16-byte records from 0x1000 to 0x13F0 (E = 0x1400) with every byte value among them, and no
+// data at 0x1100..0x112F: the image holds zeros there.
+struct Firmware {
+    std::vector<std::string> records;
+    std::vector<uint8_t> image = std::vector<uint8_t>(0x20000, 0);
+
+    Firmware() {
+        for (uint16_t a = 0x1000; a < 0x1400; a += 16) {
+            if (a >= 0x1100 && a < 0x1130) {
+                continue;
+            }
+            std::vector<uint8_t> data(16);
+            for (size_t i = 0; i < data.size(); ++i) {
+                data[i] = static_cast<uint8_t>((a + i) * 37 + 11);
+                image[a + i] = data[i];
+            }
+            records.push_back(test::DataRecord(a, data));
+        }
+    }
+};
+
+}  // namespace
+
+class TestHidrawStep1 : public QObject {
+    Q_OBJECT
+  private slots:
+    void stepOneFromTheButton() {
+        SharedClock clock;  // outlives the device thread, which reads it
+        test::HidrawRig rig;
+        rig.instrument.SetClock(&clock);
+        Program p(rig, clock);
+        MQ_START_HIDRAW(rig);
+        test::TempFiles files;
+        const Firmware firmware;
+        const std::string path = files.Write("io.hex", test::HexFile(firmware.records));
+        const QString traceFile = QString::fromStdString(files.Folder() + "/trace.txt");
+        QVERIFY(p.Create(traceFile));
+        Form1->AlExecutar();
+        const QString firstNode = QString::fromStdString(rig.harness.Node());
+        QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
+
+        // At every slice of the restart wait the emulated bus is brought to what the
+        // instrument is at that virtual time; hidapi's listing is recorded each time.
+        QStringList busDuringWait;
+        bool busFollowed = true;
+        clock.onSleep = [&](int64_t) {
+            busFollowed = busFollowed && BusFollowsInstrument(rig.harness, traceFile);
+            const QString listed = ListedAnalyser(rig.transport);
+            if (busDuringWait.isEmpty() || busDuringWait.back() != listed) {
+                busDuringWait << listed;
+            }
+        };
+
+        test::ModalAnswerer answerer;
+        answerer.ChooseFile(QString::fromStdString(path));
+        QString caption, version, file;
+        answerer.Answer("SI", [&](QWidget* d) {
+            caption = d->windowTitle();
+            version = ConfUpgr->VersioActual->text();
+            file = ConfUpgr->VersionTo->text();
+        });
+        const int traceStart = LineCount(traceFile);
+        QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
+        clock.onSleep = nullptr;
+
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(answerer.unexpected.isEmpty());
+        QCOMPARE(caption, QString("Confirm input-output interface Update"));
+        QCOMPARE(version, QString("Input-output interface IO 2.14"));
+        QCOMPARE(file, QString::fromStdString(path));
+        QCOMPARE(clock.MonotonicMs(), int64_t(4000));
+        QVERIFY2(busFollowed, "the emulated bus did not follow the interface's restart in 10 s");
+
+        // Gone from the bus during the wait, then back under a new node, which the second
+        // search opened before the first erase report.
+        QCOMPARE(busDuringWait.size(), 2);
+        QCOMPARE(busDuringWait[0], QString());
+        const QString secondNode = busDuringWait[1];
+        QVERIFY(!secondNode.isEmpty() && secondNode != firstNode);
+        QStringList expected = {"search: MQ-418 opened at " + firstNode, "W8",
+                                "search: MQ-418 opened at " + secondNode};
+        for (int page = 4; page <= 126; ++page) {
+            expected << "W4";
+        }
+        std::vector<uint32_t> blocks;
+        for (uint32_t b = 0x1040; b <= 0x1400; b += 64) {
+            blocks.push_back(b);
+        }
+        blocks.push_back(0x1000);  // the first block last
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            expected << "W5"
+                     << "W6";
+        }
+        expected << "W8";
+        QCOMPARE(TraceFrom(traceFile, traceStart), expected);
+
+        // What the interface's loader received: the erase of pages 4..126, the blocks in
+        // order, and a flash holding the file's image in every block sent.
+        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+                 "the instrument did not take every report in 10 s");
+        rig.harness.With([&](sim::SimInstrument& instrument) {
+            const sim::SimLoader& loader = instrument.loader;
+            std::vector<int> pages;
+            for (int page = 4; page <= 126; ++page) {
+                pages.push_back(page);
+            }
+            QCOMPARE(loader.erasedPages, pages);
+            QCOMPARE(loader.blocks, blocks);
+            std::vector<uint8_t> flash(sim::SimLoader::kFlashSize, sim::SimLoader::kOldFirmware);
+            std::fill(flash.begin() + 4 * 1024, flash.begin() + 127 * 1024, 0xFF);
+            for (uint32_t b : blocks) {
+                std::copy_n(firmware.image.begin() + b, 64, flash.begin() + b);
+            }
+            QVERIFY(loader.flash == flash);
+            QCOMPARE(loader.completed, 1);
+            QCOMPARE(loader.ignored, 0);
+            QCOMPARE(loader.writesToUnerased, 0);
+        });
+        QCOMPARE(rig.harness.ForeignReportIds(), 0);
+
+        QVERIFY(UpdatingFORM->isVisible());
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
+        QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("You can disconnect MQ-418 now"));
+        QCOMPARE(UpdatingFORM->Progres->maximum(), 0x400);
+        QCOMPARE(UpdatingFORM->Progres->value(), 0x400);
+        QVERIFY(UpdatingFORM->OutUpd->isEnabled());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
+        QCOMPARE(p.sink.shown.size(), size_t(0));
+
+        // The closing command restarts the interface into its new firmware; once it is back,
+        // the refresh the udev events armed during the update finds it under a third node.
+        QVERIFY(rig.harness.Node().empty());
+        clock.SleepMs(rig.harness.With([](sim::SimInstrument& i) { return i.restartMs; }));
+        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+                 "the interface did not come back in 10 s");
+        const QString thirdNode = QString::fromStdString(rig.harness.Node());
+        QVERIFY(thirdNode != secondNode && thirdNode != firstNode);
+        QTRY_COMPARE_WITH_TIMEOUT(LastSearch(TraceFrom(traceFile, traceStart)), thirdNode, 10000);
+        QVERIFY(!Form1->Usb->isHidden());
+        QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
+        QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
+        UpdatingFORM->OutUpd->click();
+    }
+};
+
+QTEST_MAIN(TestHidrawStep1)
+#include "test_hidraw_step1.moc"
