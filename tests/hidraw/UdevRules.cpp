@@ -6,6 +6,8 @@
 #include <libudev.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -101,6 +103,11 @@ bool KeyHolds(const RuleKey& key, udev_device* device, const std::string& action
 }
 
 }  // namespace
+
+std::string ReadRulesFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 bool ParseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::string& error) {
     std::stringstream lines(text);

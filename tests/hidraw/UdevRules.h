@@ -21,6 +21,9 @@ struct UdevRule {
     std::vector<RuleKey> keys;
 };
 
+// The whole text of the file at `path`; empty when it cannot be read.
+std::string ReadRulesFile(const std::string& path);
+
 // Parses a rules file. False, with `error` naming the line, on any line udev would reject or
 // that uses a key this checker does not know.
 bool ParseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::string& error);

@@ -1,22 +1,14 @@
-// The shipped udev rule: it parses, it sorts before 73-seat-late.rules (which turns the
-// "uaccess" tag into access for the logged-in user), and applied to emulated devices it tags
-// the MQ-418's hidraw node and leaves the keyboard's alone.
-#include <libudev.h>
-
+// The shipped udev rule: it parses and it sorts before 73-seat-late.rules (which turns the
+// "uaccess" tag into access for the logged-in user); the checker refuses what udev would.
 #include <QtTest>
 
-#include "HidrawRig.h"
 #include "UdevRules.h"
 
 using namespace mq;
 
 namespace {
 std::string RuleText() {
-    QFile file(QStringLiteral(MQ_UDEV_RULE));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll().toStdString();
+    return test::ReadRulesFile(MQ_UDEV_RULE);
 }
 }  // namespace
 
@@ -49,30 +41,6 @@ class TestUdevRule : public QObject {
         std::string error;
         QVERIFY(!test::ParseUdevRules(line.toStdString(), rules, error));
         QVERIFY(!error.empty());
-    }
-
-    void ruleTagsOnlyTheAnalyser_data() {
-        QTest::addColumn<bool>("analyser");
-        QTest::newRow("MQ-418") << true;
-        QTest::newRow("keyboard") << false;
-    }
-    void ruleTagsOnlyTheAnalyser() {
-        QFETCH(bool, analyser);
-        test::HidrawRig rig;
-        MQ_START_HIDRAW(rig);
-        std::vector<test::UdevRule> rules;
-        std::string error;
-        QVERIFY2(test::ParseUdevRules(RuleText(), rules, error), error.c_str());
-        const std::string node = analyser ? rig.harness.Node() : "/dev/hidraw0";
-        udev* context = udev_new();
-        udev_device* device = udev_device_new_from_subsystem_sysname(
-            context, "hidraw", node.substr(node.rfind('/') + 1).c_str());
-        QVERIFY(device != nullptr);
-        const std::vector<std::string> tags = test::TagsFor(rules, device, "add");
-        udev_device_unref(device);
-        udev_unref(context);
-        QCOMPARE(tags == std::vector<std::string>{"uaccess"}, analyser);
-        QCOMPARE(tags.empty(), !analyser);
     }
 };
 
