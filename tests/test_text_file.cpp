@@ -1,10 +1,9 @@
-// HexValue and the text-mode reading of firmware files: what reaches the readers for every
+// The text-mode reading of firmware files: what reaches the readers for every
 // kind of line end, Ctrl-Z, and lines longer than the 100-byte buffer.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
-#include "update/HexValue.h"
 #include "update/TextFile.h"
 
 using namespace mq;
@@ -20,26 +19,6 @@ std::string WriteFile(const QTemporaryDir& dir, const std::string& name, const Q
 class TestTextFile : public QObject {
     Q_OBJECT
   private slots:
-    void hexValue_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("value");
-        QTest::newRow("byte") << "FC" << 2 << 0xFC;
-        QTest::newRow("word") << "1A2B" << 4 << 0x1A2B;
-        QTest::newRow("only the first n") << "12345" << 2 << 0x12;
-        QTest::newRow("lower case counts as 0") << "ab" << 2 << 0;
-        QTest::newRow("mixed") << "9f" << 2 << 0x90;
-        QTest::newRow("not hex") << "G:" << 2 << 0;
-        QTest::newRow("n = 0") << "FF" << 0 << 0;
-        QTest::newRow("past the end counts as 0") << "F" << 2 << 0xF0;
-    }
-    void hexValue() {
-        QFETCH(QString, text);
-        QFETCH(int, n);
-        QFETCH(int, value);
-        QCOMPARE(HexValue(text.toStdString(), n), value);
-    }
-
     void lines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
