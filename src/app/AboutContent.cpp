@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/Artwork.h"
+#include "app/WidgetColours.h"
 
 namespace mq::about {
 
@@ -27,24 +28,17 @@ constexpr ContactLine kContact[] = {
     {"ContactMail", "E-mail: support@example.com"},
     {"ContactWeb", "Web: www.example.com"},
 };
-
-void Fill(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 }  // namespace
 
 QWidget* MakePanel(QDialog* window, int left, int top, int width, int height) {
     const QPalette system = QApplication::palette();
-    Fill(window, system.color(QPalette::Active, QPalette::Highlight));
+    mq::SetBackground(window, system.color(QPalette::Active, QPalette::Highlight));
     auto* panel = new QWidget(window);
     panel->setObjectName("Panel1");
     panel->setGeometry(left, top, width, height);
     // The platform's inactive-caption colour has no Qt role; the inactive button face is the
     // light neutral that stands for it.
-    Fill(panel, system.color(QPalette::Inactive, QPalette::Button));
+    mq::SetBackground(panel, system.color(QPalette::Inactive, QPalette::Button));
     return panel;
 }
 

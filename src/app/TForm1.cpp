@@ -16,6 +16,7 @@
 #include "app/OpenFileDialog.h"
 #include "app/TFinestraAbout1.h"
 #include "app/TFinestraAbout2.h"
+#include "app/WidgetColours.h"
 #include "app/Windows.h"
 #include "device/ConnectionInfo.h"
 #include "device/DeviceWatch.h"
@@ -27,23 +28,12 @@
 #include "update/QtUpdateUser.h"
 
 namespace {
+using mq::SetBackground;
+using mq::SetTextColour;
 const QColor kWindowColour(119, 153, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 }  // namespace
 
 TForm1::TForm1(mq::AppContext& context) : context_(context) {

@@ -8,17 +8,13 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/WidgetColours.h"
+
 namespace {
+using mq::SetBackground;
 // The colour of an inactive caption's gradient on the system the window was drawn for.
 const QColor kBackground(215, 228, 242);
 const QColor kSkyBlue(166, 202, 240);
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 }  // namespace
 
 TUpdatingFORM::TUpdatingFORM() {
