@@ -1,7 +1,10 @@
 // The confirmation dialog and the progress window of the two updates, driven through the real
 // Qt user of the update procedures: controls and texts, modal results, what the dialog shows
 // for each step, the bar's arithmetic, the window that only OK closes, the busy cursor.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -175,6 +178,43 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(QString::fromStdString(w.user().DialogFileName()), file);
         QCOMPARE(answerer.Pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
+    }
+
+    // Typed and accepted with Return while the name completer shows its list: the list goes with
+    // the dialog, or it would sit over the confirmation and swallow the first click on it.
+    void typedNameLeavesNoListBehind() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("io.hex");
+        for (const QString& name : {file, dir.filePath("io2.hex")}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Windows w;
+        w.user().SetDialogFolder(dir.path().toStdString() + "/");
+        QCompleter* completer = nullptr;
+        bool typed = false;
+        test::ModalAnswerer answerer;
+        answerer.Try("CarregarHex", [&](QWidget* d) {
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) {
+                return false;
+            }
+            if (!typed) {
+                QTest::keyClicks(name, "io");
+                typed = true;
+                return false;
+            }
+            completer = name->completer();
+            if (completer == nullptr || !completer->popup()->isVisible()) {
+                return false;  // the folder is still loading
+            }
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+            return true;
+        });
+        QCOMPARE(QString::fromStdString(w.user().ChooseFile()), file);
+        QVERIFY(completer != nullptr);
+        QVERIFY(!completer->popup()->isVisible());
     }
 
     void progressWindowControls() {

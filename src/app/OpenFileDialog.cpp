@@ -1,6 +1,9 @@
 // The open-file dialog.
 #include "app/OpenFileDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+
 OpenFileDialog::OpenFileDialog(QWidget* parent) : QFileDialog(parent) {
     // Qt's own dialog on every platform: the same behaviour everywhere, and it can be driven
     // like any other window.
@@ -13,7 +16,13 @@ bool OpenFileDialog::Execute() {
     if (!initialDir_.isEmpty()) {
         setDirectory(initialDir_);
     }
-    if (exec() != QDialog::Accepted) {
+    const int result = exec();
+    // A name typed and accepted with Return can leave the name completer's list on screen after
+    // the dialog has gone, where it would swallow the next click in whatever window comes next.
+    for (QCompleter* completer : findChildren<QCompleter*>()) {
+        completer->popup()->hide();
+    }
+    if (result != QDialog::Accepted) {
         return false;
     }
     const QStringList chosen = selectedFiles();
