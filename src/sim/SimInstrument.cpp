@@ -42,9 +42,7 @@ int SimInstrument::Receive(const uint8_t* data, size_t length) {
     if (!Present()) {
         return -1;
     }
-    if (paceMs > 0 && clock_ != nullptr) {
-        clock_->SleepMs(paceMs);
-    }
+    Pace();
     HidReport report{};
     std::copy_n(data, std::min(length, report.size()), report.begin());
     log_.push_back({true, report});
@@ -58,6 +56,18 @@ int SimInstrument::Receive(const uint8_t* data, size_t length) {
         present_ = false;
     }
     return static_cast<int>(length);
+}
+
+void SimInstrument::Pace() {
+    if (paceMs <= 0 || clock_ == nullptr) {
+        return;
+    }
+    const int64_t now = clock_->MonotonicMs();
+    const int64_t takenAt = std::max(nextFrame_, now);
+    if (takenAt > now) {
+        clock_->SleepMs(static_cast<int>(takenAt - now));
+    }
+    nextFrame_ = takenAt + paceMs;
 }
 
 bool SimInstrument::PopReply(HidReport& reply) {

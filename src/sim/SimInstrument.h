@@ -54,7 +54,11 @@ class SimInstrument {
     // comes back under a new node.
     void Restart();
     int restartMs = 1500;
-    // Each report received takes this long (the pace of a real USB link).
+    // The pace of a real USB link: the interface takes one report per frame of paceMs, the
+    // frames following each other on the clock. A report written while the link is busy waits
+    // for the next free frame; one written after an idle moment is taken at once. The frames
+    // run on the clock, not from each wake-up, so a sleep that overshoots does not add up
+    // over thousands of reports.
     int paceMs = 0;
 
     // --- reports --------------------------------------------------------------------------
@@ -112,8 +116,11 @@ class SimInstrument {
     void ReplyStatus(uint8_t status);
     static std::string RequestText(const HidReport& report);
 
+    void Pace();
+
     Clock* clock_ = nullptr;
-    int64_t backAt_ = 0;  // on the clock: when a restart is over
+    int64_t backAt_ = 0;             // on the clock: when a restart is over
+    int64_t nextFrame_ = INT64_MIN;  // on the clock: when the link takes the next report
     bool present_ = true;
     int generation_ = 1;
     int node_ = 3;

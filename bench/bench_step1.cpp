@@ -1,0 +1,231 @@
+// A whole Step 1 of a full interface image (data from 0x1000 to 0x1FFFF) against the simulated
+// instrument, with the real progress window and message pump (offscreen). Two figures: the host
+// time per report with the clock virtualised, and the wall time of a run whose instrument takes
+// one report per 1 ms frame on the PC's clock, as a ratio to reports x 1 ms + the 4 s restart wait.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/AppContext.h"
+#include "app/QtMessageSink.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "device/DeviceLink.h"
+#include "sim/SimInstrument.h"
+#include "sim/SimTransport.h"
+#include "update/Actualitzar.h"
+#include "update/IntelHex.h"
+#include "update/TUpdatingFORM.h"
+#include "update/TextFile.h"
+#include "update/UpdateUser.h"
+
+namespace {
+
+constexpr int kRecordData = 32;
+constexpr int kImageStart = 0x1000;
+constexpr int kImageEnd = 0x20000;
+constexpr double kRestartWaitMs = 4000;
+
+class VirtualClock : public mq::Clock {
+  public:
+    void SleepMs(int ms) override { now_ += ms; }
+    mq::LocalDateTime Now() override { return {2024, 3, 5, 14, 7, 9, 0}; }
+    int64_t MonotonicMs() override { return now_; }
+
+  private:
+    int64_t now_ = 0;
+};
+
+class NullSink : public mq::MessageSink {
+  public:
+    void Show(mq::MessageIcon, const std::string&, const std::string&) override {}
+};
+
+// The program's own user (progress window, busy cursor) that answers Yes without showing the
+// modal confirmation dialog.
+class AnsweringYes : public mq::UpdateUser {
+  public:
+    explicit AnsweringYes(mq::UpdateUser& real) : real_(real) {}
+    void SetDialogFolder(const std::string& folder) override { real_.SetDialogFolder(folder); }
+    std::string ChooseFile() override { return {}; }
+    std::string DialogFileName() const override { return real_.DialogFileName(); }
+    int Confirm() override { return 1; }
+    void SetStatus(const std::string& text) override { real_.SetStatus(text); }
+    void SetDoNotDisconnect(const std::string& text) override { real_.SetDoNotDisconnect(text); }
+    void SetOkEnabled(bool enabled) override { real_.SetOkEnabled(enabled); }
+    void SetBarVisible(bool visible) override { real_.SetBarVisible(visible); }
+    void SetBarRange(int minimum, int maximum) override { real_.SetBarRange(minimum, maximum); }
+    void SetBarMaximum(int maximum) override { real_.SetBarMaximum(maximum); }
+    void SetBarPosition(int position) override { real_.SetBarPosition(position); }
+    void StepBar(int step) override { real_.StepBar(step); }
+    void ShowProgress() override { real_.ShowProgress(); }
+    void SetBusy(bool busy) override { real_.SetBusy(busy); }
+
+  private:
+    mq::UpdateUser& real_;
+};
+
+std::string Pair(unsigned byte) {
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", byte & 0xFF);
+    return text;
+}
+
+// Intel HEX in 32-byte records from 0x1000 to the end of the image area, CRLF lines as common
+// tools write them; the type-04 record moves the upper address to 1 at 0x10000.
+std::string WriteImageFile() {
+    const std::string path = (std::filesystem::temp_directory_path() / "bench-step1.hex").string();
+    std::ofstream out(path, std::ios::binary);
+    for (int address = kImageStart; address < kImageEnd; address += kRecordData) {
+        if (address == 0x10000) {
+            out << ":020000040001F9\r\n";
+        }
+        const unsigned field = address & 0xFFFF;
+        unsigned sum = kRecordData + (field >> 8) + (field & 0xFF);
+        std::string line = ":" + Pair(kRecordData) + Pair(field >> 8) + Pair(field) + "00";
+        for (int i = 0; i < kRecordData; ++i) {
+            const unsigned byte = ((address + i) * 7 + ((address + i) >> 8)) & 0xFF;
+            line += Pair(byte);
+            sum += byte;
+        }
+        out << line << Pair(0x100 - (sum & 0xFF)) << "\r\n";
+    }
+    out << ":00000001FF\r\n";
+    return path;
+}
+
+mq::HexImage ImageOf(const std::string& path) {
+    mq::HexImage image;
+    mq::TextFile file;
+    if (file.Open(path)) {
+        mq::CarregaImatge(file, image);
+    }
+    return image;
+}
+
+// One program: the simulated bus, the device link, the windows and a clock of the caller's.
+struct Program {
+    explicit Program(mq::Clock& clock)
+        : bus(mq::sim::SimTransport::WithInstrument(instrument)),
+          context{link, messages, clock, pump, state} {
+        instrument.SetClock(&clock);
+        mq::CreateWindows(context);
+    }
+    ~Program() { mq::DestroyWindows(); }
+
+    mq::sim::SimInstrument instrument;
+    mq::sim::SimTransport bus;
+    mq::DeviceLink link{&bus};
+    NullSink sink;
+    mq::AppState state;
+    mq::Messages messages{sink, state.Texts};
+    mq::QtEventPump pump;
+    mq::AppContext context;
+};
+
+// One whole Step 1 started as from the command line; the bus is given time to show the
+// interface again after the restart the previous run ended with.
+void Prepare(Program& program, mq::Clock& clock, const std::string& path) {
+    while (!program.instrument.Present()) {
+        clock.SleepMs(100);
+    }
+    program.instrument.ClearLog();
+    program.state.CommandLinePath = path;
+}
+
+// The run sent every report and the interface holds the file's image.
+bool Check(Program& program, const mq::HexImage& image, int completedBefore) {
+    const auto& flash = program.instrument.loader.flash;
+    return UpdatingFORM->Status->text() == "Updated successfully" &&
+           program.instrument.loader.completed == completedBefore + 1 &&
+           std::equal(flash.begin() + kImageStart, flash.end(), image.bytes.begin() + kImageStart);
+}
+
+void BM_Step1FullImage(benchmark::State& state) {
+    const std::string path = WriteImageFile();
+    const mq::HexImage image = ImageOf(path);
+    VirtualClock clock;
+    Program program(clock);
+    AnsweringYes user(Form1->UpdateUserOf());
+    size_t reports = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Prepare(program, clock, path);
+        const int completed = program.instrument.loader.completed;
+        state.ResumeTiming();
+        mq::Actualitzar(program.context, user);
+        state.PauseTiming();
+        reports = program.instrument.Written().size();
+        if (!Check(program, image, completed)) {
+            state.SkipWithError("the run did not flash the whole image");
+        }
+        state.ResumeTiming();
+    }
+    state.counters["reports"] = static_cast<double>(reports);
+    state.counters["time_per_report"] = benchmark::Counter(
+        static_cast<double>(reports) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_Step1FullImage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PC's clock: the 4 s wait really elapses and the instrument takes one report per 1 ms.
+void BM_Step1FullImagePaced1ms(benchmark::State& state) {
+    const std::string path = WriteImageFile();
+    const mq::HexImage image = ImageOf(path);
+    mq::SystemClock clock;
+    Program program(clock);
+    program.instrument.paceMs = 1;
+    AnsweringYes user(Form1->UpdateUserOf());
+    size_t reports = 0;
+    double measuredMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Prepare(program, clock, path);
+        const int completed = program.instrument.loader.completed;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        mq::Actualitzar(program.context, user);
+        measuredMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        state.PauseTiming();
+        reports = program.instrument.Written().size();
+        if (!Check(program, image, completed)) {
+            state.SkipWithError("the run did not flash the whole image");
+        }
+        state.ResumeTiming();
+    }
+    const double expectedMs = static_cast<double>(reports) * 1.0 + kRestartWaitMs;
+    state.counters["reports"] = static_cast<double>(reports);
+    state.counters["expected_ms"] = expectedMs;
+    state.counters["measured_ms"] = measuredMs / state.iterations();
+    state.counters["ratio_to_expected"] = measuredMs / (expectedMs * state.iterations());
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_Step1FullImagePaced1ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The windows are real but need no screen.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
