@@ -110,6 +110,20 @@ class TestInterfaceUpdate : public QObject {
         s.user.files = {path};
         s.user.answers = {1};
         s.rig.state.ProgramFolder = "/opt/mq418/";
+        // What the run does while only the mode command has gone out: the restart wait.
+        QStringList restartWait;
+        int64_t lastSleep = 0;
+        s.rig.clock.onSleep = [&](int64_t now) {
+            if (s.Written().size() == 1) {
+                restartWait << QString("sleep %1").arg(now - lastSleep);
+            }
+            lastSleep = now;
+        };
+        s.rig.pump.onPump = [&] {
+            if (s.Written().size() == 1) {
+                restartWait << "pump";
+            }
+        };
         s.Run();
 
         const std::vector<HidReport> reports = s.Written();
@@ -174,24 +188,46 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(s.rig.state.EsInterficie);
         // The restart wait: 40 slices of 100 ms, each followed by pumping; one pump before the
         // check, one after the window is shown, one after every block.
+        QStringList slices;
+        for (int i = 0; i < 40; ++i) {
+            slices << "sleep 100"
+                   << "pump";
+        }
+        QCOMPARE(restartWait, slices);
         QCOMPARE(s.rig.clock.slept, int64_t(4000));
         QCOMPARE(s.rig.pump.count, 2 + 40 + 65);
         QVERIFY(!s.rig.link.Held());
         QVERIFY(!s.rig.state.UpdateRunning);
     }
 
-    void onlyTheFirstBlockBelow0x1040() {
+    // Below 0x1040 only the block at 0x1000 goes, and the bar ends full, also when E is below
+    // 4096 and the range would be negative.
+    void onlyTheFirstBlock_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("barMax");
+        QTest::newRow("E = 0x1030") << QByteArray::fromStdString(FileEndingAt0x1030()) << 48;
+        QTest::newRow("data only below the area: E = 0x1000")
+            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16))})) << 64;
+        QTest::newRow("nothing but the end record: E = 0")
+            << QByteArray::fromStdString(HexFile({})) << 64;
+    }
+    void onlyTheFirstBlock() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, barMax);
         Step1 s;
-        const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());
+        const std::string path = s.files.Write("io.hex", file.toStdString());
         s.rig.state.CommandLinePath = path;
         s.user.answers = {1};
         s.Run();
         const std::vector<HidReport> reports = s.Written();
         QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1));
         QCOMPARE(BlocksSent(reports), std::vector<uint32_t>{0x1000});
-        QCOMPARE(s.user.barMax, 48);
-        QCOMPARE(s.user.barPosition, 48);  // full after its one step
+        QCOMPARE(s.user.barMin, 0);
+        QCOMPARE(s.user.barMax, barMax);
+        QCOMPARE(s.user.steps, std::vector<int>{64});
+        QCOMPARE(s.user.barPosition, barMax);  // full after its one step
         CheckFlash(s.Loader(), ImageOf(path), {0x1000});
+        QCOMPARE(s.user.status, std::string("Updated successfully"));
         QCOMPARE(s.user.dialogShown, 0);
         QVERIFY(s.rig.state.CommandLinePath.empty());
     }
@@ -295,6 +331,10 @@ class TestInterfaceUpdate : public QObject {
         QTest::newRow("write fails on a block")
             << "failblock"
             << "" << true << "Updating failed" << true << 1 + 123 + 2 << true;
+        // The interface restarts as it takes the closing command: its write is not consulted.
+        QTest::newRow("closing command not taken")
+            << "failclose"
+            << "" << true << "Updated successfully" << false << 1 + 123 + 130 << true;
         QTest::newRow("interface gone after its restart")
             << "norestart"
             << "" << true << "Updating failed" << true << 1 << true;
@@ -338,6 +378,8 @@ class TestInterfaceUpdate : public QObject {
             s.rig.instrument.VanishAfter(1 + 9);  // gone at the tenth erase report
         } else if (situation == "failblock") {
             s.rig.instrument.VanishAfter(1 + 123 + 2);
+        } else if (situation == "failclose") {
+            s.rig.instrument.VanishAfter(1 + 123 + 130);
         } else if (situation == "norestart") {
             s.rig.instrument.restartMs = 5000;
         }

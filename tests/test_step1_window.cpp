@@ -1,0 +1,137 @@
+// "Step 1: Update input-output interface" from the main window, with the program's real
+// dialogs and progress window, offscreen, against the simulated instrument: the button with
+// both Step buttons off during the run and the hot-plug refresh held until the run is over,
+// and the start with a file given on the command line.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "HexRecords.h"
+#include "ModalAnswerer.h"
+#include "TempFiles.h"
+#include "TestRig.h"
+#include "app/TForm1.h"
+#include "app/Windows.h"
+#include "device/QtDeviceWatch.h"
+#include "update/TConfUpgr.h"
+#include "update/TUpdatingFORM.h"
+
+using namespace mq;
+
+namespace {
+
+struct Windows {
+    test::TestRig rig;
+    test::TempFiles files;
+    Windows() {
+        rig.instrument.SetClock(&rig.clock);
+        CreateWindows(rig.context);
+    }
+    ~Windows() { DestroyWindows(); }
+    // 32-byte records every 64 bytes from 0x1000 to 0x10C0: E = 0x10E0, so the blocks
+    // 0x1040..0x10C0 and then 0x1000.
+    std::string Firmware() {
+        std::vector<std::string> lines;
+        for (uint16_t a = 0x1000; a <= 0x10C0; a += 64) {
+            lines.push_back(test::DataRecord(a, test::Ramp(32, static_cast<uint8_t>(a >> 4))));
+        }
+        return files.Write("io.hex", test::HexFile(lines));
+    }
+    int CommandReports() const {
+        int n = 0;
+        for (const HidReport& r : rig.instrument.Written()) {
+            n += r[1] == kCommandReport ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+}  // namespace
+
+class TestStep1Window : public QObject {
+    Q_OBJECT
+  private slots:
+    // The interface leaves the bus at the mode command: the watch notices, Timer2 is armed and
+    // ticks while the run pumps, yet nothing but loader reports goes out until the run ends.
+    // The refresh then runs once, at the timer's next tick.
+    void buttonRunHoldsTheRefreshUntilItEnds() {
+        Windows w;
+        auto watch = std::make_unique<PollingDeviceWatch>(&w.rig.bus, 60000);
+        PollingDeviceWatch* poller = watch.get();
+        Form1->SetDeviceWatch(std::move(watch));
+        Form1->AlExecutar();
+        const std::string path = w.Firmware();
+        w.rig.instrument.ClearLog();
+
+        QList<bool> buttonsDuringRun;
+        bool armedDuringRun = false;
+        w.rig.pump.onPump = [&] {
+            buttonsDuringRun << (Form1->ActualitzarConnector->isEnabled() ||
+                                 Form1->ActualitzarKx52->isEnabled());
+            poller->Poll();
+            if (Form1->Timer2->isActive()) {
+                armedDuringRun = true;
+                Form1->Timer2Timer();  // the 200 ms tick comes due during the run
+            }
+        };
+        test::ModalAnswerer answerer;
+        answerer.ChooseFile(QString::fromStdString(path));
+        answerer.Answer("SI");
+        QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
+        w.rig.pump.onPump = nullptr;
+
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(answerer.unexpected.isEmpty());
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
+        QCOMPARE(UpdatingFORM->Progres->maximum(), 0xE0);
+        QCOMPARE(UpdatingFORM->Progres->value(), 0xE0);
+        QCOMPARE(w.rig.instrument.loader.completed, 1);
+        QCOMPARE(int(w.rig.instrument.Written().size()), 1 + 123 + 2 * 4 + 1);
+        QCOMPARE(w.CommandReports(), 0);
+        QVERIFY(!buttonsDuringRun.isEmpty());
+        QVERIFY(!buttonsDuringRun.contains(true));
+        QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
+
+        QVERIFY(armedDuringRun);
+        QVERIFY(Form1->Timer2->isActive());
+        w.rig.clock.SleepMs(w.rig.instrument.restartMs);  // back from the closing restart
+        w.rig.instrument.ClearLog();
+        Form1->Timer2Timer();
+        QCOMPARE(w.CommandReports(), 17);  // one refresh
+        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(!Form1->Usb->isHidden());
+        QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
+        UpdatingFORM->OutUpd->click();
+        QVERIFY(!UpdatingFORM->isVisible());
+    }
+
+    // A file on the command line: start-up refreshes the panel, then runs Step 1 with that file
+    // and no file dialog, and clears the path once the update succeeded.
+    void commandLineFileRunsAtStartup() {
+        Windows w;
+        const std::string path = w.Firmware();
+        w.rig.state.CommandLinePath = path;
+        test::ModalAnswerer answerer;
+        QString file;
+        answerer.Answer("SI", [&](QWidget*) { file = ConfUpgr->VersionTo->text(); });
+        Form1->AlExecutar();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(answerer.unexpected.isEmpty());  // no file dialog came up
+        QCOMPARE(file, QString::fromStdString(path));
+        const std::vector<HidReport> written = w.rig.instrument.Written();
+        QCOMPARE(int(written.size()), 17 + 1 + 123 + 2 * 4 + 1);
+        for (size_t i = 0; i < 17; ++i) {
+            QCOMPARE(written[i][1], uint8_t(kCommandReport));  // the panel first
+        }
+        QCOMPARE(written[17][1], uint8_t(8));
+        QCOMPARE(w.rig.instrument.loader.completed, 1);
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
+        QVERIFY(w.rig.state.CommandLinePath.empty());
+    }
+};
+
+QTEST_MAIN(TestStep1Window)
+#include "test_step1_window.moc"
