@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchProgram.h"
 #include "app/AppContext.h"
 #include "app/QtMessageSink.h"
 #include "app/TForm1.h"
@@ -29,49 +30,14 @@
 
 namespace {
 
+using mq::bench::AnsweringYes;
+using mq::bench::Program;
+using mq::bench::VirtualClock;
+
 constexpr int kRecordData = 32;
 constexpr int kImageStart = 0x1000;
 constexpr int kImageEnd = 0x20000;
 constexpr double kRestartWaitMs = 4000;
-
-class VirtualClock : public mq::Clock {
-  public:
-    void SleepMs(int ms) override { now_ += ms; }
-    mq::LocalDateTime Now() override { return {2024, 3, 5, 14, 7, 9, 0}; }
-    int64_t MonotonicMs() override { return now_; }
-
-  private:
-    int64_t now_ = 0;
-};
-
-class NullSink : public mq::MessageSink {
-  public:
-    void Show(mq::MessageIcon, const std::string&, const std::string&) override {}
-};
-
-// The program's own user (progress window, busy cursor) that answers Yes without showing the
-// modal confirmation dialog.
-class AnsweringYes : public mq::UpdateUser {
-  public:
-    explicit AnsweringYes(mq::UpdateUser& real) : real_(real) {}
-    void SetDialogFolder(const std::string& folder) override { real_.SetDialogFolder(folder); }
-    std::string ChooseFile() override { return {}; }
-    std::string DialogFileName() const override { return real_.DialogFileName(); }
-    int Confirm() override { return 1; }
-    void SetStatus(const std::string& text) override { real_.SetStatus(text); }
-    void SetDoNotDisconnect(const std::string& text) override { real_.SetDoNotDisconnect(text); }
-    void SetOkEnabled(bool enabled) override { real_.SetOkEnabled(enabled); }
-    void SetBarVisible(bool visible) override { real_.SetBarVisible(visible); }
-    void SetBarRange(int minimum, int maximum) override { real_.SetBarRange(minimum, maximum); }
-    void SetBarMaximum(int maximum) override { real_.SetBarMaximum(maximum); }
-    void SetBarPosition(int position) override { real_.SetBarPosition(position); }
-    void StepBar(int step) override { real_.StepBar(step); }
-    void ShowProgress() override { real_.ShowProgress(); }
-    void SetBusy(bool busy) override { real_.SetBusy(busy); }
-
-  private:
-    mq::UpdateUser& real_;
-};
 
 std::string Pair(unsigned byte) {
     char text[3];
@@ -110,26 +76,6 @@ mq::HexImage ImageOf(const std::string& path) {
     }
     return image;
 }
-
-// One program: the simulated bus, the device link, the windows and a clock of the caller's.
-struct Program {
-    explicit Program(mq::Clock& clock)
-        : bus(mq::sim::SimTransport::WithInstrument(instrument)),
-          context{link, messages, clock, pump, state} {
-        instrument.SetClock(&clock);
-        mq::CreateWindows(context);
-    }
-    ~Program() { mq::DestroyWindows(); }
-
-    mq::sim::SimInstrument instrument;
-    mq::sim::SimTransport bus;
-    mq::DeviceLink link{&bus};
-    NullSink sink;
-    mq::AppState state;
-    mq::Messages messages{sink, state.Texts};
-    mq::QtEventPump pump;
-    mq::AppContext context;
-};
 
 // One whole Step 1 started as from the command line; the bus is given time to show the
 // interface again after the restart the previous run ended with.
@@ -214,18 +160,3 @@ void BM_Step1FullImagePaced1ms(benchmark::State& state) {
 BENCHMARK(BM_Step1FullImagePaced1ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The windows are real but need no screen.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
