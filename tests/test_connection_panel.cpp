@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ProgramWindows.h"
 #include "Spin.h"
 #include "TestRig.h"
 #include "app/TForm1.h"
@@ -21,10 +22,7 @@ using namespace mq;
 
 namespace {
 
-// The eight windows on a simulated bus, destroyed when the test ends.
-struct Program {
-    Program() { CreateWindows(rig.context); }
-    ~Program() { DestroyWindows(); }
+struct Program : test::ProgramWindows {
     // Reports of one opcode the host wrote since the log was last cleared.
     int Sent(uint8_t opcode) const {
         int n = 0;
@@ -39,7 +37,6 @@ struct Program {
         Form1->AppMessage(TForm1::kDeviceChange, handled);
         QVERIFY(!handled);
     }
-    test::TestRig rig;
 };
 
 QColor TextColour(QWidget* w) {

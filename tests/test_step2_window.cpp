@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ModalAnswerer.h"
+#include "ProgramWindows.h"
 #include "SRecords.h"
 #include "TestRig.h"
 #include "app/TForm1.h"
@@ -17,11 +18,7 @@
 using namespace mq;
 
 namespace {
-struct Windows {
-    test::TestRig rig;
-    Windows() { CreateWindows(rig.context); }
-    ~Windows() { DestroyWindows(); }
-};
+using Windows = test::ProgramWindows;
 }  // namespace
 
 class TestStep2Window : public QObject {

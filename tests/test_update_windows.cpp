@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ModalAnswerer.h"
+#include "ProgramWindows.h"
 #include "TestRig.h"
 #include "app/OpenFileDialog.h"
 #include "app/TForm1.h"
@@ -23,10 +24,7 @@ using namespace mq;
 
 namespace {
 // All eight windows on a simulated bus, torn down at the end of each test.
-struct Windows {
-    test::TestRig rig;
-    Windows() { CreateWindows(rig.context); }
-    ~Windows() { DestroyWindows(); }
+struct Windows : test::ProgramWindows {
     UpdateUser& user() { return Form1->UpdateUserOf(); }
 };
 }  // namespace
