@@ -3,6 +3,7 @@
 // calibration mark, files through the dialog seam, and the pictures beside the program.
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,28 @@ class TestLum82Window : public QObject {
         QCOMPARE(Lum82->Page->currentIndex(), 0);
         QCOMPARE(Lum82->Timer4->interval(), 1300);
         QVERIFY(Lum82->PathEpr->isHidden());
+    }
+
+    void fileDialogs() {
+        test::ServiceWindows w;
+        QFileDialog* save = Lum82->SaveEEPROM;
+        QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(save->nameFilters(), QStringList{"Lum82 EEPROM (*.e82)"});
+        QVERIFY(save->defaultSuffix().isEmpty());  // the name given gets no extension
+        QFileDialog* open = Lum82->LoadEEPROM;
+        QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+        QVERIFY(open->nameFilters().value(0).endsWith("(*e82)"));  // the pattern matched
+        // What the user reads in the dialogs' file-type lists, and the names they propose.
+        const QList<std::pair<QFileDialog*, QString>> shown = {{save, "Lum82 EEPROM (*.e82)"},
+                                                               {open, "Lumetra82 EEPROM (*.e82)"}};
+        for (const auto& [dialog, text] : shown) {
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY(types != nullptr);
+            QCOMPARE(types->count(), 1);
+            QCOMPARE(types->itemText(0), text);
+        }
+        QCOMPARE(save->findChild<QLineEdit*>("fileNameEdit")->text(), QString("EEPROM"));
+        QCOMPARE(open->findChild<QLineEdit*>("fileNameEdit")->text(), QString("EEPROM.e82"));
     }
 
     void readEditWriteAndTick() {

@@ -205,7 +205,10 @@ void TLum82::BuildControls() {
     LoadEEPROM->setObjectName("LoadEEPROM");
     LoadEEPROM->setAcceptMode(QFileDialog::AcceptOpen);
     LoadEEPROM->setFileMode(QFileDialog::ExistingFile);
-    LoadEEPROM->setNameFilter("Lumetra82 EEPROM (*e82)");
+    // The filter reads "Lumetra82 EEPROM (*.e82)" but matches "*e82": Qt takes the last
+    // parentheses as the patterns and, with the details hidden, shows only the text before them.
+    LoadEEPROM->setOption(QFileDialog::HideNameFilterDetails);
+    LoadEEPROM->setNameFilter("Lumetra82 EEPROM (*.e82) (*e82)");
     LoadEEPROM->selectFile("EEPROM.e82");
 
     Timer4 = new QTimer(this);
