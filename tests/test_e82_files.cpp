@@ -167,6 +167,10 @@ class TestE82Files : public QObject {
         QTest::newRow("count") << "62,x=3" << 256 << QList<int>{3};
         QTest::newRow("wavelength low byte first") << "63,x=1310" << 257 << QList<int>{0x1E, 0x05};
         QTest::newRow("wavelength 9") << "72,x=1610" << 275 << QList<int>{0x4A, 0x06};
+        QTest::newRow("negative wavelength: remainder and quotient toward zero")
+            << "63,x=-5" << 257 << QList<int>{0xFB, 0x00};
+        QTest::newRow("negative wavelength past -256")
+            << "63,x=-300" << 257 << QList<int>{0xD4, 0xFF};
         QTest::newRow("blanks around the value") << "9,x= 12 " << 9 << QList<int>{12};
         QTest::newRow("label with its own comma")
             << "1,Network (xPON,RFoG)=2" << 1 << QList<int>{2};

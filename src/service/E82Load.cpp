@@ -129,8 +129,10 @@ void Store(PageBytes& page0, PageBytes& page1, int key, int value) {
         page1[0] = static_cast<uint8_t>(value);
     } else if (key >= e82::kFirstWavelength && key < e82::kFirstWavelength + e82::kWavelengths) {
         const int offset = e82::Wavelength(key - e82::kFirstWavelength);
-        page1[offset] = static_cast<uint8_t>(value & 0xFF);
-        page1[offset + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+        // Remainder and quotient as integer division gives them (toward zero), each cut to
+        // its low 8 bits: -5 is stored as FB 00.
+        page1[offset] = static_cast<uint8_t>(value % 256);
+        page1[offset + 1] = static_cast<uint8_t>(value / 256);
     }
 }
 
