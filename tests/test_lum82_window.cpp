@@ -307,6 +307,22 @@ class TestLum82Window : public QObject {
         QCOMPARE(Lum82->SerialPart2->text(), QString("5"));
     }
 
+    // While an update holds the link nothing is written, and what the user typed stays.
+    void serialWhileAnUpdateHoldsTheLink() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        const PageBytes before = w.rig.instrument.pages[0];
+        Lum82->SerialPart1->setText("1234");
+        Lum82->SerialPart2->setText("56");
+        {
+            LinkHold hold(w.rig.link);
+            Lum82->WriteSerialNClick();
+        }
+        QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
+        QCOMPARE(w.rig.instrument.pages[0], before);
+        QCOMPARE(Lum82->SerialPart2->text(), QString("56"));
+    }
+
     void filesThroughTheDialogSeam() {
         test::ServiceWindows w;
         test::ScriptedE82Dialogs dialogs;

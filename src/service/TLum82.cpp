@@ -321,6 +321,9 @@ void TLum82::WriteSerialNClick() {
             return;
         }
     }
+    if (context_.link.Held()) {
+        return;  // nothing is written while an update runs, so the typed part stays
+    }
     SerialPart2->clear();
     service_.WriteSerialN(serial.toLatin1().toStdString());
 }
