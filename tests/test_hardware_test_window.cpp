@@ -11,6 +11,7 @@
 #include "app/Windows.h"
 #include "device/Exchanges.h"
 #include "sim/SimTestPoints.h"
+#include "testmode/AttenuatorBox.h"
 #include "testmode/TProves.h"
 #include "testmode/TestCommands.h"
 
@@ -227,26 +228,44 @@ class TestHardwareTestWindow : public QObject {
         QVERIFY(rig.sink.shown.empty());
     }
 
+    // Each change of the field's text is sent as it stands; leaving the field brings a value
+    // outside 0..61 into range and sends the corrected value; a field left holding no number
+    // is reset to 0, which is sent. The simulated attenuator refuses values above 61 (210).
     void typingIntoTheAttenuator_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<int>("value");
-        QTest::newRow("45") << "45" << QStringList{"*AT04", "*AT45"} << 45;
-        QTest::newRow("7 then a 0 that would leave the range") << "70" << QStringList{"*AT07"} << 7;
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("45") << "45" << QStringList{"*AT04", "*AT45"} << 45 << 0;
+        QTest::newRow("70: sent as typed, 61 when the field is left")
+            << "70" << QStringList{"*AT07", "*AT70", "*AT61"} << 61 << 1;
+        QTest::newRow("cleared: reset to 0") << "" << QStringList{"*AT00"} << 0 << 0;
     }
     void typingIntoTheAttenuator() {
         QFETCH(QString, typed);
         QFETCH(QStringList, sent);
         QFETCH(int, value);
+        QFETCH(int, refusals);
         test::TestRig rig;
         TProves proves(rig.context);
         proves.show();
+        proves.AtenValue->setValue(9);
+        rig.instrument.commands.clear();
         proves.AtenValue->setFocus();
         proves.AtenValue->selectAll();
-        QTest::keyClicks(proves.AtenValue, typed);
+        if (typed.isEmpty()) {
+            QTest::keyClick(proves.AtenValue, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(proves.AtenValue, typed);
+        }
+        // Leaving the field.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(proves.AtenValue, &out);
         QCOMPARE(Texts(rig.instrument.commands), sent);
         QCOMPARE(proves.AtenValue->value(), value);
+        QCOMPARE(proves.AtenValue->text(), QString::number(value));
         QCOMPARE(rig.instrument.testPoints.Attenuator(), value);
+        QCOMPARE(int(rig.sink.shown.size()), refusals);
     }
 
     void simulatorJudgesTestCommands_data() {

@@ -2,10 +2,12 @@
 #include "testmode/TProves.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 
 #include "app/AppContext.h"
+#include "testmode/AttenuatorBox.h"
 #include "testmode/TestCommands.h"
 
 namespace tmode = mq::testmode;
@@ -38,15 +40,22 @@ TProves::TProves(mq::AppContext& context) : context_(context) {
     connect(Senyals, &QListWidget::itemChanged, this, &TProves::SenyalsClickCheck);
     connect(Senyals2, &QListWidget::itemChanged, this, &TProves::Senyals2ClickCheck);
 
-    AtenValue = new QSpinBox(this);
+    AtenValue = new AttenuatorBox(this);
     AtenValue->setObjectName("AtenValue");
     AtenValue->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
     AtenValue->setRange(0, 61);
     AtenValue->setSingleStep(2);
     AtenValue->setValue(0);
-    // Every digit typed is a new value and is sent, as the field changes.
+    // Every change of the field's text is sent: each digit typed, each arrow step, and the
+    // field's own correction when it is left holding a value outside its range.
     AtenValue->setKeyboardTracking(true);
+    // Typing changes the text (and the value, bounded); arrows and setValue change the value
+    // (and the text, without the line edit's signal); leaving the field corrects the text.
+    atenText_ = AtenValue->text();
+    connect(AtenValue->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &TProves::AtenValueChange);
     connect(AtenValue, &QSpinBox::valueChanged, this, &TProves::AtenValueChange);
+    connect(AtenValue, &QSpinBox::editingFinished, this, &TProves::AtenValueChange);
 
     setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
 }
@@ -98,5 +107,14 @@ void TProves::Senyals2ClickCheck() {
 }
 
 void TProves::AtenValueChange() {
-    tmode::Send(context_.link, context_.messages, tmode::AttenuatorCommand(AtenValue->value()));
+    if (AtenValue->text() == atenText_) {
+        return;
+    }
+    const std::optional<int> typed = AtenValue->Typed();
+    if (!typed) {
+        AtenValue->ResetToZero();  // that change sends the 0
+        return;
+    }
+    atenText_ = AtenValue->text();
+    tmode::Send(context_.link, context_.messages, tmode::AttenuatorCommand(*typed));
 }

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <cstdint>
 
 class QLabel;
 class QListWidget;
-class QSpinBox;
+class AttenuatorBox;
 
 namespace mq {
 struct AppContext;
@@ -29,7 +30,7 @@ class TProves : public QDialog {
     QLabel* Label3;
     QListWidget* Senyals;
     QListWidget* Senyals2;
-    QSpinBox* AtenValue;
+    AttenuatorBox* AtenValue;
 
   public slots:
     void SenyalsClickCheck();
@@ -37,6 +38,8 @@ class TProves : public QDialog {
     void AtenValueChange();
 
   private:
+    // The attenuator text last handled: a change is sent once, whichever signal brings it.
+    QString atenText_;
     QListWidget* MakeList(const char* name, int left, const std::array<const char*, 16>& items);
     static uint16_t Bits(const QListWidget* list);
 
