@@ -1,7 +1,7 @@
 // "Step 1: Update input-output interface" from the main window, with the program's real
 // dialogs and progress window, offscreen, against the simulated instrument: the button with
 // both Step buttons off during the run and the hot-plug refresh held until the run is over,
-// and the start with a file given on the command line.
+// "Exit" held until the run is over, and the start with a file given on the command line.
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -105,6 +105,35 @@ class TestStep1Window : public QObject {
         QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
         UpdatingFORM->OutUpd->click();
         QVERIFY(!UpdatingFORM->isVisible());
+    }
+
+    // "Exit" while the run pumps would close the device in the middle of the transfer and leave
+    // the interface with half a firmware: the window stays until the run is over, then closes.
+    void exitWaitsForTheRunToEnd() {
+        Windows w;
+        Form1->show();
+        const std::string path = w.Firmware();
+        int pumps = 0;
+        bool visibleAfterExit = false;
+        w.rig.pump.onPump = [&] {
+            if (++pumps == 3) {
+                Form1->Salir1->trigger();
+                visibleAfterExit = Form1->isVisible();
+            }
+        };
+        test::ModalAnswerer answerer;
+        answerer.ChooseFile(QString::fromStdString(path));
+        answerer.Answer("SI");
+        QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
+        w.rig.pump.onPump = nullptr;
+
+        QVERIFY(pumps > 3);
+        QVERIFY(visibleAfterExit);
+        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
+        QCOMPARE(w.rig.instrument.loader.completed, 1);
+        Form1->Salir1->trigger();
+        QVERIFY(!Form1->isVisible());
+        QCOMPARE(w.rig.bus.OpenNow(), 0);
     }
 
     // A file on the command line: start-up refreshes the panel, then runs Step 1 with that file

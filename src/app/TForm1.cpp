@@ -343,6 +343,13 @@ void TForm1::AboutKESTRO52UpdaterClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing releases the device. In the middle of an update (it pumps messages, so "Exit" can
+    // come in) that would cut the transfer short and leave the interface or the analyser with
+    // half a firmware: the window stays until the update is over.
+    if (context_.state.UpdateRunning) {
+        event->ignore();
+        return;
+    }
     context_.link.Release();
     event->accept();
 }
