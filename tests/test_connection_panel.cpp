@@ -157,6 +157,19 @@ class TestConnectionPanel : public QObject {
         QVERIFY(p.rig.instrument.Written().empty());
     }
 
+    // An analyser on the bus that answers nothing: each page read stops at its first unanswered
+    // block, so a refresh waits out three time limits, not seventeen.
+    void silentAnalyserRefreshWaitsThreeTimes() {
+        Program p;
+        p.rig.instrument.ClearLog();
+        p.rig.instrument.SetSilent(true);
+        Form1->ConnectionStatus();
+        QCOMPARE(p.rig.instrument.Written().size(), size_t(3));
+        QVERIFY(!Form1->Usb->isHidden());
+        QCOMPARE(Form1->SN->text(), QString());
+        QCOMPARE(Form1->FV->text(), QString());
+    }
+
     void notificationsWithinFiftyMsGiveOneRefresh() {
         Program p;
         p.rig.instrument.ClearLog();

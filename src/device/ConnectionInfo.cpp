@@ -28,7 +28,11 @@ std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page) {
         request[3] = static_cast<uint8_t>(page);
         request[4] = static_cast<uint8_t>(block);
         HidReport reply{};
-        link.Exchange(request, reply);
+        // A block that got no answer within the time limit ends the page: the rest would each
+        // wait out the limit too (seconds with the window frozen) and read as zeros anyway.
+        if (!link.Exchange(request, reply)) {
+            break;
+        }
         std::copy_n(reply.begin() + kPayload, kBlockSize, bytes.begin() + block * kBlockSize);
     }
     return bytes;
