@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <cstdlib>
 
+#include "ProgramWindows.h"
 #include "TestRig.h"
 #include "app/CommandLine.h"
 #include "app/TForm1.h"
@@ -68,6 +71,39 @@ class TestStartup : public QObject {
         }
         QCOMPARE(Form1->windowTitle(), QString("MQ-418 Updater"));
         DestroyWindows();
+    }
+
+    // Where each window appears: the main and progress windows in the middle of the desktop,
+    // the confirmation dialog over the main window.
+    void placing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("overMainWindow");
+        QTest::newRow("Form1") << "Form1" << false;
+        QTest::newRow("UpdatingFORM") << "UpdatingFORM" << false;
+        QTest::newRow("ConfUpgr") << "ConfUpgr" << true;
+    }
+    void placing() {
+        QFETCH(QString, window);
+        QFETCH(bool, overMainWindow);
+        test::ProgramWindows windows;
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == window) {
+                shown = w;
+            }
+        }
+        QVERIFY(shown != nullptr);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QPoint centre = overMainWindow
+                                  ? Form1->frameGeometry().center()
+                                  : QGuiApplication::primaryScreen()->availableGeometry().center();
+        const QPoint off = shown->frameGeometry().center() - centre;
+        // The windows place themselves before the toolkit knows their frames' margins.
+        QVERIFY2(std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3,
+                 qPrintable(
+                     QString("%1 is off centre by %2, %3").arg(window).arg(off.x()).arg(off.y())));
+        shown->hide();
     }
 
     void controls_data() {

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <clocale>
 
@@ -44,6 +46,10 @@ TForm1::TForm1(mq::AppContext& context) : context_(context) {
     BuildControls();
     // 775 × 548 is the outer size with a Windows frame; this is its client area, menu included.
     setFixedSize(767, 521);
+    // The program opens in the middle of the desktop.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     CarregarHex = new OpenFileDialog(this);
     CarregarHex->setObjectName("CarregarHex");
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*CarregarHex);
