@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
 
 #include "app/WidgetColours.h"
 
@@ -63,7 +64,10 @@ TUpdatingFORM::TUpdatingFORM() {
 
 void TUpdatingFORM::SetRange(int minimum, int maximum) {
     const int position = Progres->value();
-    Progres->setRange(minimum, std::max(minimum, maximum));
+    // Qt draws a range of no width as a busy indicator that never stops moving; the window
+    // keeps a still bar, empty for such a range (an empty Step 2 file).
+    const int top = maximum > minimum || minimum == INT_MAX ? maximum : minimum + 1;
+    Progres->setRange(minimum, std::max(minimum, top));
     SetPosition(position);
 }
 

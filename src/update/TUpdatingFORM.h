@@ -23,7 +23,8 @@ class TUpdatingFORM : public QDialog {
 
     // Advances Progres by `step`, stopping at its maximum.
     void StepBy(int step);
-    // Sets Progres's range, keeping the position inside it (QProgressBar would reset it).
+    // Sets Progres's range, keeping the position inside it (QProgressBar would reset it). A
+    // range of no width becomes one unit wide, so the bar stays still and empty.
     void SetRange(int minimum, int maximum);
     // Sets Progres's position, taking a value outside the range as its nearest end.
     void SetPosition(int position);
