@@ -95,6 +95,28 @@ bool Check(Program& program, const mq::HexImage& image, int completedBefore) {
            std::equal(flash.begin() + kImageStart, flash.end(), image.bytes.begin() + kImageStart);
 }
 
+// One whole run timed alone: the set-up before it and the check after it are not counted.
+// Returns the reports the run sent and adds the run's own wall time to `elapsedMs`.
+size_t TimedRun(benchmark::State& state, Program& program, mq::Clock& clock,
+                const std::string& path, const mq::HexImage& image, AnsweringYes& user,
+                double& elapsedMs) {
+    state.PauseTiming();
+    Prepare(program, clock, path);
+    const int completed = program.instrument.loader.completed;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    mq::Actualitzar(program.context, user);
+    elapsedMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    const size_t reports = program.instrument.Written().size();
+    if (!Check(program, image, completed)) {
+        state.SkipWithError("the run did not flash the whole image");
+    }
+    state.ResumeTiming();
+    return reports;
+}
+
 void BM_Step1FullImage(benchmark::State& state) {
     const std::string path = WriteImageFile();
     const mq::HexImage image = ImageOf(path);
@@ -102,18 +124,9 @@ void BM_Step1FullImage(benchmark::State& state) {
     Program program(clock);
     AnsweringYes user(Form1->UpdateUserOf());
     size_t reports = 0;
+    double elapsedMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        Prepare(program, clock, path);
-        const int completed = program.instrument.loader.completed;
-        state.ResumeTiming();
-        mq::Actualitzar(program.context, user);
-        state.PauseTiming();
-        reports = program.instrument.Written().size();
-        if (!Check(program, image, completed)) {
-            state.SkipWithError("the run did not flash the whole image");
-        }
-        state.ResumeTiming();
+        reports = TimedRun(state, program, clock, path, image, user, elapsedMs);
     }
     state.counters["reports"] = static_cast<double>(reports);
     state.counters["time_per_report"] = benchmark::Counter(
@@ -134,21 +147,7 @@ void BM_Step1FullImagePaced1ms(benchmark::State& state) {
     size_t reports = 0;
     double measuredMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        Prepare(program, clock, path);
-        const int completed = program.instrument.loader.completed;
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        mq::Actualitzar(program.context, user);
-        measuredMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        state.PauseTiming();
-        reports = program.instrument.Written().size();
-        if (!Check(program, image, completed)) {
-            state.SkipWithError("the run did not flash the whole image");
-        }
-        state.ResumeTiming();
+        reports = TimedRun(state, program, clock, path, image, user, measuredMs);
     }
     const double expectedMs = static_cast<double>(reports) * 1.0 + kRestartWaitMs;
     state.counters["reports"] = static_cast<double>(reports);
