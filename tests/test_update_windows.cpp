@@ -190,28 +190,31 @@ class TestUpdateWindows : public QObject {
         Windows w;
         w.user().SetDialogFolder(dir.path().toStdString() + "/");
         QCompleter* completer = nullptr;
-        bool typed = false;
+        QElapsedTimer typedAt;
         test::ModalAnswerer answerer;
         answerer.Try("CarregarHex", [&](QWidget* d) {
             auto* name = d->findChild<QLineEdit*>("fileNameEdit");
             if (name == nullptr) {
                 return false;
             }
-            if (!typed) {
-                QTest::keyClicks(name, "io");
-                typed = true;
-                return false;
-            }
             completer = name->completer();
             if (completer == nullptr || !completer->popup()->isVisible()) {
-                return false;  // the folder is still loading
+                // Typed before the dialog had read its folder, the completer found nothing and
+                // will not look again by itself: type again, as a person would.
+                if (!typedAt.isValid() || typedAt.hasExpired(100)) {
+                    name->clear();
+                    QTest::keyClicks(name, "io");
+                    typedAt.start();
+                }
+                return false;
             }
             name->setText(file);
             QTest::keyClick(name, Qt::Key_Return);
             return true;
         });
-        QCOMPARE(QString::fromStdString(w.user().ChooseFile()), file);
-        QVERIFY(completer != nullptr);
+        const QString chosen = QString::fromStdString(w.user().ChooseFile());
+        QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
+        QCOMPARE(chosen, file);
         QVERIFY(!completer->popup()->isVisible());
     }
 

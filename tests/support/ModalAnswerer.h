@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,8 +71,13 @@ class ModalAnswerer : public QObject {
 
     // Expectations not met yet.
     int Pending() const { return static_cast<int>(expected_.size()); }
-    // Object names of modal windows that came up with nothing expected of them.
+    // Object names of modal windows that came up with nothing expected of them, and of those
+    // an attempt kept failing on until the answerer gave up ("gave up on CarregarHex").
     QStringList unexpected;
+
+    // How long attempts may keep failing on one window before it is rejected: a test that
+    // cannot act fails with a reason instead of hanging until CTest kills it.
+    static constexpr qint64 kGiveUpMs = 30000;
 
   private:
     struct Expectation {
@@ -95,18 +101,34 @@ class ModalAnswerer : public QObject {
         if (busy_) {
             return;  // an action that opened a nested event loop is still running
         }
+        if (attempting_ != modal) {
+            attempting_ = modal;
+            attemptingFor_.start();
+        }
         busy_ = true;
         Attempt action = expected_.front().action;
-        if (action(modal)) {
+        const bool done = action(modal);
+        busy_ = false;
+        if (done) {
             expected_.pop_front();
             handled_ = nullptr;
+            attempting_ = nullptr;
+        } else if (attemptingFor_.hasExpired(kGiveUpMs)) {
+            unexpected << "gave up on " + modal->objectName();
+            expected_.pop_front();
+            handled_ = modal;
+            attempting_ = nullptr;
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
         }
-        busy_ = false;
     }
 
     QTimer timer_;
     std::deque<Expectation> expected_;
     QWidget* handled_ = nullptr;
+    QWidget* attempting_ = nullptr;  // the window the front expectation is being tried on
+    QElapsedTimer attemptingFor_;
     bool busy_ = false;
 };
 
