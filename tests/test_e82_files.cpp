@@ -323,6 +323,66 @@ class TestE82Files : public QObject {
         QCOMPARE(b.view.refreshes, 0);
     }
 
+    // A page that was not read whole is never written back or saved: its unanswered blocks
+    // read as zeros and would go out over the instrument's own bytes.
+    void unansweredReadChangesNothing_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("read") << "read" << 0 << "";
+        QTest::newRow("save") << "save" << 0 << "Nothing was saved in";
+        QTest::newRow("load") << "load" << 0 << "Nothing was written to the instrument.";
+        QTest::newRow("serial number") << "serial" << 0 << "Nothing was written to the instrument.";
+        QTest::newRow("calibration mark after the serial number")
+            << "mark" << 1 << "The calibration mark was not written.";
+    }
+    void unansweredReadChangesNothing() {
+        QFETCH(QString, operation);
+        QFETCH(int, page);
+        QFETCH(QString, says);
+        Bench b;
+        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[1] = Pattern(2);
+        PageBytes want0 = Pattern(1);
+        int writes = 0;
+        if (operation == "mark") {
+            // Page 0 goes out whole; then the instrument stops answering.
+            b.view.onRefresh = [&] { b.rig.instrument.SetSilent(true); };
+            want0[240] = '7';
+            want0[241] = 0;
+            writes = 8;
+        } else {
+            b.rig.instrument.SetSilent(true);
+        }
+        const std::string saved = b.Path("x.e82");
+        if (operation == "read") {
+            QVERIFY(!b.service.ReadEEPROM());
+        } else if (operation == "save") {
+            b.view.saveNames.push_back(saved);
+            b.service.Save();
+            QCOMPARE(ReadAll(saved), std::string());
+        } else if (operation == "load") {
+            WriteAll(b.Path("in.e82"), "7,Estat del beep[0:1]=0\r\n");
+            b.view.openNames.push_back(b.Path("in.e82"));
+            b.service.Load();
+        } else {
+            b.service.WriteSerialN("7");
+        }
+        QCOMPARE(PageWrites(b.rig.instrument), writes);
+        QCOMPARE(b.rig.instrument.pages[0], want0);
+        QCOMPARE(b.rig.instrument.pages[1], Pattern(2));
+        QCOMPARE(b.rig.sink.shown.size(), size_t(1));
+        const test::ShownMessage& shown = b.rig.sink.shown[0];
+        QCOMPARE(shown.icon, MessageIcon::Error);
+        const QString text = QString::fromStdString(shown.text);
+        QVERIFY2(
+            text.startsWith(
+                QString("The instrument did not answer the read of EEPROM page %1.").arg(page)),
+            shown.text.c_str());
+        QVERIFY2(text.contains(says), shown.text.c_str());
+        QCOMPARE(b.view.ticks, writes / 8);
+    }
+
     void lineOf99IsRead() {
         Bench b;
         QCOMPARE(b.Load("9,x=" + std::string(94, ' ') + "4\r\n"), size_t(0));

@@ -164,13 +164,12 @@ class TestEepromPages : public QObject {
             QVERIFY(!service.WriteEEPROM());
             QVERIFY(!service.InitQuickEEPROM());
             service.WriteSerialN("123");
+            service.TimeButton();
             QVERIFY(rig.instrument.Written().empty());
             QCOMPARE(rig.bus.OpenCount(), opens);  // the update's handle stays open
-            service.TimeButton();                  // the update's own clock setting
-            QCOMPARE(rig.instrument.Written().size(), size_t(1));
         }
-        service.ReadEEPROM();
-        QCOMPARE(rig.instrument.Written().size(), size_t(9));
+        QVERIFY(service.ReadEEPROM());
+        QCOMPARE(rig.instrument.Written().size(), size_t(8));
     }
 
     void unplugged() {
@@ -179,8 +178,9 @@ class TestEepromPages : public QObject {
         Lum82Service service(rig.context, view);
         rig.instrument.Unplug();
         service.Grid().Fill(Pattern(5));
-        service.ReadEEPROM();
+        QVERIFY(!service.ReadEEPROM());
         QCOMPARE(service.Grid().Bytes(), PageBytes{});  // nothing read: the cells show 00
+        QCOMPARE(rig.sink.shown.size(), size_t(1));
         QVERIFY(service.WriteEEPROM());
         QCOMPARE(view.ticks, 0);
         QCOMPARE(view.refreshes, 1);

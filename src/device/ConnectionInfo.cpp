@@ -21,8 +21,8 @@ std::string GetVersion(DeviceLink& link) {
     return ReplyText(reply, kPayload);
 }
 
-std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page) {
-    std::array<uint8_t, 256> bytes{};
+bool ReadPage(DeviceLink& link, int page, std::array<uint8_t, 256>& bytes) {
+    bytes.fill(0);
     for (int block = 0; block < kBlocks; ++block) {
         HidReport request = CommandReport(op::kReadBlock);
         request[3] = static_cast<uint8_t>(page);
@@ -31,10 +31,16 @@ std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page) {
         // A block that got no answer within the time limit ends the page: the rest would each
         // wait out the limit too (seconds with the window frozen) and read as zeros anyway.
         if (!link.Exchange(request, reply)) {
-            break;
+            return false;
         }
         std::copy_n(reply.begin() + kPayload, kBlockSize, bytes.begin() + block * kBlockSize);
     }
+    return true;
+}
+
+std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page) {
+    std::array<uint8_t, 256> bytes{};
+    ReadPage(link, page, bytes);
     return bytes;
 }
 

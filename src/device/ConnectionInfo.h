@@ -14,7 +14,10 @@ class DeviceLink;
 std::string GetVersion(DeviceLink& link);
 // Searches the instrument (result unused), reads page 0 and returns its serial number.
 std::string GetSerial(DeviceLink& link);
-// Reads the 256 bytes of one EEPROM page, block by block, on the current handle.
+// Reads the 256 bytes of one EEPROM page, block by block, on the current handle. False when a
+// block went unanswered: that block and those after it read as zeros.
+bool ReadPage(DeviceLink& link, int page, std::array<uint8_t, 256>& bytes);
+// The same when only the bytes matter (the connection panel's serial number).
 std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page);
 // The serial number held by a page-0 image: bytes 240.. up to the first zero, at most 15.
 std::string SerialFromPage(const std::array<uint8_t, 256>& page);

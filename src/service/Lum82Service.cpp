@@ -19,6 +19,11 @@ namespace {
 constexpr int kSerialRow = 16;
 constexpr int kSerialMax = 15;
 const char* const kErrorCaption = "MQ-418 Updater";
+const char* const kNothingWritten = "Nothing was written to the instrument.";
+
+std::string UnansweredRead(int page) {
+    return "The instrument did not answer the read of EEPROM page " + std::to_string(page) + ".";
+}
 }  // namespace
 
 Lum82Service::Lum82Service(AppContext& context, Lum82View& view) : context_(context), view_(view) {
@@ -30,13 +35,27 @@ void Lum82Service::SelectPage(int page) {
     view_.ShowPage(page);
 }
 
-void Lum82Service::ReadEEPROM() {
+bool Lum82Service::ReadSelected() {
     if (context_.link.Held()) {
-        return;
+        return false;
     }
     context_.link.CercaDispositiu();
-    grid_.Fill(ReadPage(context_.link, page_));
+    PageBytes bytes{};
+    const bool whole = ReadPage(context_.link, page_, bytes);
+    grid_.Fill(bytes);
     view_.ShowGrid();
+    return whole;
+}
+
+bool Lum82Service::ReadEEPROM() {
+    if (context_.link.Held()) {
+        return false;
+    }
+    if (ReadSelected()) {
+        return true;
+    }
+    ShowError(UnansweredRead(page_));
+    return false;
 }
 
 bool Lum82Service::WriteEEPROM() {
@@ -53,9 +72,13 @@ bool Lum82Service::WriteEEPROM() {
     return true;
 }
 
-void Lum82Service::ReadPageInto(int page) {
+bool Lum82Service::ReadPageFor(int page, const std::string& consequence) {
     SelectPage(page);
-    ReadEEPROM();
+    if (ReadSelected()) {
+        return true;
+    }
+    ShowError(UnansweredRead(page) + "\n" + consequence);
+    return false;
 }
 
 void Lum82Service::ShowError(const std::string& text) {
@@ -75,9 +98,14 @@ void Lum82Service::Save() {
     if (!file) {
         return;
     }
-    ReadPageInto(0);
+    const std::string notSaved = "Nothing was saved in \"" + path + "\".";
+    if (!ReadPageFor(0, notSaved)) {
+        return;
+    }
     const PageBytes page0 = grid_.Bytes();
-    ReadPageInto(1);
+    if (!ReadPageFor(1, notSaved)) {
+        return;
+    }
     const PageBytes page1 = grid_.Bytes();
     file << E82Text(camps_, page0, page1);
 }
@@ -105,22 +133,30 @@ void Lum82Service::Load() {
         return;
     }
 
-    ReadPageInto(0);
+    if (!ReadPageFor(0, kNothingWritten)) {
+        return;
+    }
     PageBytes page0 = grid_.Bytes();
-    ReadPageInto(1);
+    if (!ReadPageFor(1, kNothingWritten)) {
+        return;
+    }
     PageBytes page1 = grid_.Bytes();
     std::string error;
     if (!ApplyE82(text, page0, page1, error)) {
-        ShowError(error + "\nNothing was written to the instrument.");
+        ShowError(error + "\n" + kNothingWritten);
         return;
     }
-    ReadPageInto(0);
+    // Each page is read once more just before it is written; what goes out is the page read
+    // whole above with the file's values applied.
+    SelectPage(0);
+    ReadSelected();
     grid_.Fill(page0);
     view_.ShowGrid();
     if (!WriteEEPROM()) {
         return;
     }
-    ReadPageInto(1);
+    SelectPage(1);
+    ReadSelected();
     grid_.Fill(page1);
     view_.ShowGrid();
     WriteEEPROM();
@@ -149,6 +185,9 @@ void Lum82Service::Button5() {
 }
 
 void Lum82Service::TimeButton() {
+    if (context_.link.Held()) {
+        return;  // a clock report in the middle of an update's transfer would corrupt it
+    }
     SendClock(context_.link, context_.clock);
 }
 
@@ -162,7 +201,9 @@ void Lum82Service::WriteSerialN(const std::string& serial) {
 }
 
 bool Lum82Service::WriteSerial(const std::string& serial) {
-    ReadPageInto(0);
+    if (!ReadPageFor(0, kNothingWritten)) {
+        return false;
+    }
     int stored = 0;
     for (; stored < kSerialMax && stored < static_cast<int>(serial.size()); ++stored) {
         grid_.SetCell(stored + 1, kSerialRow,
@@ -174,7 +215,9 @@ bool Lum82Service::WriteSerial(const std::string& serial) {
 }
 
 bool Lum82Service::MirarSiCalibrat() {
-    ReadPageInto(1);
+    if (!ReadPageFor(1, "The calibration mark was not written.")) {
+        return false;
+    }
     grid_.SetCell(16, 16, grid_.Cell(6, 3) != "00" ? "43" : "00");
     view_.ShowGrid();
     return WriteEEPROM();

@@ -1,8 +1,7 @@
 // The LUMETRA-82 service procedures behind the window: page read and write through the grid,
 // .e82 save and load, quick initialisation, serial number and calibration mark, and the clock.
 // Every EEPROM operation sets the page, reads it into the grid, changes cells, writes it back.
-// While an update holds the link, the window's own operations do nothing (the clock excepted:
-// the analyser update calls it).
+// While an update holds the link, the window's own operations do nothing.
 #pragma once
 
 #include <string>
@@ -27,8 +26,9 @@ class Lum82Service {
     // The user picked a page in the drop-down.
     void PagePicked(int page) { page_ = page; }
 
-    // ReadEEPROMClick: device search, then the selected page into all 256 cells.
-    void ReadEEPROM();
+    // ReadEEPROMClick: device search, then the selected page into all 256 cells. False, after
+    // telling the user, when a block went unanswered (it and the blocks after it show 00).
+    bool ReadEEPROM();
     // WriteEEPROMClick: the grid to the selected page; the tick when the last report went out
     // whole; then the connection refresh. False only when the tick picture could not be
     // loaded: the refresh is then skipped and the caller stops.
@@ -54,7 +54,12 @@ class Lum82Service {
     static constexpr size_t kMaxFileSize = 64 * 1024;
 
   private:
-    void ReadPageInto(int page);
+    // The selected page into the grid; false when a block went unanswered or the link is held.
+    bool ReadSelected();
+    // Selects and reads a page an operation is about to change or save. A page not read whole
+    // is never written back or saved: its unread blocks would be zeros, not the instrument's
+    // bytes. The user is told why, and what did not happen (`consequence`).
+    bool ReadPageFor(int page, const std::string& consequence);
     void ShowError(const std::string& text);
 
     AppContext& context_;

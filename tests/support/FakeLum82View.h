@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "service/Lum82View.h"
@@ -22,6 +23,7 @@ class FakeLum82View : public Lum82View {
     bool busy = false;
     int busyCalls = 0;
     std::string loadedPath;
+    std::function<void()> onRefresh;  // runs at each connection refresh, e.g. to unplug
 
     std::string SaveFileName() override { return Next(saveNames); }
     std::string OpenFileName() override { return Next(openNames); }
@@ -37,7 +39,12 @@ class FakeLum82View : public Lum82View {
         }
         return tickLoads;
     }
-    void RefreshConnection() override { ++refreshes; }
+    void RefreshConnection() override {
+        ++refreshes;
+        if (onRefresh) {
+            onRefresh();
+        }
+    }
     void ShowLoadedPath(const std::string& path) override { loadedPath = path; }
 
   private:
