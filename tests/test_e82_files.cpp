@@ -68,14 +68,34 @@ class TestE82Files : public QObject {
         QCOMPARE(b.view.refreshes, 2);
         QCOMPARE(b.service.Page(), 1);
 
-        const PageBytes& page0 = b.rig.instrument.pages[0];
-        QCOMPARE(int(page0[7]), 1);
-        QCOMPARE(int(page0[9]), 5);
-        QCOMPARE(int(page0[32]), 0xFF);
-        QCOMPARE(int(page0[33]), 0xCE);
-        for (int i = 208; i < 256; ++i) {
-            QCOMPARE(int(page0[i]), 0);  // the serial number is gone
+        // Page 0 whole, set out as the instrument's documentation lists it: three settings,
+        // ten thresholds (limits, name, 0x00, 0xFF padding), row 13, and zeros elsewhere (the
+        // serial number is gone).
+        PageBytes page0{};
+        page0[7] = 0x01;
+        page0[8] = 0x01;
+        page0[9] = 0x05;
+        const struct {
+            uint8_t limits[4];
+            const char* name;
+        } thresholds[10] = {
+            {{0xFF, 0xCE, 0x00, 0x32}, "ONT UP"}, {{0xFF, 0x38, 0x00, 0x00}, "ONT DW"},
+            {{0xFF, 0x06, 0xFF, 0x6A}, "HFD UP"}, {{0xFF, 0x6A, 0x00, 0x32}, "HFD DW"},
+            {{0xFE, 0xD4, 0xFF, 0x38}, "OLT UP"}, {{0xFF, 0x9C, 0x00, 0x64}, "OLT DW"},
+            {{0xFE, 0xD4, 0xFF, 0x9C}, "TH1"},    {{0xFF, 0x6A, 0x00, 0x00}, "TH2"},
+            {{0xFF, 0xCE, 0x00, 0x32}, "TH3"},    {{0xFF, 0x9C, 0x00, 0x64}, "TH4"}};
+        for (int t = 0; t < 10; ++t) {
+            uint8_t* row = page0.data() + 32 + 16 * t;
+            std::copy_n(thresholds[t].limits, 4, row);
+            std::fill(row + 4, row + 16, uint8_t(0xFF));
+            const std::string name = thresholds[t].name;
+            std::copy(name.begin(), name.end(), row + 4);
+            row[4 + name.size()] = 0x00;
         }
+        const uint8_t row13[16] = {0x00, 0x01, 0x00, 0x02, 0x02, 0xFF, 0xFF, 0xFF,
+                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        std::copy_n(row13, 16, page0.data() + 192);
+        QCOMPARE(b.rig.instrument.pages[0], page0);
         const PageBytes& page1 = b.rig.instrument.pages[1];
         const std::vector<int> head = {0x04, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
         for (int i = 0; i < 256; ++i) {
