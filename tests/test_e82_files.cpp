@@ -157,6 +157,19 @@ class TestE82Files : public QObject {
         QVERIFY(b.rig.sink.shown.empty());
     }
 
+    // A backup that did not reach the disk whole must not pass for one.
+    void saveThatCannotBeWrittenSaysSo() {
+        if (!QFileInfo::exists("/dev/full")) {
+            QSKIP("no /dev/full to stand for a full disk");
+        }
+        Bench b;
+        b.view.saveNames.push_back("/dev/full");
+        b.service.Save();
+        QCOMPARE(b.rig.sink.shown.size(), size_t(1));
+        QCOMPARE(b.rig.sink.shown[0].text,
+                 std::string("\"/dev/full\" could not be written whole (is the disk full?)."));
+    }
+
     void limitRoundTrip() {
         Bench b;
         PageBytes page0{};

@@ -108,6 +108,10 @@ void Lum82Service::Save() {
     }
     const PageBytes page1 = grid_.Bytes();
     file << E82Text(camps_, page0, page1);
+    file.flush();
+    if (!file) {
+        ShowError("\"" + path + "\" could not be written whole (is the disk full?).");
+    }
 }
 
 void Lum82Service::Load() {
