@@ -34,6 +34,10 @@ struct Installed {
     test::TestRig rig;
 };
 
+// What stands at config.txt: nothing, a file holding the row's bytes, a folder of that name,
+// or a link to a file whose every read fails.
+enum Config { kMissing, kFile, kFolder, kFailingFile };
+
 QStringList Captions(QMenu* menu) {
     QStringList captions;
     for (QAction* item : menu->actions()) {
@@ -99,39 +103,56 @@ class TestLanguages : public QObject {
     }
 
     void languageName_data() {
-        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("no config.txt") << false << QByteArray() << QByteArray("English");
-        QTest::newRow("one word") << true << QByteArray("Catala") << QByteArray("Catala");
-        QTest::newRow("25 characters")
-            << true << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXY") << QByteArray("ABCDEFGHIJKLMNOPQRS");
+        QTest::newRow("no config.txt") << int(kMissing) << QByteArray() << QByteArray("English");
+        QTest::newRow("one word") << int(kFile) << QByteArray("Catala") << QByteArray("Catala");
+        QTest::newRow("25 characters") << int(kFile) << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXY")
+                                       << QByteArray("ABCDEFGHIJKLMNOPQRS");
         QTest::newRow("trailing line break")
-            << true << QByteArray("Catala\n") << QByteArray("Catala\n");
+            << int(kFile) << QByteArray("Catala\n") << QByteArray("Catala\n");
         QTest::newRow("carriage return and line feed")
-            << true << QByteArray("Catala\r\nEnglish") << QByteArray("Catala\n");
+            << int(kFile) << QByteArray("Catala\r\nEnglish") << QByteArray("Catala\n");
         QTest::newRow("only the first line")
-            << true << QByteArray("Deutsch\nEnglish\n") << QByteArray("Deutsch\n");
+            << int(kFile) << QByteArray("Deutsch\nEnglish\n") << QByteArray("Deutsch\n");
         QTest::newRow("line break as 20th character")
-            << true << QByteArray("ABCDEFGHIJKLMNOPQRS\n") << QByteArray("ABCDEFGHIJKLMNOPQRS");
-        QTest::newRow("empty file") << true << QByteArray() << QByteArray();
+            << int(kFile) << QByteArray("ABCDEFGHIJKLMNOPQRS\n")
+            << QByteArray("ABCDEFGHIJKLMNOPQRS");
+        QTest::newRow("empty file") << int(kFile) << QByteArray() << QByteArray();
         QTest::newRow("multi-byte letters are not split")
-            << true << QByteArray("\xC3\xA9").repeated(20) << QByteArray("\xC3\xA9").repeated(19);
+            << int(kFile) << QByteArray("\xC3\xA9").repeated(20)
+            << QByteArray("\xC3\xA9").repeated(19);
+        // These open but cannot be read: no name was read, so the language is the default.
+        QTest::newRow("a folder named config.txt")
+            << int(kFolder) << QByteArray() << QByteArray("English");
+        QTest::newRow("config.txt that fails when read")
+            << int(kFailingFile) << QByteArray() << QByteArray("English");
     }
     void languageName() {
-        QFETCH(bool, exists);
+        QFETCH(int, kind);
         QFETCH(QByteArray, config);
         QFETCH(QByteArray, name);
         Installed at;
-        if (exists) {
+        const QString path = at.dir.filePath("config.txt");
+        if (kind == kFile) {
             at.File("config.txt", config);
+        } else if (kind == kFolder) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == kFailingFile) {
+            // Reading this process's memory from address 0 fails with an input-output error.
+            QVERIFY(QFile::link("/proc/self/mem", path));
         }
         TForm1 form(at.rig.context);
         form.AlExecutar();
         QCOMPARE(QByteArray::fromStdString(at.rig.state.LanguageName), name);
         QCOMPARE(at.rig.state.ProgramFolder, at.folder);
         // Reading never writes.
-        QCOMPARE(at.Read("config.txt"), exists ? config : QByteArray("<missing>"));
+        QCOMPARE(QFileInfo(path).isDir(), kind == kFolder);
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == kFailingFile);
+        if (kind == kFile || kind == kMissing) {
+            QCOMPARE(at.Read("config.txt"), kind == kFile ? config : QByteArray("<missing>"));
+        }
     }
 
     void choosingALanguageSavesIt_data() {

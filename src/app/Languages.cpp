@@ -97,8 +97,11 @@ std::string ReadLanguageName(const std::string& programFolder) {
             break;
         }
     }
+    // A config.txt that opens but cannot be read (a folder of that name, a failing disk) is
+    // as good as none: what was read before the error is not a language name.
+    const bool unreadable = std::ferror(file) != 0;
     std::fclose(file);
-    return CutName(line);
+    return unreadable ? kDefaultName : CutName(line);
 }
 
 bool WriteLanguageName(const std::string& programFolder, const std::string& name) {
