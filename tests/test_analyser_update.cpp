@@ -242,6 +242,12 @@ class TestAnalyserUpdate : public QObject {
             << "reply"
             << "Updated successfully" << QStringList{"Warning!|Correction error: *I205 OK"}
             << kQuery;
+        // The reply's bytes are characters of their own, not UTF-8.
+        QTest::newRow("correction reply with 8-bit bytes")
+            << "8-bit reply"
+            << "Updated successfully"
+            << QStringList{QString::fromUtf8("Warning!|Correction error: *I2\u00C3\u00A9\u00FF")}
+            << kQuery;
         QTest::newRow("empty correction reply")
             << "empty"
             << "Updated successfully" << QStringList{"Warning!|Correction error: "} << kQuery;
@@ -273,6 +279,8 @@ class TestAnalyserUpdate : public QObject {
             sim.commandStatus[kCorrection] = 0;
         } else if (fault == "reply") {
             sim.queryReply[kQuery] = "*I205 OK";
+        } else if (fault == "8-bit reply") {
+            sim.queryReply[kQuery] = "*I2\xC3\xA9\xFF";
         } else if (fault == "empty") {
             sim.queryReply[kQuery] = "";
         } else if (fault == "passes") {

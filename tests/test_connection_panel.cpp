@@ -119,6 +119,8 @@ class TestConnectionPanel : public QObject {
         QTest::newRow("15 then zero") << QByteArray("123456789012345\0", 16) << "123456789012345";
         QTest::newRow("stops at the first zero") << QByteArray("AB\0CD", 5) << "AB";
         QTest::newRow("erased page") << QByteArray(16, '\xFF') << QString(15, QChar(0xFF));
+        // Bytes that would make one UTF-8 character are two characters of the instrument.
+        QTest::newRow("C3 A9 pair") << QByteArray("\xC3\xA9") << QString::fromUtf8("\u00C3\u00A9");
     }
     void serialNumber() {
         QFETCH(QByteArray, bytes);
@@ -128,12 +130,24 @@ class TestConnectionPanel : public QObject {
         std::fill(page.begin() + 240, page.end(), 0);
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
         Form1->ConnectionStatus();
-        // One character per byte, as the 8-bit text of the panel holds it.
-        const std::string got = Form1->GetSerial();
-        QCOMPARE(QString::fromLatin1(got.data(), int(got.size())), serial);
-        QCOMPARE(Form1->SN->text().size(), serial.size());
-        QVERIFY(Lum82->SerialCalib->text().startsWith("Serial: "));
-        QCOMPARE(Lum82->SerialCalib->text().size(), 8 + serial.size());
+        QCOMPARE(Form1->SN->text(), serial);
+        QCOMPARE(Lum82->SerialCalib->text(), "Serial: " + serial);
+    }
+
+    void versionTextIsOneCharacterPerByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("C3 A9 pair")
+            << QByteArray("IO \xC3\xA9") << QString::fromUtf8("IO \u00C3\u00A9");
+        QTest::newRow("erased bytes") << QByteArray(3, '\xFF') << QString(3, QChar(0xFF));
+    }
+    void versionTextIsOneCharacterPerByte() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, version);
+        Program p;
+        p.rig.instrument.version = bytes.toStdString();
+        Form1->ConnectionStatus();
+        QCOMPARE(Form1->FV->text(), version);
     }
 
     void oneRefreshIsSeventeenExchanges() {

@@ -36,6 +36,12 @@ const QColor kWindowColour(119, 153, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
+
+// The instrument's texts are 8-bit, one byte per character: an erased EEPROM byte (0xFF)
+// shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate characters.
+QString InstrumentText(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 }  // namespace
 
 TForm1::TForm1(mq::AppContext& context) : context_(context) {
@@ -272,10 +278,10 @@ void TForm1::ConnectionStatus() {
         Model->setEnabled(true);
         Mod->setText(QString::fromStdString(link.DeviceModel()));
         SNumber->setEnabled(true);
-        SN->setText(QString::fromStdString(GetSerial()));
+        SN->setText(InstrumentText(GetSerial()));
         context_.pump.Pump();
         FVersion->setEnabled(true);
-        FV->setText(QString::fromStdString(GetVersion()));
+        FV->setText(InstrumentText(GetVersion()));
         context_.pump.Pump();
         Mod->move(Model->x() + Model->width() + 3, Mod->y());
         SN->move(SNumber->x() + SNumber->width() + 3, SN->y());
@@ -287,7 +293,7 @@ void TForm1::ConnectionStatus() {
             Lum82->ConnexioCalib->setText(
                 QString::fromStdString(texts[mq::TextTable::kConnectedText]));
             SetBackground(Lum82->ConnexioCalib, kBlue);
-            Lum82->SerialCalib->setText("Serial: " + QString::fromStdString(GetSerial()));
+            Lum82->SerialCalib->setText("Serial: " + InstrumentText(GetSerial()));
         }
     } else {
         Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));

@@ -7,6 +7,7 @@
 
 #include "app/AppContext.h"
 #include "device/Exchanges.h"
+#include "device/InstrumentText.h"
 #include "update/AnalyserFile.h"
 #include "update/DeviceClock.h"
 #include "update/EsperaMs.h"
@@ -202,7 +203,7 @@ void AnalyserUpdate::CheckCorrection() {
     const std::string reply = ConsultaComanda(c_.link, kCorrectionQuery);
     if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
         c_.messages.Show(MessageIcon::Information, Messages::kWarning,
-                         "Correction error: " + reply);
+                         "Correction error: " + Latin1ToUtf8(reply));
     }
 }
 
