@@ -335,9 +335,14 @@ class TestConnectionPanel : public QObject {
         const QStringList lines = QString(file.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QString("# device changes: polling the HID list every 1000 ms"));
-        QVERIFY(lines[1].startsWith("# device changes: udev monitor on subsystem hidraw") ||
-                lines[1].startsWith("# device changes: polling the HID list every 1000 ms "
-                                    "(no udev monitor: "));
+        // A udev monitor opens without a udev daemon too but then never hears of a device; the
+        // daemon runs when its control socket exists (a container or minimal system has none).
+        const QString expected =
+            QFileInfo::exists("/run/udev/control")
+                ? "# device changes: udev monitor on subsystem hidraw"
+                : "# device changes: polling the HID list every 1000 ms (no udev monitor: the "
+                  "udev daemon is not running)";
+        QCOMPARE(lines[1], expected);
     }
 };
 

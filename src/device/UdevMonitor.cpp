@@ -7,10 +7,29 @@
 
 namespace mq {
 
+namespace {
+bool DaemonRunning(udev* context) {
+    udev_queue* queue = udev_queue_new(context);
+    if (queue == nullptr) {
+        return false;
+    }
+    const bool running = udev_queue_get_udev_is_active(queue) != 0;
+    udev_queue_unref(queue);
+    return running;
+}
+}  // namespace
+
 std::unique_ptr<UdevMonitor> UdevMonitor::Open(std::string& why) {
     udev* context = udev_new();
     if (context == nullptr) {
         why = "udev_new failed";
+        return nullptr;
+    }
+    // The monitor opens without a udev daemon too, but only the daemon sends on the "udev"
+    // source: without one (a container, a minimal system) no event would ever arrive.
+    if (!DaemonRunning(context)) {
+        udev_unref(context);
+        why = "the udev daemon is not running";
         return nullptr;
     }
     udev_monitor* monitor = udev_monitor_new_from_netlink(context, "udev");

@@ -14,7 +14,7 @@ namespace mq {
 class UdevMonitor {
   public:
     // A monitor receiving from the udev daemon, or null (with `why` filled) when none can be
-    // made, for example on a system without udev.
+    // made or no udev daemon runs to send it anything, for example in a container.
     static std::unique_ptr<UdevMonitor> Open(std::string& why);
     ~UdevMonitor();
     UdevMonitor(const UdevMonitor&) = delete;

@@ -1,12 +1,14 @@
-// Hot-plug on the real stack: the program's udev monitor sees the emulated analyser leave and
-// come back, each change arms Timer2, and the real main window's connection panel (offscreen)
-// flips between not connected and connected with model, serial number and version read
-// through hidapi.
+// Hot-plug on the real stack: the device-change source the program picks (the udev monitor
+// where a udev daemon runs, the poll of the HID list where none does) sees the emulated
+// analyser leave and come back, each change arms Timer2, and the real main window's connection
+// panel (offscreen) flips between not connected and connected with model, serial number and
+// version read through hidapi.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include "EmulatedUdevDaemon.h"
 #include "HidrawRig.h"
 #include "TestRig.h"
 #include "app/TForm1.h"
@@ -61,13 +63,22 @@ struct Program {
 class TestHotplugPanel : public QObject {
     Q_OBJECT
   private slots:
+    void panelFollowsUnplugAndReplug_data() {
+        QTest::addColumn<bool>("daemon");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("udev daemon running") << true << "udev monitor on subsystem hidraw";
+        QTest::newRow("no udev daemon") << false << "polling the HID list every 1000 ms";
+    }
     void panelFollowsUnplugAndReplug() {
+        QFETCH(bool, daemon);
+        QFETCH(QString, source);
         test::HidrawRig rig;
         MQ_START_HIDRAW(rig);
         Program p(rig);
         p.Create();
+        test::SetUdevDaemonRunning(daemon);
         std::unique_ptr<DeviceWatch> watch = MakeDeviceWatch(&rig.transport, nullptr);
-        QCOMPARE(watch->Describe(), std::string("udev monitor on subsystem hidraw"));
+        QCOMPARE(QString::fromStdString(watch->Describe()), source);
         Form1->SetDeviceWatch(std::move(watch));
         Form1->AlExecutar();
         p.ExpectConnected("MQ418-000123", "IO 2.14");
