@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         mq::HexImage image;
         const int64_t end = mq::CarregaImatge(file, image);
         const mq::BlockPlan plan = mq::PlanBlocks(end, image.lastStored);
-        // The image keeps its size and the last address the blocks cover lies inside it.
+        // The image keeps its size and the last address the blocks cover lies inside it, and
+        // with E past the image no block goes beyond the stored data.
         if (image.bytes.size() != static_cast<size_t>(mq::kImageSize) ||
-            plan.last >= mq::kImageSize || plan.blocks < 1) {
+            plan.last >= mq::kImageSize || plan.blocks < 1 ||
+            (end >= mq::kImageSize && plan.last > image.lastStored)) {
             std::abort();
         }
     }

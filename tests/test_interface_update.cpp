@@ -40,13 +40,26 @@ struct Step1 {
 };
 
 // 32-byte records every 64 bytes from 0x1000 to 0x1F80, then one at 0x1FE0: E = 0x2000.
-std::string FileEndingAt0x2000() {
+std::vector<std::string> RecordsEndingAt0x2000() {
     std::vector<std::string> lines;
     for (uint16_t a = 0x1000; a <= 0x1F80; a += 64) {
         lines.push_back(DataRecord(a, Ramp(32, static_cast<uint8_t>(a >> 6))));
     }
     lines.push_back(DataRecord(0x1FE0, Ramp(32, 0x80)));
-    return HexFile(lines);
+    return lines;
+}
+
+std::string FileEndingAt0x2000() {
+    return HexFile(RecordsEndingAt0x2000());
+}
+
+// The records one a line, with no end-of-file record: a copy cut short.
+std::string WithoutEndRecord(const std::vector<std::string>& records) {
+    std::string text;
+    for (const std::string& r : records) {
+        text += r + "\n";
+    }
+    return text;
 }
 
 // Four 16-byte records at 0x1000..0x1030: E = 0x1030.
@@ -206,10 +219,13 @@ class TestInterfaceUpdate : public QObject {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("barMax");
         QTest::newRow("E = 0x1030") << QByteArray::fromStdString(FileEndingAt0x1030()) << 48;
-        QTest::newRow("data only below the area: E = 0x1000")
-            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16))})) << 64;
-        QTest::newRow("nothing but the end record: E = 0")
-            << QByteArray::fromStdString(HexFile({})) << 64;
+        QTest::newRow("one byte at 0x1000: E = 0x1001")
+            << QByteArray::fromStdString(HexFile({DataRecord(0x1000, {0x5A})})) << 1;
+        // The record at 0x1000 begins at E and leaves it there: the range would have no width.
+        QTest::newRow("E = 0x1000, data in its block")
+            << QByteArray::fromStdString(
+                   HexFile({DataRecord(0x0FF0, Ramp(16)), DataRecord(0x1000, Ramp(16, 0x40))}))
+            << 64;
     }
     void onlyTheFirstBlock() {
         QFETCH(QByteArray, file);
@@ -267,8 +283,9 @@ class TestInterfaceUpdate : public QObject {
         QTest::newRow("E = 4096") << 0x1000LL << -1LL << 0x1000LL << 64 << 1;
         QTest::newRow("E = 0x20000: no block past the image")
             << 0x20000LL << 0x1FFFFLL << 0x1FFFFLL << 0x1EFFF << 1984;
-        QTest::newRow("E far beyond the image")
-            << 0xFFFF0010LL << -1LL << 0x1FFFFLL << 0x1EFFF << 1984;
+        QTest::newRow("E far beyond the image: up to the last stored byte")
+            << 0xFFFF0010LL << 0x1FFFLL << 0x1FFFLL << 0xFFF << 64;
+        QTest::newRow("E past the image, nothing stored") << 0x30010LL << -1LL << -1LL << 64 << 1;
     }
     void blockPlan() {
         QFETCH(qlonglong, end);
@@ -300,6 +317,26 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.barPosition, s.user.barMax);
     }
 
+    // A record far past the image raises E beyond it: the blocks stop with the stored data,
+    // and the last flash page, which the update does not erase, receives nothing.
+    void endPastTheImageStopsAtTheData() {
+        Step1 s;
+        std::vector<std::string> lines = RecordsEndingAt0x2000();
+        lines.push_back(test::HexRecord(4, 0, {0x00, 0x03}));
+        lines.push_back(DataRecord(0x0000, Ramp(16)));  // at 0x30000: E = 0x30010
+        const std::string path = s.files.Write("io.hex", HexFile(lines));
+        s.user.files = {path};
+        s.user.answers = {1};
+        s.Run();
+        QCOMPARE(s.user.status, std::string("Updated successfully"));
+        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x1FC0);
+        QCOMPARE(BlocksSent(s.Written()), blocks);
+        CheckFlash(s.Loader(), ImageOf(path), blocks);
+        QCOMPARE(s.Loader().writesToUnerased, 0);
+        QCOMPARE(s.user.barMax, 0xFFF);
+        QCOMPARE(s.user.barPosition, s.user.barMax);
+    }
+
     // Every way out: what the user sees, the file name kept or not, the progress window.
     // `reports`: the reports the instrument received (a failed write reaches nothing).
     void waysOut_data() {
@@ -320,6 +357,12 @@ class TestInterfaceUpdate : public QObject {
                                                << "" << false << "" << false << 0 << false;
         QTest::newRow("checksum check fails")
             << "badsum"
+            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
+        QTest::newRow("no end-of-file record")
+            << "noend"
+            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
+        QTest::newRow("nothing stored in the image")
+            << "nodata"
             << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
         QTest::newRow("confirmation declined") << "declined"
                                                << "" << false << "" << true << 0 << true;
@@ -370,6 +413,12 @@ class TestInterfaceUpdate : public QObject {
             path = s.files.Folder() + "/absent.hex";
         } else if (situation == "badsum") {
             path = s.files.Write("io.hex", ":0400000001020304F0\n");
+        } else if (situation == "noend") {
+            std::vector<std::string> records = RecordsEndingAt0x2000();
+            records.resize(records.size() / 2);
+            path = s.files.Write("io.hex", WithoutEndRecord(records));
+        } else if (situation == "nodata") {
+            path = s.files.Write("io.hex", HexFile({}));
         } else if (situation == "declined") {
             user.answers = {2};
         } else if (situation == "failmode") {
@@ -483,17 +532,36 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(int(s.Written().size()), 255);
     }
 
+    // Files that pass the checksum check but would leave the interface erased with a partial
+    // or empty image: refused as a bad checksum is, before the confirmation.
+    void noEndOfFileRecord_data() {
+        QTest::addColumn<QByteArray>("file");
+        const std::string twoRecords =
+            WithoutEndRecord({DataRecord(0x1000, Ramp(16)), DataRecord(0x1040, Ramp(16, 0x80))});
+        QTest::newRow("records without an end record") << QByteArray::fromStdString(twoRecords);
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("nothing but the end record") << QByteArray::fromStdString(HexFile({}));
+        QTest::newRow("data only below 0x1000")
+            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16))}));
+        QTest::newRow("data only after the end record")
+            << QByteArray::fromStdString(test::kEndRecord + "\n" + twoRecords);
+        QTest::newRow("a record running past the image") << QByteArray::fromStdString(
+            HexFile({":020000040001F9", DataRecord(0xFFF1, Ramp(16))}));
+    }
     void noEndOfFileRecord() {
+        QFETCH(QByteArray, file);
         Step1 s;
-        const std::string path =
-            s.files.Write("io.hex", DataRecord(0x1000, Ramp(16)) + "\n" +
-                                        DataRecord(0x1040, Ramp(16, 0x80)) + "\n");
-        s.user.files = {path};
+        const std::string path = s.files.Write("io.hex", file.toStdString());
+        s.rig.state.CommandLinePath = path;
         s.user.answers = {1};
         s.Run();
-        QCOMPARE(s.user.status, std::string("Updated successfully"));
-        QCOMPARE(BlocksSent(s.Written()), Blocks(0x1040, 0x1040));
-        QCOMPARE(s.Loader().flash[0x1040], uint8_t(0x80));
+        QCOMPARE(s.Shown(), std::vector<std::string>{"Warning!|" + kNotConnected});  // 201
+        QCOMPARE(s.user.confirmations, 0);
+        QVERIFY(s.Written().empty());
+        QVERIFY(!s.user.progressShown);
+        QVERIFY(!s.user.busy);
+        QVERIFY(s.rig.state.CommandLinePath.empty());
+        QVERIFY(!s.rig.state.UpdateRunning);
     }
 
     // While one update runs, a second start is refused and the link is held.

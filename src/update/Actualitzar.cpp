@@ -111,7 +111,14 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     }
     user.SetBusy(true);
     context.pump.Pump();
-    if (!ProvaCheckSum(file)) {
+    // A file cut short or holding nothing to send goes the way of a bad checksum: the
+    // interface is erased only for an image that is there in full.
+    bool valid = ProvaCheckSum(file);
+    if (valid) {
+        file.Rewind();
+        valid = HoldsFirmware(file);
+    }
+    if (!valid) {
         context.messages.MostraMissatge(kBadChecksum);
         file.Close();
         user.SetBusy(false);

@@ -58,6 +58,7 @@ bool ProvaCheckSum(TextFile& file) {
 int64_t CarregaImatge(TextFile& file, HexImage& image) {
     std::fill(image.bytes.begin(), image.bytes.end(), 0);
     image.lastStored = -1;
+    image.endRecord = false;
     int64_t upper = 0;
     int64_t end = 0;
     std::string piece;
@@ -82,10 +83,17 @@ int64_t CarregaImatge(TextFile& file, HexImage& image) {
         } else if (type == kExtendedLinear) {
             upper = Field(line, 9, 4);
         } else if (type == kEndOfFile) {
+            image.endRecord = true;
             return end;
         }
     }
     return end;
+}
+
+bool HoldsFirmware(TextFile& file) {
+    HexImage image;
+    CarregaImatge(file, image);
+    return image.endRecord && image.lastStored >= 0;
 }
 
 }  // namespace mq

@@ -22,6 +22,8 @@ struct HexImage {
     // The highest address a data record stored a byte at; -1 when none did. The update
     // compares it with E so that no stored byte is left out of the transfer.
     int64_t lastStored = -1;
+    // A type-01 record ended the reading. Without one the file was cut short somewhere.
+    bool endRecord = false;
 };
 
 // True when every line from the file's position to its end is a record of type 00, 01 or 04
@@ -34,5 +36,11 @@ bool ProvaCheckSum(TextFile& file);
 // whose full address A exceeds E sets E to A + N. Data records are stored only when they lie
 // wholly within 0x1000..0x1FFFF; data digits the line does not hold count as 0.
 int64_t CarregaImatge(TextFile& file, HexImage& image);
+
+// True when reading the file from its position as CarregaImatge does reaches a type-01 record
+// and stores at least one byte of the image area before it. A copy cut short (no end record)
+// or a file with nothing to send passes ProvaCheckSum, yet sending it would erase the
+// interface and leave it with a partial or empty image.
+bool HoldsFirmware(TextFile& file);
 
 }  // namespace mq

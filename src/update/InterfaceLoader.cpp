@@ -55,10 +55,13 @@ bool LoaderReports::Block(const HexImage& image, int64_t address) {
 BlockPlan PlanBlocks(int64_t end, int64_t lastStored) {
     BlockPlan plan;
     plan.last = end;
-    if (BlockOf(lastStored) > BlockOf(end)) {
+    if (end >= kImageSize) {
+        // Past the image E says nothing about what to send: the blocks stop at the last stored
+        // byte, and none goes into the flash beyond it, which the update does not erase.
+        plan.last = lastStored;
+    } else if (BlockOf(lastStored) > BlockOf(end)) {
         plan.last = lastStored;
     }
-    plan.last = std::min(plan.last, kImageSize - 1);
     plan.barMaximum = plan.last > kImageStart ? static_cast<int>(plan.last - kImageStart)
                                               : static_cast<int>(kBlockSize);
     plan.blocks = plan.last >= kFirstBlockAfter

@@ -47,8 +47,9 @@ struct BlockPlan {
 
 // E decides the last block (one that begins exactly at E is sent). When stored data reaches
 // past the block that holds E, the blocks go on to the one holding the last stored byte, so
-// none is left out. No block starts past the image. With nothing above 0x1000 only the block
-// at 0x1000 goes, over a range of 64 that it fills.
+// none is left out. When E lies past the image (at 0x20000 or beyond), the last stored byte
+// decides instead, so no block starts past the image or after the data. With nothing above
+// 0x1000 only the block at 0x1000 goes, over a range of 64 that it fills.
 BlockPlan PlanBlocks(int64_t end, int64_t lastStored);
 
 }  // namespace mq
