@@ -168,14 +168,76 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(total == run.user.barMax, barEndsExactly);
     }
 
-    void emptyFileErasesAndSucceeds() {
+    // With no record to send, the run would erase the analyser and report success: such a file
+    // is refused as one with an incomplete line is, before the confirmation.
+    void fileWithoutRecordsIsRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("blank lines only") << QByteArray("\r\n\n\r\n");
+        QTest::newRow("Ctrl-Z before the first record") << "\x1A" + Joined(ShortFirmware(), "\r\n");
+    }
+    void fileWithoutRecordsIsRefused() {
+        QFETCH(QByteArray, content);
         Run run;
-        QCOMPARE(run.Start(QByteArray()), AnalyserOutcome::Succeeded);
-        QCOMPARE(run.rig.instrument.commands,
-                 (std::vector<std::string>{"*RS2", "*FE2", "*FE3", "*FE4", "*FE5", "*FE6", "*FE7",
-                                           "*RS0", kCorrection, kQuery}));
-        QVERIFY(run.rig.instrument.records.empty());
-        QCOMPARE(run.user.status, std::string("Updated successfully"));
+        QCOMPARE(run.Start(content), AnalyserOutcome::Incomplete);
+        QCOMPARE(run.rig.instrument.Written(),
+                 std::vector<HidReport>{ClockReport(run.rig.clock.localNow)});
+        QCOMPARE(run.Boxes(),
+                 std::vector<std::string>{"Warning!|" + run.path +
+                                          " holds no records. Nothing was sent to the MQ-418."});
+        QCOMPARE(run.rig.sink.shown.front().icon, MessageIcon::Warning);
+        QCOMPARE(run.user.confirmations, 0);
+        QVERIFY(!run.user.progressShown && !run.user.busy);
+        QVERIFY(!run.rig.link.Held());
+    }
+
+    // An analyser that stops answering at any point of the transfer: every exchange then gets
+    // status 0 once its reply time is up, and the run ends as failed with OK to close it.
+    void silentAnalyser_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("lastCommand");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("records");
+        const QString nc = QString::fromStdString(kNotConnected);
+        QTest::newRow("from *RS2") << "start"
+                                   << "*RS2" << QStringList{} << 0;
+        QTest::newRow("from the first erase") << "erase"
+                                              << "*FE2" << QStringList{nc} << 0;
+        QTest::newRow("from the first record") << "records"
+                                               << "*FE7" << QStringList{} << 6;
+        QTest::newRow("from *RS0") << "rs0"
+                                   << "*RS0" << QStringList{} << 5;
+    }
+    void silentAnalyser() {
+        QFETCH(QString, from);
+        QFETCH(QString, lastCommand);
+        QFETCH(QStringList, boxes);
+        QFETCH(int, records);
+        Run run;
+        sim::SimInstrument& sim = run.rig.instrument;
+        const std::vector<std::string> lines = ShortFirmware();
+        // The run pumps before each of these points and exchanges nothing in between.
+        run.rig.pump.onPump = [&] {
+            const size_t commands = sim.commands.size();
+            if ((from == "start") || (from == "erase" && commands == 1) ||
+                (from == "records" && commands == 7) ||
+                (from == "rs0" && sim.records.size() == lines.size())) {
+                sim.SetSilent(true);
+            }
+        };
+        QCOMPARE(run.Start(Joined(lines, "\r\n")), AnalyserOutcome::Failed);
+        QCOMPARE(QString::fromStdString(sim.commands.back()), lastCommand);
+        QCOMPARE(int(sim.records.size()), records);
+        QStringList shown;
+        for (const std::string& box : run.Boxes()) {
+            shown << QString::fromStdString(box);
+        }
+        QCOMPARE(shown, boxes);
+        QCOMPARE(run.user.status, std::string("Updating failed"));
+        QCOMPARE(run.user.doNotDisconnect, std::string("Do not disconnect"));
+        QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
+        QVERIFY(!run.rig.link.Held());
+        QVERIFY(!run.rig.state.UpdateRunning);
     }
 
     void recordRetries_data() {

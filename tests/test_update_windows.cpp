@@ -315,8 +315,8 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(UpdatingFORM->Progres->value(), 64);
         w.user().SetBarPosition(5000);
         QCOMPARE(UpdatingFORM->Progres->value(), 5000);
-        // An empty Step 2 file gives a range of no width: the bar stands still and empty, it
-        // does not turn into a busy indicator that keeps moving after the run has ended.
+        // A range of no width: the bar stands still and empty, it does not turn into a busy
+        // indicator that keeps moving after the run has ended.
         w.user().SetBarPosition(0);
         w.user().SetBarMaximum(0);
         w.user().SetBarPosition(0);

@@ -51,8 +51,8 @@ class AnalyserUpdate {
     AnalyserOutcome Run();
 
   private:
-    // Every line must hold what its count announces, or the file is refused before anything
-    // is erased.
+    // Every line must hold what its count announces and the file at least one record, or it is
+    // refused before anything is erased.
     bool CheckLines(const std::string& path);
     AnalyserOutcome Transfer();
     bool EraseMemory();
@@ -107,13 +107,24 @@ AnalyserOutcome AnalyserUpdate::Run() {
 
 bool AnalyserUpdate::CheckLines(const std::string& path) {
     std::string line;
+    int records = 0;
     while (file_.NextLine(line)) {
-        if (!line.empty() && !LineIsComplete(line)) {
+        if (line.empty()) {
+            continue;
+        }
+        if (!LineIsComplete(line)) {
             c_.messages.Show(MessageIcon::Warning, Messages::kWarning,
                              "Line " + std::to_string(file_.LineNumber()) + " of " + path +
                                  " is incomplete. Nothing was sent to the MQ-418.");
             return false;
         }
+        ++records;
+    }
+    // With no record the run would erase the analyser and report success with nothing in it.
+    if (records == 0) {
+        c_.messages.Show(MessageIcon::Warning, Messages::kWarning,
+                         path + " holds no records. Nothing was sent to the MQ-418.");
+        return false;
     }
     file_.Rewind();
     return true;

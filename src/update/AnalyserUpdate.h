@@ -16,7 +16,8 @@ enum class AnalyserOutcome {
     Cancelled,       // no file chosen; the clock was set
     WrongExtension,  // "Unrecognizable file format."
     CannotOpen,      // the file could not be read
-    Incomplete,      // a line shorter than its count announces; nothing but the clock sent
+    Incomplete,      // a line shorter than its count announces, or no record at all;
+                     // nothing but the clock sent
     Declined,        // the confirmation was not answered Yes
     Failed,          // "Updating failed" in the progress window
     Succeeded,       // "Updated successfully", possibly after a correction warning

@@ -65,7 +65,7 @@ TUpdatingFORM::TUpdatingFORM() {
 void TUpdatingFORM::SetRange(int minimum, int maximum) {
     const int position = Progres->value();
     // Qt draws a range of no width as a busy indicator that never stops moving; the window
-    // keeps a still bar, empty for such a range (an empty Step 2 file).
+    // keeps a still bar, empty for such a range.
     const int top = maximum > minimum || minimum == INT_MAX ? maximum : minimum + 1;
     Progres->setRange(minimum, std::max(minimum, top));
     SetPosition(position);
