@@ -20,6 +20,11 @@ using test::Ramp;
 namespace {
 
 const std::string kNotConnected = "MQ-418 not connected.";
+const QString kNoEndRecord =
+    "<folder>/io.hex has no end-of-file record: it may be cut short. "
+    "Nothing was sent to the MQ-418.";
+const QString kNoData =
+    "<folder>/io.hex holds no data for the interface. Nothing was sent to the MQ-418.";
 
 struct Step1 {
     test::TestRig rig;
@@ -30,10 +35,16 @@ struct Step1 {
     void Run() { Actualitzar(rig.context, user); }
     std::vector<HidReport> Written() const { return rig.instrument.Written(); }
     const sim::SimLoader& Loader() const { return rig.instrument.loader; }
+    // "caption|text" of each message, the files' folder written as <folder>.
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
         for (const test::ShownMessage& m : rig.sink.shown) {
-            texts.push_back(m.caption + "|" + m.text);
+            std::string text = m.caption + "|" + m.text;
+            const size_t at = text.find(files.Folder());
+            if (at != std::string::npos) {
+                text.replace(at, files.Folder().size(), "<folder>");
+            }
+            texts.push_back(text);
         }
         return texts;
     }
@@ -360,10 +371,10 @@ class TestInterfaceUpdate : public QObject {
             << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
         QTest::newRow("no end-of-file record")
             << "noend"
-            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
+            << "Warning!|" + kNoEndRecord << false << "" << false << 0 << true;
         QTest::newRow("nothing stored in the image")
             << "nodata"
-            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
+            << "Warning!|" + kNoData << false << "" << false << 0 << true;
         QTest::newRow("confirmation declined") << "declined"
                                                << "" << false << "" << true << 0 << true;
         QTest::newRow("mode command fails") << "failmode"
@@ -536,26 +547,31 @@ class TestInterfaceUpdate : public QObject {
     // or empty image: refused as a bad checksum is, before the confirmation.
     void noEndOfFileRecord_data() {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("says");
         const std::string twoRecords =
             WithoutEndRecord({DataRecord(0x1000, Ramp(16)), DataRecord(0x1040, Ramp(16, 0x80))});
-        QTest::newRow("records without an end record") << QByteArray::fromStdString(twoRecords);
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("nothing but the end record") << QByteArray::fromStdString(HexFile({}));
+        QTest::newRow("records without an end record")
+            << QByteArray::fromStdString(twoRecords) << kNoEndRecord;
+        QTest::newRow("empty file") << QByteArray() << kNoEndRecord;
+        QTest::newRow("nothing but the end record")
+            << QByteArray::fromStdString(HexFile({})) << kNoData;
         QTest::newRow("data only below 0x1000")
-            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16))}));
+            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16))})) << kNoData;
         QTest::newRow("data only after the end record")
-            << QByteArray::fromStdString(test::kEndRecord + "\n" + twoRecords);
-        QTest::newRow("a record running past the image") << QByteArray::fromStdString(
-            HexFile({":020000040001F9", DataRecord(0xFFF1, Ramp(16))}));
+            << QByteArray::fromStdString(test::kEndRecord + "\n" + twoRecords) << kNoData;
+        QTest::newRow("a record running past the image")
+            << QByteArray::fromStdString(HexFile({":020000040001F9", DataRecord(0xFFF1, Ramp(16))}))
+            << kNoData;
     }
     void noEndOfFileRecord() {
         QFETCH(QByteArray, file);
+        QFETCH(QString, says);
         Step1 s;
         const std::string path = s.files.Write("io.hex", file.toStdString());
         s.rig.state.CommandLinePath = path;
         s.user.answers = {1};
         s.Run();
-        QCOMPARE(s.Shown(), std::vector<std::string>{"Warning!|" + kNotConnected});  // 201
+        QCOMPARE(s.Shown(), std::vector<std::string>{"Warning!|" + says.toStdString()});
         QCOMPARE(s.user.confirmations, 0);
         QVERIFY(s.Written().empty());
         QVERIFY(!s.user.progressShown);

@@ -26,6 +26,20 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 // ProgramFolder ends with its separator; the folder inside it ends with the same one.
+// Why a file that passed the checksum test is still refused; empty for a whole image.
+std::string ContentRefusal(HexContent content, const std::string& name) {
+    switch (content) {
+        case HexContent::NoEndRecord:
+            return name + " has no end-of-file record: it may be cut short. Nothing was sent " +
+                   "to the MQ-418.";
+        case HexContent::NoData:
+            return name + " holds no data for the interface. Nothing was sent to the MQ-418.";
+        case HexContent::Firmware:
+            break;
+    }
+    return {};
+}
+
 std::string VersionFolder(const std::string& programFolder) {
     const char separator = !programFolder.empty() && programFolder.back() == '\\' ? '\\' : '/';
     return programFolder + "VERSION" + separator;
@@ -111,15 +125,21 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     }
     user.SetBusy(true);
     context.pump.Pump();
-    // A file cut short or holding nothing to send goes the way of a bad checksum: the
-    // interface is erased only for an image that is there in full.
+    // A file cut short or holding nothing to send goes the way of a bad checksum, with its own
+    // reason: the interface is erased only for an image that is there in full.
+    std::string refusal;
     bool valid = ProvaCheckSum(file);
     if (valid) {
         file.Rewind();
-        valid = HoldsFirmware(file);
+        refusal = ContentRefusal(CheckContent(file), name);
+        valid = refusal.empty();
     }
     if (!valid) {
-        context.messages.MostraMissatge(kBadChecksum);
+        if (refusal.empty()) {
+            context.messages.MostraMissatge(kBadChecksum);
+        } else {
+            context.messages.Show(MessageIcon::Warning, Messages::kWarning, refusal);
+        }
         file.Close();
         user.SetBusy(false);
         state.CommandLinePath.clear();

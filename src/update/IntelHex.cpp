@@ -90,10 +90,13 @@ int64_t CarregaImatge(TextFile& file, HexImage& image) {
     return end;
 }
 
-bool HoldsFirmware(TextFile& file) {
+HexContent CheckContent(TextFile& file) {
     HexImage image;
     CarregaImatge(file, image);
-    return image.endRecord && image.lastStored >= 0;
+    if (!image.endRecord) {
+        return HexContent::NoEndRecord;
+    }
+    return image.lastStored >= 0 ? HexContent::Firmware : HexContent::NoData;
 }
 
 }  // namespace mq
