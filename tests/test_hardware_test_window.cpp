@@ -1,13 +1,17 @@
 // The hardware test window: command encoding, the two check lists and the attenuator driving
 // the simulated instrument's I/O expanders and attenuator, message 210 on every refusal, and a
-// refused preparatory command holding back the signal command.
+// refused preparatory command holding back the signal command; a refusal box taking the focus
+// from the attenuator field is not the user leaving it.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QtTest>
 
+#include "ModalAnswerer.h"
 #include "TestRig.h"
+#include "app/QtMessageSink.h"
 #include "app/Windows.h"
 #include "device/Exchanges.h"
 #include "sim/SimTestPoints.h"
@@ -32,6 +36,24 @@ QStringList Texts(const std::vector<std::string>& commands) {
     }
     return list;
 }
+
+// The program's real application-modal boxes, counted; `deepest` tells whether a box was
+// opened while another was still up.
+class CountedBoxes : public MessageSink {
+  public:
+    void Show(MessageIcon icon, const std::string& caption, const std::string& text) override {
+        ++shown;
+        deepest = std::max(deepest, ++open);
+        real_.Show(icon, caption, text);
+        --open;
+    }
+    int shown = 0;
+    int open = 0;
+    int deepest = 0;
+
+  private:
+    QtMessageSink real_;
+};
 }  // namespace
 
 class TestHardwareTestWindow : public QObject {
@@ -266,6 +288,68 @@ class TestHardwareTestWindow : public QObject {
         QCOMPARE(proves.AtenValue->text(), QString::number(value));
         QCOMPARE(rig.instrument.testPoints.Attenuator(), value);
         QCOMPARE(int(rig.sink.shown.size()), refusals);
+    }
+
+    // A refusal box takes the focus from the field while the user is typing; that is not the
+    // user leaving the field, so nothing is sent again behind the box. Leaving the field for
+    // another control afterwards sends only a value that differs from the last one sent.
+    void typingWhileRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("unplugged");  // otherwise plugged in, refusing every command
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("08") << "08" << false << QStringList{"*AT00", "*AT08"} << 2;
+        QTest::newRow("08 unplugged") << "08" << true << QStringList{} << 2;
+        QTest::newRow("00") << "00" << false << QStringList{"*AT00", "*AT00"} << 2;
+        QTest::newRow("45") << "45" << false << QStringList{"*AT04", "*AT45"} << 2;
+        QTest::newRow("70: the value brought into range is sent on leaving")
+            << "70" << false << QStringList{"*AT07", "*AT70", "*AT61"} << 3;
+        QTest::newRow("70 unplugged") << "70" << true << QStringList{} << 3;
+    }
+    void typingWhileRefused() {
+        QFETCH(QString, typed);
+        QFETCH(bool, unplugged);
+        QFETCH(QStringList, sent);
+        QFETCH(int, refusals);
+        test::TestRig rig;
+        CountedBoxes boxes;
+        Messages messages(boxes, rig.state.Texts);
+        AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
+        TProves proves(context);
+        proves.AtenValue->setValue(9);
+        proves.show();
+        proves.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&proves));
+        proves.AtenValue->setFocus(Qt::OtherFocusReason);
+        proves.AtenValue->selectAll();
+        if (unplugged) {
+            rig.instrument.Unplug();
+        } else {
+            rig.instrument.testPoints.refuse = true;
+        }
+        rig.instrument.commands.clear();
+        test::ModalAnswerer answerer;
+        for (int i = 0; i < refusals; ++i) {
+            answerer.Expect("", [](QWidget* box) {
+                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            });
+        }
+        // Each key is typed once the window is back in front, as the user would.
+        for (const QChar key : typed) {
+            QTest::keyClicks(proves.AtenValue, key);
+            proves.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&proves));
+            QVERIFY(proves.AtenValue->hasFocus());
+        }
+        QCOMPARE(boxes.shown, int(typed.size()));
+        // The user leaves the field for the next control.
+        QTest::keyClick(proves.AtenValue, Qt::Key_Tab);
+        QVERIFY(!proves.AtenValue->hasFocus());
+        QCOMPARE(Texts(rig.instrument.commands), sent);
+        QCOMPARE(boxes.shown, refusals);
+        QCOMPARE(boxes.deepest, 1);
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
     }
 
     void simulatorJudgesTestCommands_data() {

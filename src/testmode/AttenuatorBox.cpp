@@ -11,9 +11,9 @@ constexpr int kMaxTypedLength = 4;
 
 AttenuatorBox::AttenuatorBox(QWidget* parent) : QSpinBox(parent) {}
 
-std::optional<int> AttenuatorBox::Typed() const {
+std::optional<int> AttenuatorBox::WholeNumber(const QString& text) {
     bool ok = false;
-    const int value = lineEdit()->text().trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 

@@ -11,8 +11,9 @@ class AttenuatorBox : public QSpinBox {
   public:
     explicit AttenuatorBox(QWidget* parent);
 
-    // The whole number the field holds as typed, in range or not; none for any other text.
-    std::optional<int> Typed() const;
+    // The whole number a text of the field stands for as typed, in range or not; none for any
+    // other text.
+    static std::optional<int> WholeNumber(const QString& text);
     // Puts "0" in a field that holds no whole number, as the field's own correction.
     void ResetToZero();
 

@@ -51,11 +51,13 @@ TProves::TProves(mq::AppContext& context) : context_(context) {
     AtenValue->setKeyboardTracking(true);
     // Typing changes the text (and the value, bounded); arrows and setValue change the value
     // (and the text, without the line edit's signal); leaving the field corrects the text.
+    // Both signals carry the text of their change: a refusal box shown for the first may
+    // tidy the field's text before the second is delivered.
     atenText_ = AtenValue->text();
     connect(AtenValue->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &TProves::AtenValueChange);
-    connect(AtenValue, &QSpinBox::valueChanged, this, &TProves::AtenValueChange);
-    connect(AtenValue, &QSpinBox::editingFinished, this, &TProves::AtenValueChange);
+    connect(AtenValue, &QSpinBox::textChanged, this, &TProves::AtenValueChange);
+    connect(AtenValue, &QSpinBox::editingFinished, this, &TProves::AtenValueLeft);
 
     setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
 }
@@ -82,39 +84,64 @@ uint16_t TProves::Bits(const QListWidget* list) {
     return tmode::SignalBits(checked);
 }
 
+bool TProves::Send(const std::string& command) {
+    const bool outer = !sending_;
+    sending_ = true;
+    const bool taken = tmode::Send(context_.link, context_.messages, command);
+    if (outer) {
+        sending_ = false;
+    }
+    return taken;
+}
+
 bool TProves::PreparaIC21() {
-    return tmode::Send(context_.link, context_.messages, tmode::PrepareCommand(tmode::Chip::IC21));
+    return Send(tmode::PrepareCommand(tmode::Chip::IC21));
 }
 
 bool TProves::PreparaIC41() {
-    return tmode::Send(context_.link, context_.messages, tmode::PrepareCommand(tmode::Chip::IC41));
+    return Send(tmode::PrepareCommand(tmode::Chip::IC41));
 }
 
 void TProves::SenyalsClickCheck() {
     if (!PreparaIC21()) {
         return;
     }
-    tmode::Send(context_.link, context_.messages,
-                tmode::SignalCommand(tmode::Chip::IC21, Bits(Senyals)));
+    Send(tmode::SignalCommand(tmode::Chip::IC21, Bits(Senyals)));
 }
 
 void TProves::Senyals2ClickCheck() {
     if (!PreparaIC41()) {
         return;
     }
-    tmode::Send(context_.link, context_.messages,
-                tmode::SignalCommand(tmode::Chip::IC41, Bits(Senyals2)));
+    Send(tmode::SignalCommand(tmode::Chip::IC41, Bits(Senyals2)));
 }
 
-void TProves::AtenValueChange() {
-    if (AtenValue->text() == atenText_) {
+void TProves::AtenValueChange(const QString& text) {
+    if (text == atenText_) {
         return;
     }
-    const std::optional<int> typed = AtenValue->Typed();
+    const std::optional<int> typed = AttenuatorBox::WholeNumber(text);
     if (!typed) {
         AtenValue->ResetToZero();  // that change sends the 0
         return;
     }
-    atenText_ = AtenValue->text();
-    tmode::Send(context_.link, context_.messages, tmode::AttenuatorCommand(*typed));
+    atenText_ = text;
+    atenValue_ = *typed;
+    Send(tmode::AttenuatorCommand(*typed));
+}
+
+void TProves::AtenValueLeft() {
+    // A refusal box takes the focus while the user is still typing; that is not leaving the
+    // field, and acting on it would send the refused value again behind the box.
+    if (sending_) {
+        return;
+    }
+    // Qt rewrites the text in its tidy form when the field is left ("08" becomes "8"); only a
+    // value the field brought into range is a change to send.
+    const QString text = AtenValue->text();
+    if (AttenuatorBox::WholeNumber(text) == atenValue_) {
+        atenText_ = text;
+        return;
+    }
+    AtenValueChange(text);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -35,11 +36,23 @@ class TProves : public QDialog {
   public slots:
     void SenyalsClickCheck();
     void Senyals2ClickCheck();
-    void AtenValueChange();
+    // The attenuator field's text became `text`: sends it when it differs from the text last
+    // handled, or resets a field that holds no whole number.
+    void AtenValueChange(const QString& text);
+    // The attenuator field is left (focus gone, or Enter): sends the value the field brought
+    // into range, if that differs from the value last sent.
+    void AtenValueLeft();
 
   private:
+    // Sends one command of the window; message 210 when it is refused.
+    bool Send(const std::string& command);
+
     // The attenuator text last handled: a change is sent once, whichever signal brings it.
     QString atenText_;
+    // The value that text stood for.
+    int atenValue_ = 0;
+    // A command of this window is on its way, or its refusal box is up.
+    bool sending_ = false;
     QListWidget* MakeList(const char* name, int left, const std::array<const char*, 16>& items);
     static uint16_t Bits(const QListWidget* list);
 
