@@ -1,7 +1,9 @@
 // "Step 2: Update MQ-418" from the main window's button, with the program's real file
-// dialog, confirmation dialog and progress window, offscreen, against the simulated instrument.
+// dialog, confirmation dialog and progress window, offscreen, against the simulated instrument;
+// message boxes shown during the run stay above the progress window.
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -10,6 +12,7 @@
 #include "ProgramWindows.h"
 #include "SRecords.h"
 #include "TestRig.h"
+#include "app/QtMessageSink.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
 #include "update/TConfUpgr.h"
@@ -87,6 +90,59 @@ class TestStep2Window : public QObject {
         QVERIFY(UpdatingFORM->Progres->isHidden());
         QVERIFY(UpdatingFORM->OutUpd->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A box shown while the progress window (which stays on top) is up stays on top too, or
+    // it could open behind it and the update would wait on a box nobody sees; a box shown
+    // before the progress window opens is an ordinary one.
+    void boxesOverTheProgressWindow_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("progressShown");
+        QTest::newRow("erase answered 2") << "erase2" << true;
+        QTest::newRow("erase answered 0") << "erase0" << true;
+        QTest::newRow("correction refused") << "correction" << true;
+        QTest::newRow("analyser absent") << "absent" << false;
+    }
+    void boxesOverTheProgressWindow() {
+        QFETCH(QString, fault);
+        QFETCH(bool, progressShown);
+        QTemporaryDir dir;
+        const std::string path =
+            test::WriteFile(dir, "firmware.mq418", test::Joined(test::ShortFirmware(), "\n"));
+        test::TestRig rig;
+        QtMessageSink boxes;
+        Messages messages(boxes, rig.state.Texts);
+        AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
+        CreateWindows(context);
+        struct Windows {
+            ~Windows() { DestroyWindows(); }
+        } destroyedAtTheEnd;
+        if (fault == "erase2") {
+            rig.instrument.eraseStatus[2] = 2;
+        } else if (fault == "erase0") {
+            rig.instrument.eraseStatus[4] = 0;
+        } else if (fault == "correction") {
+            rig.instrument.commandStatus[sim::SimAnalyser::kCorrection] = 0;
+        } else {
+            rig.instrument.Unplug();
+        }
+        test::ModalAnswerer answerer;
+        if (progressShown) {
+            answerer.ChooseFile(QString::fromStdString(path));
+            answerer.Answer("SI");
+        }
+        bool progressUp = false;
+        bool onTop = false;
+        answerer.Expect("", [&](QWidget* box) {
+            progressUp = UpdatingFORM->isVisible();
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        Form1->ActualitzarKx52Click();
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
+        QCOMPARE(progressUp, progressShown);
+        QCOMPARE(onTop, progressShown);
     }
 
     void declinedLeavesOnlyTheClockSet() {

@@ -1,4 +1,5 @@
-// Message boxes for real: application-modal, no owner window, OK button.
+// Message boxes for real: application-modal, no owner window, OK button; kept on top while a
+// window of the program that stays on top is shown.
 #pragma once
 
 #include "app/Clock.h"
