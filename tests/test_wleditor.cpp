@@ -1,14 +1,36 @@
 // The wavelength editor against the simulated instrument: the rows sent and the count rule,
-// the row pictures, the list received, the read on opening, and a missing cross picture.
+// the row pictures, the list received, the read on opening (not on restoring the minimised
+// window), and a missing cross picture.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "ModalAnswerer.h"
 #include "ServiceWindows.h"
 #include "service/EepromGrid.h"
+#include "service/TLum82.h"
 #include "service/TWLEditor.h"
 
 using namespace mq;
+
+namespace mq::test {
+// Counts the spontaneous show events a window receives.
+class ShowEvents : public QObject {
+  public:
+    ShowEvents(QWidget* window, int& spontaneous) : spontaneous_(spontaneous) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show && event->spontaneous()) {
+            ++spontaneous_;
+        }
+        return false;
+    }
+
+  private:
+    int& spontaneous_;
+};
+}  // namespace mq::test
 
 class TestWLEditor : public QObject {
     Q_OBJECT
@@ -112,6 +134,41 @@ class TestWLEditor : public QObject {
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
         QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
         WLEditor->hide();
+    }
+
+    // Minimising the editor and restoring it (a spontaneous show event) keeps edits not sent
+    // yet; each opening through "EDIT" reads the list again.
+    void restoringKeepsUnsentEdits() {
+        test::ServiceWindows w;
+        Form1->ConnectionStatus();
+        w.rig.instrument.pages[1][0] = 1;
+        w.rig.instrument.pages[1][1] = 7;
+        int spontaneousShows = 0;
+        test::ShowEvents shows(WLEditor, spontaneousShows);
+        test::ModalAnswerer answerer;
+        int readsOnOpening = -1;
+        QString afterRestore;
+        answerer.Expect("WLEditor", [&](QWidget* editor) {
+            readsOnOpening = w.rig.instrument.lumetra.wavelengthReads;
+            WLEditor->Edits[0]->setText("1625");
+            editor->showMinimized();
+            editor->showNormal();
+            afterRestore = WLEditor->Edits[0]->text();
+            editor->close();
+        });
+        QTest::mouseClick(Lum82->WLButtonEdit, Qt::LeftButton);
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(spontaneousShows > 0);  // the restore really went through Qt's own path
+        QCOMPARE(readsOnOpening, 1);
+        QCOMPARE(afterRestore, QString("1625"));
+        QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
+
+        answerer.Expect("WLEditor", [](QWidget* editor) { editor->close(); });
+        QTest::mouseClick(Lum82->WLButtonEdit, Qt::LeftButton);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);
+        QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
+        QVERIFY(answerer.unexpected.isEmpty());
     }
 
     void missingCrossSendsNothing() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "app/AppContext.h"
 #include "app/TForm1.h"
@@ -75,7 +76,11 @@ void TWLEditor::Assignacio() {
 
 void TWLEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    // Restoring the minimised window brings a spontaneous show event too; reading the list
+    // then would throw away edits not sent yet. Only an opening of the window reads it.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
 }
 
 void TWLEditor::FormShow() {
