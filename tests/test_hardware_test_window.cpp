@@ -352,6 +352,23 @@ class TestHardwareTestWindow : public QObject {
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
     }
 
+    // Closing the program with the cursor in the attenuator field takes the focus from it as
+    // the window goes; that sends nothing.
+    void destroyedWhileTyping() {
+        test::TestRig rig;
+        auto proves = std::make_unique<TProves>(rig.context);
+        proves->show();
+        proves->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(proves.get()));
+        proves->AtenValue->setFocus(Qt::OtherFocusReason);
+        proves->AtenValue->selectAll();
+        QTest::keyClicks(proves->AtenValue, "70");
+        QVERIFY(proves->AtenValue->hasFocus());
+        proves.reset();
+        QCOMPARE(Texts(rig.instrument.commands), (QStringList{"*AT07", "*AT70"}));
+        QCOMPARE(rig.sink.shown.size(), size_t(1));  // 70 is out of the attenuator's range
+    }
+
     void simulatorJudgesTestCommands_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("status");

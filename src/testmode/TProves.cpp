@@ -62,6 +62,13 @@ TProves::TProves(mq::AppContext& context) : context_(context) {
     setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
 }
 
+TProves::~TProves() {
+    // The field loses the focus as the window goes, and would report being left to a window
+    // already half gone, which would send the field's tidied value.
+    AtenValue->disconnect(this);
+    AtenValue->findChild<QLineEdit*>()->disconnect(this);
+}
+
 QListWidget* TProves::MakeList(const char* name, int left,
                                const std::array<const char*, 16>& items) {
     auto* list = new QListWidget(this);

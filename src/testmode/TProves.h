@@ -21,6 +21,7 @@ class TProves : public QDialog {
     Q_OBJECT
   public:
     explicit TProves(mq::AppContext& context);
+    ~TProves() override;
 
     // Send the chip's preparatory command; false (after message 210) when it was refused.
     bool PreparaIC21();
