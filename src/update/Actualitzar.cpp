@@ -25,7 +25,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// ProgramFolder ends with its separator; the folder inside it ends with the same one.
 // Why a file that passed the checksum test is still refused; empty for a whole image.
 std::string ContentRefusal(HexContent content, const std::string& name) {
     switch (content) {
@@ -40,6 +39,7 @@ std::string ContentRefusal(HexContent content, const std::string& name) {
     return {};
 }
 
+// ProgramFolder ends with its separator; the folder inside it ends with the same one.
 std::string VersionFolder(const std::string& programFolder) {
     const char separator = !programFolder.empty() && programFolder.back() == '\\' ? '\\' : '/';
     return programFolder + "VERSION" + separator;
