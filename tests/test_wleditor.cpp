@@ -95,18 +95,25 @@ class TestWLEditor : public QObject {
 
     void receive_data() {
         QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("silent");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("four") << 4 << QStringList{"1310", "1490", "1550", "1610", "",
-                                                  "",     "",     "",     "",     ""};
-        QTest::newRow("none") << 0 << QStringList{"", "", "", "", "", "", "", "", "", ""};
+        QTest::newRow("four") << 4 << false << QStringList{"1310", "1490", "1550", "1610", "",
+                                                           "",     "",     "",     "",     ""};
+        QTest::newRow("none") << 0 << false << QStringList{"", "", "", "", "", "", "", "", "", ""};
         QTest::newRow("above ten shows ten")
-            << 12 << QStringList{"1310", "1490", "1550", "1610", "0", "0", "0", "0", "0", "0"};
+            << 12 << false
+            << QStringList{"1310", "1490", "1550", "1610", "0", "0", "0", "0", "0", "0"};
+        QTest::newRow("no answer keeps the edits")
+            << 4 << true
+            << QStringList{"999", "999", "999", "999", "999", "999", "999", "999", "999", "999"};
     }
     void receive() {
         QFETCH(int, count);
+        QFETCH(bool, silent);
         QFETCH(QStringList, shown);
         test::ServiceWindows w;
         Form1->ConnectionStatus();
+        w.rig.instrument.SetSilent(silent);
         PageBytes page1{};
         const uint8_t list[] = {0, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
         std::copy(std::begin(list), std::end(list), page1.begin());

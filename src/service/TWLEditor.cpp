@@ -94,12 +94,17 @@ void TWLEditor::ReceiveClick() {
     if (context_.link.Held()) {
         return;
     }
-    const std::vector<int> values = mq::ReceiveWavelengths(context_.link);
+    // Without an answer the edits keep what they hold: emptying them would throw away values
+    // typed and not sent yet, and show an instrument's list as empty.
+    const std::optional<std::vector<int>> values = mq::ReceiveWavelengths(context_.link);
+    if (!values) {
+        return;
+    }
     for (QLineEdit* edit : Edits) {
         edit->clear();
     }
-    for (size_t i = 0; i < values.size(); ++i) {
-        Edits[i]->setText(QString::number(values[i]));
+    for (size_t i = 0; i < values->size(); ++i) {
+        Edits[i]->setText(QString::number((*values)[i]));
     }
 }
 

@@ -13,9 +13,11 @@ constexpr uint8_t kReceiveOpcode = op::kErase;
 constexpr uint8_t kSendOpcode = op::kQuery;
 }  // namespace
 
-std::vector<int> ReceiveWavelengths(DeviceLink& link) {
+std::optional<std::vector<int>> ReceiveWavelengths(DeviceLink& link) {
     HidReport reply{};
-    link.Exchange(CommandReport(kReceiveOpcode), reply);
+    if (!link.Exchange(CommandReport(kReceiveOpcode), reply)) {
+        return std::nullopt;
+    }
     std::vector<int> values;
     const int count = std::min<int>(reply[3], kWavelengthRows);
     for (int i = 0; i < count; ++i) {

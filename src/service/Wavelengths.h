@@ -16,8 +16,9 @@ class DeviceLink;
 
 constexpr int kWavelengthRows = 10;
 
-// One exchange; the wavelengths the reply counts, at most ten. A missing reply counts none.
-std::vector<int> ReceiveWavelengths(DeviceLink& link);
+// One exchange; the wavelengths the reply counts, at most ten. None when nothing answered:
+// an instrument that is silent or gone has no list, not an empty one.
+std::optional<std::vector<int>> ReceiveWavelengths(DeviceLink& link);
 
 // A row's text as a wavelength: a whole number 0..65535, blanks around it allowed.
 std::optional<int> WavelengthValue(const std::string& text);
