@@ -69,7 +69,9 @@ class TestStep1Window : public QObject {
         bool armedDuringRun = false;
         w.rig.pump.onPump = [&] {
             buttonsDuringRun << (Form1->ActualitzarConnector->isEnabled() ||
-                                 Form1->ActualitzarKx52->isEnabled());
+                                 Form1->ActualitzarKx52->isEnabled() ||
+                                 Form1->AboutKESTRO52->isEnabled() ||
+                                 Form1->AboutKESTRO52Updater->isEnabled());
             poller->Poll();
             if (Form1->Timer2->isActive()) {
                 armedDuringRun = true;
@@ -93,6 +95,7 @@ class TestStep1Window : public QObject {
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
         QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
+        QVERIFY(Form1->AboutKESTRO52->isEnabled() && Form1->AboutKESTRO52Updater->isEnabled());
 
         QVERIFY(armedDuringRun);
         QVERIFY(Form1->Timer2->isActive());

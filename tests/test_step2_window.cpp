@@ -33,11 +33,14 @@ class TestStep2Window : public QObject {
         const QByteArray content = test::Joined(lines, "\r\n");
         const std::string path = test::WriteFile(dir, "firmware.mq418", content);
         Windows w;
-        // While the run pumps, neither Step button can start another update.
+        // While the run pumps, neither Step button can start another update, and no About
+        // window can hold the transfer still.
         QList<bool> buttonsDuringRun;
         w.rig.pump.onPump = [&] {
             buttonsDuringRun << (Form1->ActualitzarConnector->isEnabled() ||
-                                 Form1->ActualitzarKx52->isEnabled());
+                                 Form1->ActualitzarKx52->isEnabled() ||
+                                 Form1->AboutKESTRO52->isEnabled() ||
+                                 Form1->AboutKESTRO52Updater->isEnabled());
         };
         test::ModalAnswerer answerer;
         answerer.ChooseFile(QString::fromStdString(path));
@@ -57,6 +60,7 @@ class TestStep2Window : public QObject {
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
         QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
+        QVERIFY(Form1->AboutKESTRO52->isEnabled() && Form1->AboutKESTRO52Updater->isEnabled());
 
         std::vector<std::vector<uint8_t>> records;
         for (const std::string& line : lines) {

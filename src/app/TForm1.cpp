@@ -198,15 +198,27 @@ void TForm1::AlExecutar() {
     }
 }
 
-void TForm1::Actualitzar() {
-    // The procedure pumps messages; with the buttons off no click starts a second update.
-    const bool step1 = ActualitzarConnector->isEnabled();
-    const bool step2 = ActualitzarKx52->isEnabled();
+TForm1::UpdateControls TForm1::UpdateControlsOff() {
+    const UpdateControls was{ActualitzarConnector->isEnabled(), ActualitzarKx52->isEnabled(),
+                             AboutKESTRO52->isEnabled(), AboutKESTRO52Updater->isEnabled()};
     ActualitzarConnector->setEnabled(false);
     ActualitzarKx52->setEnabled(false);
+    AboutKESTRO52->setEnabled(false);
+    AboutKESTRO52Updater->setEnabled(false);
+    return was;
+}
+
+void TForm1::RestoreControls(const UpdateControls& was) {
+    ActualitzarConnector->setEnabled(was.step1);
+    ActualitzarKx52->setEnabled(was.step2);
+    AboutKESTRO52->setEnabled(was.about1);
+    AboutKESTRO52Updater->setEnabled(was.about2);
+}
+
+void TForm1::Actualitzar() {
+    const UpdateControls was = UpdateControlsOff();
     mq::Actualitzar(context_, UpdateUserOf());
-    ActualitzarConnector->setEnabled(step1);
-    ActualitzarKx52->setEnabled(step2);
+    RestoreControls(was);
 }
 
 void TForm1::SetDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch) {
@@ -328,14 +340,12 @@ void TForm1::Puestaenhora1Click() {
 }
 
 void TForm1::ActualitzarKx52Click() {
-    // The run pumps window messages; with the buttons off no second update can start from them.
-    // They come back as they were, so a refused start cannot re-enable them under another run.
-    const bool connectorOn = ActualitzarConnector->isEnabled();
-    ActualitzarConnector->setEnabled(false);
-    ActualitzarKx52->setEnabled(false);
+    // The controls come back as they were, so a refused start cannot re-enable them under
+    // another run; this button itself was just clicked, so it was on.
+    UpdateControls was = UpdateControlsOff();
+    was.step2 = true;
     mq::ActualitzarKx52Click(context_, UpdateUserOf());
-    ActualitzarConnector->setEnabled(connectorOn);
-    ActualitzarKx52->setEnabled(true);
+    RestoreControls(was);
 }
 
 void TForm1::Salir1Click() {

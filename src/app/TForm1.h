@@ -112,6 +112,18 @@ class TForm1 : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // What an update turns off while it runs, as it was before: both step buttons (no second
+    // update from the messages it pumps) and the About items (their modal windows would hold
+    // the transfer still, half written, until closed).
+    struct UpdateControls {
+        bool step1;
+        bool step2;
+        bool about1;
+        bool about2;
+    };
+    UpdateControls UpdateControlsOff();
+    void RestoreControls(const UpdateControls& was);
+
     void BuildControls();
     void BuildMenu();
     void HookDeviceWatch();
