@@ -68,6 +68,21 @@ class TestTextFile : public QObject {
         }
     }
 
+    // A file past the size limit is refused before it is read (a sparse file: no disk used).
+    void oversizedFileDoesNotOpen() {
+        QTemporaryDir dir;
+        const std::string path = WriteFile(dir, "huge.hex", ":00000001FF\n");
+        QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
+        TextFile file;
+        QVERIFY(!file.Open(path));
+        QVERIFY(file.TooLarge());
+        QVERIFY(!file.IsOpen());
+        QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize));
+        QVERIFY(file.Open(path));
+        QVERIFY(!file.TooLarge());
+        QCOMPARE(file.Size(), int64_t(TextFile::kMaxSize));
+    }
+
     void missingFileDoesNotOpen() {
         TextFile file;
         QVERIFY(!file.Open("/nonexistent/firmware.mq418"));

@@ -17,6 +17,11 @@ bool TextFile::Open(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) {
         return false;
     }
+    const uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (error || bytes > kMaxSize) {
+        tooLarge_ = !error;
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -41,6 +46,7 @@ bool TextFile::Open(const std::string& path) {
 
 void TextFile::Close() {
     open_ = false;
+    tooLarge_ = false;
     size_ = 0;
     text_.clear();
     text_.shrink_to_fit();

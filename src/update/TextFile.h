@@ -14,8 +14,14 @@ class TextFile {
     // Characters of one line that fit the buffer beside the line feed and the terminating zero.
     static constexpr size_t kMaxLine = 98;
 
-    // Reads the file; false (and closed) when it cannot be opened or read.
+    // Largest file read. Firmware files are a few megabytes at most; a file picked by mistake
+    // (a disk image, a video) would otherwise be read whole into memory, the window frozen.
+    static constexpr uintmax_t kMaxSize = 64u * 1024 * 1024;
+
+    // Reads the file; false (and closed) when it cannot be opened or read, or is larger than
+    // kMaxSize (then TooLarge() says so).
     bool Open(const std::string& path);
+    bool TooLarge() const { return tooLarge_; }
     void Close();
     bool IsOpen() const { return open_; }
     // The file's length in bytes on disk, carriage returns and anything after Ctrl-Z included.
@@ -35,6 +41,7 @@ class TextFile {
 
   private:
     bool open_ = false;
+    bool tooLarge_ = false;
     int64_t size_ = 0;
     std::string text_;  // the content after the text-mode translation
     size_t pos_ = 0;
