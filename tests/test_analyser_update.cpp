@@ -113,8 +113,8 @@ class TestAnalyserUpdate : public QObject {
                                            "Updating. Please wait.", "Updated successfully"}));
         QCOMPARE(u.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
         QVERIFY(u.progressShown && u.okEnabled && u.barVisible && !u.busy);
-        QCOMPARE(u.barMax, int(content.size()));
-        QCOMPARE(u.barPosition, u.barMax);
+        QCOMPARE(u.bar.Maximum(), int(content.size()));
+        QCOMPARE(u.bar.Position(), u.bar.Maximum());
         QCOMPARE(u.confirmations, 1);
         QVERIFY(!run.rig.state.EsInterficie);
     }
@@ -163,9 +163,9 @@ class TestAnalyserUpdate : public QObject {
             steps.push_back(int(line.size()) + 2);
         }
         QCOMPARE(run.user.steps, steps);
-        QCOMPARE(run.user.barMax, int(content.size()));
+        QCOMPARE(run.user.bar.Maximum(), int(content.size()));
         const int total = std::accumulate(steps.begin(), steps.end(), 0);
-        QCOMPARE(total == run.user.barMax, barEndsExactly);
+        QCOMPARE(total == run.user.bar.Maximum(), barEndsExactly);
     }
 
     // With no record to send, the run would erase the analyser and report success: such a file

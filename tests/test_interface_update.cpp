@@ -203,10 +203,10 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.statusHistory,
                  (std::vector<std::string>{"Please wait", "Updating", "Updated successfully"}));
         QCOMPARE(s.user.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
-        QCOMPARE(s.user.barMin, 0);
-        QCOMPARE(s.user.barMax, 4096);
+        QCOMPARE(s.user.bar.Minimum(), 0);
+        QCOMPARE(s.user.bar.Maximum(), 4096);
         QCOMPARE(s.user.steps, std::vector<int>(65, 64));
-        QCOMPARE(s.user.barPosition, 4096);
+        QCOMPARE(s.user.bar.Position(), 4096);
         QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.busy);
         QVERIFY(s.rig.sink.shown.empty());
         QVERIFY(s.rig.state.EsInterficie);
@@ -249,10 +249,10 @@ class TestInterfaceUpdate : public QObject {
         const std::vector<HidReport> reports = s.Written();
         QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1));
         QCOMPARE(BlocksSent(reports), std::vector<uint32_t>{0x1000});
-        QCOMPARE(s.user.barMin, 0);
-        QCOMPARE(s.user.barMax, barMax);
+        QCOMPARE(s.user.bar.Minimum(), 0);
+        QCOMPARE(s.user.bar.Maximum(), barMax);
         QCOMPARE(s.user.steps, std::vector<int>{64});
-        QCOMPARE(s.user.barPosition, barMax);  // full after its one step
+        QCOMPARE(s.user.bar.Position(), barMax);  // full after its one step
         CheckFlash(s.Loader(), ImageOf(path), {0x1000});
         QCOMPARE(s.user.status, std::string("Updated successfully"));
         QCOMPARE(s.user.dialogShown, 0);
@@ -273,8 +273,8 @@ class TestInterfaceUpdate : public QObject {
         const HexImage image = ImageOf(path);
         CheckFlash(s.Loader(), image, blocks);
         QCOMPARE(s.Loader().flash[0x1101], uint8_t('r'));  // the last stored byte arrived
-        QCOMPARE(s.user.barMax, 0x101);
-        QCOMPARE(s.user.barPosition, 0x101);
+        QCOMPARE(s.user.bar.Maximum(), 0x101);
+        QCOMPARE(s.user.bar.Position(), 0x101);
     }
 
     void blockPlan_data() {
@@ -325,7 +325,7 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(sent.size(), size_t(1984));
         QCOMPARE(sent[sent.size() - 2], uint32_t(0x1FFC0));
         QCOMPARE(s.Loader().flash[0x1FFFF], uint8_t(0x4F));
-        QCOMPARE(s.user.barPosition, s.user.barMax);
+        QCOMPARE(s.user.bar.Position(), s.user.bar.Maximum());
     }
 
     // A record far past the image raises E beyond it: the blocks stop with the stored data,
@@ -344,8 +344,8 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(BlocksSent(s.Written()), blocks);
         CheckFlash(s.Loader(), ImageOf(path), blocks);
         QCOMPARE(s.Loader().writesToUnerased, 0);
-        QCOMPARE(s.user.barMax, 0xFFF);
-        QCOMPARE(s.user.barPosition, s.user.barMax);
+        QCOMPARE(s.user.bar.Maximum(), 0xFFF);
+        QCOMPARE(s.user.bar.Position(), s.user.bar.Maximum());
     }
 
     // Every way out: what the user sees, the file name kept or not, the progress window.

@@ -71,7 +71,7 @@ void QtUpdateUser::SetBarRange(int minimum, int maximum) {
 
 void QtUpdateUser::SetBarMaximum(int maximum) {
     if (UpdatingFORM != nullptr) {
-        UpdatingFORM->SetRange(UpdatingFORM->Progres->minimum(), maximum);
+        UpdatingFORM->SetRange(UpdatingFORM->Bar().Minimum(), maximum);
     }
 }
 

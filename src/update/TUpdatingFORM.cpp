@@ -1,4 +1,4 @@
-// The progress window's controls and its bar arithmetic.
+// The progress window's controls; its bar shows the state a ProgressBar keeps.
 #include "update/TUpdatingFORM.h"
 
 #include <QGuiApplication>
@@ -6,8 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <climits>
 
 #include "app/WidgetColours.h"
 
@@ -52,8 +50,7 @@ TUpdatingFORM::TUpdatingFORM() {
     Progres = new QProgressBar(this);
     Progres->setObjectName("Progres");
     Progres->setGeometry(8, 120, 332, 17);
-    Progres->setRange(0, 100);
-    Progres->setValue(0);
+    ShowBar();
     Progres->setTextVisible(false);
 
     OutUpd = new QPushButton("OK", this);
@@ -63,24 +60,23 @@ TUpdatingFORM::TUpdatingFORM() {
 }
 
 void TUpdatingFORM::SetRange(int minimum, int maximum) {
-    const int position = Progres->value();
-    // Qt draws a range of no width as a busy indicator that never stops moving; the window
-    // keeps a still bar, empty for such a range.
-    const int top = maximum > minimum || minimum == INT_MAX ? maximum : minimum + 1;
-    Progres->setRange(minimum, std::max(minimum, top));
-    SetPosition(position);
+    bar_.SetRange(minimum, maximum);
+    ShowBar();
 }
 
 void TUpdatingFORM::SetPosition(int position) {
-    // QProgressBar ignores a value outside its range; the bar of the updates stops at its ends.
-    Progres->setValue(std::clamp(position, Progres->minimum(), Progres->maximum()));
+    bar_.SetPosition(position);
+    ShowBar();
 }
 
 void TUpdatingFORM::StepBy(int step) {
-    const int from = std::max(Progres->value(), Progres->minimum());
-    const long long next = static_cast<long long>(from) + step;
-    SetPosition(
-        static_cast<int>(std::clamp<long long>(next, Progres->minimum(), Progres->maximum())));
+    bar_.Step(step);
+    ShowBar();
+}
+
+void TUpdatingFORM::ShowBar() {
+    Progres->setRange(bar_.Minimum(), bar_.Maximum());
+    Progres->setValue(bar_.Position());
 }
 
 void TUpdatingFORM::showEvent(QShowEvent* event) {

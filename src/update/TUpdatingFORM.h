@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "update/ProgressBar.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -21,13 +23,11 @@ class TUpdatingFORM : public QDialog {
     QProgressBar* Progres;
     QPushButton* OutUpd;
 
-    // Advances Progres by `step`, stopping at its maximum.
+    // Each moves the bar by ProgressBar's rules and shows the result in Progres.
     void StepBy(int step);
-    // Sets Progres's range, keeping the position inside it (QProgressBar would reset it). A
-    // range of no width becomes one unit wide, so the bar stays still and empty.
     void SetRange(int minimum, int maximum);
-    // Sets Progres's position, taking a value outside the range as its nearest end.
     void SetPosition(int position);
+    const mq::ProgressBar& Bar() const { return bar_; }
 
   public slots:
     // Hides the window; it stays for the next update.
@@ -37,4 +37,10 @@ class TUpdatingFORM : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    // Copies bar_ into Progres, which would reset or ignore a value outside its range.
+    void ShowBar();
+
+    mq::ProgressBar bar_;
 };

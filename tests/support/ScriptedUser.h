@@ -3,11 +3,11 @@
 // can check what the user would have seen at each step.
 #pragma once
 
-#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "update/ProgressBar.h"
 #include "update/UpdateUser.h"
 
 namespace mq::test {
@@ -27,9 +27,8 @@ class ScriptedUser : public UpdateUser {
     std::string doNotDisconnect;
     bool okEnabled = true;
     bool barVisible = true;
-    int barMin = 0;
-    int barMax = 100;
-    int barPosition = 0;
+    // The bar by the progress window's own rules.
+    ProgressBar bar;
     std::vector<int> steps;
     bool progressShown = false;
     bool busy = false;
@@ -65,18 +64,12 @@ class ScriptedUser : public UpdateUser {
     void SetDoNotDisconnect(const std::string& text) override { doNotDisconnect = text; }
     void SetOkEnabled(bool enabled) override { okEnabled = enabled; }
     void SetBarVisible(bool visible) override { barVisible = visible; }
-    void SetBarRange(int minimum, int maximum) override {
-        barMin = minimum;
-        barMax = maximum;
-        barPosition = std::clamp(barPosition, barMin, std::max(barMin, barMax));
-    }
-    void SetBarMaximum(int maximum) override { SetBarRange(barMin, maximum); }
-    void SetBarPosition(int position) override {
-        barPosition = std::clamp(position, barMin, std::max(barMin, barMax));
-    }
+    void SetBarRange(int minimum, int maximum) override { bar.SetRange(minimum, maximum); }
+    void SetBarMaximum(int maximum) override { bar.SetRange(bar.Minimum(), maximum); }
+    void SetBarPosition(int position) override { bar.SetPosition(position); }
     void StepBar(int step) override {
         steps.push_back(step);
-        barPosition = std::clamp(barPosition + step, barMin, std::max(barMin, barMax));
+        bar.Step(step);
     }
     void ShowProgress() override { progressShown = true; }
     void SetBusy(bool on) override { busy = on; }
