@@ -7,6 +7,7 @@
 #include "update/InterfaceLoader.h"
 #include "update/TextFile.h"
 #include "update/UpdateRun.h"
+#include "update/UpdateSteps.h"
 #include "update/UpdateUser.h"
 
 namespace mq {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kNotFound = 207;
 constexpr int kBadChecksum = 201;
-constexpr int kYes = 1;
 // The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
 constexpr int kRestartSlices = 40;
 constexpr int kRestartSliceMs = 100;
@@ -113,8 +113,7 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
         return;
     }
     if (!EndsWith(name, ".hex")) {
-        context.messages.Show(MessageIcon::Information, Messages::kWarning,
-                              "Unrecognizable file format.");
+        RefuseFileFormat(context.messages);
         state.CommandLinePath.clear();
         return;
     }
@@ -123,7 +122,7 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
         state.CommandLinePath.clear();
         return;
     }
-    user.SetBusy(true);
+    BusyCursor busy(user);
     context.pump.Pump();
     // A file cut short or holding nothing to send goes the way of a bad checksum, with its own
     // reason: the interface is erased only for an image that is there in full.
@@ -141,22 +140,14 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
             context.messages.Show(MessageIcon::Warning, Messages::kWarning, refusal);
         }
         file.Close();
-        user.SetBusy(false);
         state.CommandLinePath.clear();
         return;
     }
-    if (user.Confirm() != kYes) {
+    if (user.Confirm() != UpdateUser::kYes) {
         file.Close();
-        user.SetBusy(false);
         return;
     }
-    user.SetBarPosition(0);
-    user.SetBarVisible(true);
-    user.SetOkEnabled(false);
-    user.SetStatus("Please wait");
-    user.SetDoNotDisconnect("Do not disconnect");
-    user.ShowProgress();
-    context.pump.Pump();
+    OpenProgress(user, context.pump);
 
     bool done = false;
     {
@@ -167,16 +158,13 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     }
     file.Close();
     if (!done) {
-        user.SetStatus("Updating failed");
+        ShowUpdateFailed(user);
         user.SetOkEnabled(true);
         user.SetBarVisible(false);
-        user.SetBusy(false);
         return;
     }
-    user.SetStatus("Updated successfully");
-    user.SetDoNotDisconnect("You can disconnect MQ-418 now");
+    ShowUpdated(user);
     user.SetOkEnabled(true);
-    user.SetBusy(false);
     state.CommandLinePath.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "update/EsperaMs.h"
 #include "update/TextFile.h"
 #include "update/UpdateRun.h"
+#include "update/UpdateSteps.h"
 #include "update/UpdateUser.h"
 
 namespace mq {
@@ -32,18 +33,6 @@ constexpr int kAfterUpdateModeMs = 2000;
 constexpr int kBeforeRecordsMs = 200;
 // The analyser restarts after "*RS0"; the program waits it out without pumping.
 constexpr int kRestartPauseMs = 12000;
-
-// The hourglass from the moment it is set until the run ends, whichever way it ends.
-class BusyCursor {
-  public:
-    explicit BusyCursor(UpdateUser& user) : user_(user) { user_.SetBusy(true); }
-    ~BusyCursor() { user_.SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-  private:
-    UpdateUser& user_;
-};
 
 class AnalyserUpdate {
   public:
@@ -80,8 +69,7 @@ AnalyserOutcome AnalyserUpdate::Run() {
         return AnalyserOutcome::Cancelled;
     }
     if (!IsAnalyserFileName(path)) {
-        c_.messages.Show(MessageIcon::Information, Messages::kWarning,
-                         "Unrecognizable file format.");
+        RefuseFileFormat(c_.messages);
         return AnalyserOutcome::WrongExtension;
     }
     if (!file_.Open(path)) {
@@ -95,7 +83,7 @@ AnalyserOutcome AnalyserUpdate::Run() {
         file_.Close();
         return AnalyserOutcome::Incomplete;
     }
-    if (user_.Confirm() != 1) {
+    if (user_.Confirm() != UpdateUser::kYes) {
         file_.Close();
         return AnalyserOutcome::Declined;
     }
@@ -131,14 +119,7 @@ bool AnalyserUpdate::CheckLines(const std::string& path) {
 }
 
 AnalyserOutcome AnalyserUpdate::Transfer() {
-    user_.SetBarPosition(0);
-    user_.SetBarMaximum(static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
-    user_.SetBarVisible(true);
-    user_.SetOkEnabled(false);
-    user_.SetStatus("Please wait");
-    user_.SetDoNotDisconnect("Do not disconnect");
-    user_.ShowProgress();
-    c_.pump.Pump();
+    OpenProgress(user_, c_.pump, static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
 
     if (EnviaComanda(c_.link, kUpdateMode) == 0) {
         return Fail();
@@ -163,8 +144,7 @@ AnalyserOutcome AnalyserUpdate::Transfer() {
         c_.messages.Show(MessageIcon::Information, Messages::kWarning, "error 2");
     }
     CheckCorrection();
-    user_.SetStatus("Updated successfully");
-    user_.SetDoNotDisconnect("You can disconnect MQ-418 now");
+    ShowUpdated(user_);
     user_.SetBarPosition(static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
     return AnalyserOutcome::Succeeded;
 }
@@ -219,7 +199,7 @@ void AnalyserUpdate::CheckCorrection() {
 }
 
 AnalyserOutcome AnalyserUpdate::Fail() {
-    user_.SetStatus("Updating failed");
+    ShowUpdateFailed(user_);
     user_.SetBarVisible(false);
     return AnalyserOutcome::Failed;
 }

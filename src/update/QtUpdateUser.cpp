@@ -34,7 +34,7 @@ std::string QtUpdateUser::DialogFileName() const {
 
 int QtUpdateUser::Confirm() {
     if (ConfUpgr == nullptr) {
-        return TConfUpgr::kNo;
+        return kNo;
     }
     return ConfUpgr->exec();
 }

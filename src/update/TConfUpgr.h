@@ -1,9 +1,11 @@
 // The confirmation dialog both updates ask before anything is sent: names the update, the
-// interface's current version (interface update only) and the file, and answers Yes (modal
-// result 1) or No (2; the close box and Escape count as No).
+// interface's current version (interface update only) and the file, and answers Yes or No as
+// UpdateUser's kYes and kNo (the close box and Escape count as No).
 #pragma once
 
 #include <QDialog>
+
+#include "update/UpdateUser.h"
 
 class QLabel;
 class QPushButton;
@@ -15,9 +17,6 @@ struct AppContext;
 class TConfUpgr : public QDialog {
     Q_OBJECT
   public:
-    static constexpr int kYes = 1;
-    static constexpr int kNo = 2;
-
     explicit TConfUpgr(mq::AppContext& context);
 
     QLabel* VersioActual;
@@ -29,9 +28,9 @@ class TConfUpgr : public QDialog {
   public slots:
     // Fills the caption, the version line and the file line from the program-wide state.
     void FormShow();
-    void SIClick() { done(kYes); }
-    void NOClick() { done(kNo); }
-    void reject() override { done(kNo); }
+    void SIClick() { done(mq::UpdateUser::kYes); }
+    void NOClick() { done(mq::UpdateUser::kNo); }
+    void reject() override { done(mq::UpdateUser::kNo); }
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -18,7 +18,11 @@ class UpdateUser {
     // The full name the dialog holds now (its last choice).
     virtual std::string DialogFileName() const = 0;
 
-    // The confirmation dialog, modal: 1 for Yes, 2 for No or its close box.
+    // The confirmation dialog's answers.
+    static constexpr int kYes = 1;
+    static constexpr int kNo = 2;  // also its close box and Escape
+
+    // The confirmation dialog, modal: kYes or kNo.
     virtual int Confirm() = 0;
 
     // The progress window's operations.

@@ -51,7 +51,7 @@ class ScriptedUser : public UpdateUser {
     int Confirm() override {
         ++confirmations;
         if (answers.empty()) {
-            return 2;
+            return kNo;
         }
         const int answer = answers.front();
         answers.pop_front();

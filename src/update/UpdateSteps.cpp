@@ -1,0 +1,45 @@
+// The progress window's opening and closing states and the busy cursor, as both updates show
+// them.
+#include "update/UpdateSteps.h"
+
+#include "app/Clock.h"
+#include "app/Messages.h"
+#include "update/UpdateUser.h"
+
+namespace mq {
+
+void OpenProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum) {
+    user.SetBarPosition(0);
+    if (barMaximum) {
+        user.SetBarMaximum(*barMaximum);
+    }
+    user.SetBarVisible(true);
+    user.SetOkEnabled(false);
+    user.SetStatus("Please wait");
+    user.SetDoNotDisconnect("Do not disconnect");
+    user.ShowProgress();
+    pump.Pump();
+}
+
+void ShowUpdated(UpdateUser& user) {
+    user.SetStatus("Updated successfully");
+    user.SetDoNotDisconnect("You can disconnect MQ-418 now");
+}
+
+void ShowUpdateFailed(UpdateUser& user) {
+    user.SetStatus("Updating failed");
+}
+
+void RefuseFileFormat(Messages& messages) {
+    messages.Show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
+}
+
+BusyCursor::BusyCursor(UpdateUser& user) : user_(user) {
+    user_.SetBusy(true);
+}
+
+BusyCursor::~BusyCursor() {
+    user_.SetBusy(false);
+}
+
+}  // namespace mq

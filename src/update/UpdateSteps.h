@@ -1,0 +1,40 @@
+// What both update procedures show their user the same way: the progress window as a transfer
+// starts and as it ends, the refusal of a file by its name, and the busy cursor held from the
+// file's check to the end of the run.
+#pragma once
+
+#include <optional>
+
+namespace mq {
+
+class EventPump;
+class Messages;
+class UpdateUser;
+
+// The progress window as a transfer starts: the bar at 0 (over 0..barMaximum when given),
+// shown, OK off, "Please wait", "Do not disconnect". Pumps once so the window is drawn before
+// the first report goes out.
+void OpenProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum = {});
+
+// The window's texts after a whole transfer: success, and that the instrument may be unplugged.
+void ShowUpdated(UpdateUser& user);
+
+// The window's state line after a transfer broke off; the "Do not disconnect" line stays.
+void ShowUpdateFailed(UpdateUser& user);
+
+// The box for a file whose name is not of the kind the update takes.
+void RefuseFileFormat(Messages& messages);
+
+// The hourglass from the moment it is set until the run ends, whichever way it ends.
+class BusyCursor {
+  public:
+    explicit BusyCursor(UpdateUser& user);
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+  private:
+    UpdateUser& user_;
+};
+
+}  // namespace mq
