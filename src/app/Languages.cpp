@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/EndsWith.h"
+
 namespace mq::languages {
 
 namespace fs = std::filesystem;
@@ -16,14 +18,11 @@ namespace {
 constexpr size_t kMaxLineBytes = 4 * kMaxName + 2;
 constexpr int kCtrlZ = 0x1A;
 
-bool EndsWithLng(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
+// The extension in any case: "CASTELLANO.LNG" is listed too.
+bool EndsWithLng(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".lng";
+    return EndsWith(name, ".lng");
 }
 
 bool IsContinuationByte(unsigned char c) {

@@ -3,6 +3,7 @@
 #include "update/Actualitzar.h"
 
 #include "app/AppContext.h"
+#include "app/EndsWith.h"
 #include "update/IntelHex.h"
 #include "update/InterfaceLoader.h"
 #include "update/TextFile.h"
@@ -19,11 +20,6 @@ constexpr int kBadChecksum = 201;
 // The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
 constexpr int kRestartSlices = 40;
 constexpr int kRestartSliceMs = 100;
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // Why a file that passed the checksum test is still refused; empty for a whole image.
 std::string ContentRefusal(HexContent content, const std::string& name) {

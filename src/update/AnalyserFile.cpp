@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/EndsWith.h"
 #include "update/HexValue.h"
 
 namespace mq {
@@ -19,8 +20,7 @@ size_t Count(std::string_view line) {
 }  // namespace
 
 bool IsAnalyserFileName(std::string_view path) {
-    return path.size() >= kExtension.size() &&
-           path.substr(path.size() - kExtension.size()) == kExtension;
+    return EndsWith(path, kExtension);
 }
 
 std::vector<uint8_t> RegistreAnalitzador() {
