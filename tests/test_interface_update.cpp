@@ -277,6 +277,35 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.bar.Position(), 0x101);
     }
 
+    // The file replaced on disk by a copy cut short while the confirmation is open: what is
+    // sent is the image that was checked.
+    void fileReplacedAfterTheCheck() {
+        Step1 s;
+        const std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        const HexImage checked = ImageOf(path);
+        struct Replacing : test::ScriptedUser {
+            std::function<void()> onConfirm;
+            int Confirm() override {
+                onConfirm();
+                return ScriptedUser::Confirm();
+            }
+        };
+        Replacing user;
+        user.onConfirm = [&] {
+            std::vector<std::string> records = RecordsEndingAt0x2000();
+            records.resize(records.size() / 2);
+            s.files.Write("io.hex", WithoutEndRecord(records));
+        };
+        user.files = {path};
+        user.answers = {1};
+        Actualitzar(s.rig.context, user);
+        QVERIFY(ImageOf(path).bytes != checked.bytes);  // the file did change
+        QCOMPARE(user.status, std::string("Updated successfully"));
+        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x2000);
+        QCOMPARE(BlocksSent(s.Written()), blocks);
+        CheckFlash(s.Loader(), checked, blocks);
+    }
+
     void blockPlan_data() {
         QTest::addColumn<qlonglong>("end");
         QTest::addColumn<qlonglong>("lastStored");

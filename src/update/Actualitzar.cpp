@@ -41,11 +41,10 @@ std::string VersionFolder(const std::string& programFolder) {
     return programFolder + "VERSION" + separator;
 }
 
-// The transfer once the confirmation was given: true on success. On failure it has sent no
-// report after the one that failed.
-bool Transfer(AppContext& context, UpdateUser& user, TextFile& file) {
+// The transfer of the checked image with end address `end` once the confirmation was given:
+// true on success. On failure it has sent no report after the one that failed.
+bool Transfer(AppContext& context, UpdateUser& user, const HexImage& image, int64_t end) {
     DeviceLink& link = context.link;
-    file.Rewind();
     LoaderReports reports(link);
     if (!reports.Mode(1)) {
         return false;
@@ -63,8 +62,6 @@ bool Transfer(AppContext& context, UpdateUser& user, TextFile& file) {
             return false;
         }
     }
-    HexImage image;
-    const int64_t end = CarregaImatge(file, image);
     const BlockPlan plan = PlanBlocks(end, image.lastStored);
     user.SetBarRange(0, plan.barMaximum);
     user.SetStatus("Updating");
@@ -121,12 +118,16 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     BusyCursor busy(user);
     context.pump.Pump();
     // A file cut short or holding nothing to send goes the way of a bad checksum, with its own
-    // reason: the interface is erased only for an image that is there in full.
+    // reason: the interface is erased only for an image that is there in full. The image
+    // checked here is the one sent, read from the file once.
+    HexImage image;
+    int64_t end = 0;
     std::string refusal;
     bool valid = ProvaCheckSum(file);
     if (valid) {
         file.Rewind();
-        refusal = ContentRefusal(CheckContent(file), name);
+        end = CarregaImatge(file, image);
+        refusal = ContentRefusal(CheckContent(image), name);
         valid = refusal.empty();
     }
     if (!valid) {
@@ -150,7 +151,7 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
         // From the mode command on, the interface restarts and the bus changes: no other
         // procedure may search or exchange reports until the transfer is over.
         LinkHold hold(context.link);
-        done = Transfer(context, user, file);
+        done = Transfer(context, user, image, end);
     }
     file.Close();
     if (!done) {

@@ -90,9 +90,7 @@ int64_t CarregaImatge(TextFile& file, HexImage& image) {
     return end;
 }
 
-HexContent CheckContent(TextFile& file) {
-    HexImage image;
-    CarregaImatge(file, image);
+HexContent CheckContent(const HexImage& image) {
     if (!image.endRecord) {
         return HexContent::NoEndRecord;
     }

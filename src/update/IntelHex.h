@@ -37,14 +37,14 @@ bool ProvaCheckSum(TextFile& file);
 // wholly within 0x1000..0x1FFFF; data digits the line does not hold count as 0.
 int64_t CarregaImatge(TextFile& file, HexImage& image);
 
-// What reading the file from its position as CarregaImatge does finds. A copy cut short (no
-// type-01 record) or a file with nothing for the image area passes ProvaCheckSum, yet sending
-// it would erase the interface and leave it with a partial or empty image.
+// What an image CarregaImatge built holds. A copy cut short (no type-01 record) or a file with
+// nothing for the image area passes ProvaCheckSum, yet sending it would erase the interface
+// and leave it with a partial or empty image.
 enum class HexContent {
     Firmware,     // a type-01 record, and at least one byte of the image area stored before it
     NoEndRecord,  // the file ends without a type-01 record
     NoData,       // nothing of the image area before the type-01 record
 };
-HexContent CheckContent(TextFile& file);
+HexContent CheckContent(const HexImage& image);
 
 }  // namespace mq
