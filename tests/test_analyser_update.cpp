@@ -11,6 +11,7 @@
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
 #include "update/EsperaMs.h"
+#include "update/TextFile.h"
 
 using namespace mq;
 using test::Joined;
@@ -230,7 +231,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(int(sim.records.size()), records);
         QStringList shown;
         for (const std::string& box : run.Boxes()) {
-            shown << QString::fromStdString(box);
+            shown << QString::fromStdString(box).replace(run.dir.path(), "<folder>");
         }
         QCOMPARE(shown, boxes);
         QCOMPARE(run.user.status, std::string("Updating failed"));
@@ -355,7 +356,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(QString::fromStdString(sim.commands.back()), lastCommand);
         QStringList shown;
         for (const std::string& box : run.Boxes()) {
-            shown << QString::fromStdString(box);
+            shown << QString::fromStdString(box).replace(run.dir.path(), "<folder>");
         }
         QCOMPARE(shown, boxes);
         QVERIFY(run.user.okEnabled);
@@ -386,6 +387,11 @@ class TestAnalyserUpdate : public QObject {
                                  << QStringList{format} << 0;
         QTest::newRow("file missing")
             << "missing" << int(AnalyserOutcome::CannotOpen) << 1 << QStringList{} << 0;
+        QTest::newRow("file too large")
+            << "huge" << int(AnalyserOutcome::CannotOpen) << 1
+            << QStringList{"Warning!|<folder>/firmware.mq418 is larger than 64 MB: it is not a "
+                           "firmware file. Nothing was sent to the MQ-418."}
+            << 0;
         QTest::newRow("confirmation declined")
             << "decline" << int(AnalyserOutcome::Declined) << 1 << QStringList{} << 1;
         QTest::newRow("link held by another update")
@@ -419,6 +425,12 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "missing") {
             run.user.files.push_back(run.dir.filePath("absent.mq418").toStdString());
             got = ActualitzarKx52Click(run.rig.context, run.user);
+        } else if (fault == "huge") {
+            const QString huge = run.dir.filePath("firmware.mq418");
+            QFile(huge).open(QIODevice::WriteOnly);
+            QVERIFY(QFile::resize(huge, TextFile::kMaxSize + 1));
+            run.user.files.push_back(huge.toStdString());
+            got = ActualitzarKx52Click(run.rig.context, run.user);
         } else if (fault == "running") {
             run.rig.state.UpdateRunning = true;
             got = run.Start(Joined(ShortFirmware(), "\n"), name, answer);
@@ -434,7 +446,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(int(sim.Written().size()), clockSets);  // the clock report at most
         QStringList shown;
         for (const std::string& box : run.Boxes()) {
-            shown << QString::fromStdString(box);
+            shown << QString::fromStdString(box).replace(run.dir.path(), "<folder>");
         }
         QCOMPARE(shown, boxes);
         QCOMPARE(run.user.confirmations, confirmations);

@@ -395,6 +395,11 @@ class TestInterfaceUpdate : public QObject {
             << "Warning!|Unrecognizable file format." << false << "" << false << 0 << false;
         QTest::newRow("file cannot be opened") << "missing"
                                                << "" << false << "" << false << 0 << false;
+        QTest::newRow("file too large")
+            << "huge"
+            << "Warning!|<folder>/io.hex is larger than 64 MB: it is not a firmware file. "
+               "Nothing was sent to the MQ-418."
+            << false << "" << false << 0 << false;
         QTest::newRow("checksum check fails")
             << "badsum"
             << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
@@ -451,6 +456,8 @@ class TestInterfaceUpdate : public QObject {
             path = s.files.Write("io.HEX", FileEndingAt0x2000());
         } else if (situation == "missing") {
             path = s.files.Folder() + "/absent.hex";
+        } else if (situation == "huge") {
+            QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
         } else if (situation == "badsum") {
             path = s.files.Write("io.hex", ":0400000001020304F0\n");
         } else if (situation == "noend") {

@@ -112,6 +112,9 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     }
     TextFile file;
     if (!file.Open(name)) {
+        if (file.TooLarge()) {
+            RefuseTooLarge(context.messages, name);
+        }
         state.CommandLinePath.clear();
         return;
     }

@@ -73,6 +73,9 @@ AnalyserOutcome AnalyserUpdate::Run() {
         return AnalyserOutcome::WrongExtension;
     }
     if (!file_.Open(path)) {
+        if (file_.TooLarge()) {
+            RefuseTooLarge(c_.messages, path);
+        }
         user_.SetOkEnabled(true);
         return AnalyserOutcome::CannotOpen;
     }

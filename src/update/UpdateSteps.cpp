@@ -4,6 +4,7 @@
 
 #include "app/Clock.h"
 #include "app/Messages.h"
+#include "update/TextFile.h"
 #include "update/UpdateUser.h"
 
 namespace mq {
@@ -32,6 +33,12 @@ void ShowUpdateFailed(UpdateUser& user) {
 
 void RefuseFileFormat(Messages& messages) {
     messages.Show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
+}
+
+void RefuseTooLarge(Messages& messages, const std::string& path) {
+    messages.Show(MessageIcon::Warning, Messages::kWarning,
+                  path + " is larger than " + std::to_string(TextFile::kMaxSize >> 20) +
+                      " MB: it is not a firmware file. Nothing was sent to the MQ-418.");
 }
 
 BusyCursor::BusyCursor(UpdateUser& user) : user_(user) {

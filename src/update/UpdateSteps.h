@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace mq {
 
@@ -24,6 +25,9 @@ void ShowUpdateFailed(UpdateUser& user);
 
 // The box for a file whose name is not of the kind the update takes.
 void RefuseFileFormat(Messages& messages);
+
+// The box for a file too large to be firmware (TextFile::kMaxSize); nothing was read or sent.
+void RefuseTooLarge(Messages& messages, const std::string& path);
 
 // The hourglass from the moment it is set until the run ends, whichever way it ends.
 class BusyCursor {
