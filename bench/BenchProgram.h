@@ -18,7 +18,7 @@ namespace mq::bench {
 class VirtualClock : public Clock {
   public:
     void SleepMs(int ms) override { now_ += ms; }
-    LocalDateTime Now() override { return {2024, 3, 5, 14, 7, 9, 0}; }
+    LocalDateTime Now() override { return {2024, 3, 5, 14, 7, 9}; }
     int64_t MonotonicMs() override { return now_; }
 
   private:

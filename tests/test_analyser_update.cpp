@@ -497,7 +497,7 @@ class TestAnalyserUpdate : public QObject {
 
     void theRunSetsTheInstrumentClock() {
         Run run;
-        run.rig.clock.localNow = {2031, 12, 24, 23, 59, 58, 999};
+        run.rig.clock.localNow = {2031, 12, 24, 23, 59, 58};
         run.user.files.push_back("");
         QCOMPARE(ActualitzarKx52Click(run.rig.context, run.user), AnalyserOutcome::Cancelled);
         QCOMPARE(run.rig.instrument.analyser.clock,

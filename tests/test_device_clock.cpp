@@ -12,7 +12,7 @@ class TestDeviceClock : public QObject {
     Q_OBJECT
   private slots:
     void reportBytes() {
-        const HidReport report = ClockReport({2024, 3, 5, 14, 7, 9, 512});
+        const HidReport report = ClockReport({2024, 3, 5, 14, 7, 9});
         const uint8_t expected[] = {0x00, 0x03, 0x23, 0x18, 0x03, 0x05, 0x0E, 0x07, 0x09};
         for (size_t i = 0; i < sizeof expected; ++i) {
             QCOMPARE(report[i], expected[i]);
@@ -34,7 +34,7 @@ class TestDeviceClock : public QObject {
     void yearByte() {
         QFETCH(int, year);
         QFETCH(int, byte);
-        QCOMPARE(int(ClockReport({year, 12, 31, 23, 59, 59, 0})[3]), byte);
+        QCOMPARE(int(ClockReport({year, 12, 31, 23, 59, 59})[3]), byte);
     }
 
     void puestaenhoraSetsTheClock() {

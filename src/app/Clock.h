@@ -14,7 +14,6 @@ struct LocalDateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    int millisecond = 0;
 };
 
 class Clock {

@@ -15,7 +15,6 @@ class OpenFileDialog : public QFileDialog {
     QString FileName() const { return fileName_; }
     // The folder the next showing opens in.
     void SetInitialDir(const QString& folder) { initialDir_ = folder; }
-    QString InitialDir() const { return initialDir_; }
 
   private:
     QString fileName_;

@@ -62,7 +62,7 @@ TForm1::TForm1(mq::AppContext& context) : context_(context) {
 }
 
 mq::UpdateUser& TForm1::UpdateUserOf() {
-    return user_ != nullptr ? *user_ : *qtUser_;
+    return *qtUser_;
 }
 
 TForm1::~TForm1() = default;

@@ -82,9 +82,8 @@ class TForm1 : public QMainWindow {
     OpenFileDialog* CarregarHex;
 
     // Whom the update procedures ask and show things to: this program's own dialogs and
-    // progress window, unless another user (a scripted one) was put in their place.
+    // progress window.
     mq::UpdateUser& UpdateUserOf();
-    void SetUpdateUser(mq::UpdateUser* user) { user_ = user; }
 
   public slots:
     // ActualitzarConnector ("Step 1: Update input-output interface").
@@ -134,5 +133,4 @@ class TForm1 : public QMainWindow {
     bool hooked_ = false;  // AlExecutar has installed AppMessage
     bool refreshing_ = false;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
-    mq::UpdateUser* user_ = nullptr;
 };

@@ -25,7 +25,6 @@ class EepromGrid {
 
     // The cell of page byte `index` (0..255).
     const std::string& ByteCell(int index) const { return cells_[index]; }
-    void SetByteCell(int index, const std::string& text) { cells_[index] = text; }
 
     // Every cell from a page: two upper-case hexadecimal digits each.
     void Fill(const PageBytes& page);

@@ -19,7 +19,6 @@ class Lum82Service {
     Lum82Service(AppContext& context, Lum82View& view);
 
     EepromGrid& Grid() { return grid_; }
-    const Camps& Labels() const { return camps_; }
     int Page() const { return page_; }
     // Moves the selector (and the window's drop-down with it).
     void SelectPage(int page);

@@ -27,8 +27,6 @@ class SimLoader {
     // leaves the bus for a moment and comes back under a new node).
     bool Handle(const HidReport& report);
 
-    bool InUpdateMode() const { return updateMode_; }
-
     // What the interface holds and went through, for tests to read back.
     std::vector<uint8_t> flash;
     std::vector<int> erasedPages;  // in the order the erase commands came

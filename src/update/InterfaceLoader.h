@@ -29,8 +29,6 @@ class LoaderReports {
     // Commands 5 and 6: the block at `address` from the image, 32 bytes each.
     bool Block(const HexImage& image, int64_t address);
 
-    const HidReport& Buffer() const { return buffer_; }
-
   private:
     bool Send(uint8_t command);
 

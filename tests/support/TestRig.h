@@ -43,7 +43,7 @@ class VirtualClock : public Clock {
 
     int64_t nowMs = 0;
     int64_t slept = 0;
-    LocalDateTime localNow{2024, 3, 5, 14, 7, 9, 512};
+    LocalDateTime localNow{2024, 3, 5, 14, 7, 9};
     std::function<void(int64_t)> onSleep;
 };
 
