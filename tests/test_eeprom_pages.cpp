@@ -5,6 +5,7 @@
 
 #include "FakeLum82View.h"
 #include "TestRig.h"
+#include "device/HexDigits.h"
 #include "service/EepromGrid.h"
 #include "service/Lum82Service.h"
 
@@ -56,7 +57,7 @@ class TestEepromPages : public QObject {
         QCOMPARE(EepromGrid::RowHeader(1), std::string("00"));
         QCOMPARE(EepromGrid::RowHeader(2), std::string("10"));
         QCOMPARE(EepromGrid::RowHeader(16), std::string("F0"));
-        QCOMPARE(EepromGrid::HexByte(0x0A), std::string("0A"));
+        QCOMPARE(HexByte(0x0A), std::string("0A"));
         EepromGrid grid;
         grid.SetCell(0, 3, "99");  // headers are not cells of the page
         grid.SetCell(17, 3, "99");
@@ -74,7 +75,7 @@ class TestEepromPages : public QObject {
         service.SelectPage(7);
         service.ReadEEPROM();
         for (int i = 0; i < 256; ++i) {
-            QCOMPARE(service.Grid().ByteCell(i), EepromGrid::HexByte(Pattern(3)[i]));
+            QCOMPARE(service.Grid().ByteCell(i), HexByte(Pattern(3)[i]));
         }
         const std::vector<HidReport> reads = WithOpcode(rig.instrument, 0x21);
         QCOMPARE(reads.size(), size_t(8));

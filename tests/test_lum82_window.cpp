@@ -13,6 +13,7 @@
 
 #include "ServiceWindows.h"
 #include "Spin.h"
+#include "device/HexDigits.h"
 #include "service/TLum82.h"
 #include "service/UpDownArrows.h"
 
@@ -120,7 +121,7 @@ class TestLum82Window : public QObject {
         QTest::mouseClick(Lum82->ReadEEPROM, Qt::LeftButton);
         QTableWidget* grid = Lum82->EEPROM;
         QCOMPARE(grid->item(1, 1)->text(), QString("01"));
-        QCOMPARE(grid->item(16, 16)->text(), EepromGrid::HexByte(Pattern(1)[255]).c_str());
+        QCOMPARE(grid->item(16, 16)->text(), HexByte(Pattern(1)[255]).c_str());
         QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
         QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
 

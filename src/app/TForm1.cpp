@@ -39,7 +39,7 @@ const QColor kNavy(0, 0, 128);
 
 // The instrument's texts are 8-bit, one byte per character: an erased EEPROM byte (0xFF)
 // shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate characters.
-QString InstrumentText(const std::string& bytes) {
+QString Latin1Text(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 }  // namespace
@@ -290,10 +290,10 @@ void TForm1::ConnectionStatus() {
         Model->setEnabled(true);
         Mod->setText(QString::fromStdString(link.DeviceModel()));
         SNumber->setEnabled(true);
-        SN->setText(InstrumentText(GetSerial()));
+        SN->setText(Latin1Text(GetSerial()));
         context_.pump.Pump();
         FVersion->setEnabled(true);
-        FV->setText(InstrumentText(GetVersion()));
+        FV->setText(Latin1Text(GetVersion()));
         context_.pump.Pump();
         Mod->move(Model->x() + Model->width() + 3, Mod->y());
         SN->move(SNumber->x() + SNumber->width() + 3, SN->y());
@@ -305,7 +305,7 @@ void TForm1::ConnectionStatus() {
             Lum82->ConnexioCalib->setText(
                 QString::fromStdString(texts[mq::TextTable::kConnectedText]));
             SetBackground(Lum82->ConnexioCalib, kBlue);
-            Lum82->SerialCalib->setText("Serial: " + InstrumentText(GetSerial()));
+            Lum82->SerialCalib->setText("Serial: " + Latin1Text(GetSerial()));
         }
     } else {
         Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));

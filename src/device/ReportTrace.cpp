@@ -1,6 +1,8 @@
 // The --trace file writer.
 #include "device/ReportTrace.h"
 
+#include "device/HexDigits.h"
+
 namespace mq {
 
 ReportTrace::~ReportTrace() {
@@ -18,12 +20,10 @@ bool ReportTrace::Open(const std::string& path) {
 }
 
 std::string ReportTrace::Hex(const HidReport& report) {
-    static const char kDigits[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(report.size() * 2);
     for (uint8_t byte : report) {
-        text.push_back(kDigits[byte >> 4]);
-        text.push_back(kDigits[byte & 0x0F]);
+        text += HexByte(byte);
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "device/InstrumentText.h"
 #include "service/E82Camps.h"
 
 namespace mq {
@@ -138,17 +139,7 @@ void Store(PageBytes& page0, PageBytes& page1, int key, int value) {
 
 // File text is Windows-1252; message boxes take UTF-8.
 std::string Shown(std::string_view text) {
-    std::string utf8;
-    for (char c : text) {
-        const auto byte = static_cast<uint8_t>(c);
-        if (byte < 0x80) {
-            utf8.push_back(c);
-        } else {
-            utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-    }
-    return "'" + utf8 + "'";
+    return "'" + Latin1ToUtf8(text) + "'";
 }
 
 std::string At(size_t lineNumber) {

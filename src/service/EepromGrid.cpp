@@ -1,6 +1,7 @@
 // Cell texts of the EEPROM grid and their conversion to and from bytes.
 #include "service/EepromGrid.h"
 
+#include "device/HexDigits.h"
 #include "update/HexValue.h"
 
 namespace mq {
@@ -51,11 +52,6 @@ std::string EepromGrid::ColumnHeader(int column) {
 
 std::string EepromGrid::RowHeader(int row) {
     return HexByte(static_cast<uint8_t>(16 * (row - 1)));
-}
-
-std::string EepromGrid::HexByte(uint8_t value) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[value >> 4], kDigits[value & 15]};
 }
 
 uint8_t EepromGrid::CellByte(const std::string& text) {

@@ -37,8 +37,6 @@ class EepromGrid {
     static std::string ColumnHeader(int column);
     static std::string RowHeader(int row);
 
-    // "0A", "FF".
-    static std::string HexByte(uint8_t value);
     // The first two characters as hexadecimal digits: "0"-"9" and "A"-"F" count, anything else
     // (lower-case letters included) and a missing character count as 0. "7" → 0x70,
     // "a5" → 0x05, "123" → 0x12, "" → 0x00.

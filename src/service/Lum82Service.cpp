@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "device/ConnectionInfo.h"
+#include "device/HexDigits.h"
 #include "service/E82Load.h"
 #include "service/E82Save.h"
 #include "service/EepromPages.h"
@@ -210,8 +211,7 @@ bool Lum82Service::WriteSerial(const std::string& serial) {
     }
     int stored = 0;
     for (; stored < kSerialMax && stored < static_cast<int>(serial.size()); ++stored) {
-        grid_.SetCell(stored + 1, kSerialRow,
-                      EepromGrid::HexByte(static_cast<uint8_t>(serial[stored])));
+        grid_.SetCell(stored + 1, kSerialRow, HexByte(static_cast<uint8_t>(serial[stored])));
     }
     grid_.SetCell(stored + 1, kSerialRow, "0");
     view_.ShowGrid();

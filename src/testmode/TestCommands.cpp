@@ -6,6 +6,7 @@
 #include "app/Messages.h"
 #include "device/DeviceLink.h"
 #include "device/Exchanges.h"
+#include "device/HexDigits.h"
 
 namespace mq::testmode {
 
@@ -20,11 +21,6 @@ constexpr std::array<const char*, 16> kIC41 = {
 // The two digits after "*I2" that address a chip.
 const char* Address(Chip chip) {
     return chip == Chip::IC21 ? "40" : "42";
-}
-
-std::string Hex(uint8_t byte) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
 }
 }  // namespace
 
@@ -47,8 +43,8 @@ std::string PrepareCommand(Chip chip) {
 }
 
 std::string SignalCommand(Chip chip, uint16_t bits) {
-    return std::string("*I2") + Address(chip) + "02" + Hex(static_cast<uint8_t>(bits & 0xFF)) +
-           Hex(static_cast<uint8_t>(bits >> 8));
+    return std::string("*I2") + Address(chip) + "02" + HexByte(static_cast<uint8_t>(bits & 0xFF)) +
+           HexByte(static_cast<uint8_t>(bits >> 8));
 }
 
 std::string AttenuatorCommand(int value) {
