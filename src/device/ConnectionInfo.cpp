@@ -8,22 +8,15 @@
 
 namespace mq {
 
-namespace {
-constexpr size_t kSerialStart = 240;
-constexpr size_t kSerialMax = 15;
-constexpr int kBlocks = 8;
-constexpr int kBlockSize = 32;
-}  // namespace
-
 std::string GetVersion(DeviceLink& link) {
     HidReport reply{};
     link.Exchange(CommandReport(op::kVersion), reply);
     return ReplyText(reply, kPayload);
 }
 
-bool ReadPage(DeviceLink& link, int page, std::array<uint8_t, 256>& bytes) {
+bool ReadPage(DeviceLink& link, int page, PageBytes& bytes) {
     bytes.fill(0);
-    for (int block = 0; block < kBlocks; ++block) {
+    for (int block = 0; block < eeprom::kBlocks; ++block) {
         HidReport request = CommandReport(op::kReadBlock);
         request[3] = static_cast<uint8_t>(page);
         request[4] = static_cast<uint8_t>(block);
@@ -33,21 +26,22 @@ bool ReadPage(DeviceLink& link, int page, std::array<uint8_t, 256>& bytes) {
         if (!link.Exchange(request, reply)) {
             return false;
         }
-        std::copy_n(reply.begin() + kPayload, kBlockSize, bytes.begin() + block * kBlockSize);
+        std::copy_n(reply.begin() + kPayload, eeprom::kBlockSize,
+                    bytes.begin() + block * eeprom::kBlockSize);
     }
     return true;
 }
 
-std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page) {
-    std::array<uint8_t, 256> bytes{};
+PageBytes ReadPage(DeviceLink& link, int page) {
+    PageBytes bytes{};
     ReadPage(link, page, bytes);
     return bytes;
 }
 
-std::string SerialFromPage(const std::array<uint8_t, 256>& page) {
+std::string SerialFromPage(const PageBytes& page) {
     std::string serial;
-    for (size_t i = 0; i < kSerialMax && page[kSerialStart + i] != 0; ++i) {
-        serial.push_back(static_cast<char>(page[kSerialStart + i]));
+    for (int i = 0; i < eeprom::kSerialMax && page[eeprom::kSerialStart + i] != 0; ++i) {
+        serial.push_back(static_cast<char>(page[eeprom::kSerialStart + i]));
     }
     return serial;
 }

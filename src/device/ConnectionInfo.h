@@ -2,9 +2,9 @@
 // (opcode 20) and the serial number stored in bytes 240..254 of EEPROM page 0 (8 × opcode 33).
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
+
+#include "device/EepromLayout.h"
 
 namespace mq {
 
@@ -16,10 +16,10 @@ std::string GetVersion(DeviceLink& link);
 std::string GetSerial(DeviceLink& link);
 // Reads the 256 bytes of one EEPROM page, block by block, on the current handle. False when a
 // block went unanswered: that block and those after it read as zeros.
-bool ReadPage(DeviceLink& link, int page, std::array<uint8_t, 256>& bytes);
+bool ReadPage(DeviceLink& link, int page, PageBytes& bytes);
 // The same when only the bytes matter (the connection panel's serial number).
-std::array<uint8_t, 256> ReadPage(DeviceLink& link, int page);
+PageBytes ReadPage(DeviceLink& link, int page);
 // The serial number held by a page-0 image: bytes 240.. up to the first zero, at most 15.
-std::string SerialFromPage(const std::array<uint8_t, 256>& page);
+std::string SerialFromPage(const PageBytes& page);
 
 }  // namespace mq

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace mq {
+#include "device/EepromLayout.h"
 
-using PageBytes = std::array<uint8_t, 256>;
+namespace mq {
 
 class EepromGrid {
   public:
@@ -43,7 +43,7 @@ class EepromGrid {
     static uint8_t CellByte(const std::string& text);
 
   private:
-    std::array<std::string, 256> cells_;
+    std::array<std::string, eeprom::kPageSize> cells_;
 };
 
 }  // namespace mq

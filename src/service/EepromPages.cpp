@@ -9,15 +9,14 @@
 namespace mq {
 
 int WritePage(DeviceLink& link, int page, const PageBytes& bytes) {
-    constexpr int kBlocks = 8;
-    constexpr int kBlockSize = 32;
     constexpr size_t kData = 5;
     int taken = 0;
-    for (int block = 0; block < kBlocks; ++block) {
+    for (int block = 0; block < eeprom::kBlocks; ++block) {
         HidReport request = CommandReport(op::kWriteBlock);
         request[3] = static_cast<uint8_t>(page);
         request[4] = static_cast<uint8_t>(block);
-        std::copy_n(bytes.begin() + block * kBlockSize, kBlockSize, request.begin() + kData);
+        std::copy_n(bytes.begin() + block * eeprom::kBlockSize, eeprom::kBlockSize,
+                    request.begin() + kData);
         taken = link.Write(request);
     }
     return taken;

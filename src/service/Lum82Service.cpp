@@ -17,8 +17,6 @@
 namespace mq {
 
 namespace {
-constexpr int kSerialRow = 16;
-constexpr int kSerialMax = 15;
 const char* const kErrorCaption = "MQ-418 Updater";
 const char* const kNothingWritten = "Nothing was written to the instrument.";
 
@@ -209,11 +207,15 @@ bool Lum82Service::WriteSerial(const std::string& serial) {
     if (!ReadPageFor(0, kNothingWritten)) {
         return false;
     }
+    // The grid's column c and row r hold page byte 16·(r−1)+(c−1).
+    const auto setByte = [this](int index, const std::string& text) {
+        grid_.SetCell(index % 16 + 1, index / 16 + 1, text);
+    };
     int stored = 0;
-    for (; stored < kSerialMax && stored < static_cast<int>(serial.size()); ++stored) {
-        grid_.SetCell(stored + 1, kSerialRow, HexByte(static_cast<uint8_t>(serial[stored])));
+    for (; stored < eeprom::kSerialMax && stored < static_cast<int>(serial.size()); ++stored) {
+        setByte(eeprom::kSerialStart + stored, HexByte(static_cast<uint8_t>(serial[stored])));
     }
-    grid_.SetCell(stored + 1, kSerialRow, "0");
+    setByte(eeprom::kSerialStart + stored, "0");
     view_.ShowGrid();
     return WriteEEPROM();
 }

@@ -18,6 +18,7 @@
 #include "app/AppContext.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
+#include "device/EepromLayout.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
 #include "service/ServicePictures.h"
@@ -313,7 +314,7 @@ void TLum82::TimeButtonClick() {
 
 void TLum82::WriteSerialNClick() {
     const QString serial = SerialPart1->text() + SerialPart2->text();
-    for (const QChar c : serial.left(15)) {
+    for (const QChar c : serial.left(mq::eeprom::kSerialMax)) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
             context_.messages.Show(mq::MessageIcon::Error, "MQ-418 Updater",
                                    "The serial number may hold only ASCII letters, digits and "
