@@ -35,9 +35,6 @@ void Lum82Service::SelectPage(int page) {
 }
 
 bool Lum82Service::ReadSelected() {
-    if (context_.link.Held()) {
-        return false;
-    }
     context_.link.CercaDispositiu();
     PageBytes bytes{};
     const bool whole = ReadPage(context_.link, page_, bytes);
@@ -80,6 +77,27 @@ bool Lum82Service::ReadPageFor(int page, const std::string& consequence) {
     return false;
 }
 
+bool Lum82Service::ReadBothPages(PageBytes& page0, PageBytes& page1,
+                                 const std::string& consequence) {
+    if (!ReadPageFor(0, consequence)) {
+        return false;
+    }
+    page0 = grid_.Bytes();
+    if (!ReadPageFor(1, consequence)) {
+        return false;
+    }
+    page1 = grid_.Bytes();
+    return true;
+}
+
+bool Lum82Service::WriteBack(int page, const PageBytes& bytes) {
+    SelectPage(page);
+    ReadSelected();
+    grid_.Fill(bytes);
+    view_.ShowGrid();
+    return WriteEEPROM();
+}
+
 void Lum82Service::ShowError(const std::string& text) {
     context_.messages.Show(MessageIcon::Error, kErrorCaption, text);
 }
@@ -97,15 +115,11 @@ void Lum82Service::Save() {
     if (!file) {
         return;
     }
-    const std::string notSaved = "Nothing was saved in \"" + path + "\".";
-    if (!ReadPageFor(0, notSaved)) {
+    PageBytes page0{};
+    PageBytes page1{};
+    if (!ReadBothPages(page0, page1, "Nothing was saved in \"" + path + "\".")) {
         return;
     }
-    const PageBytes page0 = grid_.Bytes();
-    if (!ReadPageFor(1, notSaved)) {
-        return;
-    }
-    const PageBytes page1 = grid_.Bytes();
     file << E82Text(camps_, page0, page1);
     file.flush();
     if (!file) {
@@ -136,14 +150,11 @@ void Lum82Service::Load() {
         return;
     }
 
-    if (!ReadPageFor(0, kNothingWritten)) {
+    PageBytes page0{};
+    PageBytes page1{};
+    if (!ReadBothPages(page0, page1, kNothingWritten)) {
         return;
     }
-    PageBytes page0 = grid_.Bytes();
-    if (!ReadPageFor(1, kNothingWritten)) {
-        return;
-    }
-    PageBytes page1 = grid_.Bytes();
     std::string error;
     if (!ApplyE82(text, page0, page1, error)) {
         ShowError(error + "\n" + kNothingWritten);
@@ -151,18 +162,9 @@ void Lum82Service::Load() {
     }
     // Each page is read once more just before it is written; what goes out is the page read
     // whole above with the file's values applied.
-    SelectPage(0);
-    ReadSelected();
-    grid_.Fill(page0);
-    view_.ShowGrid();
-    if (!WriteEEPROM()) {
-        return;
+    if (WriteBack(0, page0)) {
+        WriteBack(1, page1);
     }
-    SelectPage(1);
-    ReadSelected();
-    grid_.Fill(page1);
-    view_.ShowGrid();
-    WriteEEPROM();
 }
 
 bool Lum82Service::InitQuickEEPROM() {

@@ -46,19 +46,27 @@ class Lum82Service {
 
     // WriteSerialNClick with the joined serial number: WriteSerial, then MirarSiCalibrat.
     void WriteSerialN(const std::string& serial);
-    bool WriteSerial(const std::string& serial);
-    bool MirarSiCalibrat();
 
     // Largest file Load reads; an image file is a few kilobytes.
     static constexpr size_t kMaxFileSize = 64 * 1024;
 
   private:
-    // The selected page into the grid; false when a block went unanswered or the link is held.
+    // The steps of WriteSerialN: the serial number into page 0, then the calibration mark.
+    bool WriteSerial(const std::string& serial);
+    bool MirarSiCalibrat();
+
+    // The selected page into the grid; false when a block went unanswered. It does not look at
+    // the link: every public operation returns at its start while an update holds it.
     bool ReadSelected();
     // Selects and reads a page an operation is about to change or save. A page not read whole
     // is never written back or saved: its unread blocks would be zeros, not the instrument's
     // bytes. The user is told why, and what did not happen (`consequence`).
     bool ReadPageFor(int page, const std::string& consequence);
+    // Pages 0 and 1, each read whole, as Save and Load start from.
+    bool ReadBothPages(PageBytes& page0, PageBytes& page1, const std::string& consequence);
+    // Selects the page, reads it once more, then writes `bytes` in its place: WriteEEPROM's
+    // result.
+    bool WriteBack(int page, const PageBytes& bytes);
     void ShowError(const std::string& text);
 
     AppContext& context_;
