@@ -173,6 +173,54 @@ class TestEepromPages : public QObject {
         QCOMPARE(rig.instrument.Written().size(), size_t(8));
     }
 
+    void serialNumberFault_data() {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("letters, digits, signs") << QByteArray("MQ418-0001") << false;
+        QTest::newRow("space and tilde") << QByteArray(" ~") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("control character") << QByteArray("12\t4") << true;
+        QTest::newRow("delete") << QByteArray("12\x7F") << true;
+        QTest::newRow("accented letter") << QByteArray("12\xC3\xA9") << true;
+        QTest::newRow("fault in the 15th character") << QByteArray("12345678901234\x01") << true;
+        QTest::newRow("fault after the 15 stored") << QByteArray("123456789012345\x01") << false;
+    }
+    void serialNumberFault() {
+        QFETCH(QByteArray, serial);
+        QFETCH(bool, refused);
+        QCOMPARE(!SerialNumberFault(serial.toStdString()).empty(), refused);
+    }
+
+    // The front panel and the serial number are refused while an update holds the link, like
+    // the page operations; a faulty serial number is still explained.
+    void frontPanelAndSerialWhileAnUpdateHoldsTheLink() {
+        test::TestRig rig;
+        test::FakeLum82View view;
+        Lum82Service service(rig.context, view);
+        rig.link.CercaDispositiu();
+        {
+            LinkHold hold(rig.link);
+            service.Key(key::kMenu);
+            service.KeyHold(true);
+            QVERIFY(!service.ReadValues());
+            QVERIFY(!service.SerialAccepted("123"));
+            QVERIFY(rig.instrument.Written().empty());
+            QVERIFY(rig.sink.shown.empty());
+            QVERIFY(!service.SerialAccepted("12\t"));
+            QCOMPARE(rig.sink.shown.size(), size_t(1));
+        }
+        service.Key(key::kStoRcl);
+        service.KeyHold(false);
+        const std::optional<Readings> readings = service.ReadValues();
+        QVERIFY(readings);
+        QCOMPARE(readings->temperature, rig.instrument.lumetra.temperature);
+        QCOMPARE(readings->battery, rig.instrument.lumetra.battery);
+        QCOMPARE(rig.instrument.lumetra.keys, std::vector<uint8_t>{key::kStoRcl});
+        QCOMPARE(rig.instrument.lumetra.holds, std::vector<bool>{false});
+        QVERIFY(service.SerialAccepted("123"));
+        QCOMPARE(rig.sink.shown.size(), size_t(1));
+    }
+
     void unplugged() {
         test::TestRig rig;
         test::FakeLum82View view;

@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "device/ConnectionInfo.h"
+#include "device/EepromLayout.h"
 #include "device/HexDigits.h"
 #include "service/E82Load.h"
 #include "service/E82Save.h"
@@ -24,6 +25,17 @@ std::string UnansweredRead(int page) {
     return "The instrument did not answer the read of EEPROM page " + std::to_string(page) + ".";
 }
 }  // namespace
+
+std::string SerialNumberFault(std::string_view serial) {
+    for (const char c : serial.substr(0, eeprom::kSerialMax)) {
+        const auto code = static_cast<uint8_t>(c);
+        if (code < 0x20 || code > 0x7E) {
+            return "The serial number may hold only ASCII letters, digits and signs. Nothing was "
+                   "written.";
+        }
+    }
+    return {};
+}
 
 Lum82Service::Lum82Service(AppContext& context, Lum82View& view) : context_(context), view_(view) {
     OmplirCamps(camps_);
@@ -194,6 +206,34 @@ void Lum82Service::TimeButton() {
         return;  // a clock report in the middle of an update's transfer would corrupt it
     }
     SendClock(context_.link, context_.clock);
+}
+
+bool Lum82Service::SerialAccepted(const std::string& serial) {
+    const std::string fault = SerialNumberFault(serial);
+    if (!fault.empty()) {
+        ShowError(fault);
+        return false;
+    }
+    return !context_.link.Held();
+}
+
+void Lum82Service::Key(uint8_t code) {
+    if (!context_.link.Held()) {
+        SendKey(context_.link, code);
+    }
+}
+
+void Lum82Service::KeyHold(bool pressed) {
+    if (!context_.link.Held()) {
+        SendKeyHold(context_.link, pressed);
+    }
+}
+
+std::optional<Readings> Lum82Service::ReadValues() {
+    if (context_.link.Held()) {
+        return std::nullopt;
+    }
+    return ReadReadings(context_.link);
 }
 
 void Lum82Service::WriteSerialN(const std::string& serial) {

@@ -1,18 +1,27 @@
 // The LUMETRA-82 service procedures behind the window: page read and write through the grid,
-// .e82 save and load, quick initialisation, serial number and calibration mark, and the clock.
+// .e82 save and load, quick initialisation, serial number and calibration mark, the clock, and
+// the front-panel keys and readings.
 // Every EEPROM operation sets the page, reads it into the grid, changes cells, writes it back.
 // While an update holds the link, the window's own operations do nothing.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "service/E82Camps.h"
 #include "service/EepromGrid.h"
+#include "service/PanelKeys.h"
 
 namespace mq {
 
 struct AppContext;
 class Lum82View;
+
+// Why a typed serial number (UTF-8) cannot be written, or empty when it can: the characters
+// stored, the first 15, must be printable ASCII. Those after them are never stored, so they
+// are not looked at.
+std::string SerialNumberFault(std::string_view serial);
 
 class Lum82Service {
   public:
@@ -44,8 +53,18 @@ class Lum82Service {
     // TimeButtonClick: the PC's date and time into the instrument's clock.
     void TimeButton();
 
+    // WriteSerialNClick, first half: true when the joined serial number is to be written.
+    // False after telling the user when SerialNumberFault finds a fault; false without a word
+    // while an update holds the link (the typed number then stays in the window).
+    bool SerialAccepted(const std::string& serial);
     // WriteSerialNClick with the joined serial number: WriteSerial, then MirarSiCalibrat.
     void WriteSerialN(const std::string& serial);
+
+    // The front panel from the PC: a key press, press-and-hold, and the readings (nothing
+    // while an update holds the link).
+    void Key(uint8_t code);
+    void KeyHold(bool pressed);
+    std::optional<Readings> ReadValues();
 
     // Largest file Load reads; an image file is a few kilobytes.
     static constexpr size_t kMaxFileSize = 64 * 1024;

@@ -18,7 +18,6 @@
 #include "app/AppContext.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
-#include "device/EepromLayout.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
 #include "service/ServicePictures.h"
@@ -266,46 +265,34 @@ void TLum82::InitQuickEEPROM() {
 }
 
 void TLum82::KeyClick(QObject* sender) {
-    if (context_.link.Held()) {
-        return;
-    }
     if (sender == Menu) {
-        mq::SendKey(context_.link, mq::key::kMenu);
+        service_.Key(mq::key::kMenu);
     } else if (sender == Sel) {
-        mq::SendKey(context_.link, mq::key::kSel);
+        service_.Key(mq::key::kSel);
     } else if (sender == StoRcl) {
-        mq::SendKey(context_.link, mq::key::kStoRcl);
+        service_.Key(mq::key::kStoRcl);
     }
 }
 
 void TLum82::UpDown1Click(bool up) {
-    if (context_.link.Held()) {
-        return;
-    }
-    mq::SendKey(context_.link, up ? mq::key::kUp : mq::key::kDown);
+    service_.Key(up ? mq::key::kUp : mq::key::kDown);
 }
 
 void TLum82::Button3MouseDown() {
-    if (context_.link.Held()) {
-        return;
-    }
-    mq::SendKeyHold(context_.link, true);
+    service_.KeyHold(true);
 }
 
 void TLum82::Button3MouseUp() {
-    if (context_.link.Held()) {
-        return;
-    }
-    mq::SendKeyHold(context_.link, false);
+    service_.KeyHold(false);
 }
 
 void TLum82::ReadValuesClick() {
-    if (context_.link.Held()) {
+    const std::optional<mq::Readings> readings = service_.ReadValues();
+    if (!readings) {
         return;
     }
-    const mq::Readings readings = mq::ReadReadings(context_.link);
-    Temperatura->setText(QString::fromStdString(mq::TemperatureText(readings.temperature)));
-    Battery->setText(QString::fromStdString(mq::BatteryText(readings.battery)));
+    Temperatura->setText(QString::fromStdString(mq::TemperatureText(readings->temperature)));
+    Battery->setText(QString::fromStdString(mq::BatteryText(readings->battery)));
 }
 
 void TLum82::TimeButtonClick() {
@@ -313,20 +300,12 @@ void TLum82::TimeButtonClick() {
 }
 
 void TLum82::WriteSerialNClick() {
-    const QString serial = SerialPart1->text() + SerialPart2->text();
-    for (const QChar c : serial.left(mq::eeprom::kSerialMax)) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
-            context_.messages.Show(mq::MessageIcon::Error, "MQ-418 Updater",
-                                   "The serial number may hold only ASCII letters, digits and "
-                                   "signs. Nothing was written.");
-            return;
-        }
-    }
-    if (context_.link.Held()) {
-        return;  // nothing is written while an update runs, so the typed part stays
+    const std::string serial = (SerialPart1->text() + SerialPart2->text()).toStdString();
+    if (!service_.SerialAccepted(serial)) {
+        return;
     }
     SerialPart2->clear();
-    service_.WriteSerialN(serial.toLatin1().toStdString());
+    service_.WriteSerialN(serial);
 }
 
 void TLum82::WLButtonEditClick() {
