@@ -242,18 +242,11 @@ void TForm1::AppMessage(unsigned message, bool& /*handled*/) {
 }
 
 void TForm1::Timer2Timer() {
-    // Fired while the running refresh pumps messages: that refresh absorbs it, and a refresh
-    // nested inside another would only repeat its exchanges (and, with a silent instrument,
-    // nest again at every pump).
-    if (refreshing_) {
-        return;
+    // A refresh that did not run (an update holds the link, or the tick came while a refresh
+    // pumps messages) keeps the timer armed.
+    if (ConnectionStatus()) {
+        Timer2->stop();
     }
-    // An update holds the link: the timer stays armed and the refresh runs after the update.
-    if (context_.link.Held()) {
-        return;
-    }
-    ConnectionStatus();
-    Timer2->stop();
 }
 
 std::string TForm1::GetVersion() {
@@ -264,20 +257,24 @@ std::string TForm1::GetSerial() {
     return mq::GetSerial(context_.link);
 }
 
-void TForm1::ConnectionStatus() {
+bool TForm1::ConnectionStatus() {
     mq::DeviceLink& link = context_.link;
     if (link.Held()) {
-        // A search now would close the handle the update is working on.
-        if (link.Trace() != nullptr) {
-            link.Trace()->Note("connection refresh deferred: an update holds the link");
-        }
+        // A search now would close the handle the update is working on. The trace notes the
+        // deferral once, when it arms the timer, not at every tick of it.
         if (!Timer2->isActive()) {
+            if (link.Trace() != nullptr) {
+                link.Trace()->Note("connection refresh deferred: an update holds the link");
+            }
             Timer2->start();
         }
-        return;
+        return false;
     }
+    // Called while the running refresh pumps messages: that refresh absorbs the call, and a
+    // refresh nested inside another would only repeat its exchanges (and, with a silent
+    // instrument, nest again at every pump).
     if (refreshing_) {
-        return;
+        return false;
     }
     refreshing_ = true;
     const mq::TextTable& texts = context_.state.Texts;
@@ -324,6 +321,7 @@ void TForm1::ConnectionStatus() {
         }
     }
     refreshing_ = false;
+    return true;
 }
 
 void TForm1::Puestaenhora1Click() {

@@ -35,9 +35,10 @@ class TForm1 : public QMainWindow {
     void AlExecutar();
     // Step 1, the interface update, with both Step buttons off while it runs.
     void Actualitzar();
-    // Reads the instrument and refreshes the connection panel. While an update holds the link
-    // it exchanges nothing and leaves Timer2 armed, so the refresh runs once the update ends.
-    void ConnectionStatus();
+    // Reads the instrument and refreshes the connection panel; true when it did. While an
+    // update holds the link it exchanges nothing and leaves Timer2 armed, so the refresh runs
+    // once the update ends; called while a refresh runs already, it does nothing.
+    bool ConnectionStatus();
     std::string GetVersion();
     std::string GetSerial();
     // The application message hook: a device change arms Timer2 (an armed timer keeps its
