@@ -1,4 +1,4 @@
-// Command-line parsing.
+// A --trace with no file after it, as the last argument, counts as a word of the path.
 #include "app/CommandLine.h"
 
 namespace mq {

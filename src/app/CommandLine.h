@@ -1,7 +1,8 @@
 // What the program takes from its command line: --simulate and --trace FILE are taken out
-// first, then the one remaining argument is the firmware path with one pair of enclosing
-// double quotes removed. (The shell has normally removed the quotes already; dropping the
-// first and last characters unconditionally would cut a real character off each end.)
+// first, then the remaining arguments, joined with single spaces (a path with spaces that a
+// shell split), are the firmware path with one pair of enclosing double quotes removed. (The
+// shell has normally removed the quotes already; dropping the first and last characters
+// unconditionally would cut a real character off each end.)
 #pragma once
 
 #include <string>

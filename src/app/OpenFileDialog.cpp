@@ -1,4 +1,5 @@
-// The open-file dialog.
+// Qt's own dialog rather than the platform's, and the completer popup hidden after every
+// showing.
 #include "app/OpenFileDialog.h"
 
 #include <QAbstractItemView>

@@ -1,5 +1,6 @@
 // Message boxes for real: application-modal, no owner window, OK button; kept on top while a
-// window of the program that stays on top is shown.
+// window of the program that stays on top is shown. Also the real event pump, which hands
+// Qt's pending events to their handlers while a procedure waits.
 #pragma once
 
 #include "app/Clock.h"

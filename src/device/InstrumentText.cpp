@@ -1,4 +1,5 @@
-// Conversion of the instrument's 8-bit texts into the program's UTF-8.
+// Latin-1 is the first 256 code points of Unicode: bytes below 0x80 stay as they are, the others
+// become two UTF-8 bytes.
 #include "device/InstrumentText.h"
 
 #include <cstdint>

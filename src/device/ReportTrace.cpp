@@ -1,4 +1,4 @@
-// The --trace file writer.
+// Opening appends: several runs with the same --trace file leave one trace, oldest first.
 #include "device/ReportTrace.h"
 
 #include "device/HexDigits.h"

@@ -1,4 +1,4 @@
-// Up/down arrows.
+// Two tool buttons stacked without margins, each taking half the widget's height.
 #include "service/UpDownArrows.h"
 
 #include <QToolButton>

@@ -1,4 +1,4 @@
-// EsperaMs.
+// Each slice sleeps before it pumps, so even a 1 ms wait lets the windows repaint once.
 #include "update/EsperaMs.h"
 
 #include <cstdint>

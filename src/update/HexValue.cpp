@@ -1,4 +1,5 @@
-// HexValue.
+// Accumulates in unsigned 32 bits: eight digits from "80000000" up give negative values
+// rather than overflowing.
 #include "update/HexValue.h"
 
 namespace mq {
