@@ -10,6 +10,16 @@
 
 namespace mq::test {
 
+// The next scripted answer of a file dialog; an empty script answers "" (cancel).
+inline std::string NextName(std::deque<std::string>& names) {
+    if (names.empty()) {
+        return {};
+    }
+    std::string name = names.front();
+    names.pop_front();
+    return name;
+}
+
 class FakeLum82View : public Lum82View {
   public:
     std::deque<std::string> saveNames;  // "" = cancel
@@ -25,8 +35,8 @@ class FakeLum82View : public Lum82View {
     std::string loadedPath;
     std::function<void()> onRefresh;  // runs at each connection refresh, e.g. to unplug
 
-    std::string SaveFileName() override { return Next(saveNames); }
-    std::string OpenFileName() override { return Next(openNames); }
+    std::string SaveFileName() override { return NextName(saveNames); }
+    std::string OpenFileName() override { return NextName(openNames); }
     void ShowGrid() override { ++gridShown; }
     void ShowPage(int p) override { page = p; }
     void SetBusy(bool on) override {
@@ -46,16 +56,6 @@ class FakeLum82View : public Lum82View {
         }
     }
     void ShowLoadedPath(const std::string& path) override { loadedPath = path; }
-
-  private:
-    static std::string Next(std::deque<std::string>& names) {
-        if (names.empty()) {
-            return {};
-        }
-        std::string name = names.front();
-        names.pop_front();
-        return name;
-    }
 };
 
 }  // namespace mq::test

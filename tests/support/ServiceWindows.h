@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "FakeLum82View.h"
 #include "TestRig.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
@@ -20,18 +21,8 @@ class ScriptedE82Dialogs : public E82Dialogs {
   public:
     std::deque<std::string> saveNames;
     std::deque<std::string> openNames;
-    std::string SaveFileName() override { return Next(saveNames); }
-    std::string OpenFileName() override { return Next(openNames); }
-
-  private:
-    static std::string Next(std::deque<std::string>& names) {
-        if (names.empty()) {
-            return {};
-        }
-        std::string name = names.front();
-        names.pop_front();
-        return name;
-    }
+    std::string SaveFileName() override { return NextName(saveNames); }
+    std::string OpenFileName() override { return NextName(openNames); }
 };
 
 struct ServiceWindows {
