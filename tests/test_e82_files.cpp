@@ -364,6 +364,7 @@ class TestE82Files : public QObject {
         QTest::addColumn<QString>("says");
         QTest::newRow("read") << "read" << 0 << "";
         QTest::newRow("save") << "save" << 0 << "Nothing was saved in";
+        QTest::newRow("save over an earlier image") << "save over" << 0 << "Nothing was saved in";
         QTest::newRow("load") << "load" << 0 << "Nothing was written to the instrument.";
         QTest::newRow("serial number") << "serial" << 0 << "Nothing was written to the instrument.";
         QTest::newRow("calibration mark after the serial number")
@@ -393,7 +394,12 @@ class TestE82Files : public QObject {
         } else if (operation == "save") {
             b.view.saveNames.push_back(saved);
             b.service.Save();
-            QCOMPARE(ReadAll(saved), std::string());
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(saved)));
+        } else if (operation == "save over") {
+            WriteAll(saved, "an earlier image\r\n");
+            b.view.saveNames.push_back(saved);
+            b.service.Save();
+            QCOMPARE(ReadAll(saved), std::string("an earlier image\r\n"));
         } else if (operation == "load") {
             WriteAll(b.Path("in.e82"), "7,Estat del beep[0:1]=0\r\n");
             b.view.openNames.push_back(b.Path("in.e82"));

@@ -1,8 +1,10 @@
 // Service procedures of the LUMETRA-82 window.
 #include "service/Lum82Service.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "app/AppContext.h"
 #include "device/ConnectionInfo.h"
@@ -122,16 +124,27 @@ void Lum82Service::Save() {
     if (path.empty()) {
         return;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    context_.pump.Pump();
-    if (!file) {
-        return;
+    // The file is created (or found writable) first, but emptied only once both pages are
+    // in hand: an image saved earlier under this name must survive an instrument that does
+    // not answer.
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    {
+        std::ofstream probe(path, std::ios::binary | std::ios::app);
+        context_.pump.Pump();
+        if (!probe) {
+            return;
+        }
     }
     PageBytes page0{};
     PageBytes page1{};
     if (!ReadBothPages(page0, page1, "Nothing was saved in \"" + path + "\".")) {
+        if (!existed) {
+            std::filesystem::remove(path, error);
+        }
         return;
     }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << E82Text(camps_, page0, page1);
     file.flush();
     if (!file) {
