@@ -221,10 +221,12 @@ class TestLum82Window : public QObject {
     void silentReadings() {
         test::ServiceWindows w;
         Form1->ConnectionStatus();
+        Lum82->ReadValuesClick();
+        QVERIFY(!Lum82->Temperatura->text().isEmpty());
         w.rig.instrument.SetSilent(true);
         Lum82->ReadValuesClick();
-        QCOMPARE(Lum82->Temperatura->text(), QString("0.0 ºC"));
-        QCOMPARE(Lum82->Battery->text(), QString("0.00 V"));
+        QCOMPARE(Lum82->Temperatura->text(), QString());
+        QCOMPARE(Lum82->Battery->text(), QString());
     }
 
     void serialNumber_data() {

@@ -27,8 +27,8 @@ void SendKeyHold(DeviceLink& link, bool pressed) {
 
 Readings ReadReadings(DeviceLink& link) {
     HidReport reply{};
-    link.Exchange(CommandReport(kReadingsOpcode), reply);
-    return {reply[3], reply[4]};
+    const bool answered = link.Exchange(CommandReport(kReadingsOpcode), reply);
+    return {reply[3], reply[4], answered};
 }
 
 std::string TemperatureText(uint8_t raw) {

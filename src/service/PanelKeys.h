@@ -25,8 +25,9 @@ void SendKeyHold(DeviceLink& link, bool pressed);
 struct Readings {
     uint8_t temperature = 0;  // half degrees Celsius
     uint8_t battery = 0;      // raw count
+    bool answered = true;     // false: nothing came back, and the two bytes mean nothing
 };
-// One opcode-23 exchange; a missing reply reads as zeros.
+// One opcode-23 exchange.
 Readings ReadReadings(DeviceLink& link);
 
 // "25.5 ºC" (UTF-8): the byte × 0.5 with one decimal.

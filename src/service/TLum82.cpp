@@ -291,6 +291,13 @@ void TLum82::ReadValuesClick() {
     if (!readings) {
         return;
     }
+    // Without an answer the fields are emptied: an old reading, or 0.0 ºC, would pass for a
+    // measurement.
+    if (!readings->answered) {
+        Temperatura->clear();
+        Battery->clear();
+        return;
+    }
     Temperatura->setText(QString::fromStdString(mq::TemperatureText(readings->temperature)));
     Battery->setText(QString::fromStdString(mq::BatteryText(readings->battery)));
 }
