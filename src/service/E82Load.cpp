@@ -137,7 +137,8 @@ void Store(PageBytes& page0, PageBytes& page1, int key, int value) {
     }
 }
 
-// File text is Windows-1252; message boxes take UTF-8.
+// File text is single-byte (Windows-1252 in practice), shown as Latin-1, which agrees with it
+// outside 0x80..0x9F; message boxes take UTF-8.
 std::string Shown(std::string_view text) {
     return "'" + Latin1ToUtf8(text) + "'";
 }

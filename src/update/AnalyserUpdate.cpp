@@ -43,6 +43,8 @@ class AnalyserUpdate {
     // Every line must hold what its count announces and the file at least one record, or it is
     // refused before anything is erased.
     bool CheckLines(const std::string& path);
+    // The bar's full range: the file's size on disk, as an int.
+    int BarSize() const { return static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)); }
     AnalyserOutcome Transfer();
     bool EraseMemory();
     bool SendRecords();
@@ -122,7 +124,7 @@ bool AnalyserUpdate::CheckLines(const std::string& path) {
 }
 
 AnalyserOutcome AnalyserUpdate::Transfer() {
-    OpenProgress(user_, c_.pump, static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
+    OpenProgress(user_, c_.pump, BarSize());
 
     if (EnviaComanda(c_.link, kUpdateMode) == 0) {
         return Fail();
@@ -148,7 +150,7 @@ AnalyserOutcome AnalyserUpdate::Transfer() {
     }
     CheckCorrection();
     ShowUpdated(user_);
-    user_.SetBarPosition(static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)));
+    user_.SetBarPosition(BarSize());
     return AnalyserOutcome::Succeeded;
 }
 
