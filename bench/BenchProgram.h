@@ -39,6 +39,8 @@ class AnsweringYes : public UpdateUser {
     std::string ChooseFile() override { return {}; }
     std::string DialogFileName() const override { return real_.DialogFileName(); }
     int Confirm() override { return 1; }
+    void SetConfirmNote(const std::string&) override {}
+    void ShowVersion(const std::string& version) override { real_.ShowVersion(version); }
     void SetStatus(const std::string& text) override { real_.SetStatus(text); }
     void SetDoNotDisconnect(const std::string& text) override { real_.SetDoNotDisconnect(text); }
     void SetOkEnabled(bool enabled) override { real_.SetOkEnabled(enabled); }

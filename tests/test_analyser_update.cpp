@@ -1,6 +1,8 @@
 // Whole runs of "Step 2: Update MQ-418" against the simulated instrument, with a scripted
 // user and a virtual clock: the reports in their order, the retries, every way out, and what
 // the progress window and the message boxes showed.
+#include <sys/stat.h>
+
 #include <QtTest>
 #include <algorithm>
 #include <numeric>
@@ -180,7 +182,7 @@ class TestAnalyserUpdate : public QObject {
     void fileWithoutRecordsIsRefused() {
         QFETCH(QByteArray, content);
         Run run;
-        QCOMPARE(run.Start(content), AnalyserOutcome::Incomplete);
+        QCOMPARE(run.Start(content), AnalyserOutcome::Refused);
         QCOMPARE(run.rig.instrument.Written(),
                  std::vector<HidReport>{ClockReport(run.rig.clock.localNow)});
         QCOMPARE(run.Boxes(),
@@ -199,21 +201,34 @@ class TestAnalyserUpdate : public QObject {
         QTest::addColumn<QString>("lastCommand");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("reason");
         const QString nc = QString::fromStdString(kNotConnected);
+        const QString silent = "the MQ-418 did not answer within 6 s.";
         QTest::newRow("from *RS2") << "start"
-                                   << "*RS2" << QStringList{} << 0;
-        QTest::newRow("from the first erase") << "erase"
-                                              << "*FE2" << QStringList{nc} << 0;
-        QTest::newRow("from the first record") << "records"
-                                               << "*FE7" << QStringList{} << 6;
+                                   << "*RS2" << QStringList{} << 0
+                                   << "Entering the update mode failed: " + silent +
+                                          " Nothing was erased; the MQ-418 keeps its firmware.";
+        QTest::newRow("from the first erase")
+            << "erase"
+            << "*FE2" << QStringList{nc} << 0
+            << "Erasing sector 2 failed: " + silent +
+                   " The analyser may be left without firmware: run Step 2 again.";
+        QTest::newRow("from the first record")
+            << "records"
+            << "*FE7" << QStringList{} << 6
+            << "Record 1 (line 1) failed: " + silent +
+                   " The analyser holds no whole firmware: run Step 2 again.";
         QTest::newRow("from *RS0") << "rs0"
-                                   << "*RS0" << QStringList{} << 5;
+                                   << "*RS0" << QStringList{} << 5
+                                   << "Restarting the analyser failed: " + silent +
+                                          " The records were written: run Step 2 again.";
     }
     void silentAnalyser() {
         QFETCH(QString, from);
         QFETCH(QString, lastCommand);
         QFETCH(QStringList, boxes);
         QFETCH(int, records);
+        QFETCH(QString, reason);
         Run run;
         sim::SimInstrument& sim = run.rig.instrument;
         const std::vector<std::string> lines = ShortFirmware();
@@ -235,7 +250,7 @@ class TestAnalyserUpdate : public QObject {
         }
         QCOMPARE(shown, boxes);
         QCOMPARE(run.user.status, std::string("Updating failed"));
-        QCOMPARE(run.user.doNotDisconnect, std::string("Do not disconnect"));
+        QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), reason);
         QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
         QVERIFY(!run.rig.link.Held());
         QVERIFY(!run.rig.state.UpdateRunning);
@@ -271,7 +286,9 @@ class TestAnalyserUpdate : public QObject {
             QCOMPARE(run.user.status, std::string("Updating failed"));
             QVERIFY(!run.Sent("*RS0"));
             QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
-            QCOMPARE(run.user.doNotDisconnect, std::string("Do not disconnect"));
+            QCOMPARE(run.user.doNotDisconnect,
+                     std::string("Record 3 (line 3) failed: the MQ-418 refused it 6 times. The "
+                                 "analyser holds no whole firmware: run Step 2 again."));
             QCOMPARE(int(run.user.steps.size()), 2);
         }
     }
@@ -282,47 +299,82 @@ class TestAnalyserUpdate : public QObject {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("lastCommand");
+        QTest::addColumn<QString>("largeLine");
         const QString nc = QString::fromStdString(kNotConnected);
-        QTest::newRow("*RS2 refused") << "rs2"
-                                      << "Updating failed" << QStringList{} << "*RS2";
-        QTest::newRow("erase status 0") << "erase0"
-                                        << "Updating failed" << QStringList{nc} << "*FE4";
+        const QString ok = "You can disconnect MQ-418 now";
+        const QString again = " The records were written: run Step 2 again.";
+        QTest::newRow("*RS2 refused")
+            << "rs2"
+            << "Updating failed" << QStringList{} << "*RS2"
+            << "Entering the update mode failed: the MQ-418 refused it. Nothing was erased; the "
+               "MQ-418 keeps its firmware.";
+        QTest::newRow("erase status 0")
+            << "erase0"
+            << "Updating failed" << QStringList{nc} << "*FE4"
+            << "Erasing sector 4 failed: the MQ-418 refused it. The analyser may be left without "
+               "firmware: run Step 2 again.";
         QTest::newRow("erase status 2 goes on")
             << "erase2"
-            << "Updated successfully" << QStringList{nc} << kQuery;
-        QTest::newRow("bad checksum refused 6 times")
-            << "checksum"
-            << "Updating failed" << QStringList{} << "*FE7";
+            << "Updated successfully" << QStringList{nc} << kQuery << ok;
+        QTest::newRow("record refused 6 times")
+            << "refused"
+            << "Updating failed" << QStringList{} << "*FE7"
+            << "Record 2 (line 2) failed: the MQ-418 refused it 6 times. The analyser holds no "
+               "whole firmware: run Step 2 again.";
         QTest::newRow("instrument gone during the records")
             << "vanish"
-            << "Updating failed" << QStringList{} << "*FE7";
-        QTest::newRow("*RS0 refused") << "rs0"
-                                      << "Updating failed" << QStringList{} << "*RS0";
+            << "Updating failed" << QStringList{} << "*FE7"
+            << "Record 2 (line 2) failed: the MQ-418 did not take the report: it has left the "
+               "USB bus. The analyser holds no whole firmware: run Step 2 again.";
+        QTest::newRow("*RS0 refused")
+            << "rs0"
+            << "Updating failed" << QStringList{} << "*RS0"
+            << "Restarting the analyser failed: the MQ-418 refused it." + again;
+        // After the restart: an analyser that answers with a refusal has its say in a box and
+        // the run completes; one that does not answer at all never got the correction.
         QTest::newRow("correction command refused")
             << "correction"
-            << "Updated successfully" << QStringList{"Warning!|error 2"} << kQuery;
+            << "Updated successfully" << QStringList{"Warning!|error 2"} << kQuery << ok;
+        QTest::newRow("analyser away after the restart")
+            << "away"
+            << "Updating failed" << QStringList{} << "*RS0"
+            << "The MQ-418 did not come back after its restart: the MQ-418 was not found on the "
+               "USB bus." +
+                   again;
+        QTest::newRow("correction command unanswered")
+            << "correction silent"
+            << "Updating failed" << QStringList{} << kCorrection
+            << "The correction after the restart failed: the MQ-418 did not answer within 6 s." +
+                   again;
+        QTest::newRow("correction query unanswered")
+            << "query silent"
+            << "Updating failed" << QStringList{} << kCorrection  // the query found it hung
+            << "The correction check after the restart failed: the MQ-418 did not answer within "
+               "6 s." +
+                   again;
         QTest::newRow("correction reply not *I204")
             << "reply"
             << "Updated successfully" << QStringList{"Warning!|Correction error: *I205 OK"}
-            << kQuery;
+            << kQuery << ok;
         // The reply's bytes are characters of their own, not UTF-8.
         QTest::newRow("correction reply with 8-bit bytes")
             << "8-bit reply"
             << "Updated successfully"
             << QStringList{QString::fromUtf8("Warning!|Correction error: *I2\u00C3\u00A9\u00FF")}
-            << kQuery;
+            << kQuery << ok;
         QTest::newRow("empty correction reply")
             << "empty"
-            << "Updated successfully" << QStringList{"Warning!|Correction error: "} << kQuery;
+            << "Updated successfully" << QStringList{"Warning!|Correction error: "} << kQuery << ok;
         QTest::newRow("*I204 and anything after it passes")
             << "passes"
-            << "Updated successfully" << QStringList{} << kQuery;
+            << "Updated successfully" << QStringList{} << kQuery << ok;
     }
     void failures() {
         QFETCH(QString, fault);
         QFETCH(QString, status);
         QFETCH(QStringList, boxes);
         QFETCH(QString, lastCommand);
+        QFETCH(QString, largeLine);
         Run run;
         sim::SimInstrument& sim = run.rig.instrument;
         std::vector<std::string> lines = ShortFirmware();
@@ -332,8 +384,21 @@ class TestAnalyserUpdate : public QObject {
             sim.eraseStatus[4] = 0;
         } else if (fault == "erase2") {
             sim.eraseStatus[2] = 2;
-        } else if (fault == "checksum") {
-            lines[1].back() = lines[1].back() == '0' ? '1' : '0';
+        } else if (fault == "refused") {
+            sim.analyser.RefuseRecord(1, 6, 2);
+        } else if (fault == "away") {
+            // Gone with the restart, for longer than the pause and the search after it.
+            run.rig.clock.onSleep = [&](int64_t) {
+                if (run.Sent("*RS0") && sim.Present()) {
+                    sim.Unplug();
+                }
+            };
+        } else if (fault == "correction silent") {
+            run.rig.clock.onSleep = [&](int64_t) { sim.SetSilent(run.Sent("*RS0")); };
+        } else if (fault == "query silent") {
+            // The clock, "*RS2", six erases, five records, "*RS0" and the correction are
+            // answered; the query is not.
+            sim.HangAfter(15);
         } else if (fault == "vanish") {
             sim.VanishAfter(10);
         } else if (fault == "rs0") {
@@ -362,8 +427,7 @@ class TestAnalyserUpdate : public QObject {
         QVERIFY(run.user.okEnabled);
         QVERIFY(!run.user.busy);
         QCOMPARE(run.user.barVisible, !failed);
-        QCOMPARE(QString::fromStdString(run.user.doNotDisconnect),
-                 failed ? "Do not disconnect" : "You can disconnect MQ-418 now");
+        QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), largeLine);
         QCOMPARE(sim.analyser.clockSets, 1);
         QVERIFY(!run.rig.link.Held());
     }
@@ -385,8 +449,16 @@ class TestAnalyserUpdate : public QObject {
             << "upper" << int(AnalyserOutcome::WrongExtension) << 1 << QStringList{format} << 0;
         QTest::newRow(".mq4180") << "longer" << int(AnalyserOutcome::WrongExtension) << 1
                                  << QStringList{format} << 0;
-        QTest::newRow("file missing")
-            << "missing" << int(AnalyserOutcome::CannotOpen) << 1 << QStringList{} << 0;
+        const QString unreadable =
+            "Warning!|<folder>/firmware.mq418 cannot be opened: %1. "
+            "Nothing was sent to the MQ-418.";
+        QTest::newRow("file missing") << "missing" << int(AnalyserOutcome::CannotOpen) << 1
+                                      << QStringList{unreadable.arg("it does not exist")} << 0;
+        QTest::newRow("a folder") << "folder" << int(AnalyserOutcome::CannotOpen) << 1
+                                  << QStringList{unreadable.arg("it is a folder, not a file")} << 0;
+        // Reading a FIFO would wait for a writer for ever.
+        QTest::newRow("a FIFO") << "fifo" << int(AnalyserOutcome::CannotOpen) << 1
+                                << QStringList{unreadable.arg("it is not a regular file")} << 0;
         QTest::newRow("file too large")
             << "huge" << int(AnalyserOutcome::CannotOpen) << 1
             << QStringList{"Warning!|<folder>/firmware.mq418 is larger than 64 MB: it is not a "
@@ -422,8 +494,14 @@ class TestAnalyserUpdate : public QObject {
         if (fault == "cancel") {
             run.user.files.push_back("");
             got = ActualitzarKx52Click(run.rig.context, run.user);
-        } else if (fault == "missing") {
-            run.user.files.push_back(run.dir.filePath("absent.mq418").toStdString());
+        } else if (fault == "missing" || fault == "folder" || fault == "fifo") {
+            const std::string unreadable = run.dir.filePath("firmware.mq418").toStdString();
+            if (fault == "folder") {
+                QVERIFY(QDir(run.dir.path()).mkdir("firmware.mq418"));
+            } else if (fault == "fifo") {
+                QCOMPARE(mkfifo(unreadable.c_str(), 0600), 0);
+            }
+            run.user.files.push_back(unreadable);
             got = ActualitzarKx52Click(run.rig.context, run.user);
         } else if (fault == "huge") {
             const QString huge = run.dir.filePath("firmware.mq418");
@@ -460,30 +538,101 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(run.rig.state.UpdateRunning, fault == "running");
     }
 
-    void incompleteLineRefusesTheFile_data() {
+    // Files that cannot be firmware are refused before anything but the clock report is sent:
+    // the box names the file, the line where it helps, and the reason.
+    void refusedFiles_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("line");
-        std::vector<std::string> truncated = ShortFirmware();
+        QTest::addColumn<QString>("box");  // <file> stands for the file's path
+        const std::vector<std::string> good = ShortFirmware();
+        auto with = [&](size_t index, const std::string& line) {
+            std::vector<std::string> lines = good;
+            lines[index] = line;
+            return Joined(lines, "\r\n");
+        };
+        const QString line =
+            "Line %1 of <file> is not a valid S-record: %2. Nothing was sent to "
+            "the MQ-418.";
+        std::vector<std::string> truncated = good;
         truncated[2].resize(truncated[2].size() - 3);
-        QTest::newRow("truncated download") << Joined(truncated, "\r\n") << 3;
-        std::vector<std::string> tooLong = ShortFirmware();
+        QTest::newRow("truncated download")
+            << Joined(truncated, "\r\n")
+            << line.arg(3).arg("its count 0x13 announces 38 digits after it, the line holds 35");
+        std::vector<std::string> tooLong = good;
         tooLong.insert(tooLong.begin() + 1, test::DataLine(0x4000, 45));  // 100 characters
-        QTest::newRow("line longer than 98 characters") << Joined(tooLong, "\n") << 2;
-        QTest::newRow("three characters after a blank line") << QByteArray("\nS90\n") << 2;
+        QTest::newRow("line longer than 98 characters")
+            << Joined(tooLong, "\n") << line.arg(2).arg("it is longer than 98 characters");
+        QTest::newRow("three characters after a blank line")
+            << QByteArray("\nS90\n") << line.arg(2).arg("it ends before its count");
+        std::string lower = good[1];
+        for (char& c : lower) {
+            c = char(std::tolower(c));
+        }
+        lower[0] = 'S';
+        QTest::newRow("lower-case digits")
+            << with(1, lower)
+            << line.arg(2).arg("'d' at column 12 is not an upper-case hexadecimal digit");
+        std::string nul = good[2];
+        nul[10] = '\0';
+        QTest::newRow("NUL in a data digit")
+            << with(2, nul)
+            << line.arg(3).arg("byte 0x00 at column 11 is not an upper-case hexadecimal digit");
+        std::string badSum = good[3];
+        badSum.back() = badSum.back() == '0' ? '1' : '0';
+        QTest::newRow("wrong checksum")
+            << with(3, badSum)
+            << line.arg(4).arg(
+                   QString("checksum 0x%1, expected 0x%2")
+                       .arg(QString::fromStdString(badSum.substr(badSum.size() - 2)))
+                       .arg(QString::fromStdString(good[3].substr(good[3].size() - 2))));
+        QTest::newRow("Intel HEX renamed")
+            << QByteArray(":10100000000102030405060708090A0B0C0D0E0F68\r\n:00000001FF\r\n")
+            << line.arg(1).arg("it does not begin with 'S'");
+        QTest::newRow("record type that is no digit")
+            << with(0, "SX0300FC")
+            << line.arg(1).arg("'X' after the 'S' is not a record type (0 to 9)");
+        QTest::newRow("count too small for the address")
+            << with(1, "S30200FD")
+            << line.arg(2).arg(
+                   "its count 0x02 is too small for the address and checksum of an S3 record");
+        std::vector<std::string> afterEnd = good;
+        afterEnd.push_back(test::DataLine(0x0040, 4));
+        QTest::newRow("data after the termination record")
+            << Joined(afterEnd, "\r\n")
+            << line.arg(6).arg("a record follows the termination record of line 5");
+        std::vector<std::string> cut(good.begin(), good.end() - 1);
+        QTest::newRow("cut short at a line boundary")
+            << Joined(cut, "\r\n")
+            << QString(
+                   "<file> has no termination record (S7, S8 or S9) after its data: it may "
+                   "be cut short. Nothing was sent to the MQ-418.");
+        QTest::newRow("header and termination only")
+            << Joined({good.front(), good.back()}, "\r\n")
+            << QString(
+                   "<file> holds no data record (S1, S2 or S3). Nothing was sent to the "
+                   "MQ-418.");
+        QByteArray random(20 * 1024, '\0');
+        quint32 seed = 418;
+        for (char& c : random) {
+            seed = seed * 1664525u + 1013904223u;
+            c = char(seed >> 24);
+        }
+        random[0] = 'Q';  // so the reason does not depend on the generator's first byte
+        QTest::newRow("20 KB of random bytes")
+            << random << line.arg(1).arg("it does not begin with 'S'");
     }
-    void incompleteLineRefusesTheFile() {
+    void refusedFiles() {
         QFETCH(QByteArray, content);
-        QFETCH(int, line);
+        QFETCH(QString, box);
         Run run;
-        QCOMPARE(run.Start(content), AnalyserOutcome::Incomplete);
+        QCOMPARE(run.Start(content), AnalyserOutcome::Refused);
         QCOMPARE(run.rig.instrument.Written(),
                  std::vector<HidReport>{ClockReport(run.rig.clock.localNow)});
-        QCOMPARE(run.Boxes(), std::vector<std::string>{"Warning!|Line " + std::to_string(line) +
-                                                       " of " + run.path +
-                                                       " is incomplete. Nothing was sent to "
-                                                       "the MQ-418."});
+        QCOMPARE(run.rig.sink.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(run.Boxes().front()),
+                 "Warning!|" + box.replace("<file>", QString::fromStdString(run.path)));
         QCOMPARE(run.user.confirmations, 0);
         QVERIFY(!run.user.busy);
+        QVERIFY(!run.rig.link.Held());
     }
 
     void correctionReachesTheRestartedInstrument() {

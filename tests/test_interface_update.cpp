@@ -151,7 +151,9 @@ class TestInterfaceUpdate : public QObject {
         s.Run();
 
         const std::vector<HidReport> reports = s.Written();
-        QCOMPARE(reports.size(), size_t(255));
+        QCOMPARE(reports.size(), size_t(256));
+        // Updated only once the restarted interface answers its version request.
+        QVERIFY(reports[255] == CommandReport(op::kVersion));
         const HexImage image = ImageOf(path);
         // The mode command, alone in a fresh buffer.
         HidReport mode{};
@@ -203,6 +205,8 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.statusHistory,
                  (std::vector<std::string>{"Please wait", "Updating", "Updated successfully"}));
         QCOMPARE(s.user.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
+        QCOMPARE(s.user.version, std::string("IO 2.14"));
+        QCOMPARE(s.user.confirmNote, std::string());
         QCOMPARE(s.user.bar.Minimum(), 0);
         QCOMPARE(s.user.bar.Maximum(), 4096);
         QCOMPARE(s.user.steps, std::vector<int>(65, 64));
@@ -218,8 +222,9 @@ class TestInterfaceUpdate : public QObject {
                    << "pump";
         }
         QCOMPARE(restartWait, slices);
-        QCOMPARE(s.rig.clock.slept, int64_t(4000));
-        QCOMPARE(s.rig.pump.count, 2 + 40 + 65);
+        // Then the closing restart: a search every 250 ms until the interface is back, 1.5 s.
+        QCOMPARE(s.rig.clock.slept, int64_t(4000 + 1500));
+        QCOMPARE(s.rig.pump.count, 2 + 40 + 65 + 6);
         QVERIFY(!s.rig.link.Held());
         QVERIFY(!s.rig.state.UpdateRunning);
     }
@@ -247,7 +252,7 @@ class TestInterfaceUpdate : public QObject {
         s.user.answers = {1};
         s.Run();
         const std::vector<HidReport> reports = s.Written();
-        QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1));
+        QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1 + 1));
         QCOMPARE(BlocksSent(reports), std::vector<uint32_t>{0x1000});
         QCOMPARE(s.user.bar.Minimum(), 0);
         QCOMPARE(s.user.bar.Maximum(), barMax);
@@ -393,8 +398,11 @@ class TestInterfaceUpdate : public QObject {
         QTest::newRow("wrong extension .HEX")
             << "upper"
             << "Warning!|Unrecognizable file format." << false << "" << false << 0 << false;
-        QTest::newRow("file cannot be opened") << "missing"
-                                               << "" << false << "" << false << 0 << false;
+        QTest::newRow("file cannot be opened")
+            << "missing"
+            << "Warning!|<folder>/absent.hex cannot be opened: it does not exist. Nothing was "
+               "sent to the MQ-418."
+            << false << "" << false << 0 << false;
         QTest::newRow("file too large")
             << "huge"
             << "Warning!|<folder>/io.hex is larger than 64 MB: it is not a firmware file. "
@@ -419,15 +427,19 @@ class TestInterfaceUpdate : public QObject {
         QTest::newRow("write fails on a block")
             << "failblock"
             << "" << true << "Updating failed" << true << 1 + 123 + 2 << true;
-        // The interface restarts as it takes the closing command: its write is not consulted.
+        // Not taken, the closing command leaves the interface in its loader, which answers no
+        // version request: the run cannot call that a success.
         QTest::newRow("closing command not taken")
             << "failclose"
-            << "" << true << "Updated successfully" << false << 1 + 123 + 130 << true;
+            << "" << true << "Updating failed" << true << 1 + 123 + 130 << true;
+        QTest::newRow("slow restart into the loader (5 s)")
+            << "slowrestart"
+            << "" << true << "Updated successfully" << false << 256 << true;
         QTest::newRow("interface gone after its restart")
             << "norestart"
             << "" << true << "Updating failed" << true << 1 << true;
         QTest::newRow("success") << "ok"
-                                 << "" << true << "Updated successfully" << false << 255 << true;
+                                 << "" << true << "Updated successfully" << false << 256 << true;
     }
     void waysOut() {
         QFETCH(QString, situation);
@@ -476,12 +488,34 @@ class TestInterfaceUpdate : public QObject {
             s.rig.instrument.VanishAfter(1 + 123 + 2);
         } else if (situation == "failclose") {
             s.rig.instrument.VanishAfter(1 + 123 + 130);
-        } else if (situation == "norestart") {
+        } else if (situation == "slowrestart") {
             s.rig.instrument.restartMs = 5000;
+        } else if (situation == "norestart") {
+            s.rig.instrument.restartMs = 10001;
         }
         s.rig.state.CommandLinePath = path;
         Actualitzar(s.rig.context, user);
 
+        const QString again = " The interface holds no whole firmware: run Step 1 again.";
+        const QMap<QString, QString> reasons = {
+            {"failmode",
+             "Switching the interface to its loader failed: the MQ-418 took only 64 of 65 bytes "
+             "of the report. Nothing was erased."},
+            {"failerase",
+             "Erasing flash page 13 failed: the MQ-418 did not take the report: it has left the "
+             "USB bus." +
+                 again},
+            {"failblock",
+             "Writing the block at 0x01080 failed: the MQ-418 did not take the report: it has "
+             "left the USB bus." +
+                 again},
+            {"failclose",
+             "The interface did not restart after the update; unplug it, plug it in again and "
+             "run Step 1 again."},
+            {"norestart",
+             "The interface did not come back in its loader. Nothing was erased: unplug the "
+             "MQ-418, plug it in again and run Step 1 again."},
+        };
         const std::vector<std::string> shown = s.Shown();
         QCOMPARE(shown.size(), size_t(message.isEmpty() ? 0 : 1));
         if (!message.isEmpty()) {
@@ -497,7 +531,7 @@ class TestInterfaceUpdate : public QObject {
         if (status == "Updating failed") {
             QVERIFY(!user.barVisible);
             QVERIFY(user.okEnabled);
-            QCOMPARE(user.doNotDisconnect, std::string("Do not disconnect"));
+            QCOMPARE(QString::fromStdString(user.doNotDisconnect), reasons.value(situation));
             QCOMPARE(s.Loader().completed, 0);  // no closing command after a failure
             QVERIFY(s.Written().back()[1] != 8 || s.Written().size() == 1);
         }
@@ -571,12 +605,14 @@ class TestInterfaceUpdate : public QObject {
         const int opens = s.rig.bus.OpenCount();
         s.rig.instrument.ClearLog();
         s.Run();
-        QCOMPARE(s.rig.bus.OpenCount(), opens + 2);  // the first search, then the second
+        // The first search, the one after the restart into the loader, the one that finds the
+        // updated interface back.
+        QCOMPARE(s.rig.bus.OpenCount(), opens + 3);
         QCOMPARE(s.user.dialogShown, 2);
         QCOMPARE(s.user.confirmations, 2);
         QCOMPARE(s.user.statusHistory.back(), std::string("Updated successfully"));
         QVERIFY(s.user.barVisible);
-        QCOMPARE(int(s.Written().size()), 255);
+        QCOMPARE(int(s.Written().size()), 256);
     }
 
     // Files that pass the checksum check but would leave the interface erased with a partial

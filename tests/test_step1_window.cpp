@@ -90,8 +90,8 @@ class TestStep1Window : public QObject {
         QCOMPARE(UpdatingFORM->Progres->maximum(), 0xE0);
         QCOMPARE(UpdatingFORM->Progres->value(), 0xE0);
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        QCOMPARE(int(w.rig.instrument.Written().size()), 1 + 123 + 2 * 4 + 1);
-        QCOMPARE(w.CommandReports(), 0);
+        QCOMPARE(int(w.rig.instrument.Written().size()), 1 + 123 + 2 * 4 + 1 + 1);
+        QCOMPARE(w.CommandReports(), 1);  // the run's own: the updated interface's version
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
         QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
@@ -154,7 +154,7 @@ class TestStep1Window : public QObject {
         QVERIFY(answerer.unexpected.isEmpty());  // no file dialog came up
         QCOMPARE(file, QString::fromStdString(path));
         const std::vector<HidReport> written = w.rig.instrument.Written();
-        QCOMPARE(int(written.size()), 17 + 1 + 123 + 2 * 4 + 1);
+        QCOMPARE(int(written.size()), 17 + 1 + 123 + 2 * 4 + 1 + 1);
         for (size_t i = 0; i < 17; ++i) {
             QCOMPARE(written[i][1], uint8_t(kCommandReport));  // the panel first
         }

@@ -90,7 +90,16 @@ class TestStep2Window : public QObject {
         Form1->ActualitzarKx52Click();
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updating failed"));
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("Do not disconnect"));
+        // The reason takes the place of "Do not disconnect", in a font small enough to fit.
+        const QString reason =
+            "Record 2 (line 2) failed: the MQ-418 refused it 6 times. The "
+            "analyser holds no whole firmware: run Step 2 again.";
+        QLabel* line = UpdatingFORM->DoNotDisconnect;
+        QCOMPARE(line->text(), reason);
+        const QRect needed =
+            QFontMetrics(line->font())
+                .boundingRect(QRect(QPoint(), line->size()), Qt::TextWordWrap, reason);
+        QVERIFY(needed.height() <= line->height());
         QVERIFY(UpdatingFORM->Progres->isHidden());
         QVERIFY(UpdatingFORM->OutUpd->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);

@@ -9,8 +9,12 @@
 namespace mq {
 
 std::string GetVersion(DeviceLink& link) {
+    return GetVersion(link, DeviceLink::kReplyTimeoutMs);
+}
+
+std::string GetVersion(DeviceLink& link, int timeoutMs) {
     HidReport reply{};
-    link.Exchange(CommandReport(op::kVersion), reply);
+    link.Exchange(CommandReport(op::kVersion), reply, timeoutMs);
     return ReplyText(reply, kPayload);
 }
 

@@ -12,6 +12,8 @@ class DeviceLink;
 
 // Reads the version text on the handle the last search left (no search of its own).
 std::string GetVersion(DeviceLink& link);
+// The same with its own reply time limit, for a probe that must not hold a run up for long.
+std::string GetVersion(DeviceLink& link, int timeoutMs);
 // Searches the instrument (result unused), reads page 0 and returns its serial number.
 std::string GetSerial(DeviceLink& link);
 // Reads the 256 bytes of one EEPROM page, block by block, on the current handle. False when a

@@ -16,6 +16,7 @@ DeviceLink::DeviceLink(Transport* transport) : transport_(transport) {}
 DeviceLink::~DeviceLink() = default;
 
 bool DeviceLink::CercaDispositiu() {
+    fault_ = LinkFault::NotFound;
     if (transport_ == nullptr) {
         return false;
     }
@@ -32,6 +33,7 @@ bool DeviceLink::CercaDispositiu() {
         handle_ = std::move(connection);
         model_ = device.product;
         Note("search: " + model_ + " opened at " + device.path);
+        fault_ = LinkFault::None;
         return true;
     }
     Note("search: no MQ-418 present");
@@ -49,13 +51,19 @@ int DeviceLink::Write(const HidReport& report) {
     }
     if (handle_ == nullptr) {
         Note("write: no device open");
+        fault_ = LinkFault::NoHandle;
+        taken_ = 0;
         return 0;
     }
     const int taken = handle_->write(report.data(), report.size());
-    if (taken != static_cast<int>(report.size())) {
-        Note("write took " + std::to_string(taken < 0 ? 0 : taken) + " bytes");
+    taken_ = taken < 0 ? 0 : taken;
+    fault_ = taken < 0                                  ? LinkFault::WriteFailed
+             : taken != static_cast<int>(report.size()) ? LinkFault::ShortWrite
+                                                        : LinkFault::None;
+    if (fault_ != LinkFault::None) {
+        Note("write took " + std::to_string(taken_) + " bytes");
     }
-    return taken < 0 ? 0 : taken;
+    return taken_;
 }
 
 void DeviceLink::Drain() {
@@ -72,6 +80,10 @@ void DeviceLink::Drain() {
 }
 
 bool DeviceLink::Exchange(const HidReport& request, HidReport& reply) {
+    return Exchange(request, reply, kReplyTimeoutMs);
+}
+
+bool DeviceLink::Exchange(const HidReport& request, HidReport& reply, int timeoutMs) {
     reply.fill(0);
     if (handle_ != nullptr) {
         Drain();
@@ -79,11 +91,11 @@ bool DeviceLink::Exchange(const HidReport& request, HidReport& reply) {
     if (Write(request) != static_cast<int>(request.size()) || handle_ == nullptr) {
         return false;
     }
-    const int got = handle_->read(reply.data(), reply.size(), kReplyTimeoutMs);
+    const int got = handle_->read(reply.data(), reply.size(), timeoutMs);
     if (got <= 0) {
         reply.fill(0);
-        Note(got == 0 ? "no reply within " + std::to_string(kReplyTimeoutMs) + " ms"
-                      : "read failed");
+        fault_ = got == 0 ? LinkFault::NoReply : LinkFault::ReadFailed;
+        Note(got == 0 ? "no reply within " + std::to_string(timeoutMs) + " ms" : "read failed");
         return false;
     }
     if (trace_ != nullptr) {

@@ -13,6 +13,18 @@ namespace mq {
 
 class ReportTrace;
 
+// Why the last search, write or exchange on the link failed; None after a success. The update
+// procedures turn it into the reason the user reads beside "Updating failed".
+enum class LinkFault {
+    None,
+    NotFound,     // the search found no MQ-418 (none on the bus, or none that could be opened)
+    NoHandle,     // nothing was open to write on
+    WriteFailed,  // the write was refused: the device has left the bus or restarted
+    ShortWrite,   // the device took fewer than 65 bytes
+    NoReply,      // nothing came back within the reply time limit
+    ReadFailed,   // reading the answer failed: the device has left the bus or restarted
+};
+
 class DeviceLink {
   public:
     // Long enough for the analyser to erase a flash sector before it answers.
@@ -40,6 +52,13 @@ class DeviceLink {
     // Discards pending input, writes `request` and reads one reply within kReplyTimeoutMs.
     // On any failure `reply` is all zeros (status 0, empty texts) and false is returned.
     bool Exchange(const HidReport& request, HidReport& reply);
+    // The same with a shorter time limit, for probes that must not hold a run up for long.
+    bool Exchange(const HidReport& request, HidReport& reply, int timeoutMs);
+
+    // Why the last search, write or exchange failed (None when it succeeded), and for a short
+    // write how many bytes were taken.
+    LinkFault LastFault() const { return fault_; }
+    int LastTaken() const { return taken_; }
 
     void SetTrace(ReportTrace* trace) { trace_ = trace; }
     ReportTrace* Trace() const { return trace_; }
@@ -58,6 +77,8 @@ class DeviceLink {
     std::string model_;
     ReportTrace* trace_ = nullptr;
     int holds_ = 0;
+    LinkFault fault_ = LinkFault::None;
+    int taken_ = 0;
 };
 
 // Marks the link as held by one procedure for the lifetime of the object.

@@ -46,9 +46,20 @@ int SimInstrument::Receive(const uint8_t* data, size_t length) {
     HidReport report{};
     std::copy_n(data, std::min(length, report.size()), report.begin());
     log_.push_back({true, report});
+    if (hung_) {
+        return static_cast<int>(length);
+    }
     if (shortWrites_ > 0) {
         --shortWrites_;
         return std::min(shortWriteBytes_, static_cast<int>(length));
+    }
+    if (hangAfter_ == 0) {
+        hangAfter_ = -1;
+        hung_ = true;
+        return static_cast<int>(length);
+    }
+    if (hangAfter_ > 0) {
+        --hangAfter_;
     }
     Dispatch(report);
     if (vanishAfter_ > 0 && --vanishAfter_ == 0) {
@@ -70,11 +81,29 @@ void SimInstrument::Pace() {
     nextFrame_ = takenAt + paceMs;
 }
 
+bool SimInstrument::TakeReply(HidReport& reply, int timeoutMs) {
+    if (clock_ == nullptr) {
+        return PopReply(reply);
+    }
+    const int64_t now = clock_->MonotonicMs();
+    const int64_t limit = now + std::max(timeoutMs, 0);
+    if (replies_.empty() || replies_.front().dueAt > limit) {
+        if (timeoutMs > 0) {
+            clock_->SleepMs(timeoutMs);
+        }
+        return false;
+    }
+    if (replies_.front().dueAt > now) {
+        clock_->SleepMs(static_cast<int>(replies_.front().dueAt - now));
+    }
+    return PopReply(reply);
+}
+
 bool SimInstrument::PopReply(HidReport& reply) {
     if (replies_.empty()) {
         return false;
     }
-    reply = replies_.front();
+    reply = replies_.front().report;
     replies_.pop_front();
     if (restartAfterReply_ && replies_.empty()) {
         restartAfterReply_ = false;
@@ -93,12 +122,20 @@ std::vector<HidReport> SimInstrument::Written() const {
     return written;
 }
 
-void SimInstrument::Reply(const HidReport& reply) {
+void SimInstrument::Reply(const HidReport& answer) {
     if (silent_) {
         return;
     }
+    HidReport reply = answer;
+    if (garble_ > 0) {
+        --garble_;
+        for (size_t i = 1; i < reply.size(); ++i) {
+            reply[i] = static_cast<uint8_t>(0xE5 ^ (i * 37));
+        }
+    }
     log_.push_back({false, reply});
-    replies_.push_back(reply);
+    const int64_t now = clock_ != nullptr ? clock_->MonotonicMs() : 0;
+    replies_.push_back({reply, now + replyDelayMs});
 }
 
 void SimInstrument::ReplyStatus(uint8_t status) {
@@ -116,6 +153,9 @@ std::string SimInstrument::RequestText(const HidReport& report) {
 }
 
 void SimInstrument::Dispatch(const HidReport& report) {
+    if (report[1] == kCommandReport && loader.InUpdateMode()) {
+        return;  // only the loader runs, and it answers nothing
+    }
     if (report[1] == kCommandReport) {
         Command(report);
     } else if (SimLoader::IsLoaderCommand(report[1])) {

@@ -66,6 +66,10 @@ class SimInstrument {
     // were asked for, or -1 when the instrument is not on the bus).
     int Receive(const uint8_t* data, size_t length);
     bool PopReply(HidReport& reply);
+    // A read with a time limit: the oldest reply once it is due (replyDelayMs after it was
+    // queued), waiting for it on the clock while it comes within `timeoutMs`. Nothing due in
+    // time: the limit is waited out on the clock and false returned.
+    bool TakeReply(HidReport& reply, int timeoutMs);
     bool HasReply() const { return !replies_.empty(); }
 
     // --- faults ---------------------------------------------------------------------------
@@ -77,6 +81,18 @@ class SimInstrument {
     }
     // Queues an answer to the next report that expects none (it then stays in the input).
     void AnswerUnasked() { answerUnasked_ = true; }
+    // Once `reports` more reports have come, the firmware hangs: every write is still taken
+    // whole, but nothing is acted on or answered until Recover() (a power cycle).
+    void HangAfter(int reports) { hangAfter_ = reports; }
+    void Recover() {
+        hung_ = false;
+        hangAfter_ = -1;
+    }
+    bool Hung() const { return hung_; }
+    // The next `count` replies come with every byte after the report ID garbled.
+    void GarbleReplies(int count) { garble_ = count; }
+    // How long after a report its reply is due; with a clock, reads wait for it.
+    int replyDelayMs = 0;
 
     // --- contents -------------------------------------------------------------------------
     std::string version = "IO 2.14";
@@ -130,7 +146,14 @@ class SimInstrument {
     int shortWriteBytes_ = 64;
     bool answerUnasked_ = false;
     bool restartAfterReply_ = false;  // the analyser restarts once its answer is read
-    std::deque<HidReport> replies_;
+    int hangAfter_ = -1;
+    bool hung_ = false;
+    int garble_ = 0;
+    struct Queued {
+        HidReport report;
+        int64_t dueAt;  // on the clock
+    };
+    std::deque<Queued> replies_;
     std::vector<LogEntry> log_;
 };
 

@@ -27,6 +27,10 @@ class SimLoader {
     // leaves the bus for a moment and comes back under a new node).
     bool Handle(const HidReport& report);
 
+    // In its update mode the interface runs only its loader, which knows nothing but loader
+    // reports: command reports (a version request) go unanswered.
+    bool InUpdateMode() const { return updateMode_; }
+
     // What the interface holds and went through, for tests to read back.
     std::vector<uint8_t> flash;
     std::vector<int> erasedPages;  // in the order the erase commands came

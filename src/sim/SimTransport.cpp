@@ -28,13 +28,12 @@ class SimConnection : public HidConnection {
         return instrument_->Receive(data, length);
     }
 
-    int read(uint8_t* buffer, size_t length, int /*timeoutMs*/) override {
+    int read(uint8_t* buffer, size_t length, int timeoutMs) override {
         if (!Live()) {
             return -1;
         }
-        // The simulation answers at once or never, so waiting out the limit changes nothing.
         HidReport reply{};
-        if (!instrument_->PopReply(reply)) {
+        if (!instrument_->TakeReply(reply, timeoutMs)) {
             return 0;
         }
         const size_t n = std::min(length, reply.size());

@@ -2,10 +2,15 @@
 // written, and a write that takes fewer than 65 bytes ends the transfer as failed.
 #include "update/Actualitzar.h"
 
+#include <cstdio>
+
 #include "app/AppContext.h"
 #include "app/EndsWith.h"
+#include "device/ConnectionInfo.h"
+#include "device/InstrumentText.h"
 #include "update/IntelHex.h"
 #include "update/InterfaceLoader.h"
+#include "update/LinkFaultText.h"
 #include "update/TextFile.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
@@ -41,25 +46,99 @@ std::string VersionFolder(const std::string& programFolder) {
     return programFolder + "VERSION" + separator;
 }
 
-// The transfer of the checked image with end address `end` once the confirmation was given:
-// true on success. On failure it has sent no report after the one that failed.
-bool Transfer(AppContext& context, UpdateUser& user, const HexImage& image, int64_t end) {
+// After the mode command and after the closing command the interface restarts; where it is not
+// back when expected it is looked for every kSearchEveryMs, up to kComeBackMs after the command.
+constexpr int kSearchEveryMs = 250;
+constexpr int kComeBackMs = 10000;
+// The updated interface must answer its version request; a loader that hung answers nothing.
+constexpr int kVersionProbeMs = 1000;
+
+std::string Hex5(int64_t address) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(address));
+    return text;
+}
+
+// The confirmation's line for data the update will not write; empty when there is none.
+std::string OutsideNote(const HexImage& image) {
+    if (image.bytesOutside == 0) {
+        return {};
+    }
+    const bool one = image.bytesOutside == 1;
+    return std::to_string(image.bytesOutside) + (one ? " byte" : " bytes") + " of the file " +
+           (one ? "lies" : "lie") +
+           " outside the interface's area (0x01000 to 0x1FFFF) and will not be written.";
+}
+
+// How a transfer ended: done with the version the interface reports now, or the reason.
+struct TransferResult {
+    bool done = false;
+    std::string reason;
+    std::string version;
+};
+
+TransferResult Failed(std::string reason) {
+    return {false, std::move(reason), {}};
+}
+
+// Searches until the interface is found or `deadline` on the clock has passed, pumping
+// between the searches.
+bool SearchUntil(AppContext& context, int64_t deadline) {
+    while (!context.link.CercaDispositiu()) {
+        if (context.clock.MonotonicMs() >= deadline) {
+            return false;
+        }
+        context.clock.SleepMs(kSearchEveryMs);
+        context.pump.Pump();
+    }
+    return true;
+}
+
+// After the closing command: the interface is updated only once it has restarted into its new
+// firmware and answers a version request.
+TransferResult AwaitRestart(AppContext& context) {
+    const int64_t deadline = context.clock.MonotonicMs() + kComeBackMs;
+    while (context.clock.MonotonicMs() < deadline) {
+        context.clock.SleepMs(kSearchEveryMs);
+        context.pump.Pump();
+        if (!context.link.CercaDispositiu()) {
+            continue;
+        }
+        const std::string version = GetVersion(context.link, kVersionProbeMs);
+        if (context.link.LastFault() == LinkFault::None) {
+            return {true, {}, Latin1ToUtf8(version)};
+        }
+    }
+    return Failed(
+        "The interface did not restart after the update; unplug it, plug it in "
+        "again and run Step 1 again.");
+}
+
+// The transfer of the checked image with end address `end` once the confirmation was given.
+// On failure it has sent no report after the one that failed.
+TransferResult Transfer(AppContext& context, UpdateUser& user, const HexImage& image, int64_t end) {
     DeviceLink& link = context.link;
     LoaderReports reports(link);
     if (!reports.Mode(1)) {
-        return false;
+        return Failed("Switching the interface to its loader failed: " + LinkFaultText(link, "") +
+                      ". Nothing was erased.");
     }
+    const int64_t modeSentAt = context.clock.MonotonicMs();
     for (int i = 0; i < kRestartSlices; ++i) {
         context.clock.SleepMs(kRestartSliceMs);
         context.pump.Pump();
     }
     // A missing interface ends here: no report may go to whatever else the bus holds.
-    if (!link.CercaDispositiu()) {
-        return false;
+    if (!SearchUntil(context, modeSentAt + kComeBackMs)) {
+        return Failed(
+            "The interface did not come back in its loader. Nothing was erased: "
+            "unplug the MQ-418, plug it in again and run Step 1 again.");
     }
+    constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
     for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
         if (!reports.Erase(page)) {
-            return false;
+            return Failed("Erasing flash page " + std::to_string(page) +
+                          " failed: " + LinkFaultText(link, "") + kRunAgain);
         }
     }
     const BlockPlan plan = PlanBlocks(end, image.lastStored);
@@ -73,17 +152,21 @@ bool Transfer(AppContext& context, UpdateUser& user, const HexImage& image, int6
         context.pump.Pump();
         return true;
     };
+    auto blockFailed = [&](int64_t address) {
+        return Failed("Writing the block at " + Hex5(address) +
+                      " failed: " + LinkFaultText(link, "") + kRunAgain);
+    };
     for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
         if (!sendBlock(address)) {
-            return false;
+            return blockFailed(address);
         }
     }
     // The first block last: the interface starts its new firmware only once it is whole.
     if (!sendBlock(kImageStart)) {
-        return false;
+        return blockFailed(kImageStart);
     }
-    reports.Mode(0);  // the interface restarts; the result of this write is not consulted
-    return true;
+    reports.Mode(0);  // the interface restarts; whether it did shows in what follows
+    return AwaitRestart(context);
 }
 
 }  // namespace
@@ -114,6 +197,8 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     if (!file.Open(name)) {
         if (file.TooLarge()) {
             RefuseTooLarge(context.messages, name);
+        } else {
+            RefuseUnreadable(context.messages, name, file.Problem());
         }
         state.CommandLinePath.clear();
         return;
@@ -143,27 +228,27 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
         state.CommandLinePath.clear();
         return;
     }
+    user.SetConfirmNote(OutsideNote(image));
     if (user.Confirm() != UpdateUser::kYes) {
         file.Close();
         return;
     }
     OpenProgress(user, context.pump);
 
-    bool done = false;
+    TransferResult result;
     {
         // From the mode command on, the interface restarts and the bus changes: no other
         // procedure may search or exchange reports until the transfer is over.
         LinkHold hold(context.link);
-        done = Transfer(context, user, image, end);
+        result = Transfer(context, user, image, end);
     }
     file.Close();
-    if (!done) {
-        ShowUpdateFailed(user);
-        user.SetOkEnabled(true);
-        user.SetBarVisible(false);
+    if (!result.done) {
+        ShowUpdateFailed(user, result.reason);
         return;
     }
     ShowUpdated(user);
+    user.ShowVersion(result.version);
     user.SetOkEnabled(true);
     state.CommandLinePath.clear();
 }

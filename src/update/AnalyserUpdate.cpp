@@ -11,6 +11,8 @@
 #include "update/AnalyserFile.h"
 #include "update/DeviceClock.h"
 #include "update/EsperaMs.h"
+#include "update/LinkFaultText.h"
+#include "update/SRecordCheck.h"
 #include "update/TextFile.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
@@ -34,15 +36,20 @@ constexpr int kBeforeRecordsMs = 200;
 // The analyser restarts after "*RS0"; the program waits it out without pumping.
 constexpr int kRestartPauseMs = 12000;
 
+// After the restart pause the analyser may still be on its way back: it is looked for every
+// kSearchEveryMs for up to kComeBackMs more before the run gives up on it.
+constexpr int kSearchEveryMs = 250;
+constexpr int kComeBackMs = 10000;
+constexpr const char* kRunAgain = " The records were written: run Step 2 again.";
+
 class AnalyserUpdate {
   public:
     AnalyserUpdate(AppContext& context, UpdateUser& user) : c_(context), user_(user) {}
     AnalyserOutcome Run();
 
   private:
-    // Every line must hold what its count announces and the file at least one record, or it is
-    // refused before anything is erased.
-    bool CheckLines(const std::string& path);
+    // The file must be a whole S-record file, or it is refused before anything is erased.
+    bool CheckFile(const std::string& path);
     // The bar's full range: the file's size on disk, as an int.
     int BarSize() const { return static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)); }
     AnalyserOutcome Transfer();
@@ -50,12 +57,15 @@ class AnalyserUpdate {
     bool SendRecords();
     // Sends one record up to kAttempts times; true once the analyser accepts it.
     bool SendRecord(const std::vector<uint8_t>& record);
-    void CheckCorrection();
-    AnalyserOutcome Fail();
+    // The closing steps once every record was taken: "*RS0", the pause, the correction.
+    AnalyserOutcome Finish();
+    bool WaitForAnalyser();
+    AnalyserOutcome Fail(const std::string& reason);
 
     AppContext& c_;
     UpdateUser& user_;
     TextFile file_;
+    std::string failure_;  // why the step that returned false failed
 };
 
 AnalyserOutcome AnalyserUpdate::Run() {
@@ -77,6 +87,8 @@ AnalyserOutcome AnalyserUpdate::Run() {
     if (!file_.Open(path)) {
         if (file_.TooLarge()) {
             RefuseTooLarge(c_.messages, path);
+        } else {
+            RefuseUnreadable(c_.messages, path, file_.Problem());
         }
         user_.SetOkEnabled(true);
         return AnalyserOutcome::CannotOpen;
@@ -84,9 +96,9 @@ AnalyserOutcome AnalyserUpdate::Run() {
 
     BusyCursor busy(user_);
     c_.pump.Pump();
-    if (!CheckLines(path)) {
+    if (!CheckFile(path)) {
         file_.Close();
-        return AnalyserOutcome::Incomplete;
+        return AnalyserOutcome::Refused;
     }
     if (user_.Confirm() != UpdateUser::kYes) {
         file_.Close();
@@ -98,66 +110,95 @@ AnalyserOutcome AnalyserUpdate::Run() {
     return outcome;
 }
 
-bool AnalyserUpdate::CheckLines(const std::string& path) {
-    std::string line;
-    int records = 0;
-    while (file_.NextLine(line)) {
-        if (line.empty()) {
-            continue;
-        }
-        if (!LineIsComplete(line)) {
-            c_.messages.Show(MessageIcon::Warning, Messages::kWarning,
-                             "Line " + std::to_string(file_.LineNumber()) + " of " + path +
-                                 " is incomplete. Nothing was sent to the MQ-418.");
-            return false;
-        }
-        ++records;
+bool AnalyserUpdate::CheckFile(const std::string& path) {
+    const SRecordCheck check = CheckSRecordFile(file_);
+    if (check.ok) {
+        return true;
     }
-    // With no record the run would erase the analyser and report success with nothing in it.
-    if (records == 0) {
+    if (check.line == 0) {
+        RefuseFile(c_.messages, path, check.reason);
+    } else {
         c_.messages.Show(MessageIcon::Warning, Messages::kWarning,
-                         path + " holds no records. Nothing was sent to the MQ-418.");
-        return false;
+                         "Line " + std::to_string(check.line) + " of " + path +
+                             " is not a valid S-record: " + check.reason +
+                             ". Nothing was sent to the MQ-418.");
     }
-    file_.Rewind();
-    return true;
+    return false;
 }
 
 AnalyserOutcome AnalyserUpdate::Transfer() {
     OpenProgress(user_, c_.pump, BarSize());
 
     if (EnviaComanda(c_.link, kUpdateMode) == 0) {
-        return Fail();
+        return Fail(
+            "Entering the update mode failed: " + LinkFaultText(c_.link, "the MQ-418 refused it") +
+            ". Nothing was erased; the MQ-418 keeps its firmware.");
     }
     user_.SetStatus("Erasing memory...");
     EsperaMs(c_.clock, c_.pump, kAfterUpdateModeMs);
     if (!EraseMemory()) {
-        return Fail();
+        return Fail(failure_);
     }
     user_.SetStatus("Updating. Please wait.");
     EsperaMs(c_.clock, c_.pump, kBeforeRecordsMs);
     if (!SendRecords()) {
-        return Fail();
+        return Fail(failure_);
     }
+    return Finish();
+}
 
+AnalyserOutcome AnalyserUpdate::Finish() {
     if (EnviaComanda(c_.link, kRestart) == 0) {
         // Left as it stood, the window could never be closed: it says so and offers OK.
-        return Fail();
+        return Fail("Restarting the analyser failed: " +
+                    LinkFaultText(c_.link, "the MQ-418 refused it") + "." + kRunAgain);
     }
     c_.clock.SleepMs(kRestartPauseMs);
+    if (!WaitForAnalyser()) {
+        return Fail("The MQ-418 did not come back after its restart: " +
+                    LinkFaultText(c_.link, "") + "." + kRunAgain);
+    }
     if (EnviaComanda(c_.link, kCorrection) == 0) {
+        // A refusal the analyser answered is its own to report; no answer at all means the
+        // correction never reached it.
+        if (c_.link.LastFault() != LinkFault::None) {
+            return Fail("The correction after the restart failed: " + LinkFaultText(c_.link, "") +
+                        "." + kRunAgain);
+        }
         c_.messages.Show(MessageIcon::Information, Messages::kWarning, "error 2");
     }
-    CheckCorrection();
+    const std::string reply = ConsultaComanda(c_.link, kCorrectionQuery);
+    if (c_.link.LastFault() != LinkFault::None) {
+        return Fail("The correction check after the restart failed: " + LinkFaultText(c_.link, "") +
+                    "." + kRunAgain);
+    }
+    if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
+        c_.messages.Show(MessageIcon::Information, Messages::kWarning,
+                         "Correction error: " + Latin1ToUtf8(reply));
+    }
     ShowUpdated(user_);
     user_.SetBarPosition(BarSize());
     return AnalyserOutcome::Succeeded;
+}
+
+bool AnalyserUpdate::WaitForAnalyser() {
+    const int64_t giveUpAt = c_.clock.MonotonicMs() + kComeBackMs;
+    while (!c_.link.CercaDispositiu()) {
+        if (c_.clock.MonotonicMs() >= giveUpAt) {
+            return false;
+        }
+        c_.clock.SleepMs(kSearchEveryMs);
+    }
+    return true;
 }
 
 bool AnalyserUpdate::EraseMemory() {
     for (int sector = kFirstSector; sector <= kLastSector; ++sector) {
         // Status 2 has shown message 209 and the erase goes on; 0 has shown 207.
         if (EsborraSector(c_.link, c_.messages, sector) == 0) {
+            failure_ = "Erasing sector " + std::to_string(sector) +
+                       " failed: " + LinkFaultText(c_.link, "the MQ-418 refused it") +
+                       ". The analyser may be left without firmware: run Step 2 again.";
             return false;
         }
     }
@@ -167,13 +208,18 @@ bool AnalyserUpdate::EraseMemory() {
 bool AnalyserUpdate::SendRecords() {
     std::vector<uint8_t> record = RegistreAnalitzador();
     std::string line;
+    int number = 0;
     while (file_.NextLine(line)) {
         // A blank line is no record: sent, it would be refused six times after the erase.
         if (line.empty()) {
             continue;
         }
         const int length = LineToRecord(line, record);
+        ++number;
         if (!SendRecord(record)) {
+            failure_ = "Record " + std::to_string(number) + " (line " +
+                       std::to_string(file_.LineNumber()) + ") failed: " + failure_ +
+                       ". The analyser holds no whole firmware: run Step 2 again.";
             return false;
         }
         // The line's size in the file with its CR LF.
@@ -189,23 +235,16 @@ bool AnalyserUpdate::SendRecord(const std::vector<uint8_t>& record) {
             return true;
         }
         if (attempt == kAttempts) {
+            failure_ = LinkFaultText(
+                c_.link, "the MQ-418 refused it " + std::to_string(kAttempts) + " times");
             return false;
         }
         EsperaMs(c_.clock, c_.pump, kRetryPauseMs);
     }
 }
 
-void AnalyserUpdate::CheckCorrection() {
-    const std::string reply = ConsultaComanda(c_.link, kCorrectionQuery);
-    if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
-        c_.messages.Show(MessageIcon::Information, Messages::kWarning,
-                         "Correction error: " + Latin1ToUtf8(reply));
-    }
-}
-
-AnalyserOutcome AnalyserUpdate::Fail() {
-    ShowUpdateFailed(user_);
-    user_.SetBarVisible(false);
+AnalyserOutcome AnalyserUpdate::Fail(const std::string& reason) {
+    ShowUpdateFailed(user_, reason);
     return AnalyserOutcome::Failed;
 }
 

@@ -15,11 +15,11 @@ enum class AnalyserOutcome {
     NotFound,        // message 207, nothing sent
     Cancelled,       // no file chosen; the clock was set
     WrongExtension,  // "Unrecognizable file format."
-    CannotOpen,      // the file could not be read
-    Incomplete,      // a line shorter than its count announces, or no record at all;
+    CannotOpen,      // the file could not be read; a box says why
+    Refused,         // not a whole S-record file (a box names the line and the reason);
                      // nothing but the clock sent
     Declined,        // the confirmation was not answered Yes
-    Failed,          // "Updating failed" in the progress window
+    Failed,          // "Updating failed" in the progress window, with the reason
     Succeeded,       // "Updated successfully", possibly after a correction warning
 };
 

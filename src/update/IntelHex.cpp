@@ -59,6 +59,7 @@ int64_t CarregaImatge(TextFile& file, HexImage& image) {
     std::fill(image.bytes.begin(), image.bytes.end(), 0);
     image.lastStored = -1;
     image.endRecord = false;
+    image.bytesOutside = 0;
     int64_t upper = 0;
     int64_t end = 0;
     std::string piece;
@@ -79,6 +80,8 @@ int64_t CarregaImatge(TextFile& file, HexImage& image) {
                 if (count > 0) {
                     image.lastStored = std::max(image.lastStored, address + count - 1);
                 }
+            } else {
+                image.bytesOutside += count;
             }
         } else if (type == kExtendedLinear) {
             upper = Field(line, 9, 4);

@@ -24,6 +24,9 @@ struct HexImage {
     int64_t lastStored = -1;
     // A type-01 record ended the reading. Without one the file was cut short somewhere.
     bool endRecord = false;
+    // Bytes of data records that do not lie wholly within 0x1000..0x1FFFF: they are not
+    // written, and the user is told so before confirming.
+    int64_t bytesOutside = 0;
 };
 
 // True when every line from the file's position to its end is a record of type 00, 01 or 04

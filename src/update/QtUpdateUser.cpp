@@ -39,6 +39,12 @@ int QtUpdateUser::Confirm() {
     return ConfUpgr->exec();
 }
 
+void QtUpdateUser::SetConfirmNote(const std::string& note) {
+    if (ConfUpgr != nullptr) {
+        ConfUpgr->SetNote(QString::fromStdString(note));
+    }
+}
+
 void QtUpdateUser::SetStatus(const std::string& text) {
     if (UpdatingFORM != nullptr) {
         UpdatingFORM->Status->setText(QString::fromStdString(text));
@@ -47,7 +53,7 @@ void QtUpdateUser::SetStatus(const std::string& text) {
 
 void QtUpdateUser::SetDoNotDisconnect(const std::string& text) {
     if (UpdatingFORM != nullptr) {
-        UpdatingFORM->DoNotDisconnect->setText(QString::fromStdString(text));
+        UpdatingFORM->SetLargeLine(QString::fromStdString(text));
     }
 }
 
@@ -91,6 +97,12 @@ void QtUpdateUser::ShowProgress() {
     if (UpdatingFORM != nullptr) {
         UpdatingFORM->show();
         UpdatingFORM->raise();
+    }
+}
+
+void QtUpdateUser::ShowVersion(const std::string& version) {
+    if (UpdatingFORM != nullptr) {
+        UpdatingFORM->SetNewVersion(QString::fromStdString(version));
     }
 }
 

@@ -18,6 +18,7 @@ class QtUpdateUser : public UpdateUser {
     std::string ChooseFile() override;
     std::string DialogFileName() const override;
     int Confirm() override;
+    void SetConfirmNote(const std::string& note) override;
     void SetStatus(const std::string& text) override;
     void SetDoNotDisconnect(const std::string& text) override;
     void SetOkEnabled(bool enabled) override;
@@ -27,6 +28,7 @@ class QtUpdateUser : public UpdateUser {
     void SetBarPosition(int position) override;
     void StepBar(int step) override;
     void ShowProgress() override;
+    void ShowVersion(const std::string& version) override;
     void SetBusy(bool busy) override;
 
   private:

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/AppContext.h"
 #include "app/OpenFileDialog.h"
@@ -43,6 +44,12 @@ TConfUpgr::TConfUpgr(mq::AppContext& context) : context_(context) {
     VersionTo->setObjectName("VersionTo");
     VersionTo->setWordWrap(true);
 
+    Note = new QLabel(this);
+    Note->setObjectName("Note");
+    Note->setWordWrap(true);
+    Note->setPalette(red);
+    Note->hide();
+
     SI = new QPushButton("Yes", this);
     SI->setObjectName("SI");
     NO = new QPushButton("No", this);
@@ -66,6 +73,7 @@ TConfUpgr::TConfUpgr(mq::AppContext& context) : context_(context) {
     column->addWidget(VersioActual);
     column->addWidget(Confirm);
     column->addWidget(VersionTo);
+    column->addWidget(Note);
     column->addStretch();
     column->addLayout(buttons);
 }
@@ -87,6 +95,13 @@ void TConfUpgr::FormShow() {
     } else {
         VersionTo->clear();
     }
+}
+
+void TConfUpgr::SetNote(const QString& note) {
+    Note->setText(note);
+    Note->setVisible(!note.isEmpty());
+    // The window grows by the note's lines, so the buttons keep their room.
+    resize(width(), std::max(164, sizeHint().height()));
 }
 
 void TConfUpgr::showEvent(QShowEvent* event) {

@@ -22,12 +22,15 @@ class TConfUpgr : public QDialog {
     QLabel* VersioActual;
     QLabel* Confirm;
     QLabel* VersionTo;
+    // What of the file will not be written; hidden when there is nothing to say.
+    QLabel* Note;
     QPushButton* SI;
     QPushButton* NO;
 
   public slots:
     // Fills the caption, the version line and the file line from the program-wide state.
     void FormShow();
+    void SetNote(const QString& note);
     void SIClick() { done(mq::UpdateUser::kYes); }
     void NOClick() { done(mq::UpdateUser::kNo); }
     void reject() override { done(mq::UpdateUser::kNo); }

@@ -1,6 +1,7 @@
 // The progress window's controls; its bar shows the state a ProgressBar keeps.
 #include "update/TUpdatingFORM.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -34,6 +35,12 @@ TUpdatingFORM::TUpdatingFORM() {
     statusFont.setPixelSize(13);
     Status->setFont(statusFont);
 
+    NewVersion = new QLabel(this);
+    NewVersion->setObjectName("NewVersion");
+    NewVersion->setGeometry(176, 8, 156, 20);
+    NewVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NewVersion->hide();
+
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(8, 36, 332, 76);
@@ -57,6 +64,29 @@ TUpdatingFORM::TUpdatingFORM() {
     OutUpd->setObjectName("OutUpd");
     OutUpd->setGeometry(136, 150, 75, 25);
     connect(OutUpd, &QPushButton::clicked, this, &TUpdatingFORM::OutUpdClick);
+}
+
+void TUpdatingFORM::SetLargeLine(const QString& text) {
+    constexpr int kLargest = 21;
+    constexpr int kSmallest = 9;
+    QFont font = DoNotDisconnect->font();
+    const QRect room(0, 0, DoNotDisconnect->width(), DoNotDisconnect->height());
+    for (int size = kLargest; size >= kSmallest; --size) {
+        font.setPixelSize(size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width()) {
+            break;
+        }
+    }
+    DoNotDisconnect->setFont(font);
+    DoNotDisconnect->setText(text);
+    DoNotDisconnect->setToolTip(font.pixelSize() < kLargest ? text : QString());
+}
+
+void TUpdatingFORM::SetNewVersion(const QString& version) {
+    NewVersion->setText(version);
+    NewVersion->setVisible(!version.isEmpty());
 }
 
 void TUpdatingFORM::SetRange(int minimum, int maximum) {

@@ -20,6 +20,8 @@ class TUpdatingFORM : public QDialog {
     QLabel* Status;
     QWidget* Panel1;
     QLabel* DoNotDisconnect;
+    // The version the updated unit reports, beside "Updated successfully"; hidden when empty.
+    QLabel* NewVersion;
     QProgressBar* Progres;
     QPushButton* OutUpd;
 
@@ -28,6 +30,10 @@ class TUpdatingFORM : public QDialog {
     void SetRange(int minimum, int maximum);
     void SetPosition(int position);
     const mq::ProgressBar& Bar() const { return bar_; }
+    // Sets the large line, in the largest font up to its own 21 pixels that fits the panel:
+    // a failure's reason is longer than the usual few words.
+    void SetLargeLine(const QString& text);
+    void SetNewVersion(const QString& version);
 
   public slots:
     // Hides the window; it stays for the next update.

@@ -2,6 +2,8 @@
 #include "update/TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,27 +11,77 @@
 
 namespace mq {
 
+namespace {
+
+// The system's reason in the words the refusal box uses.
+std::string ErrorText(int code) {
+    switch (code) {
+        case ENOENT:
+            return "it does not exist";
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case EISDIR:
+            return "it is a folder, not a file";
+        case ENAMETOOLONG:
+        case EILSEQ:
+            return "the system cannot represent its name";
+        default:
+            return std::strerror(code);
+    }
+}
+
+}  // namespace
+
 bool TextFile::Open(const std::string& path) {
     Close();
-    // A folder opens as an empty stream on POSIX systems; only a regular file is a firmware
-    // file.
+    if (path.find('\0') != std::string::npos) {
+        problem_ = ErrorText(EILSEQ);
+        return false;
+    }
+    // A folder opens as an empty stream on POSIX systems, and a FIFO would block the reading
+    // for ever; only a regular file is a firmware file.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+        problem_ = ErrorText(error.value());
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::not_found) {
+        problem_ = ErrorText(ENOENT);
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        problem_ = ErrorText(EISDIR);
+        return false;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        problem_ = "it is not a regular file";
         return false;
     }
     const uintmax_t bytes = std::filesystem::file_size(path, error);
     if (error || bytes > kMaxSize) {
         tooLarge_ = !error;
+        problem_ = error ? ErrorText(error.value()) : "it is too large to be firmware";
         return false;
     }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+        problem_ = ErrorText(errno != 0 ? errno : EIO);
         return false;
     }
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
+        problem_ = ErrorText(EIO);
         return false;
     }
+    SetContent(raw);
+    return true;
+}
+
+void TextFile::SetContent(const std::string& raw) {
+    Close();
     size_ = static_cast<int64_t>(raw.size());
     text_.reserve(raw.size());
     for (const char c : raw) {
@@ -41,12 +93,12 @@ bool TextFile::Open(const std::string& path) {
         }
     }
     open_ = true;
-    return true;
 }
 
 void TextFile::Close() {
     open_ = false;
     tooLarge_ = false;
+    problem_.clear();
     size_ = 0;
     text_.clear();
     text_.shrink_to_fit();

@@ -22,6 +22,11 @@ class TextFile {
     // kMaxSize (then TooLarge() says so).
     bool Open(const std::string& path);
     bool TooLarge() const { return tooLarge_; }
+    // Why the last Open failed, in words for the user ("it does not exist", "it is a folder,
+    // not a file", "permission denied"); empty after a success.
+    const std::string& Problem() const { return problem_; }
+    // Takes `bytes` as the file's content, as Open would have read it from disk.
+    void SetContent(const std::string& bytes);
     void Close();
     bool IsOpen() const { return open_; }
     // The file's length in bytes on disk, carriage returns and anything after Ctrl-Z included.
@@ -30,6 +35,9 @@ class TextFile {
 
     // The next line without its line end, at most kMaxLine characters; false at the end.
     bool NextLine(std::string& line);
+    // True when the line NextLine gave last was cut at kMaxLine characters: the rest of that
+    // file line follows as further pieces.
+    bool LineContinues() const { return lineOpen_; }
     // The next piece as a C line read into a buffer of `bufferSize` characters gives it: up
     // to and including the line feed, at most bufferSize - 1 characters, so a line feed that
     // does not fit arrives as a piece of its own. The line feed stays in the piece. False at
@@ -42,6 +50,7 @@ class TextFile {
   private:
     bool open_ = false;
     bool tooLarge_ = false;
+    std::string problem_;
     int64_t size_ = 0;
     std::string text_;  // the content after the text-mode translation
     size_t pos_ = 0;

@@ -18,6 +18,7 @@ void OpenProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaxim
     user.SetOkEnabled(false);
     user.SetStatus("Please wait");
     user.SetDoNotDisconnect("Do not disconnect");
+    user.ShowVersion("");
     user.ShowProgress();
     pump.Pump();
 }
@@ -27,12 +28,25 @@ void ShowUpdated(UpdateUser& user) {
     user.SetDoNotDisconnect("You can disconnect MQ-418 now");
 }
 
-void ShowUpdateFailed(UpdateUser& user) {
+void ShowUpdateFailed(UpdateUser& user, const std::string& reason) {
     user.SetStatus("Updating failed");
+    user.SetDoNotDisconnect(reason);
+    user.SetBarVisible(false);
+    user.SetOkEnabled(true);
 }
 
 void RefuseFileFormat(Messages& messages) {
     messages.Show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
+}
+
+void RefuseFile(Messages& messages, const std::string& path, const std::string& reason) {
+    messages.Show(MessageIcon::Warning, Messages::kWarning,
+                  path + " " + reason + ". Nothing was sent to the MQ-418.");
+}
+
+void RefuseUnreadable(Messages& messages, const std::string& path, const std::string& reason) {
+    messages.Show(MessageIcon::Warning, Messages::kWarning,
+                  path + " cannot be opened: " + reason + ". Nothing was sent to the MQ-418.");
 }
 
 void RefuseTooLarge(Messages& messages, const std::string& path) {

@@ -20,11 +20,19 @@ void OpenProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaxim
 // The window's texts after a whole transfer: success, and that the instrument may be unplugged.
 void ShowUpdated(UpdateUser& user);
 
-// The window's state line after a transfer broke off; the "Do not disconnect" line stays.
-void ShowUpdateFailed(UpdateUser& user);
+// The window after a transfer broke off: "Updating failed" with the reason in the large line
+// (which no longer says "Do not disconnect"), the bar hidden and OK enabled.
+void ShowUpdateFailed(UpdateUser& user, const std::string& reason);
 
 // The box for a file whose name is not of the kind the update takes.
 void RefuseFileFormat(Messages& messages);
+
+// The box for a file refused for what it holds: "<path> <reason>. Nothing was sent to the
+// MQ-418." Nothing has been erased when it shows.
+void RefuseFile(Messages& messages, const std::string& path, const std::string& reason);
+
+// The box for a file that cannot be opened, with the system's reason.
+void RefuseUnreadable(Messages& messages, const std::string& path, const std::string& reason);
 
 // The box for a file too large to be firmware (TextFile::kMaxSize); nothing was read or sent.
 void RefuseTooLarge(Messages& messages, const std::string& path);

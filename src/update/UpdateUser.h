@@ -24,6 +24,9 @@ class UpdateUser {
 
     // The confirmation dialog, modal: kYes or kNo.
     virtual int Confirm() = 0;
+    // A line the next confirmation shows under the file (what of the file will not be
+    // written); empty for none. Set before every Confirm.
+    virtual void SetConfirmNote(const std::string& note) = 0;
 
     // The progress window's operations.
     virtual void SetStatus(const std::string& text) = 0;
@@ -38,6 +41,9 @@ class UpdateUser {
     // Advances the bar by `step`, stopping at its maximum.
     virtual void StepBar(int step) = 0;
     virtual void ShowProgress() = 0;
+    // The version the updated unit now reports, shown beside "Updated successfully"; empty
+    // hides it.
+    virtual void ShowVersion(const std::string& version) = 0;
 
     // The application-wide busy cursor.
     virtual void SetBusy(bool busy) = 0;

@@ -225,15 +225,23 @@ class TestHidrawStep1 : public QObject {
         QCOMPARE(caption, QString("Confirm input-output interface Update"));
         QCOMPARE(version, QString("Input-output interface IO 2.14"));
         QCOMPARE(file, QString::fromStdString(path));
-        QCOMPARE(clock.MonotonicMs(), int64_t(4000));
-        QVERIFY2(busFollowed, "the emulated bus did not follow the interface's restart in 10 s");
+        // The 4 s restart wait, then the closing restart, waited out until the interface is
+        // back (the device thread may take the closing command a search late).
+        const int restartMs = rig.harness.With([](sim::SimInstrument& i) { return i.restartMs; });
+        QVERIFY(clock.MonotonicMs() >= 4000 + restartMs);
+        QVERIFY(clock.MonotonicMs() <= 4000 + restartMs + 250);
+        QVERIFY2(busFollowed, "the emulated bus did not follow the interface's restarts in 10 s");
 
         // Gone from the bus during the wait, then back under a new node, which the second
-        // search opened before the first erase report.
-        QCOMPARE(busDuringWait.size(), 2);
+        // search opened before the first erase report; gone again after the closing command
+        // and back under a third node, which the update waited for.
+        QCOMPARE(busDuringWait.size(), 4);
         QCOMPARE(busDuringWait[0], QString());
         const QString secondNode = busDuringWait[1];
         QVERIFY(!secondNode.isEmpty() && secondNode != firstNode);
+        QCOMPARE(busDuringWait[2], QString());
+        const QString thirdNode = busDuringWait[3];
+        QVERIFY(thirdNode != secondNode && thirdNode != firstNode);
         QStringList expected = {"search: MQ-418 opened at " + firstNode, "W8",
                                 "search: MQ-418 opened at " + secondNode};
         for (int page = 4; page <= 126; ++page) {
@@ -249,7 +257,17 @@ class TestHidrawStep1 : public QObject {
                      << "W6";
         }
         expected << "W8";
-        QCOMPARE(TraceFrom(traceFile, traceStart), expected);
+        // Then searches until the restarted interface is back, and its version request.
+        QStringList events = TraceFrom(traceFile, traceStart);
+        QVERIFY(events.size() > expected.size() + 3);
+        const QStringList tail = events.mid(expected.size());
+        events = events.mid(0, expected.size());
+        QCOMPARE(events, expected);
+        QCOMPARE(tail.mid(tail.size() - 2),
+                 (QStringList{"search: MQ-418 opened at " + thirdNode, "W3"}));
+        for (const QString& search : tail.mid(0, tail.size() - 2)) {
+            QCOMPARE(search, QString("search: no MQ-418 present"));
+        }
 
         // What the interface's loader received: the erase of pages 4..126, the blocks in
         // order, and a flash holding the file's image in every block sent.
@@ -278,6 +296,7 @@ class TestHidrawStep1 : public QObject {
         QVERIFY(UpdatingFORM->isVisible());
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
         QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("You can disconnect MQ-418 now"));
+        QCOMPARE(UpdatingFORM->NewVersion->text(), QString("IO 2.14"));
         QCOMPARE(UpdatingFORM->Progres->maximum(), 0x400);
         QCOMPARE(UpdatingFORM->Progres->value(), 0x400);
         QVERIFY(UpdatingFORM->OutUpd->isEnabled());
@@ -285,14 +304,9 @@ class TestHidrawStep1 : public QObject {
         QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
         QCOMPARE(p.sink.shown.size(), size_t(0));
 
-        // The closing command restarts the interface into its new firmware; once it is back,
-        // the refresh the udev events armed during the update finds it under a third node.
-        QVERIFY(rig.harness.Node().empty());
-        clock.SleepMs(rig.harness.With([](sim::SimInstrument& i) { return i.restartMs; }));
-        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
-                 "the interface did not come back in 10 s");
-        const QString thirdNode = QString::fromStdString(rig.harness.Node());
-        QVERIFY(thirdNode != secondNode && thirdNode != firstNode);
+        // The refresh the udev events armed during the update finds the interface under its
+        // third node.
+        QCOMPARE(QString::fromStdString(rig.harness.Node()), thirdNode);
         QTRY_COMPARE_WITH_TIMEOUT(LastSearch(TraceFrom(traceFile, traceStart)), thirdNode, 10000);
         QVERIFY(!Form1->Usb->isHidden());
         QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));

@@ -33,6 +33,8 @@ class ScriptedUser : public UpdateUser {
     bool progressShown = false;
     bool busy = false;
     std::vector<std::string> statusHistory;
+    std::string confirmNote;  // the note the last confirmation showed
+    std::string version;      // shown beside "Updated successfully"
 
     void SetDialogFolder(const std::string& folder) override { dialogFolder = folder; }
     std::string ChooseFile() override {
@@ -48,8 +50,10 @@ class ScriptedUser : public UpdateUser {
         return file;
     }
     std::string DialogFileName() const override { return dialogFileName; }
+    void SetConfirmNote(const std::string& note) override { pendingNote_ = note; }
     int Confirm() override {
         ++confirmations;
+        confirmNote = pendingNote_;
         if (answers.empty()) {
             return kNo;
         }
@@ -72,7 +76,11 @@ class ScriptedUser : public UpdateUser {
         bar.Step(step);
     }
     void ShowProgress() override { progressShown = true; }
+    void ShowVersion(const std::string& text) override { version = text; }
     void SetBusy(bool on) override { busy = on; }
+
+  private:
+    std::string pendingNote_;
 };
 
 }  // namespace mq::test
