@@ -1,6 +1,8 @@
 // Step 1 against the simulated instrument with a scripted user and a virtual clock: the
 // reports of whole runs and what the interface's flash holds after them, the block plan,
 // every way out of the procedure, and the guards that keep other work off the link.
+#include <sys/stat.h>
+
 #include <QtTest>
 
 #include "HexRecords.h"
@@ -15,6 +17,7 @@
 using namespace mq;
 using test::DataRecord;
 using test::HexFile;
+using test::HexRecord;
 using test::Ramp;
 
 namespace {
@@ -403,6 +406,16 @@ class TestInterfaceUpdate : public QObject {
             << "Warning!|<folder>/absent.hex cannot be opened: it does not exist. Nothing was "
                "sent to the MQ-418."
             << false << "" << false << 0 << false;
+        QTest::newRow("a folder named .hex")
+            << "folder"
+            << "Warning!|<folder>/dir.hex cannot be opened: it is a folder, not a file. Nothing "
+               "was sent to the MQ-418."
+            << false << "" << false << 0 << false;
+        QTest::newRow("a FIFO, which would block the reading")
+            << "fifo"
+            << "Warning!|<folder>/pipe.hex cannot be opened: it is not a regular file. Nothing "
+               "was sent to the MQ-418."
+            << false << "" << false << 0 << false;
         QTest::newRow("file too large")
             << "huge"
             << "Warning!|<folder>/io.hex is larger than 64 MB: it is not a firmware file. "
@@ -468,6 +481,12 @@ class TestInterfaceUpdate : public QObject {
             path = s.files.Write("io.HEX", FileEndingAt0x2000());
         } else if (situation == "missing") {
             path = s.files.Folder() + "/absent.hex";
+        } else if (situation == "folder") {
+            path = s.files.Folder() + "/dir.hex";
+            QVERIFY(QDir().mkdir(QString::fromStdString(path)));
+        } else if (situation == "fifo") {
+            path = s.files.Folder() + "/pipe.hex";
+            QCOMPARE(mkfifo(path.c_str(), 0600), 0);
         } else if (situation == "huge") {
             QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
         } else if (situation == "badsum") {
@@ -653,6 +672,46 @@ class TestInterfaceUpdate : public QObject {
     }
 
     // While one update runs, a second start is refused and the link is held.
+    // Data the interface's area cannot hold is not written; the confirmation says how much.
+    void dataOutsideTheAreaIsNamed_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("note");
+        const std::string inside = DataRecord(0x1000, Ramp(32));
+        const QString note =
+            "%1 of the file %2 outside the interface's area (0x01000 to 0x1FFFF) and will not "
+            "be written.";
+        QTest::newRow("all inside") << QByteArray::fromStdString(HexFile({inside})) << QString();
+        QTest::newRow("below 0x1000, the loader's own")
+            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16)), inside}))
+            << note.arg("16 bytes", "lie");
+        QTest::newRow("above 0x1FFFF")
+            << QByteArray::fromStdString(
+                   HexFile({inside, HexRecord(4, 0, {0x00, 0x02}), DataRecord(0x0000, {0x77})}))
+            << note.arg("1 byte", "lies");
+        QTest::newRow("a record across the end of the area, dropped whole")
+            << QByteArray::fromStdString(HexFile(
+                   {inside, HexRecord(4, 0, {0x00, 0x01}), DataRecord(0xFFF8, Ramp(16, 0x90))}))
+            << note.arg("16 bytes", "lie");
+    }
+    void dataOutsideTheAreaIsNamed() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, note);
+        Step1 s;
+        s.rig.state.CommandLinePath = s.files.Write("io.hex", file.toStdString());
+        s.user.answers = {1};
+        s.Run();
+        QCOMPARE(QString::fromStdString(s.user.confirmNote), note);
+        QCOMPARE(s.user.status, std::string("Updated successfully"));
+        // Only the block at 0x1000 was written (the image holds zeros after the record); the
+        // flash elsewhere is as it was, or erased.
+        std::vector<uint8_t> expected(sim::SimLoader::kFlashSize, sim::SimLoader::kOldFirmware);
+        std::fill(expected.begin() + 4 * 1024, expected.begin() + 127 * 1024, 0xFF);
+        std::fill_n(expected.begin() + 0x1000, 64, 0);
+        const std::vector<uint8_t> ramp = Ramp(32);
+        std::copy(ramp.begin(), ramp.end(), expected.begin() + 0x1000);
+        QVERIFY(s.Loader().flash == expected);
+    }
+
     void secondStartRefused() {
         Step1 s;
         const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());

@@ -1,6 +1,8 @@
 // The Language menu built from the "Languages" folder, the language name read from and
 // written to config.txt, ProgramFolder, and the text table that stays empty whatever the
 // language files hold.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -35,8 +37,8 @@ struct Installed {
 };
 
 // What stands at config.txt: nothing, a file holding the row's bytes, a folder of that name,
-// or a link to a file whose every read fails.
-enum Config { kMissing, kFile, kFolder, kFailingFile };
+// a link to a file whose every read fails, or a FIFO (opening it would wait for a writer).
+enum Config { kMissing, kFile, kFolder, kFailingFile, kFifo };
 
 QStringList Captions(QMenu* menu) {
     QStringList captions;
@@ -128,6 +130,9 @@ class TestLanguages : public QObject {
             << int(kFolder) << QByteArray() << QByteArray("English");
         QTest::newRow("config.txt that fails when read")
             << int(kFailingFile) << QByteArray() << QByteArray("English");
+        // Not a regular file: not even opened, so the start-up does not wait on it.
+        QTest::newRow("a FIFO named config.txt")
+            << int(kFifo) << QByteArray() << QByteArray("English");
     }
     void languageName() {
         QFETCH(int, kind);
@@ -142,6 +147,8 @@ class TestLanguages : public QObject {
         } else if (kind == kFailingFile) {
             // Reading this process's memory from address 0 fails with an input-output error.
             QVERIFY(QFile::link("/proc/self/mem", path));
+        } else if (kind == kFifo) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
         TForm1 form(at.rig.context);
         form.AlExecutar();

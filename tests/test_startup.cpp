@@ -1,5 +1,7 @@
 // Start-up: the command line, the windows created at start-up, and the main window's
 // controls with their texts, positions and states.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +15,10 @@
 #include "ProgramWindows.h"
 #include "TestRig.h"
 #include "app/CommandLine.h"
+#include "app/StartTrace.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
+#include "device/ReportTrace.h"
 
 using namespace mq;
 
@@ -147,6 +151,60 @@ class TestStartup : public QObject {
         QTest::newRow("Label1") << "Label1"
                                 << "MQ-418 Updater v1.05" << QPoint(564, 453) << QSize();
     }
+    // A --trace file that cannot be written is said on standard error and in a box; the
+    // program goes on without a trace. A FIFO is refused before it is opened, which would wait
+    // for a reader for ever.
+    void traceFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");  // empty: the trace is written
+        QTest::newRow("new file") << "new" << QString();
+        QTest::newRow("in a folder that does not exist") << "nofolder"
+                                                         << "No such file or directory";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is a FIFO";
+    }
+    void traceFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = dir.filePath("trace.txt");
+        if (kind == "nofolder") {
+            path = dir.filePath("missing/trace.txt");
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("trace.txt"));
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        test::TestRig rig;
+        ReportTrace trace;
+        std::FILE* errors = std::tmpfile();
+        const bool started = StartTrace(rig.link, trace, path.toStdString(), "transport: test",
+                                        rig.messages, errors);
+        std::rewind(errors);
+        char buffer[512] = {};
+        const size_t got = std::fread(buffer, 1, sizeof buffer - 1, errors);
+        std::fclose(errors);
+        const QString stderrText = QString::fromLocal8Bit(buffer, int(got));
+        QCOMPARE(started, reason.isEmpty());
+        if (started) {
+            QCOMPARE(rig.link.Trace(), &trace);
+            QVERIFY(rig.sink.shown.empty());
+            QVERIFY(stderrText.isEmpty());
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), QByteArray("# transport: test\n"));
+            return;
+        }
+        const QString text = "The trace file " + path + " cannot be written: " + reason +
+                             ". The updater runs without a trace.";
+        QVERIFY(rig.link.Trace() == nullptr);
+        QCOMPARE(rig.sink.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), text);
+        QCOMPARE(stderrText, "mq418-updater: " + text + "\n");
+    }
+
     void controls() {
         QFETCH(QString, name);
         QFETCH(QString, text);

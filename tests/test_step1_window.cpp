@@ -141,6 +141,34 @@ class TestStep1Window : public QObject {
 
     // A file on the command line: start-up refreshes the panel, then runs Step 1 with that file
     // and no file dialog, and clears the path once the update succeeded.
+    // The confirmation says what of the file will not be written, and only when it has to.
+    void confirmationNamesDataOutsideTheArea() {
+        Windows w;
+        const std::string outside =
+            w.files.Write("outside.hex", test::HexFile({test::DataRecord(0x0FF0, test::Ramp(16)),
+                                                        test::DataRecord(0x1000, test::Ramp(32))}));
+        const std::string inside = w.Firmware();
+        QStringList notes;
+        bool buttonsShown = true;
+        test::ModalAnswerer answerer;
+        for (const std::string& path : {outside, inside}) {
+            answerer.ChooseFile(QString::fromStdString(path));
+            answerer.Answer("NO", [&](QWidget*) {
+                notes << (ConfUpgr->Note->isVisible() ? ConfUpgr->Note->text() : QString());
+                buttonsShown = buttonsShown &&
+                               ConfUpgr->rect().contains(ConfUpgr->NO->geometry()) &&
+                               !ConfUpgr->NO->geometry().intersects(ConfUpgr->Note->geometry());
+            });
+            Form1->Actualitzar();
+        }
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(notes, (QStringList{"16 bytes of the file lie outside the interface's area "
+                                     "(0x01000 to 0x1FFFF) and will not be written.",
+                                     QString()}));
+        QVERIFY(buttonsShown);
+        QCOMPARE(w.rig.instrument.loader.completed, 0);
+    }
+
     void commandLineFileRunsAtStartup() {
         Windows w;
         const std::string path = w.Firmware();

@@ -73,6 +73,12 @@ std::string Caption(const std::string& fileName) {
 }
 
 std::string ReadLanguageName(const std::string& programFolder) {
+    // Only a regular file is read: opening a FIFO of that name would wait for a writer, and
+    // the program would never start.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(programFolder + kConfigFile, error)) {
+        return kDefaultName;
+    }
     std::FILE* file = std::fopen((programFolder + kConfigFile).c_str(), "rb");
     if (file == nullptr) {
         return kDefaultName;
@@ -104,6 +110,13 @@ std::string ReadLanguageName(const std::string& programFolder) {
 }
 
 bool WriteLanguageName(const std::string& programFolder, const std::string& name) {
+    // Writing into a FIFO would wait for a reader; anything but a regular file is left alone.
+    std::error_code error;
+    const auto type = std::filesystem::status(programFolder + kConfigFile, error).type();
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        return false;
+    }
     std::FILE* file = std::fopen((programFolder + kConfigFile).c_str(), "wb");
     if (file == nullptr) {
         return false;

@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/CommandLine.h"
 #include "app/QtMessageSink.h"
+#include "app/StartTrace.h"
 #include "app/TForm1.h"
 #include "app/Windows.h"
 #include "device/HidapiTransport.h"
@@ -40,13 +41,14 @@ int main(int argc, char* argv[]) {
 
     mq::DeviceLink link(transport);
     mq::ReportTrace trace;
-    if (!commandLine.tracePath.empty() && trace.Open(commandLine.tracePath)) {
-        link.SetTrace(&trace);
-        trace.Note(commandLine.simulate ? "transport: simulated instrument" : "transport: hidapi");
-    }
-
     mq::QtMessageSink sink;
     mq::Messages messages(sink, state.Texts);
+    if (!commandLine.tracePath.empty()) {
+        mq::StartTrace(
+            link, trace, commandLine.tracePath,
+            commandLine.simulate ? "transport: simulated instrument" : "transport: hidapi",
+            messages, stderr);
+    }
     mq::SystemClock clock;
     mq::QtEventPump pump;
     mq::AppContext context{link, messages, clock, pump, state};

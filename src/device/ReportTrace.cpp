@@ -1,6 +1,11 @@
 // Opening appends: several runs with the same --trace file leave one trace, oldest first.
 #include "device/ReportTrace.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 #include "device/HexDigits.h"
 
 namespace mq {
@@ -14,8 +19,26 @@ ReportTrace::~ReportTrace() {
 bool ReportTrace::Open(const std::string& path) {
     if (file_ != nullptr) {
         std::fclose(file_);
+        file_ = nullptr;
     }
+    problem_.clear();
+    // Opening a FIFO for writing waits until something reads it: the program would never
+    // start. A folder cannot be written to.
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::fifo) {
+        problem_ = "it is a FIFO";
+        return false;
+    }
+    if (type == std::filesystem::file_type::directory) {
+        problem_ = "it is a folder";
+        return false;
+    }
+    errno = 0;
     file_ = std::fopen(path.c_str(), "a");
+    if (file_ == nullptr) {
+        problem_ = std::strerror(errno != 0 ? errno : EIO);
+    }
     return file_ != nullptr;
 }
 

@@ -17,8 +17,10 @@ class ReportTrace {
     ReportTrace(const ReportTrace&) = delete;
     ReportTrace& operator=(const ReportTrace&) = delete;
 
-    // Opens `path` for appending; false when it cannot be opened (the trace then stays off).
+    // Opens `path` for appending; false when it cannot be opened (the trace then stays off)
+    // and Problem() says why.
     bool Open(const std::string& path);
+    const std::string& Problem() const { return problem_; }
     bool IsOpen() const { return file_ != nullptr; }
 
     void Written(const HidReport& report);
@@ -31,6 +33,7 @@ class ReportTrace {
   private:
     void Line(const std::string& line);
     std::FILE* file_ = nullptr;
+    std::string problem_;
 };
 
 }  // namespace mq

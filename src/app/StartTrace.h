@@ -1,0 +1,18 @@
+// The --trace file at start-up: opened and bound to the device link, or, when it cannot be
+// written, the reason on standard error and in a box, and the program runs without a trace.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace mq {
+
+class DeviceLink;
+class Messages;
+class ReportTrace;
+
+// True when the trace is open and the link writes to it. `firstNote` is its first line.
+bool StartTrace(DeviceLink& link, ReportTrace& trace, const std::string& path,
+                const std::string& firstNote, Messages& messages, std::FILE* errors);
+
+}  // namespace mq
