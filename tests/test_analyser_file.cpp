@@ -4,6 +4,8 @@
 
 #include "SRecords.h"
 #include "update/AnalyserFile.h"
+#include "update/SRecordCheck.h"
+#include "update/TextFile.h"
 
 using namespace mq;
 
@@ -77,6 +79,53 @@ class TestAnalyserFile : public QObject {
         QFETCH(QString, line);
         QFETCH(bool, complete);
         QCOMPARE(LineIsComplete(line.toStdString()), complete);
+    }
+
+    // Files written by srec_cat, an independent S-record writer, pass whole, with what they
+    // hold counted: every address length, the count and header records it adds.
+    void filesFromAnotherWriterPass_data() {
+        QTest::addColumn<QString>("addressLength");
+        QTest::addColumn<uint>("offset");
+        QTest::newRow("S1, 16-bit addresses") << "2" << 0x0100u;
+        QTest::newRow("S2, 24-bit addresses") << "3" << 0x020000u;
+        QTest::newRow("S3, 32-bit addresses") << "4" << 0x08000000u;
+    }
+    void filesFromAnotherWriterPass() {
+        QFETCH(QString, addressLength);
+        QFETCH(uint, offset);
+        const QString srecCat = QStandardPaths::findExecutable("srec_cat");
+        if (srecCat.isEmpty()) {
+            QSKIP("srec_cat (Debian srecord) is not installed");
+        }
+        QTemporaryDir dir;
+        QFile binary(dir.filePath("in.bin"));
+        QVERIFY(binary.open(QIODevice::WriteOnly));
+        QByteArray bytes(1000, '\0');
+        for (int i = 0; i < bytes.size(); ++i) {
+            bytes[i] = char(i * 7 + 3);
+        }
+        binary.write(bytes);
+        binary.close();
+        const QString out = dir.filePath("out.mq418");
+        QProcess process;
+        process.start(srecCat, {binary.fileName(), "-binary", "-offset", QString::number(offset),
+                                "-execution-start-address=" + QString::number(offset), "-o", out,
+                                "-motorola", "-address-length=" + addressLength});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+
+        TextFile file;
+        QVERIFY(file.Open(out.toStdString()));
+        const SRecordCheck check = CheckSRecordFile(file);
+        QVERIFY2(check.ok, check.reason.c_str());
+        QCOMPARE(check.summary.dataBytes, int64_t(1000));
+        QCOMPARE(check.summary.lowest, uint32_t(offset));
+        QCOMPARE(check.summary.highest, uint32_t(offset + 999));
+        QVERIFY(check.summary.dataRecords > 0);
+        QVERIFY(check.summary.records > check.summary.dataRecords);  // header, count, termination
+        std::string line;
+        QVERIFY(file.NextLine(line));  // left rewound, ready to be sent
+        QCOMPARE(file.LineNumber(), 1);
     }
 };
 

@@ -27,6 +27,10 @@ void SimInstrument::Restart() {
 }
 
 void SimInstrument::Plug() {
+    // Input queued for the old connection does not survive the re-plug, nor a restart that
+    // waited for it to be read.
+    replies_.clear();
+    restartAfterReply_ = false;
     present_ = true;
     ++generation_;
     ++node_;
@@ -39,6 +43,10 @@ void SimInstrument::SetSerial(const std::string& serial) {
 }
 
 int SimInstrument::Receive(const uint8_t* data, size_t length) {
+    if (onReceive) {
+        onReceive(received_);
+    }
+    ++received_;
     if (!Present()) {
         return -1;
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ class SimInstrument {
     int paceMs = 0;
 
     // --- reports --------------------------------------------------------------------------
+    // Runs as each report arrives, before the instrument looks at it, with the number of
+    // reports that came before it: a test strikes a fault at a given point of a procedure.
+    std::function<void(int before)> onReceive;
     // A report written by the host. Returns the bytes taken (65, or fewer when short writes
     // were asked for, or -1 when the instrument is not on the bus).
     int Receive(const uint8_t* data, size_t length);
@@ -146,6 +150,7 @@ class SimInstrument {
     int shortWriteBytes_ = 64;
     bool answerUnasked_ = false;
     bool restartAfterReply_ = false;  // the analyser restarts once its answer is read
+    int received_ = 0;
     int hangAfter_ = -1;
     bool hung_ = false;
     int garble_ = 0;

@@ -56,6 +56,9 @@ namespace {
 
 // What is wrong with the characters themselves, whatever the line's length.
 std::string CharacterProblem(std::string_view line) {
+    if (line.empty()) {
+        return "it is empty";
+    }
     if (line[0] != 'S') {
         return "it does not begin with 'S'";
     }
