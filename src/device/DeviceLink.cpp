@@ -21,8 +21,14 @@ bool DeviceLink::CercaDispositiu() {
         return false;
     }
     handle_.reset();
+    unit_ = {};
+    bool skipped = false;
     for (const HidDeviceInfo& device : transport_->enumerate()) {
         if (device.product != kProductName) {
+            continue;
+        }
+        if (!PinAllows(device)) {
+            skipped = true;
             continue;
         }
         std::unique_ptr<HidConnection> connection = transport_->open(device.path);
@@ -32,16 +38,43 @@ bool DeviceLink::CercaDispositiu() {
         }
         handle_ = std::move(connection);
         model_ = device.product;
+        unit_ = IdentityOf(device);
         Note("search: " + model_ + " opened at " + device.path);
         fault_ = LinkFault::None;
         return true;
     }
-    Note("search: no MQ-418 present");
+    Note(skipped ? "search: the pinned MQ-418 (" + DescribeUnit(*pin_) + ") is not present"
+                 : "search: no MQ-418 present");
+    return false;
+}
+
+bool DeviceLink::PinAllows(const HidDeviceInfo& device) {
+    if (!pin_) {
+        return true;
+    }
+    const UnitIdentity found = IdentityOf(device);
+    std::string why;
+    switch (CompareUnits(*pin_, found)) {
+        case UnitMatch::Same:
+            return true;
+        case UnitMatch::OtherPort:
+            why = "it is on port " + found.port + ", the pinned unit on " + pin_->port;
+            break;
+        case UnitMatch::OtherSerial:
+            why = "its serial is " + found.serial + ", the pinned unit's " + pin_->serial;
+            break;
+        case UnitMatch::CannotTell:
+            why = "nothing to compare it with the pinned unit by (it: " + DescribeUnit(found) +
+                  "; pinned: " + DescribeUnit(*pin_) + ")";
+            break;
+    }
+    Note("search: MQ-418 at " + device.path + " skipped: " + why);
     return false;
 }
 
 void DeviceLink::Release() {
     handle_.reset();
+    unit_ = {};
     transport_ = nullptr;
 }
 

@@ -1,13 +1,16 @@
 // The one open handle of the instrument (DeviceHandle), the device search that replaces it
-// (CercaDispositiu), the model string of the last success (DeviceModel), and the raw write and
-// write-then-read exchanges every other routine is built on. Every read has a time limit.
+// (CercaDispositiu), the model string of the last success (DeviceModel), the unit a search may
+// be pinned to (UnitPin), and the raw write and write-then-read exchanges every other routine
+// is built on. Every read has a time limit.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/HidReport.h"
 #include "device/Transport.h"
+#include "device/UnitIdentity.h"
 
 namespace mq {
 
@@ -39,13 +42,18 @@ class DeviceLink {
     DeviceLink& operator=(const DeviceLink&) = delete;
 
     // Closes the previous handle, then opens the first present device whose product string is
-    // exactly "MQ-418". Devices that cannot be opened are skipped.
+    // exactly "MQ-418". Devices that cannot be opened are skipped. While a UnitPin is held,
+    // only a device that is provably the pinned unit is taken; any other MQ-418 is skipped
+    // with a note in the trace, and when none is provably that unit the search fails.
     bool CercaDispositiu();
     // Closes the handle and unbinds the transport; later searches return false.
     void Release();
 
     bool HasHandle() const { return handle_ != nullptr; }
     const std::string& DeviceModel() const { return model_; }
+    // The unit the last search opened; empty when it found nothing.
+    const UnitIdentity& Unit() const { return unit_; }
+    bool Pinned() const { return pin_.has_value(); }
 
     // Writes one report on the handle; returns the bytes taken (0 without a handle or on error).
     int Write(const HidReport& report);
@@ -69,12 +77,17 @@ class DeviceLink {
 
   private:
     friend class LinkHold;
+    friend class UnitPin;
+    // True when `device` may be opened under the pin; notes why not otherwise.
+    bool PinAllows(const HidDeviceInfo& device);
     void Drain();
     void Note(const std::string& text);
 
     Transport* transport_;
     std::unique_ptr<HidConnection> handle_;
     std::string model_;
+    UnitIdentity unit_;
+    std::optional<UnitIdentity> pin_;
     ReportTrace* trace_ = nullptr;
     int holds_ = 0;
     LinkFault fault_ = LinkFault::None;
@@ -91,6 +104,28 @@ class LinkHold {
 
   private:
     DeviceLink& link_;
+};
+
+// Keeps every search of the link on one unit for the lifetime of the object. An update pins
+// the unit its first search found, so the searches after the unit's restart, when it is back
+// under a new node, cannot open another MQ-418 on the bus. Pins nest: the previous one is
+// restored when this one ends.
+class UnitPin {
+  public:
+    // Pins the unit the link's last search opened; after a search that found nothing, no
+    // device can be told to be that unit and every search fails.
+    explicit UnitPin(DeviceLink& link) : UnitPin(link, link.Unit()) {}
+    // Pins a unit named some other way (by the user, say).
+    UnitPin(DeviceLink& link, UnitIdentity unit) : link_(link), previous_(link.pin_) {
+        link_.pin_ = std::move(unit);
+    }
+    ~UnitPin() { link_.pin_ = previous_; }
+    UnitPin(const UnitPin&) = delete;
+    UnitPin& operator=(const UnitPin&) = delete;
+
+  private:
+    DeviceLink& link_;
+    std::optional<UnitIdentity> previous_;
 };
 
 }  // namespace mq

@@ -1,7 +1,9 @@
-// hidapi calls behind the transport interface.
+// hidapi calls behind the transport interface, and the USB port of each listed device, which
+// hidapi does not give: libudev walks from the hidraw node up to its USB device.
 #include "device/HidapiTransport.h"
 
 #include <hidapi.h>
+#include <libudev.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -34,6 +36,28 @@ std::string Utf8(const wchar_t* text) {
         }
     }
     return out;
+}
+
+// The sysfs devpath of the USB device above hidraw node `path` (/dev/hidrawN): the kernel names
+// it after the chain of hub ports, so a device that re-enumerates on the same port gets the
+// same one back. Empty when the node is not a USB device's or udev does not know it.
+std::string UsbPort(udev* context, const std::string& path) {
+    if (context == nullptr) {
+        return {};
+    }
+    const std::string name = path.substr(path.rfind('/') + 1);
+    udev_device* node = udev_device_new_from_subsystem_sysname(context, "hidraw", name.c_str());
+    if (node == nullptr) {
+        return {};
+    }
+    std::string port;
+    // Owned by `node`: freed with it.
+    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device");
+    if (usb != nullptr && udev_device_get_devpath(usb) != nullptr) {
+        port = udev_device_get_devpath(usb);
+    }
+    udev_device_unref(node);
+    return port;
 }
 
 class HidapiConnection : public HidConnection {
@@ -79,11 +103,17 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
     if (!bound_) {
         return devices;
     }
+    udev* context = udev_new();
     hid_device_info* list = hid_enumerate(0, 0);
     for (hid_device_info* d = list; d != nullptr; d = d->next) {
-        devices.push_back({d->path != nullptr ? d->path : "", Utf8(d->product_string)});
+        const std::string path = d->path != nullptr ? d->path : "";
+        devices.push_back(
+            {path, Utf8(d->product_string), UsbPort(context, path), Utf8(d->serial_number)});
     }
     hid_free_enumeration(list);
+    if (context != nullptr) {
+        udev_unref(context);
+    }
     // Enumeration order follows the platform's walk of sysfs, which is not promised stable;
     // sorting by path gives the same order on every search.
     std::stable_sort(

@@ -15,6 +15,12 @@ namespace mq {
 struct HidDeviceInfo {
     std::string path;
     std::string product;  // USB product string, UTF-8
+    // The physical USB port, which stays the same when the device leaves the bus and comes
+    // back under a new path (on Linux the sysfs devpath of its USB device); empty when unknown.
+    // Brace-initialised, as the next one, so that lists naming only path and product compile
+    // without missing-initialiser warnings.
+    std::string port{};
+    std::string serial{};  // USB serial string, UTF-8; empty when the device reports none
 };
 
 // An open device, read and written synchronously.
