@@ -48,6 +48,14 @@ class SimInstrument {
     int Generation() const { return generation_; }
     // Lists the instrument under /dev/hidrawN from now on (two instruments on one bus).
     void SetNode(int node) { node_ = node; }
+    // Off the bus because it was unplugged, not because it is restarting.
+    bool Unplugged() const { return !present_; }
+    // The USB port it is plugged into: the same after a restart or a re-plug, as the simulation
+    // puts it back where it was. Two instruments on one bus need ports of their own.
+    std::string port = "usb1/1-1";
+    // The USB serial string its device descriptor reports (not the serial number in its
+    // EEPROM, SetSerial); empty: it reports none.
+    std::string usbSerial;
     // The clock restarts and pacing are measured on. Without one, a restart is over at once
     // and nothing is paced.
     void SetClock(Clock* clock) { clock_ = clock; }

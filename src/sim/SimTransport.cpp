@@ -66,10 +66,12 @@ SimTransport SimTransport::WithInstrument(SimInstrument& instrument) {
 std::vector<HidDeviceInfo> SimTransport::enumerate() {
     std::vector<HidDeviceInfo> devices;
     for (const Entry& entry : entries_) {
-        if (entry.instrument == nullptr) {
+        const SimInstrument* instrument = entry.instrument;
+        if (instrument == nullptr) {
             devices.push_back({entry.path, entry.product});
-        } else if (entry.instrument->Present()) {
-            devices.push_back({entry.instrument->Path(), entry.product});
+        } else if (instrument->Present()) {
+            devices.push_back(
+                {instrument->Path(), entry.product, instrument->port, instrument->usbSerial});
         }
     }
     return devices;

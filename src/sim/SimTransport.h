@@ -18,7 +18,8 @@ class SimTransport : public Transport {
         std::string path;
         std::string product;
         bool openable = true;
-        SimInstrument* instrument = nullptr;  // when set, path and presence come from it
+        // When set, path, presence, USB port and serial come from it.
+        SimInstrument* instrument = nullptr;
     };
 
     SimTransport() = default;
