@@ -1,5 +1,5 @@
-// The testbed's device descriptions, the analyser's plugging and unplugging, and the device
-// thread that answers on the analyser's node.
+// The testbed's device descriptions, the analysers' plugging, restarts and unplugging, and the
+// device thread that answers on their nodes.
 #include "HidrawHarness.h"
 
 #include <fcntl.h>
@@ -14,8 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-
-#include "device/ConnectionInfo.h"
 
 namespace mq::test {
 
@@ -56,7 +54,9 @@ std::string KeyboardDescription() {
 
 }  // namespace
 
-HidrawHarness::HidrawHarness(sim::SimInstrument& instrument) : instrument_(instrument) {}
+HidrawHarness::HidrawHarness(sim::SimInstrument& instrument) {
+    AddInstrument(instrument);
+}
 
 HidrawHarness::~HidrawHarness() {
     stop_ = true;
@@ -67,6 +67,13 @@ HidrawHarness::~HidrawHarness() {
         // Closes the device sides and removes the testbed's directory.
         g_object_unref(testbed_);
     }
+}
+
+int HidrawHarness::AddInstrument(sim::SimInstrument& instrument) {
+    Unit unit;
+    unit.instrument = &instrument;
+    units_.push_back(unit);
+    return static_cast<int>(units_.size()) - 1;
 }
 
 bool HidrawHarness::Start(bool needPreload) {
@@ -91,9 +98,11 @@ bool HidrawHarness::Start(bool needPreload) {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        FollowInstrumentLocked();
-        if (instrument_.Present() && node_.empty()) {
-            return false;  // problem_ set while adding
+        for (Unit& unit : units_) {
+            FollowInstrumentLocked(unit);
+            if (unit.instrument->Present() && unit.node.empty()) {
+                return false;  // problem_ set while adding
+            }
         }
     }
     thread_ = std::thread([this] { Run(); });
@@ -122,30 +131,51 @@ bool HidrawHarness::WriteIoctlAnswer(const std::string& node) {
     return true;
 }
 
-void HidrawHarness::AddAnalyserLocked() {
-    const std::string node = instrument_.Path();
-    const std::string name = node.substr(node.rfind('/') + 1);
-    const std::string minor = name.substr(6);
-    ++plugs_;
-    // Each plug gets its own port and HID instance: a device is never re-added under the
-    // names of a removed one, as the kernel also numbers them anew.
-    const std::string port = "1-" + std::to_string(plugs_ + 1);
-    char instance[8];
-    std::snprintf(instance, sizeof instance, "%04X", plugs_ + 1);
-    const std::string usb = std::string(kHostController) + "/" + port;
-    const std::string hid = usb + "/" + port + ":1.0/0003:04D8:F418." + instance;
+bool HidrawHarness::AddUsbLocked(Unit& unit) {
+    ++usbPlugs_;
+    // Each plug gets its own port: a device is never re-added under the names of a removed
+    // one (the testbed would abort on the links the removed one left behind).
+    unit.port = "1-" + std::to_string(usbPlugs_ + 1);
+    const std::string usb = std::string(kHostController) + "/" + unit.port;
+    const std::string devnum = std::to_string(10 + usbPlugs_);
+    const std::string& serial = unit.instrument->usbSerial;
     const std::string description =
         "P: " + usb + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DEVNAME=/dev/bus/usb/001/0" +
-        std::to_string(10 + plugs_) +
-        "\nA: product=MQ-418\nA: manufacturer=MQ Instruments\nA: serial=" +
-        SerialFromPage(instrument_.pages[0]) +
-        "\nA: idVendor=04d8\nA: idProduct=f418\nA: bcdDevice=0214\nA: busnum=1\nA: devnum=" +
-        std::to_string(10 + plugs_) + "\n\nP: " + usb + "/" + port +
-        ":1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\nP: " + hid +
+        devnum + "\nA: product=MQ-418\nA: manufacturer=MQ Instruments\n" +
+        (serial.empty() ? std::string() : "A: serial=" + serial + "\n") +
+        "A: idVendor=04d8\nA: idProduct=f418\nA: bcdDevice=0214\nA: busnum=1\nA: devnum=" + devnum +
+        "\n\nP: " + usb + "/" + unit.port +
+        ":1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n";
+    GError* error = nullptr;
+    if (!umockdev_testbed_add_from_string(testbed_, description.c_str(), &error)) {
+        problem_ = "cannot add the analyser's USB device: " + std::string(error->message);
+        g_error_free(error);
+        return false;
+    }
+    unit.usbPath = "/sys" + usb;
+    return true;
+}
+
+void HidrawHarness::AddHidLocked(Unit& unit) {
+    sim::SimInstrument& instrument = *unit.instrument;
+    const std::string node = instrument.Path();
+    const std::string name = node.substr(node.rfind('/') + 1);
+    const std::string minor = name.substr(6);
+    ++hidPlugs_;
+    // Each plug, a restart too, gets its own HID instance, as the kernel numbers them anew.
+    char instance[8];
+    std::snprintf(instance, sizeof instance, "%04X", hidPlugs_ + 1);
+    const std::string interface = unit.usbPath.substr(4) + "/" + unit.port + ":1.0";
+    const std::string hid = interface + "/0003:04D8:F418." + instance;
+    // The kernel gives the HID device the USB serial string as its unique id, and hidapi
+    // reports that as the serial number.
+    const std::string description =
+        "P: " + hid +
         "\nE: SUBSYSTEM=hid\nE: HID_ID=0003:000004D8:0000F418\nE: HID_NAME=MQ Instruments "
-        "MQ-418\nE: HID_UNIQ=\nH: report_descriptor=" +
-        kReportDescriptor + "\n\nP: " + hid + "/hidraw/" + name + "\nN: " + name +
-        "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=" + node + "\nA: dev=243:" + minor + "\n";
+        "MQ-418\nE: HID_UNIQ=" +
+        instrument.usbSerial + "\nH: report_descriptor=" + kReportDescriptor + "\n\nP: " + hid +
+        "/hidraw/" + name + "\nN: " + name + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=" + node +
+        "\nA: dev=243:" + minor + "\n";
     GError* error = nullptr;
     if (!umockdev_testbed_add_from_string(testbed_, description.c_str(), &error)) {
         problem_ = "cannot add the analyser: " + std::string(error->message);
@@ -155,33 +185,35 @@ void HidrawHarness::AddAnalyserLocked() {
     if (!WriteIoctlAnswer(node)) {
         return;
     }
-    usbPath_ = "/sys" + usb;
-    hidrawPath_ = "/sys" + hid + "/hidraw/" + name;
-    masterFd_ = umockdev_testbed_get_dev_fd(testbed_, node.c_str());
+    unit.hidPath = "/sys" + hid;
+    unit.masterFd = umockdev_testbed_get_dev_fd(testbed_, node.c_str());
     // A PTY's line discipline would act on control bytes (^C, ^S, ^Q, ^V...) in reports;
     // hidraw passes every byte through, so the host's side is made fully raw.
     termios mode{};
-    if (masterFd_ >= 0 && tcgetattr(masterFd_, &mode) == 0) {
+    if (unit.masterFd >= 0 && tcgetattr(unit.masterFd, &mode) == 0) {
         cfmakeraw(&mode);
-        tcsetattr(masterFd_, TCSANOW, &mode);
+        tcsetattr(unit.masterFd, TCSANOW, &mode);
     }
-    node_ = node;
-    listedGeneration_ = instrument_.Generation();
-    pending_.clear();
+    unit.node = node;
+    unit.listedGeneration = instrument.Generation();
+    unit.pending.clear();
 }
 
-void HidrawHarness::RemoveAnalyserLocked() {
-    // The kernel announces the children first.
-    const std::string hid = hidrawPath_.substr(0, hidrawPath_.rfind("/hidraw/"));
-    const std::string interface = hid.substr(0, hid.rfind('/'));
-    for (const std::string& path : {hidrawPath_, hid, interface, usbPath_}) {
+void HidrawHarness::LeaveBusLocked(Unit& unit) {
+    // The kernel announces the children first. A restart takes the USB device off the bus as
+    // an unplug does; only its entry stays, for it to come back on the same port.
+    const std::string interface = unit.hidPath.substr(0, unit.hidPath.rfind('/'));
+    const std::string hidraw =
+        unit.hidPath + "/hidraw/" + unit.node.substr(unit.node.rfind('/') + 1);
+    for (const std::string& path : {hidraw, unit.hidPath, interface, unit.usbPath}) {
         umockdev_testbed_uevent(testbed_, path.c_str(), "remove");
     }
-    umockdev_testbed_remove_device(testbed_, usbPath_.c_str());
+    umockdev_testbed_remove_device(testbed_, unit.hidPath.c_str());
+    unit.usbAway = true;
     // The testbed maps the node's PTY by name and keeps that entry; the kernel hands the same
     // PTY number to the next plug once this one is closed, so the entry must go with it.
     char pty[64];
-    if (ptsname_r(masterFd_, pty, sizeof pty) == 0) {
+    if (ptsname_r(unit.masterFd, pty, sizeof pty) == 0) {
         std::string entry(pty);
         std::replace(entry.begin(), entry.end(), '/', '_');
         unlink((RootDir() + "/dev/.ptymap/" + entry).c_str());
@@ -190,44 +222,63 @@ void HidrawHarness::RemoveAnalyserLocked() {
     // putting /dev/null in its place hangs up the host's side now without a double close.
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     if (null >= 0) {
-        dup2(null, masterFd_);
+        dup2(null, unit.masterFd);
         close(null);
     }
-    masterFd_ = -1;
-    node_.clear();
-    pending_.clear();
+    unit.masterFd = -1;
+    unit.node.clear();
+    unit.hidPath.clear();
+    unit.pending.clear();
 }
 
-void HidrawHarness::FollowInstrumentLocked() {
-    const bool listed = !node_.empty();
-    if (listed && (!instrument_.Present() || listedGeneration_ != instrument_.Generation())) {
-        RemoveAnalyserLocked();
+void HidrawHarness::FollowInstrumentLocked(Unit& unit) {
+    const sim::SimInstrument& instrument = *unit.instrument;
+    if (!unit.node.empty() &&
+        (!instrument.Present() || unit.listedGeneration != instrument.Generation())) {
+        LeaveBusLocked(unit);
     }
-    if (instrument_.Present() && node_.empty()) {
-        AddAnalyserLocked();
+    if (unit.usbAway && instrument.Unplugged()) {
+        umockdev_testbed_remove_device(testbed_, unit.usbPath.c_str());
+        unit.usbPath.clear();
+        unit.usbAway = false;
     }
+    if (!instrument.Present() || !unit.node.empty()) {
+        return;
+    }
+    if (unit.usbPath.empty()) {
+        if (!AddUsbLocked(unit)) {
+            return;
+        }
+    } else if (unit.usbAway) {
+        for (const std::string& path : {unit.usbPath, unit.usbPath + "/" + unit.port + ":1.0"}) {
+            umockdev_testbed_uevent(testbed_, path.c_str(), "add");
+        }
+        unit.usbAway = false;
+    }
+    AddHidLocked(unit);
 }
 
-void HidrawHarness::Unplug() {
+void HidrawHarness::Unplug(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    instrument_.Unplug();
-    FollowInstrumentLocked();
+    units_.at(unit).instrument->Unplug();
+    FollowInstrumentLocked(units_.at(unit));
 }
 
-void HidrawHarness::Plug() {
+void HidrawHarness::Plug(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    instrument_.Plug();
-    FollowInstrumentLocked();
+    units_.at(unit).instrument->Plug();
+    FollowInstrumentLocked(units_.at(unit));
 }
 
-std::string HidrawHarness::Node() {
+std::string HidrawHarness::Node(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return node_;
+    return units_.at(unit).node;
 }
 
-std::string HidrawHarness::UsbPath() {
+std::string HidrawHarness::UsbPath(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    return node_.empty() ? std::string() : usbPath_;
+    const Unit& listed = units_.at(unit);
+    return listed.node.empty() ? std::string() : listed.usbPath;
 }
 
 bool HidrawHarness::Settle() {
@@ -237,13 +288,14 @@ bool HidrawHarness::Settle() {
     for (int i = 0; i < 2000 && quiet < 5; ++i) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            int waiting = 0;
-            if (masterFd_ < 0 ||
-                (ioctl(masterFd_, FIONREAD, &waiting) == 0 && waiting == 0 && pending_.empty())) {
-                ++quiet;
-            } else {
-                quiet = 0;
+            bool idle = true;
+            for (const Unit& unit : units_) {
+                int waiting = 0;
+                idle =
+                    idle && (unit.masterFd < 0 || (ioctl(unit.masterFd, FIONREAD, &waiting) == 0 &&
+                                                   waiting == 0 && unit.pending.empty()));
             }
+            quiet = idle ? quiet + 1 : 0;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -252,41 +304,51 @@ bool HidrawHarness::Settle() {
 
 void HidrawHarness::Run() {
     while (!stop_) {
-        int fd = -1;
+        std::vector<pollfd> pollers;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            FollowInstrumentLocked();
-            fd = masterFd_;
+            for (Unit& unit : units_) {
+                FollowInstrumentLocked(unit);
+                if (unit.masterFd >= 0) {
+                    pollers.push_back({unit.masterFd, POLLIN, 0});
+                }
+            }
         }
-        if (fd < 0) {
+        if (pollers.empty()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
-        pollfd poller{fd, POLLIN, 0};
-        const int ready = poll(&poller, 1, 5);
-        if (ready > 0 && (poller.revents & POLLIN) != 0) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (masterFd_ == fd) {
-                ServeLocked();
+        const int ready = poll(pollers.data(), pollers.size(), 5);
+        bool served = false;
+        for (const pollfd& poller : pollers) {
+            if (ready > 0 && (poller.revents & POLLIN) != 0) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                for (Unit& unit : units_) {
+                    if (unit.masterFd == poller.fd) {
+                        ServeLocked(unit);
+                    }
+                }
+                served = true;
             }
-        } else if (ready > 0) {
-            // POLLHUP until the host opens the node.
+        }
+        if (ready > 0 && !served) {
+            // POLLHUP until the host opens a node.
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 }
 
-void HidrawHarness::ServeLocked() {
+void HidrawHarness::ServeLocked(Unit& unit) {
     char buffer[4096];
-    const ssize_t got = read(masterFd_, buffer, sizeof buffer);
+    const ssize_t got = read(unit.masterFd, buffer, sizeof buffer);
     if (got <= 0) {
         return;
     }
     // The node is a byte stream: cut it back into the host's 65-byte writes.
-    pending_.append(buffer, static_cast<size_t>(got));
-    while (pending_.size() >= kHostReport && masterFd_ >= 0) {
-        const std::string raw = pending_.substr(0, kHostReport);
-        pending_.erase(0, kHostReport);
+    unit.pending.append(buffer, static_cast<size_t>(got));
+    while (unit.pending.size() >= kHostReport && unit.masterFd >= 0) {
+        const std::string raw = unit.pending.substr(0, kHostReport);
+        unit.pending.erase(0, kHostReport);
         if (raw[0] != 0) {
             // The analyser declares no report IDs; the kernel would send such a report whole
             // and the analyser would not understand it.
@@ -297,16 +359,16 @@ void HidrawHarness::ServeLocked() {
         // instrument takes them in the host's layout, with the ID put back in front.
         HidReport report{};
         std::copy_n(raw.begin() + 1, kWireReport, report.begin() + 1);
-        instrument_.Receive(report.data(), report.size());
+        unit.instrument->Receive(report.data(), report.size());
         HidReport reply{};
-        while (instrument_.PopReply(reply)) {
+        while (unit.instrument->PopReply(reply)) {
             // One 64-byte input report per reply, without the report-ID byte, as hidraw delivers.
-            if (write(masterFd_, reply.data() + 1, kWireReport) !=
+            if (write(unit.masterFd, reply.data() + 1, kWireReport) !=
                 static_cast<ssize_t>(kWireReport)) {
                 break;
             }
         }
-        FollowInstrumentLocked();
+        FollowInstrumentLocked(unit);
     }
 }
 
