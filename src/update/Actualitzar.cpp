@@ -183,6 +183,8 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
         context.messages.MostraMissatge(kNotFound);
         return;
     }
+    // The search after the interface's restart stays with the unit found here.
+    UnitPin pin(context.link);
     const std::string name =
         state.CommandLinePath.empty() ? user.ChooseFile() : state.CommandLinePath;
     if (name.empty()) {

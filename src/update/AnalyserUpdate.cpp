@@ -73,6 +73,8 @@ AnalyserOutcome AnalyserUpdate::Run() {
         c_.messages.MostraMissatge(207);
         return AnalyserOutcome::NotFound;
     }
+    // Every command's search, the one after the analyser's restart too, stays with this unit.
+    UnitPin pin(c_.link);
     SendClock(c_.link, c_.clock);
     c_.state.EsInterficie = false;
 
