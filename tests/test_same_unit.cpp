@@ -1,0 +1,153 @@
+// Both updates with two analysers on the simulated bus. The unit being updated restarts during
+// the run and comes back listed after the other one, where a search that took the first
+// MQ-418 listed would find the other; or it does not come back at all. Every report of the
+// run must reach the unit it began with, and none the other.
+#include <QtTest>
+#include <algorithm>
+
+#include "HexRecords.h"
+#include "SRecords.h"
+#include "ScriptedUser.h"
+#include "TempFiles.h"
+#include "TestRig.h"
+#include "update/Actualitzar.h"
+#include "update/AnalyserUpdate.h"
+
+using namespace mq;
+
+namespace {
+
+constexpr const char* kCorrection = "*I2A00F8004E900501B011B340100700188";
+constexpr const char* kQuery = "*?I2A00F8010";
+
+// The rig's analyser, the one the run finds first and updates, on port usb1/1-1; the other on
+// port usb1/1-2 under node 9, listed after it until the updated one restarts.
+struct TwoUnits {
+    explicit TwoUnits(const QString& situation) {
+        rig.instrument.SetClock(&rig.clock);
+        other.SetNode(9);
+        other.port = "usb1/1-2";
+        other.version = "other";
+        rig.bus.Add({"", "MQ-418", true, &other});
+        if (situation == "no port or serial") {
+            rig.instrument.port.clear();
+        }
+        // Acts once the updated unit has restarted (its generation moved on).
+        const int before = rig.instrument.Generation();
+        rig.clock.onSleep = [this, situation, before](int64_t) {
+            if (rig.instrument.Generation() == before || followed) {
+                return;
+            }
+            followed = true;
+            if (situation == "does not come back") {
+                rig.instrument.Unplug();
+            } else {
+                auto& entries = rig.bus.Entries();
+                std::stable_partition(entries.begin(), entries.end(), [this](const auto& e) {
+                    return e.instrument != &rig.instrument;
+                });
+            }
+        };
+    }
+    // The updated unit restarted while the run was on, and the situation was acted out.
+    bool Restarted() const { return followed; }
+
+    test::TestRig rig;
+    sim::SimInstrument other;
+    test::ScriptedUser user;
+    test::TempFiles files;
+    bool followed = false;
+};
+
+}  // namespace
+
+class TestSameUnit : public QObject {
+    Q_OBJECT
+  private slots:
+    // Step 1: the interface restarts into its loader after the mode command.
+    void interfaceUpdate_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("reports");  // what the updated unit received
+        // The mode command, the erase reports, two blocks, the closing command and the version
+        // request once the interface is back with its new firmware.
+        QTest::newRow("comes back listed after the other")
+            << "listed after"
+            << "Updated successfully" << 1 + 123 + 2 * 2 + 1 + 1;
+        QTest::newRow("does not come back") << "does not come back"
+                                            << "Updating failed" << 1;
+        // Pinned to a unit it cannot tell from any other, the search after the restart fails.
+        QTest::newRow("no port or serial to tell it by") << "no port or serial"
+                                                         << "Updating failed" << 1;
+    }
+    void interfaceUpdate() {
+        QFETCH(QString, situation);
+        QFETCH(QString, status);
+        QFETCH(int, reports);
+        TwoUnits bus(situation);
+        // One block at 0x1000 and one at 0x1040: two blocks of two reports each.
+        const std::string path = bus.files.Write(
+            "io.hex", test::HexFile({test::DataRecord(0x1000, test::Ramp(16)),
+                                     test::DataRecord(0x1040, test::Ramp(16, 0x40))}));
+        bus.user.files = {path};
+        bus.user.answers = {1};
+        Actualitzar(bus.rig.context, bus.user);
+
+        QVERIFY(bus.Restarted());
+        QCOMPARE(QString::fromStdString(bus.user.status), status);
+        QCOMPARE(int(bus.rig.instrument.Written().size()), reports);
+        QCOMPARE(bus.rig.instrument.loader.completed, status == "Updated successfully" ? 1 : 0);
+        QVERIFY(bus.other.Written().empty());
+        QCOMPARE(bus.other.loader.completed, 0);
+        QVERIFY(!bus.rig.link.Pinned());
+    }
+
+    // Step 2: the analyser restarts after "*RS0"; the correction command and its query follow.
+    void analyserUpdate_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("lastCommand");  // the last the updated unit received
+        QTest::newRow("comes back listed after the other")
+            << "listed after" << int(AnalyserOutcome::Succeeded) << kQuery;
+        QTest::newRow("does not come back")
+            << "does not come back" << int(AnalyserOutcome::Failed) << "*RS0";
+        QTest::newRow("unplugged while the file is chosen")
+            << "unplugged" << int(AnalyserOutcome::Failed) << "";
+        // The search before "*RS2" already fails: the run sends nothing after the clock.
+        QTest::newRow("no port or serial to tell it by")
+            << "no port or serial" << int(AnalyserOutcome::Failed) << "";
+    }
+    void analyserUpdate() {
+        QFETCH(QString, situation);
+        QFETCH(int, outcome);
+        QFETCH(QString, lastCommand);
+        TwoUnits bus(situation);
+        const std::string path = bus.files.Write(
+            "firmware.mq418", test::Joined(test::ShortFirmware(), "\r\n").toStdString());
+        struct UnplugOnChoice : test::ScriptedUser {
+            sim::SimInstrument* unit = nullptr;
+            std::string ChooseFile() override {
+                if (unit != nullptr) {
+                    unit->Unplug();
+                }
+                return ScriptedUser::ChooseFile();
+            }
+        } user;
+        user.files = {path};
+        user.answers = {1};
+        if (situation == "unplugged") {
+            user.unit = &bus.rig.instrument;
+        }
+        QCOMPARE(int(ActualitzarKx52Click(bus.rig.context, user)), outcome);
+
+        const std::vector<std::string>& commands = bus.rig.instrument.commands;
+        QCOMPARE(QString::fromStdString(commands.empty() ? "" : commands.back()), lastCommand);
+        QCOMPARE(bus.rig.instrument.analyser.corrected, lastCommand == kQuery);
+        QVERIFY(bus.other.Written().empty());
+        QVERIFY(!bus.other.analyser.corrected);
+        QVERIFY(!bus.rig.link.Pinned());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSameUnit)
+#include "test_same_unit.moc"
