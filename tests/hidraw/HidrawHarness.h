@@ -27,9 +27,10 @@ class HidrawHarness {
     HidrawHarness(const HidrawHarness&) = delete;
     HidrawHarness& operator=(const HidrawHarness&) = delete;
 
-    // Puts another analyser on the bus, on the next free port; before Start only. Its node
-    // (SimInstrument::SetNode) must differ from the others' at every restart. Returns the
-    // number that Unplug, Plug, Node and UsbPath take for it (the first analyser is 0).
+    // Puts another analyser on the bus, on the next free port; before Start only, and it must
+    // outlive the harness. Its node (SimInstrument::SetNode) must differ from the others' at
+    // every restart. Returns the number that Unplug, Plug, Node and UsbPath take for it (the
+    // first analyser is 0).
     int AddInstrument(sim::SimInstrument& instrument);
     // Builds the testbed and starts the device side. False, with Problem() telling why, when
     // the emulated nodes cannot be reached from this process (libumockdev-preload not loaded).

@@ -1,7 +1,8 @@
 // The hidapi transport and the device link on the real HID stack: hidapi's hidraw backend
 // enumerates, opens, writes and reads an emulated /dev/hidrawN node (umockdev) whose device
 // side is the simulated instrument. Covers the search, byte-exact exchanges both ways, a
-// silent analyser, unplugging and re-plugging.
+// silent analyser, unplugging and re-plugging, and the USB port and serial string of each of
+// two analysers.
 #include <QtTest>
 #include <chrono>
 
@@ -138,6 +139,60 @@ class TestHidapiTransport : public QObject {
             [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.Written().size()), 3); });
         QVERIFY(rig.harness.Node().empty());
         QVERIFY(!rig.link.CercaDispositiu());
+    }
+
+    // Each analyser is listed with its own USB port, read through libudev, and the serial
+    // string of its USB device; a restart brings it back under a new node on the same port.
+    void twoAnalysersOnTheirOwnPorts_data() {
+        QTest::addColumn<QString>("firstSerial");
+        QTest::addColumn<QString>("secondSerial");
+        QTest::newRow("serial strings") << QString("MQ418-000123") << QString("MQ418-000456");
+        QTest::newRow("no serial strings") << QString() << QString();
+    }
+    void twoAnalysersOnTheirOwnPorts() {
+        QFETCH(QString, firstSerial);
+        QFETCH(QString, secondSerial);
+        sim::SimInstrument second;  // outlives the device thread, which serves it
+        test::HidrawRig rig;
+        rig.instrument.usbSerial = firstSerial.toStdString();
+        second.usbSerial = secondSerial.toStdString();
+        second.SetNode(7);
+        const int other = rig.harness.AddInstrument(second);
+        MQ_START_HIDRAW(rig);
+        // The devpath of an analyser's USB device: its sysfs path without "/sys".
+        auto port = [&](int unit) { return rig.harness.UsbPath(unit).substr(4); };
+        auto listed = [&](const std::string& node) {
+            for (const HidDeviceInfo& device : rig.transport.enumerate()) {
+                if (device.path == node) {
+                    return device;
+                }
+            }
+            return HidDeviceInfo{};
+        };
+        const std::vector<HidDeviceInfo> devices = rig.transport.enumerate();
+        QCOMPARE(int(devices.size()), 3);
+        QCOMPARE(devices[0].port, std::string("/devices/pci0000:00/0000:00:14.0/usb1/1-1"));
+        QCOMPARE(devices[0].serial, std::string());
+        const HidDeviceInfo first = listed(rig.harness.Node(0));
+        QCOMPARE(first.product, std::string("MQ-418"));
+        QCOMPARE(first.port, port(0));
+        QCOMPARE(QString::fromStdString(first.serial), firstSerial);
+        const HidDeviceInfo otherOne = listed(rig.harness.Node(other));
+        QCOMPARE(otherOne.port, port(other));
+        QCOMPARE(QString::fromStdString(otherOne.serial), secondSerial);
+        QVERIFY(first.port != otherOne.port && first.port != devices[0].port);
+
+        const std::string before = rig.harness.Node(0);
+        const std::string after = rig.harness.With([](sim::SimInstrument& instrument) {
+            instrument.Restart();  // without a clock it is back at once
+            return instrument.Path();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(rig.harness.Node(0), after, 10000);
+        QVERIFY(after != before);
+        QCOMPARE(listed(before).path, std::string());
+        const HidDeviceInfo back = listed(after);
+        QCOMPARE(back.port, first.port);
+        QCOMPARE(back.serial, first.serial);
     }
 
     void unplugLeavesNoHandleAndReplugIsFound() {

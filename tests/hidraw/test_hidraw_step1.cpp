@@ -2,7 +2,9 @@
 // dialog, confirmation and progress window (offscreen), its procedures and the hidapi
 // transport, against the simulated interface served on an emulated hidraw node. The mode
 // command restarts the interface: it leaves the bus and comes back under a new node, where the
-// procedure's second search must find it before anything else is sent.
+// procedure's second search must find it before anything else is sent. With a second analyser
+// on the bus, listed before the updated one once that is back, the run still reaches only the
+// unit it began with.
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 #include "HexRecords.h"
 #include "HidrawRig.h"
 #include "ModalAnswerer.h"
+#include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
 #include "app/QtMessageSink.h"
@@ -23,6 +26,7 @@
 #include "app/Windows.h"
 #include "device/QtDeviceWatch.h"
 #include "device/ReportTrace.h"
+#include "update/Actualitzar.h"
 #include "update/TConfUpgr.h"
 #include "update/TUpdatingFORM.h"
 
@@ -312,6 +316,85 @@ class TestHidrawStep1 : public QObject {
         QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
         QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
         UpdatingFORM->OutUpd->click();
+    }
+
+    // The updated analyser is listed first; after its restart it comes back under a node
+    // listed after the other analyser's (the kernel may give it any free number). The search
+    // after the restart skips the other one by its USB port, which libudev reads from the
+    // emulated sysfs tree.
+    void stepOneWithTwoAnalysersReachesOnlyItsOwn() {
+        SharedClock clock;         // outlives the device thread, which reads it
+        sim::SimInstrument other;  // and so does the other analyser
+        test::HidrawRig rig;
+        rig.instrument.SetClock(&clock);
+        rig.instrument.usbSerial = "MQ418-000123";
+        other.SetNode(4);
+        other.version = "other";
+        other.usbSerial = "MQ418-000456";
+        const int otherUnit = rig.harness.AddInstrument(other);
+        MQ_START_HIDRAW(rig);
+        test::TempFiles files;
+        const Firmware firmware;
+        const std::string path = files.Write("io.hex", test::HexFile(firmware.records));
+        const QString traceFile = QString::fromStdString(files.Folder() + "/trace.txt");
+        ReportTrace trace;
+        QVERIFY(trace.Open(traceFile.toStdString()));
+        rig.link.SetTrace(&trace);
+        test::RecordingMessages sink;
+        AppState state;
+        Messages messages{sink, state.Texts};
+        test::CountingPump pump;
+        AppContext context{rig.link, messages, clock, pump, state};
+        test::ScriptedUser user;
+        user.files = {path};
+        user.answers = {1};
+
+        const std::string otherNode = rig.harness.Node(otherUnit);
+        bool busFollowed = true;
+        bool renumbered = false;
+        clock.onSleep = [&](int64_t) {
+            busFollowed = busFollowed && BusFollowsInstrument(rig.harness, traceFile);
+            // Off the bus for its first restart, the updated analyser gets the node after the
+            // other's; later restarts number on from there.
+            rig.harness.With([&](sim::SimInstrument& instrument) {
+                if (!instrument.Present() && !renumbered) {
+                    instrument.SetNode(5);
+                    renumbered = true;
+                }
+            });
+        };
+        Actualitzar(context, user);
+        clock.onSleep = nullptr;
+        rig.link.SetTrace(nullptr);
+        QVERIFY(rig.harness.Settle());
+        QCOMPARE(rig.harness.With([&](sim::SimInstrument&) { return other.Written().size(); }),
+                 size_t(0));
+        QVERIFY2(busFollowed, "the emulated bus did not follow the interface's restart in 10 s");
+        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+                 "the instrument did not take every report in 10 s");
+
+        QCOMPARE(user.status, std::string("Updated successfully"));
+        // After the first, every search skipped the other analyser by its port, then opened the
+        // updated one (back after its restart) or found it not back yet.
+        const QStringList searches = TraceFrom(traceFile, 0).filter(QRegularExpression("^search:"));
+        QCOMPARE(searches.size() % 2, 1);
+        QCOMPARE(searches[0], QString("search: MQ-418 opened at /dev/hidraw3"));
+        const QRegularExpression skipped(
+            "^search: MQ-418 at " + QString::fromStdString(otherNode) +
+            " skipped: it is on port /devices/.*/usb1/1-3, the pinned unit on /devices/.*/1-2$");
+        const QRegularExpression result(
+            "^search: (MQ-418 opened at /dev/hidraw[56]|the pinned MQ-418 \\(port "
+            "/devices/.*/1-2, serial MQ418-000123\\) is not present)$");
+        for (int i = 1; i + 1 < searches.size(); i += 2) {
+            QVERIFY2(skipped.match(searches[i]).hasMatch(), qPrintable(searches[i]));
+            QVERIFY2(result.match(searches[i + 1]).hasMatch(), qPrintable(searches[i + 1]));
+        }
+        QCOMPARE(searches[2], QString("search: MQ-418 opened at /dev/hidraw5"));
+        rig.harness.With([&](sim::SimInstrument& instrument) {
+            QCOMPARE(instrument.loader.completed, 1);
+            QCOMPARE(int(instrument.loader.erasedPages.size()), 123);
+        });
+        QCOMPARE(rig.harness.Node(otherUnit), otherNode);
     }
 };
 
