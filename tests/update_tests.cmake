@@ -7,3 +7,5 @@ target_compile_definitions(test_intel_hex PRIVATE MQ_HEX_FIXTURES="${CMAKE_CURRE
 mq_add_test(test_interface_update test_interface_update.cpp)
 target_compile_definitions(test_interface_update PRIVATE MQ_HEX_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/data")
 mq_add_test(test_step1_window test_step1_window.cpp)
+# Both updates with one fault struck at each point it can strike (docs/fault-matrix.md).
+mq_add_test(test_fault_matrix test_fault_matrix.cpp)
