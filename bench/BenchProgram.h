@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "app/AppContext.h"
-#include "app/QtMessageSink.h"
-#include "app/Windows.h"
-#include "device/DeviceLink.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimTransport.h"
+#include "SimInstrument.h"
+#include "SimTransport.h"
+#include "protocol/DeviceLink.h"
+#include "shell/AppContext.h"
+#include "shell/QtMessageSink.h"
+#include "shell/Windows.h"
 #include "update/UpdateUser.h"
 
 namespace mq::bench {

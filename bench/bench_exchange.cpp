@@ -2,11 +2,11 @@
 // drain, write, read and result extraction, without any device latency.
 #include <benchmark/benchmark.h>
 
-#include "device/ConnectionInfo.h"
-#include "device/DeviceLink.h"
-#include "device/Exchanges.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimTransport.h"
+#include "SimInstrument.h"
+#include "SimTransport.h"
+#include "protocol/ConnectionInfo.h"
+#include "protocol/DeviceLink.h"
+#include "protocol/Exchanges.h"
 
 namespace {
 

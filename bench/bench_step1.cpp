@@ -15,17 +15,18 @@
 #include <string>
 
 #include "BenchProgram.h"
-#include "app/AppContext.h"
-#include "app/QtMessageSink.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
-#include "device/DeviceLink.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimTransport.h"
+#include "SimInstrument.h"
+#include "SimTransport.h"
+#include "formats/IntelHex.h"
+#include "formats/TextFile.h"
+#include "linux/SystemClock.h"
+#include "protocol/DeviceLink.h"
+#include "shell/AppContext.h"
+#include "shell/QtMessageSink.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 #include "update/Actualitzar.h"
-#include "update/IntelHex.h"
 #include "update/TUpdatingFORM.h"
-#include "update/TextFile.h"
 #include "update/UpdateUser.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "BenchProgram.h"
-#include "app/TForm1.h"
+#include "shell/TForm1.h"
 #include "update/AnalyserUpdate.h"
 #include "update/TUpdatingFORM.h"
 

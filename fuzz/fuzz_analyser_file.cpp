@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "update/AnalyserFile.h"
-#include "update/SRecordCheck.h"
-#include "update/TextFile.h"
+#include "formats/AnalyserFile.h"
+#include "formats/SRecordCheck.h"
+#include "formats/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mq::TextFile file;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "FuzzFile.h"
-#include "update/IntelHex.h"
+#include "formats/IntelHex.h"
+#include "formats/TextFile.h"
 #include "update/InterfaceLoader.h"
-#include "update/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mq::TextFile file;

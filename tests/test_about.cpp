@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "TestRig.h"
-#include "app/TFinestraAbout1.h"
-#include "app/TFinestraAbout2.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
+#include "shell/TFinestraAbout1.h"
+#include "shell/TFinestraAbout2.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 
 using namespace mq;
 

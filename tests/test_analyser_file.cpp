@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "SRecords.h"
-#include "update/AnalyserFile.h"
-#include "update/SRecordCheck.h"
-#include "update/TextFile.h"
+#include "formats/AnalyserFile.h"
+#include "formats/SRecordCheck.h"
+#include "formats/TextFile.h"
 
 using namespace mq;
 

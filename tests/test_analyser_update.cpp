@@ -10,10 +10,10 @@
 #include "SRecords.h"
 #include "ScriptedUser.h"
 #include "TestRig.h"
+#include "formats/TextFile.h"
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
 #include "update/EsperaMs.h"
-#include "update/TextFile.h"
 
 using namespace mq;
 using test::Joined;

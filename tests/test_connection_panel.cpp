@@ -11,12 +11,12 @@
 #include "ProgramWindows.h"
 #include "Spin.h"
 #include "TestRig.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
-#include "device/HidListChange.h"
-#include "device/QtDeviceWatch.h"
-#include "device/ReportTrace.h"
+#include "protocol/HidListChange.h"
+#include "protocol/ReportTrace.h"
 #include "service/TLum82.h"
+#include "shell/QtDeviceWatch.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 
 using namespace mq;
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "TestRig.h"
-#include "app/TForm1.h"
+#include "shell/TForm1.h"
 #include "update/DeviceClock.h"
 
 using namespace mq;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "TestRig.h"
-#include "device/ConnectionInfo.h"
-#include "device/Exchanges.h"
-#include "device/ReportTrace.h"
+#include "protocol/ConnectionInfo.h"
+#include "protocol/Exchanges.h"
+#include "protocol/ReportTrace.h"
 
 using namespace mq;
 

@@ -5,7 +5,7 @@
 
 #include "FakeLum82View.h"
 #include "TestRig.h"
-#include "device/HexDigits.h"
+#include "protocol/HexDigits.h"
 #include "service/EepromGrid.h"
 #include "service/Lum82Service.h"
 

@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "TestRig.h"
-#include "device/Exchanges.h"
-#include "device/HidReport.h"
-#include "device/ReportTrace.h"
+#include "protocol/Exchanges.h"
+#include "protocol/HidReport.h"
+#include "protocol/ReportTrace.h"
 
 using namespace mq;
 

@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "ModalAnswerer.h"
+#include "SimTestPoints.h"
 #include "TestRig.h"
-#include "app/QtMessageSink.h"
-#include "app/Windows.h"
-#include "device/Exchanges.h"
-#include "sim/SimTestPoints.h"
+#include "protocol/Exchanges.h"
+#include "shell/QtMessageSink.h"
+#include "shell/Windows.h"
 #include "testmode/AttenuatorBox.h"
 #include "testmode/TProves.h"
 #include "testmode/TestCommands.h"

@@ -4,9 +4,9 @@
 
 #include "HexRecords.h"
 #include "TempFiles.h"
-#include "update/HexValue.h"
-#include "update/IntelHex.h"
-#include "update/TextFile.h"
+#include "formats/HexValue.h"
+#include "formats/IntelHex.h"
+#include "formats/TextFile.h"
 
 using namespace mq;
 using test::DataRecord;

@@ -9,10 +9,10 @@
 #include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
+#include "formats/IntelHex.h"
+#include "formats/TextFile.h"
 #include "update/Actualitzar.h"
-#include "update/IntelHex.h"
 #include "update/InterfaceLoader.h"
-#include "update/TextFile.h"
 
 using namespace mq;
 using test::DataRecord;

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "TestRig.h"
-#include "app/Languages.h"
-#include "app/TForm1.h"
+#include "shell/Languages.h"
+#include "shell/TForm1.h"
 
 using namespace mq;
 

@@ -13,7 +13,7 @@
 
 #include "ServiceWindows.h"
 #include "Spin.h"
-#include "device/HexDigits.h"
+#include "protocol/HexDigits.h"
 #include "service/TLum82.h"
 #include "service/UpDownArrows.h"
 

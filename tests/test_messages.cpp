@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "TestRig.h"
-#include "app/QtMessageSink.h"
+#include "shell/QtMessageSink.h"
 
 using namespace mq;
 

@@ -14,11 +14,11 @@
 
 #include "ProgramWindows.h"
 #include "TestRig.h"
-#include "app/CommandLine.h"
-#include "app/StartTrace.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
-#include "device/ReportTrace.h"
+#include "protocol/ReportTrace.h"
+#include "shell/CommandLine.h"
+#include "shell/StartTrace.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 
 using namespace mq;
 

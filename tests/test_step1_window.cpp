@@ -12,9 +12,9 @@
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
 #include "TestRig.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
-#include "device/QtDeviceWatch.h"
+#include "shell/QtDeviceWatch.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 #include "update/TConfUpgr.h"
 #include "update/TUpdatingFORM.h"
 

@@ -12,9 +12,9 @@
 #include "ProgramWindows.h"
 #include "SRecords.h"
 #include "TestRig.h"
-#include "app/QtMessageSink.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
+#include "shell/QtMessageSink.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 #include "update/TConfUpgr.h"
 #include "update/TUpdatingFORM.h"
 

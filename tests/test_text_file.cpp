@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "update/TextFile.h"
+#include "formats/TextFile.h"
 
 using namespace mq;
 

@@ -3,17 +3,18 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/CommandLine.h"
-#include "app/QtMessageSink.h"
-#include "app/StartTrace.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
-#include "device/HidapiTransport.h"
-#include "device/QtDeviceWatch.h"
-#include "device/ReportTrace.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimTransport.h"
+#include "SimInstrument.h"
+#include "SimTransport.h"
+#include "linux/HidapiTransport.h"
+#include "linux/SystemClock.h"
+#include "protocol/ReportTrace.h"
+#include "shell/AppContext.h"
+#include "shell/CommandLine.h"
+#include "shell/QtDeviceWatch.h"
+#include "shell/QtMessageSink.h"
+#include "shell/StartTrace.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

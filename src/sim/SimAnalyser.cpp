@@ -1,5 +1,5 @@
 // The simulated analyser's answers.
-#include "sim/SimAnalyser.h"
+#include "SimAnalyser.h"
 
 #include <algorithm>
 #include <cstring>

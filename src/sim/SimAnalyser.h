@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "device/HidReport.h"
+#include "protocol/HidReport.h"
 
 namespace mq::sim {
 

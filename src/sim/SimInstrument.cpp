@@ -1,9 +1,9 @@
 // The simulated instrument's dispatch of reports and its answers.
-#include "sim/SimInstrument.h"
+#include "SimInstrument.h"
 
 #include <algorithm>
 
-#include "app/Clock.h"
+#include "ports/Clock.h"
 
 namespace mq::sim {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "device/HidReport.h"
-#include "sim/SimAnalyser.h"
-#include "sim/SimLoader.h"
-#include "sim/SimLumetra.h"
-#include "sim/SimTestPoints.h"
+#include "SimAnalyser.h"
+#include "SimLoader.h"
+#include "SimLumetra.h"
+#include "SimTestPoints.h"
+#include "protocol/HidReport.h"
 
 namespace mq {
 class Clock;

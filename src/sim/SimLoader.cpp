@@ -1,5 +1,5 @@
 // The simulated interface's loader.
-#include "sim/SimLoader.h"
+#include "SimLoader.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "device/HidReport.h"
+#include "protocol/HidReport.h"
 
 namespace mq::sim {
 

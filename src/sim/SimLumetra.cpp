@@ -1,7 +1,7 @@
 // LUMETRA-82 reports of the simulated instrument. The wavelength list lives in page 1 bytes
 // 0..20, the same layout the wire uses, so a send shows in the EEPROM and a page write in the
 // next receive.
-#include "sim/SimLumetra.h"
+#include "SimLumetra.h"
 
 #include <algorithm>
 

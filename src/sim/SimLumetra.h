@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "device/HidReport.h"
+#include "protocol/HidReport.h"
 
 namespace mq::sim {
 

@@ -1,5 +1,5 @@
 // The simulated I/O expanders and attenuator.
-#include "sim/SimTestPoints.h"
+#include "SimTestPoints.h"
 
 #include <cctype>
 

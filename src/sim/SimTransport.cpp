@@ -1,9 +1,9 @@
 // The simulated bus and the connections opened on it.
-#include "sim/SimTransport.h"
+#include "SimTransport.h"
 
 #include <algorithm>
 
-#include "sim/SimInstrument.h"
+#include "SimInstrument.h"
 
 namespace mq::sim {
 

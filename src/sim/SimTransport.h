@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "device/Transport.h"
+#include "ports/Transport.h"
 
 namespace mq::sim {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "sim/SimInstrument.h"
+#include "SimInstrument.h"
 
 struct _UMockdevTestbed;
 

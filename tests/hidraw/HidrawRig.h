@@ -3,9 +3,9 @@
 #pragma once
 
 #include "HidrawHarness.h"
-#include "device/DeviceLink.h"
-#include "device/HidapiTransport.h"
-#include "sim/SimInstrument.h"
+#include "SimInstrument.h"
+#include "linux/HidapiTransport.h"
+#include "protocol/DeviceLink.h"
 
 namespace mq::test {
 

@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "HidrawRig.h"
-#include "device/ConnectionInfo.h"
-#include "device/Exchanges.h"
+#include "protocol/ConnectionInfo.h"
+#include "protocol/Exchanges.h"
 
 using namespace mq;
 

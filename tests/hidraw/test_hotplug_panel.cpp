@@ -11,9 +11,9 @@
 #include "EmulatedUdevDaemon.h"
 #include "HidrawRig.h"
 #include "TestRig.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
-#include "device/QtDeviceWatch.h"
+#include "shell/QtDeviceWatch.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 
 using namespace mq;
 

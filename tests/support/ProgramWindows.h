@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TestRig.h"
-#include "app/Windows.h"
+#include "shell/Windows.h"
 
 namespace mq::test {
 

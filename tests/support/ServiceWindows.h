@@ -11,9 +11,9 @@
 
 #include "FakeLum82View.h"
 #include "TestRig.h"
-#include "app/TForm1.h"
-#include "app/Windows.h"
 #include "service/Lum82View.h"
+#include "shell/TForm1.h"
+#include "shell/Windows.h"
 
 namespace mq::test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppContext.h"
-#include "sim/SimInstrument.h"
-#include "sim/SimTransport.h"
+#include "SimInstrument.h"
+#include "SimTransport.h"
+#include "shell/AppContext.h"
 
 namespace mq::test {
 

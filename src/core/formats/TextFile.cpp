@@ -1,0 +1,153 @@
+// Text-mode reading of firmware files.
+#include "formats/TextFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace mq {
+
+namespace {
+
+// The system's reason in the words the refusal box uses.
+std::string ErrorText(int code) {
+    switch (code) {
+        case ENOENT:
+            return "it does not exist";
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case EISDIR:
+            return "it is a folder, not a file";
+        case ENAMETOOLONG:
+        case EILSEQ:
+            return "the system cannot represent its name";
+        default:
+            return std::strerror(code);
+    }
+}
+
+}  // namespace
+
+bool TextFile::Open(const std::string& path) {
+    Close();
+    if (path.find('\0') != std::string::npos) {
+        problem_ = ErrorText(EILSEQ);
+        return false;
+    }
+    // A folder opens as an empty stream on POSIX systems, and a FIFO would block the reading
+    // for ever; only a regular file is a firmware file.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+        problem_ = ErrorText(error.value());
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::not_found) {
+        problem_ = ErrorText(ENOENT);
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        problem_ = ErrorText(EISDIR);
+        return false;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        problem_ = "it is not a regular file";
+        return false;
+    }
+    const uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (error || bytes > kMaxSize) {
+        tooLarge_ = !error;
+        problem_ = error ? ErrorText(error.value()) : "it is too large to be firmware";
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem_ = ErrorText(errno != 0 ? errno : EIO);
+        return false;
+    }
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        problem_ = ErrorText(EIO);
+        return false;
+    }
+    SetContent(raw);
+    return true;
+}
+
+void TextFile::SetContent(const std::string& raw) {
+    Close();
+    size_ = static_cast<int64_t>(raw.size());
+    text_.reserve(raw.size());
+    for (const char c : raw) {
+        if (c == '\x1A') {
+            break;
+        }
+        if (c != '\r') {
+            text_.push_back(c);
+        }
+    }
+    open_ = true;
+}
+
+void TextFile::Close() {
+    open_ = false;
+    tooLarge_ = false;
+    problem_.clear();
+    size_ = 0;
+    text_.clear();
+    text_.shrink_to_fit();
+    Rewind();
+}
+
+void TextFile::Rewind() {
+    pos_ = 0;
+    lineNumber_ = 0;
+    lineOpen_ = false;
+}
+
+bool TextFile::NextLine(std::string& line) {
+    line.clear();
+    if (!open_ || pos_ >= text_.size()) {
+        return false;
+    }
+    if (!lineOpen_) {
+        ++lineNumber_;
+    }
+    const size_t feed = text_.find('\n', pos_);
+    const size_t end = feed == std::string::npos ? text_.size() : feed;
+    if (end - pos_ > kMaxLine) {
+        line.assign(text_, pos_, kMaxLine);
+        pos_ += kMaxLine;
+        lineOpen_ = true;
+        return true;
+    }
+    line.assign(text_, pos_, end - pos_);
+    pos_ = feed == std::string::npos ? text_.size() : feed + 1;
+    lineOpen_ = false;
+    return true;
+}
+
+bool TextFile::NextPiece(std::string& piece, size_t bufferSize) {
+    piece.clear();
+    if (!open_ || pos_ >= text_.size() || bufferSize < 2) {
+        return false;
+    }
+    if (!lineOpen_) {
+        ++lineNumber_;
+    }
+    const size_t feed = text_.find('\n', pos_);
+    const size_t end = feed == std::string::npos ? text_.size() : feed + 1;  // LF included
+    const size_t length = std::min(end - pos_, bufferSize - 1);
+    piece.assign(text_, pos_, length);
+    pos_ += length;
+    lineOpen_ = piece.back() != '\n' && pos_ < text_.size();
+    return true;
+}
+
+}  // namespace mq

@@ -1,0 +1,58 @@
+// Version and serial-number reads.
+#include "protocol/ConnectionInfo.h"
+
+#include <algorithm>
+
+#include "protocol/DeviceLink.h"
+#include "protocol/HidReport.h"
+
+namespace mq {
+
+std::string GetVersion(DeviceLink& link) {
+    return GetVersion(link, DeviceLink::kReplyTimeoutMs);
+}
+
+std::string GetVersion(DeviceLink& link, int timeoutMs) {
+    HidReport reply{};
+    link.Exchange(CommandReport(op::kVersion), reply, timeoutMs);
+    return ReplyText(reply, kPayload);
+}
+
+bool ReadPage(DeviceLink& link, int page, PageBytes& bytes) {
+    bytes.fill(0);
+    for (int block = 0; block < eeprom::kBlocks; ++block) {
+        HidReport request = CommandReport(op::kReadBlock);
+        request[3] = static_cast<uint8_t>(page);
+        request[4] = static_cast<uint8_t>(block);
+        HidReport reply{};
+        // A block that got no answer within the time limit ends the page: the rest would each
+        // wait out the limit too (seconds with the window frozen) and read as zeros anyway.
+        if (!link.Exchange(request, reply)) {
+            return false;
+        }
+        std::copy_n(reply.begin() + kPayload, eeprom::kBlockSize,
+                    bytes.begin() + block * eeprom::kBlockSize);
+    }
+    return true;
+}
+
+PageBytes ReadPage(DeviceLink& link, int page) {
+    PageBytes bytes{};
+    ReadPage(link, page, bytes);
+    return bytes;
+}
+
+std::string SerialFromPage(const PageBytes& page) {
+    std::string serial;
+    for (int i = 0; i < eeprom::kSerialMax && page[eeprom::kSerialStart + i] != 0; ++i) {
+        serial.push_back(static_cast<char>(page[eeprom::kSerialStart + i]));
+    }
+    return serial;
+}
+
+std::string GetSerial(DeviceLink& link) {
+    link.CercaDispositiu();
+    return SerialFromPage(ReadPage(link, 0));
+}
+
+}  // namespace mq

@@ -1,0 +1,131 @@
+// The one open handle of the instrument (DeviceHandle), the device search that replaces it
+// (CercaDispositiu), the model string of the last success (DeviceModel), the unit a search may
+// be pinned to (UnitPin), and the raw write and write-then-read exchanges every other routine
+// is built on. Every read has a time limit.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ports/Transport.h"
+#include "protocol/HidReport.h"
+#include "protocol/UnitIdentity.h"
+
+namespace mq {
+
+class ReportTrace;
+
+// Why the last search, write or exchange on the link failed; None after a success. The update
+// procedures turn it into the reason the user reads beside "Updating failed".
+enum class LinkFault {
+    None,
+    NotFound,     // the search found no MQ-418 (none on the bus, or none that could be opened)
+    NoHandle,     // nothing was open to write on
+    WriteFailed,  // the write was refused: the device has left the bus or restarted
+    ShortWrite,   // the device took fewer than 65 bytes
+    NoReply,      // nothing came back within the reply time limit
+    ReadFailed,   // reading the answer failed: the device has left the bus or restarted
+};
+
+class DeviceLink {
+  public:
+    // Long enough for the analyser to erase a flash sector before it answers.
+    static constexpr int kReplyTimeoutMs = 6000;
+    // The product string that identifies the analyser, compared whole and case-sensitively.
+    static constexpr const char* kProductName = "MQ-418";
+
+    // `transport` null means the HID library could not be bound: every search returns false.
+    explicit DeviceLink(Transport* transport);
+    ~DeviceLink();
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+    // Closes the previous handle, then opens the first present device whose product string is
+    // exactly "MQ-418". Devices that cannot be opened are skipped. While a UnitPin is held,
+    // only a device that is provably the pinned unit is taken; any other MQ-418 is skipped
+    // with a note in the trace, and when none is provably that unit the search fails.
+    bool CercaDispositiu();
+    // Closes the handle and unbinds the transport; later searches return false.
+    void Release();
+
+    bool HasHandle() const { return handle_ != nullptr; }
+    const std::string& DeviceModel() const { return model_; }
+    // The unit the last search opened; empty when it found nothing.
+    const UnitIdentity& Unit() const { return unit_; }
+    bool Pinned() const { return pin_.has_value(); }
+
+    // Writes one report on the handle; returns the bytes taken (0 without a handle or on error).
+    int Write(const HidReport& report);
+    // Discards pending input, writes `request` and reads one reply within kReplyTimeoutMs.
+    // On any failure `reply` is all zeros (status 0, empty texts) and false is returned.
+    bool Exchange(const HidReport& request, HidReport& reply);
+    // The same with a shorter time limit, for probes that must not hold a run up for long.
+    bool Exchange(const HidReport& request, HidReport& reply, int timeoutMs);
+
+    // Why the last search, write or exchange failed (None when it succeeded), and for a short
+    // write how many bytes were taken.
+    LinkFault LastFault() const { return fault_; }
+    int LastTaken() const { return taken_; }
+
+    void SetTrace(ReportTrace* trace) { trace_ = trace; }
+    ReportTrace* Trace() const { return trace_; }
+
+    // While held (an update in progress), the connection refresh and other procedures leave
+    // the link alone; see LinkHold.
+    bool Held() const { return holds_ > 0; }
+
+  private:
+    friend class LinkHold;
+    friend class UnitPin;
+    // True when `device` may be opened under the pin; notes why not otherwise.
+    bool PinAllows(const HidDeviceInfo& device);
+    void Drain();
+    void Note(const std::string& text);
+
+    Transport* transport_;
+    std::unique_ptr<HidConnection> handle_;
+    std::string model_;
+    UnitIdentity unit_;
+    std::optional<UnitIdentity> pin_;
+    ReportTrace* trace_ = nullptr;
+    int holds_ = 0;
+    LinkFault fault_ = LinkFault::None;
+    int taken_ = 0;
+};
+
+// Marks the link as held by one procedure for the lifetime of the object.
+class LinkHold {
+  public:
+    explicit LinkHold(DeviceLink& link) : link_(link) { ++link_.holds_; }
+    ~LinkHold() { --link_.holds_; }
+    LinkHold(const LinkHold&) = delete;
+    LinkHold& operator=(const LinkHold&) = delete;
+
+  private:
+    DeviceLink& link_;
+};
+
+// Keeps every search of the link on one unit for the lifetime of the object. An update pins
+// the unit its first search found, so the searches after the unit's restart, when it is back
+// under a new node, cannot open another MQ-418 on the bus. Pins nest: the previous one is
+// restored when this one ends.
+class UnitPin {
+  public:
+    // Pins the unit the link's last search opened; after a search that found nothing, no
+    // device can be told to be that unit and every search fails.
+    explicit UnitPin(DeviceLink& link) : UnitPin(link, link.Unit()) {}
+    // Pins a unit named some other way (by the user, say).
+    UnitPin(DeviceLink& link, UnitIdentity unit) : link_(link), previous_(link.pin_) {
+        link_.pin_ = std::move(unit);
+    }
+    ~UnitPin() { link_.pin_ = previous_; }
+    UnitPin(const UnitPin&) = delete;
+    UnitPin& operator=(const UnitPin&) = delete;
+
+  private:
+    DeviceLink& link_;
+    std::optional<UnitIdentity> previous_;
+};
+
+}  // namespace mq

@@ -1,0 +1,47 @@
+// Key, press-and-hold and readings reports, and the readings' texts.
+#include "service/PanelKeys.h"
+
+#include <cmath>
+
+#include "protocol/DeviceLink.h"
+#include "protocol/HidReport.h"
+
+namespace mq {
+
+namespace {
+// The analyser takes this opcode for firmware records; the LUMETRA-82 answers its readings.
+constexpr uint8_t kReadingsOpcode = op::kRecord;
+}  // namespace
+
+void SendKey(DeviceLink& link, uint8_t code) {
+    HidReport report = CommandReport(op::kKey);
+    report[3] = code;
+    link.Write(report);
+}
+
+void SendKeyHold(DeviceLink& link, bool pressed) {
+    HidReport report = CommandReport(op::kKeyHold);
+    report[3] = pressed ? 1 : 0;
+    link.Write(report);
+}
+
+Readings ReadReadings(DeviceLink& link) {
+    HidReport reply{};
+    const bool answered = link.Exchange(CommandReport(kReadingsOpcode), reply);
+    return {reply[3], reply[4], answered};
+}
+
+std::string TemperatureText(uint8_t raw) {
+    return std::to_string(raw / 2) + (raw % 2 != 0 ? ".5" : ".0") +
+           " \xC2\xBA"
+           "C";
+}
+
+std::string BatteryText(uint8_t raw) {
+    const long hundredths = std::lround(raw * 13.190756302521006 * 0.00390625 * 100.0);
+    const long cents = hundredths % 100;
+    return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents) +
+           " V";
+}
+
+}  // namespace mq

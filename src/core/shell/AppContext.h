@@ -1,0 +1,21 @@
+// What every window and procedure reaches the outside world through: the device link, the
+// message boxes, the clock, the message pump and the program-wide state. Built once in main()
+// (or by a test) and handed to each window.
+#pragma once
+
+#include "ports/Clock.h"
+#include "protocol/DeviceLink.h"
+#include "shell/AppState.h"
+#include "shell/Messages.h"
+
+namespace mq {
+
+struct AppContext {
+    DeviceLink& link;
+    Messages& messages;
+    Clock& clock;
+    EventPump& pump;
+    AppState& state;
+};
+
+}  // namespace mq

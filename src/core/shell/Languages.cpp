@@ -1,0 +1,147 @@
+// Language folder listing and config.txt reading and writing.
+#include "shell/Languages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/EndsWith.h"
+
+namespace mq::languages {
+
+namespace fs = std::filesystem;
+
+namespace {
+// A first line longer than this is not a language name; reading stops there.
+constexpr size_t kMaxLineBytes = 4 * kMaxName + 2;
+constexpr int kCtrlZ = 0x1A;
+
+// The extension in any case: "CASTELLANO.LNG" is listed too.
+bool EndsWithLng(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return EndsWith(name, ".lng");
+}
+
+bool IsContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+}  // namespace
+
+std::string RunningProgramFile() {
+    std::error_code error;
+    const fs::path file = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : file.string();
+}
+
+std::string FolderOf(const std::string& file) {
+    std::string folder = fs::path(file).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (folder.back() != '/') {
+        folder.push_back('/');
+    }
+    return folder;
+}
+
+std::vector<std::string> ListLanguageFiles(const std::string& programFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator it(fs::path(programFolder) / kFolder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::error_code statusError;
+        if (it->is_directory(statusError)) {
+            continue;
+        }
+        std::string name = it->path().filename().string();
+        if (EndsWithLng(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    if (names.size() > kMaxLanguages) {
+        names.resize(kMaxLanguages);
+    }
+    return names;
+}
+
+std::string Caption(const std::string& fileName) {
+    return EndsWithLng(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+}
+
+std::string ReadLanguageName(const std::string& programFolder) {
+    // Only a regular file is read: opening a FIFO of that name would wait for a writer, and
+    // the program would never start.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(programFolder + kConfigFile, error)) {
+        return kDefaultName;
+    }
+    std::FILE* file = std::fopen((programFolder + kConfigFile).c_str(), "rb");
+    if (file == nullptr) {
+        return kDefaultName;
+    }
+    std::string line;
+    int c = 0;
+    while (line.size() < kMaxLineBytes && (c = std::fgetc(file)) != EOF) {
+        if (c == kCtrlZ || c == 0) {
+            break;
+        }
+        if (c == '\r') {
+            const int next = std::fgetc(file);
+            if (next == '\n') {
+                c = '\n';
+            } else if (next != EOF) {
+                std::ungetc(next, file);
+            }
+        }
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') {
+            break;
+        }
+    }
+    // A config.txt that opens but cannot be read (a folder of that name, a failing disk) is
+    // as good as none: what was read before the error is not a language name.
+    const bool unreadable = std::ferror(file) != 0;
+    std::fclose(file);
+    return unreadable ? kDefaultName : CutName(line);
+}
+
+bool WriteLanguageName(const std::string& programFolder, const std::string& name) {
+    // Writing into a FIFO would wait for a reader; anything but a regular file is left alone.
+    std::error_code error;
+    const auto type = std::filesystem::status(programFolder + kConfigFile, error).type();
+    if (type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::regular) {
+        return false;
+    }
+    std::FILE* file = std::fopen((programFolder + kConfigFile).c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const std::string text = CutName(name);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+std::string CutName(const std::string& name) {
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (!IsContinuationByte(static_cast<unsigned char>(name[i])) && ++characters > kMaxName) {
+            return name.substr(0, i);
+        }
+    }
+    return name;
+}
+
+std::string WithoutFirstAmpersand(std::string caption) {
+    const size_t at = caption.find('&');
+    if (at != std::string::npos) {
+        caption.erase(at, 1);
+    }
+    return caption;
+}
+
+}  // namespace mq::languages

@@ -1,0 +1,54 @@
+// Numbered messages: which numbers have a text and which box each shows.
+#include "shell/Messages.h"
+
+namespace mq {
+
+namespace {
+// Texts of message numbers 200..211: the table entry, and whether ": " and the number follow.
+struct NumberedText {
+    int entry;  // -1: the number has no text
+    bool withNumber;
+};
+constexpr NumberedText kTexts[] = {
+    {100, false}, {101, false}, {102, true}, {103, true},  {104, true},  {105, true},
+    {-1, false},  {107, false}, {-1, false}, {109, false}, {110, false}, {111, true},
+};
+constexpr int kFirst = 200;
+constexpr int kLast = 211;
+constexpr int kNegativePrefix = 108;
+constexpr int kErrorCaption = 106;
+constexpr int kErrorNumber = -91;
+}  // namespace
+
+int Messages::TextMissatge(int number, std::string& text) const {
+    if (number < 0) {
+        text = texts_[kNegativePrefix] + ": " + std::to_string(number);
+        return number;
+    }
+    if (number < kFirst || number > kLast) {
+        return 0;
+    }
+    const NumberedText& entry = kTexts[number - kFirst];
+    if (entry.entry < 0) {
+        return 0;
+    }
+    text = texts_[entry.entry];
+    if (entry.withNumber) {
+        text += ": " + std::to_string(number);
+    }
+    return number;
+}
+
+void Messages::MostraMissatge(int number) {
+    std::string text;
+    if (TextMissatge(number, text) == 0) {
+        return;
+    }
+    if (number == kErrorNumber) {
+        sink_.Show(MessageIcon::Error, texts_[kErrorCaption], text);
+    } else {
+        sink_.Show(MessageIcon::Information, kWarning, kNotConnected);
+    }
+}
+
+}  // namespace mq

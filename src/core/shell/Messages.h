@@ -1,0 +1,43 @@
+// Message boxes. Every box the program shows goes through MessageSink, which the Qt front end
+// implements with application-modal boxes and tests implement by recording and answering. On
+// top of it: the numbered messages (TextMissatge, MostraMissatge).
+#pragma once
+
+#include <string>
+
+#include "shell/TextTable.h"
+
+namespace mq {
+
+enum class MessageIcon { Information, Warning, Error };
+
+class MessageSink {
+  public:
+    virtual ~MessageSink() = default;
+    // Shows one box with an OK button and returns when the user has closed it.
+    virtual void Show(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
+};
+
+class Messages {
+  public:
+    Messages(MessageSink& sink, const TextTable& texts) : sink_(sink), texts_(texts) {}
+
+    // When `number` has a text, stores it in `text` and returns the number; otherwise leaves
+    // `text` as it was and returns 0.
+    int TextMissatge(int number, std::string& text) const;
+    // Shows the box of a numbered message, or nothing for a number without a text.
+    void MostraMissatge(int number);
+    // A box with fixed text, for the procedures' own warnings.
+    void Show(MessageIcon icon, const std::string& caption, const std::string& text) {
+        sink_.Show(icon, caption, text);
+    }
+
+    static constexpr const char* kNotConnected = "MQ-418 not connected.";
+    static constexpr const char* kWarning = "Warning!";
+
+  private:
+    MessageSink& sink_;
+    const TextTable& texts_;
+};
+
+}  // namespace mq

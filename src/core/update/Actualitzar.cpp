@@ -1,0 +1,258 @@
+// The interface update, step by step. No reply is read at any point: each step is one report
+// written, and a write that takes fewer than 65 bytes ends the transfer as failed.
+#include "update/Actualitzar.h"
+
+#include <cstdio>
+
+#include "formats/IntelHex.h"
+#include "formats/TextFile.h"
+#include "protocol/ConnectionInfo.h"
+#include "protocol/InstrumentText.h"
+#include "shell/AppContext.h"
+#include "shell/EndsWith.h"
+#include "update/InterfaceLoader.h"
+#include "update/LinkFaultText.h"
+#include "update/UpdateRun.h"
+#include "update/UpdateSteps.h"
+#include "update/UpdateUser.h"
+
+namespace mq {
+
+namespace {
+
+constexpr int kNotFound = 207;
+constexpr int kBadChecksum = 201;
+// The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
+constexpr int kRestartSlices = 40;
+constexpr int kRestartSliceMs = 100;
+
+// Why a file that passed the checksum test is still refused; empty for a whole image.
+std::string ContentRefusal(HexContent content, const std::string& name) {
+    switch (content) {
+        case HexContent::NoEndRecord:
+            return name + " has no end-of-file record: it may be cut short. Nothing was sent " +
+                   "to the MQ-418.";
+        case HexContent::NoData:
+            return name + " holds no data for the interface. Nothing was sent to the MQ-418.";
+        case HexContent::Firmware:
+            break;
+    }
+    return {};
+}
+
+// ProgramFolder ends with its separator; the folder inside it ends with the same one.
+std::string VersionFolder(const std::string& programFolder) {
+    const char separator = !programFolder.empty() && programFolder.back() == '\\' ? '\\' : '/';
+    return programFolder + "VERSION" + separator;
+}
+
+// After the mode command and after the closing command the interface restarts; where it is not
+// back when expected it is looked for every kSearchEveryMs, up to kComeBackMs after the command.
+constexpr int kSearchEveryMs = 250;
+constexpr int kComeBackMs = 10000;
+// The updated interface must answer its version request; a loader that hung answers nothing.
+constexpr int kVersionProbeMs = 1000;
+
+std::string Hex5(int64_t address) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(address));
+    return text;
+}
+
+// The confirmation's line for data the update will not write; empty when there is none.
+std::string OutsideNote(const HexImage& image) {
+    if (image.bytesOutside == 0) {
+        return {};
+    }
+    const bool one = image.bytesOutside == 1;
+    return std::to_string(image.bytesOutside) + (one ? " byte" : " bytes") + " of the file " +
+           (one ? "lies" : "lie") +
+           " outside the interface's area (0x01000 to 0x1FFFF) and will not be written.";
+}
+
+// How a transfer ended: done with the version the interface reports now, or the reason.
+struct TransferResult {
+    bool done = false;
+    std::string reason;
+    std::string version;
+};
+
+TransferResult Failed(std::string reason) {
+    return {false, std::move(reason), {}};
+}
+
+// Searches until the interface is found or `deadline` on the clock has passed, pumping
+// between the searches.
+bool SearchUntil(AppContext& context, int64_t deadline) {
+    while (!context.link.CercaDispositiu()) {
+        if (context.clock.MonotonicMs() >= deadline) {
+            return false;
+        }
+        context.clock.SleepMs(kSearchEveryMs);
+        context.pump.Pump();
+    }
+    return true;
+}
+
+// After the closing command: the interface is updated only once it has restarted into its new
+// firmware and answers a version request.
+TransferResult AwaitRestart(AppContext& context) {
+    const int64_t deadline = context.clock.MonotonicMs() + kComeBackMs;
+    while (context.clock.MonotonicMs() < deadline) {
+        context.clock.SleepMs(kSearchEveryMs);
+        context.pump.Pump();
+        if (!context.link.CercaDispositiu()) {
+            continue;
+        }
+        const std::string version = GetVersion(context.link, kVersionProbeMs);
+        if (context.link.LastFault() == LinkFault::None) {
+            return {true, {}, Latin1ToUtf8(version)};
+        }
+    }
+    return Failed(
+        "The interface did not restart after the update; unplug it, plug it in "
+        "again and run Step 1 again.");
+}
+
+// The transfer of the checked image with end address `end` once the confirmation was given.
+// On failure it has sent no report after the one that failed.
+TransferResult Transfer(AppContext& context, UpdateUser& user, const HexImage& image, int64_t end) {
+    DeviceLink& link = context.link;
+    LoaderReports reports(link);
+    if (!reports.Mode(1)) {
+        return Failed("Switching the interface to its loader failed: " + LinkFaultText(link, "") +
+                      ". Nothing was erased.");
+    }
+    const int64_t modeSentAt = context.clock.MonotonicMs();
+    for (int i = 0; i < kRestartSlices; ++i) {
+        context.clock.SleepMs(kRestartSliceMs);
+        context.pump.Pump();
+    }
+    // A missing interface ends here: no report may go to whatever else the bus holds.
+    if (!SearchUntil(context, modeSentAt + kComeBackMs)) {
+        return Failed(
+            "The interface did not come back in its loader. Nothing was erased: "
+            "unplug the MQ-418, plug it in again and run Step 1 again.");
+    }
+    constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
+    for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
+        if (!reports.Erase(page)) {
+            return Failed("Erasing flash page " + std::to_string(page) +
+                          " failed: " + LinkFaultText(link, "") + kRunAgain);
+        }
+    }
+    const BlockPlan plan = PlanBlocks(end, image.lastStored);
+    user.SetBarRange(0, plan.barMaximum);
+    user.SetStatus("Updating");
+    auto sendBlock = [&](int64_t address) {
+        if (!reports.Block(image, address)) {
+            return false;
+        }
+        user.StepBar(static_cast<int>(kBlockSize));
+        context.pump.Pump();
+        return true;
+    };
+    auto blockFailed = [&](int64_t address) {
+        return Failed("Writing the block at " + Hex5(address) +
+                      " failed: " + LinkFaultText(link, "") + kRunAgain);
+    };
+    for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
+        if (!sendBlock(address)) {
+            return blockFailed(address);
+        }
+    }
+    // The first block last: the interface starts its new firmware only once it is whole.
+    if (!sendBlock(kImageStart)) {
+        return blockFailed(kImageStart);
+    }
+    reports.Mode(0);  // the interface restarts; whether it did shows in what follows
+    return AwaitRestart(context);
+}
+
+}  // namespace
+
+void Actualitzar(AppContext& context, UpdateUser& user) {
+    UpdateRun run(context.state);
+    if (run.Refused()) {
+        return;
+    }
+    AppState& state = context.state;
+    user.SetDialogFolder(VersionFolder(state.ProgramFolder));
+    state.EsInterficie = true;
+    if (!context.link.CercaDispositiu()) {
+        context.messages.MostraMissatge(kNotFound);
+        return;
+    }
+    // The search after the interface's restart stays with the unit found here.
+    UnitPin pin(context.link);
+    const std::string name =
+        state.CommandLinePath.empty() ? user.ChooseFile() : state.CommandLinePath;
+    if (name.empty()) {
+        return;
+    }
+    if (!EndsWith(name, ".hex")) {
+        RefuseFileFormat(context.messages);
+        state.CommandLinePath.clear();
+        return;
+    }
+    TextFile file;
+    if (!file.Open(name)) {
+        if (file.TooLarge()) {
+            RefuseTooLarge(context.messages, name);
+        } else {
+            RefuseUnreadable(context.messages, name, file.Problem());
+        }
+        state.CommandLinePath.clear();
+        return;
+    }
+    BusyCursor busy(user);
+    context.pump.Pump();
+    // A file cut short or holding nothing to send goes the way of a bad checksum, with its own
+    // reason: the interface is erased only for an image that is there in full. The image
+    // checked here is the one sent, read from the file once.
+    HexImage image;
+    int64_t end = 0;
+    std::string refusal;
+    bool valid = ProvaCheckSum(file);
+    if (valid) {
+        file.Rewind();
+        end = CarregaImatge(file, image);
+        refusal = ContentRefusal(CheckContent(image), name);
+        valid = refusal.empty();
+    }
+    if (!valid) {
+        if (refusal.empty()) {
+            context.messages.MostraMissatge(kBadChecksum);
+        } else {
+            context.messages.Show(MessageIcon::Warning, Messages::kWarning, refusal);
+        }
+        file.Close();
+        state.CommandLinePath.clear();
+        return;
+    }
+    user.SetConfirmNote(OutsideNote(image));
+    if (user.Confirm() != UpdateUser::kYes) {
+        file.Close();
+        return;
+    }
+    OpenProgress(user, context.pump);
+
+    TransferResult result;
+    {
+        // From the mode command on, the interface restarts and the bus changes: no other
+        // procedure may search or exchange reports until the transfer is over.
+        LinkHold hold(context.link);
+        result = Transfer(context, user, image, end);
+    }
+    file.Close();
+    if (!result.done) {
+        ShowUpdateFailed(user, result.reason);
+        return;
+    }
+    ShowUpdated(user);
+    user.ShowVersion(result.version);
+    user.SetOkEnabled(true);
+    state.CommandLinePath.clear();
+}
+
+}  // namespace mq

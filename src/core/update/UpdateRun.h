@@ -1,0 +1,31 @@
+// Keeps the two update procedures from running into each other: while one runs (it pumps
+// window messages, so a click or a timer could start another), a second start is refused.
+#pragma once
+
+#include "shell/AppState.h"
+
+namespace mq {
+
+// Marks an update as running for the lifetime of the object, unless one already runs.
+class UpdateRun {
+  public:
+    explicit UpdateRun(AppState& state) : state_(state), refused_(state.UpdateRunning) {
+        state_.UpdateRunning = true;
+    }
+    ~UpdateRun() {
+        if (!refused_) {
+            state_.UpdateRunning = false;
+        }
+    }
+    UpdateRun(const UpdateRun&) = delete;
+    UpdateRun& operator=(const UpdateRun&) = delete;
+
+    // True when another update was running: the caller must end at once, touching nothing.
+    bool Refused() const { return refused_; }
+
+  private:
+    AppState& state_;
+    bool refused_;
+};
+
+}  // namespace mq
