@@ -1,10 +1,15 @@
 // The Intel HEX firmware of the input-output interface: the check of every line before
-// anything is sent (ProvaCheckSum) and the memory image the update sends in 64-byte blocks
-// (CarregaImatge into ImatgeHex), with the end address E that decides the last block.
+// anything is sent and the memory image the update sends in 64-byte blocks, with the end
+// address E that decides the last block. parseIntelHex does both from the file's bytes and
+// says why a file is refused.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace mq {
@@ -27,6 +32,9 @@ struct HexImage {
     // Bytes of data records that do not lie wholly within 0x1000..0x1FFFF: they are not
     // written, and the user is told so before confirming.
     int64_t bytesOutside = 0;
+    // The end address E: a record whose full address A exceeds E sets E to A + N. PlanBlocks
+    // decides the last block from it.
+    int64_t end_ = 0;
 };
 
 // True when every line from the file's position to its end is a record of type 00, 01 or 04
@@ -49,5 +57,37 @@ enum class HexContent {
     NoData,       // nothing of the image area before the type-01 record
 };
 HexContent CheckContent(const HexImage& image);
+
+// Why a file cannot update the interface.
+struct HexRefusal {
+    // The 1-based file line the reason is about; 0 when it is about the whole file.
+    int line_ = 0;
+    // For a line, what is wrong with it ("checksum 0x3C, expected 0x3D"); for the whole file,
+    // what the file lacks, worded to follow its name ("has no end-of-file record: it may be
+    // cut short").
+    std::string reason_;
+};
+
+// What parseIntelHex makes of a file: the image to send, or why there is none.
+class HexParseResult {
+  public:
+    explicit HexParseResult(HexImage image) : value_(std::move(image)) {}
+    explicit HexParseResult(HexRefusal refusal) : value_(std::move(refusal)) {}
+
+    bool accepted() const { return std::holds_alternative<HexImage>(value_); }
+    // The image of an accepted file; null for a refused one.
+    const HexImage* image() const { return std::get_if<HexImage>(&value_); }
+    // Why the file was refused; null for an accepted one.
+    const HexRefusal* refusal() const { return std::get_if<HexRefusal>(&value_); }
+
+  private:
+    std::variant<HexImage, HexRefusal> value_;
+};
+
+// Reads a whole Intel HEX file from its bytes as the interface update takes it: in text mode
+// (see TextFile), every line a record of type 00, 01 or 04 with a right checksum, lines after
+// the end-of-file record included. The image is read up to the first type-01 record and must
+// hold data for the interface's area. The first line that fails is the one refused.
+HexParseResult parseIntelHex(std::string_view bytes);
 
 }  // namespace mq
