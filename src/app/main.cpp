@@ -8,6 +8,7 @@
 #include "app/QtMessageSink.h"
 #include "app/StartTrace.h"
 #include "app/TForm1.h"
+#include "app/Version.h"
 #include "app/Windows.h"
 #include "device/HidapiTransport.h"
 #include "device/QtDeviceWatch.h"
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("MQ-418 Updater");
+    QApplication::setApplicationVersion(mq::kProgramVersion);
 
     std::vector<std::string> args;
     const QStringList qtArgs = QApplication::arguments();
