@@ -1,5 +1,6 @@
 // Reading Intel HEX files: HexValue, the text-mode line reading with its 100-character buffer,
-// the checksum check of every line and the memory image with its end address.
+// which files are taken and why the others are refused, and the memory image with its end
+// address.
 #include <QtTest>
 
 #include "HexRecords.h"
@@ -21,23 +22,18 @@ std::string Record43() {
     return DataRecord(0x1000, Ramp(43));
 }
 
-bool Check(const std::string& bytes) {
-    test::TempFiles files;
-    TextFile file;
-    return file.Open(files.Write("f.hex", bytes)) && ProvaCheckSum(file);
-}
-
+// The image of a file taken; a refused file leaves E at -1 and the image empty.
 struct Loaded {
     int64_t end = -1;
     HexImage image;
 };
 
 Loaded Load(const std::string& bytes) {
-    test::TempFiles files;
-    TextFile file;
     Loaded loaded;
-    if (file.Open(files.Write("f.hex", bytes))) {
-        loaded.end = CarregaImatge(file, loaded.image);
+    const HexParseResult parsed = parseIntelHex(bytes);
+    if (const HexImage* image = parsed.image()) {
+        loaded.image = *image;
+        loaded.end = image->end_;
     }
     return loaded;
 }
@@ -122,8 +118,6 @@ class TestIntelHex : public QObject {
     }
 
     // Each file's verdict: taken (no reason), or the line refused (0: the whole file) and why.
-    // The line check is also the one the interface update has always made: a file passes it
-    // exactly when no line is refused.
     void checksum_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("line");
@@ -221,7 +215,6 @@ class TestIntelHex : public QObject {
             QCOMPARE(refusal->line_, line);
             QCOMPARE(QString::fromStdString(refusal->reason_), reason);
         }
-        QCOMPARE(Check(bytes.toStdString()), line == 0);
     }
 
     // E after each of the first k records: 16-byte records at 0x1000, 0x1010, 0x1020, 0x1030.
@@ -243,35 +236,40 @@ class TestIntelHex : public QObject {
         QCOMPARE(Load(HexFile(lines)).end, int64_t(end));
     }
 
+    // Each file ends with its end-of-file record and stores data: E and the last stored byte.
     void endAddressCases_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<qlonglong>("end");
         QTest::addColumn<qlonglong>("lastStored");
+        QTest::addColumn<qlonglong>("outside");
         auto rec = [](uint16_t a, size_t n) {
             return QString::fromStdString(DataRecord(a, Ramp(n)));
         };
+        const QString end = ":00000001FF";
         QTest::newRow("below the area: not stored, raises E")
-            << QStringList{rec(0x0FF0, 16)} << 0x1000LL << -1LL;
+            << QStringList{rec(0x0FF0, 16), rec(0x1000, 4), end} << 0x1000LL << 0x1003LL << 16LL;
         QTest::newRow("A + N = 0x20001: not stored, raises E")
-            << QStringList{":020000040001F9", rec(0xFFF1, 16)} << 0x20001LL << -1LL;
+            << QStringList{rec(0x1000, 4), ":020000040001F9", rec(0xFFF1, 16), end} << 0x20001LL
+            << 0x1003LL << 16LL;
         QTest::newRow("A + N = 0x20000: stored")
-            << QStringList{":020000040001F9", rec(0xFFF0, 16)} << 0x20000LL << 0x1FFFFLL;
+            << QStringList{":020000040001F9", rec(0xFFF0, 16), end} << 0x20000LL << 0x1FFFFLL
+            << 0LL;
         QTest::newRow("04 record itself has A = 0")
-            << QStringList{":020000040001F9", rec(0x0000, 4)} << 0x10004LL << 0x10003LL;
+            << QStringList{":020000040001F9", rec(0x0000, 4), end} << 0x10004LL << 0x10003LL << 0LL;
         QTest::newRow("lines after the end record are not read")
-            << QStringList{rec(0x1000, 4), ":00000001FF", rec(0x3000, 4)} << 0x1004LL << 0x1003LL;
-        QTest::newRow("end record raises E too") << QStringList{":00200001DF"} << 0x2000LL << -1LL;
-        QTest::newRow("no end record: reading stops at the end of the file")
-            << QStringList{rec(0x1000, 4), rec(0x2000, 4)} << 0x2004LL << 0x2003LL;
+            << QStringList{rec(0x1000, 4), end, rec(0x3000, 4)} << 0x1004LL << 0x1003LL << 0LL;
+        QTest::newRow("end record raises E too")
+            << QStringList{rec(0x1000, 4), ":00200001DF"} << 0x2000LL << 0x1003LL << 0LL;
         QTest::newRow("short count promise: missing digits read as 0")
-            << QStringList{":10100000E0"} << 0x1010LL << 0x100FLL;
+            << QStringList{":10100000E0", end} << 0x1010LL << 0x100FLL << 0LL;
         QTest::newRow("empty record stores nothing")
-            << QStringList{":00200000E0"} << 0x2000LL << -1LL;
+            << QStringList{rec(0x1000, 4), ":00200000E0", end} << 0x2000LL << 0x1003LL << 0LL;
     }
     void endAddressCases() {
         QFETCH(QStringList, lines);
         QFETCH(qlonglong, end);
         QFETCH(qlonglong, lastStored);
+        QFETCH(qlonglong, outside);
         std::string text;
         for (const QString& l : lines) {
             text += l.toStdString() + "\n";
@@ -279,6 +277,8 @@ class TestIntelHex : public QObject {
         const Loaded loaded = Load(text);
         QCOMPARE(loaded.end, int64_t(end));
         QCOMPARE(loaded.image.lastStored, int64_t(lastStored));
+        QCOMPARE(loaded.image.bytesOutside, int64_t(outside));
+        QVERIFY(loaded.image.endRecord);
     }
 
     void imageHoldsTheRecords() {
@@ -294,25 +294,22 @@ class TestIntelHex : public QObject {
     }
 
     void shortDataLineIsBounded() {
-        // Eight bytes promised, two present: the rest read as 0 (the LF included).
-        const Loaded loaded = Load(":08100000ABCD\n");
+        // Eight bytes promised, three present, the last of them read as the checksum too: the
+        // rest read as 0 (the LF included).
+        const Loaded loaded = Load(HexFile({":08100000ABCD70"}));
         QCOMPARE(loaded.image.bytes[0x1000], uint8_t(0xAB));
         QCOMPARE(loaded.image.bytes[0x1001], uint8_t(0xCD));
-        for (int i = 2; i < 8; ++i) {
+        QCOMPARE(loaded.image.bytes[0x1002], uint8_t(0x70));
+        for (int i = 3; i < 8; ++i) {
             QCOMPARE(loaded.image.bytes[0x1000 + i], uint8_t(0));
         }
     }
 
     void imageIsClearedOnEachReading() {
-        test::TempFiles files;
-        TextFile file;
-        QVERIFY(file.Open(files.Write("a.hex", HexFile({DataRecord(0x1000, Ramp(8))}))));
-        HexImage image;
-        CarregaImatge(file, image);
-        QVERIFY(file.Open(files.Write("b.hex", HexFile({DataRecord(0x2000, Ramp(8))}))));
-        CarregaImatge(file, image);
-        QCOMPARE(image.bytes[0x1000], uint8_t(0));
-        QCOMPARE(image.bytes[0x2000], uint8_t(1));
+        Load(HexFile({DataRecord(0x1000, Ramp(8))}));
+        const Loaded second = Load(HexFile({DataRecord(0x2000, Ramp(8))}));
+        QCOMPARE(second.image.bytes[0x1000], uint8_t(0));
+        QCOMPARE(second.image.bytes[0x2000], uint8_t(1));
     }
 
     // Files written by srec_cat: the image holds the generated text at every address.
@@ -331,7 +328,7 @@ class TestIntelHex : public QObject {
         QFETCH(int, end);
         const std::string text = Fixture(qPrintable(name));
         QVERIFY(!text.empty());
-        QVERIFY(Check(text));
+        QVERIFY(parseIntelHex(text).accepted());
         const Loaded loaded = Load(text);
         QCOMPARE(loaded.end, int64_t(end));
         QCOMPARE(loaded.image.lastStored, int64_t(past - 1));

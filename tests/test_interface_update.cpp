@@ -85,13 +85,16 @@ std::string FileEndingAt0x1030() {
     return HexFile(lines);
 }
 
+// The image Step 1 takes from the file at `path`; an empty one when the file is refused.
 HexImage ImageOf(const std::string& path) {
     TextFile file;
-    HexImage image;
     if (file.Open(path)) {
-        CarregaImatge(file, image);
+        const HexParseResult parsed = parseIntelHex(file.text());
+        if (const HexImage* image = parsed.image()) {
+            return *image;
+        }
     }
-    return image;
+    return {};
 }
 
 // The block addresses the data reports carried, in order.
@@ -307,7 +310,7 @@ class TestInterfaceUpdate : public QObject {
         user.files = {path};
         user.answers = {1};
         Actualitzar(s.rig.context, user);
-        QVERIFY(ImageOf(path).bytes != checked.bytes);  // the file did change
+        QVERIFY(ImageOf(path).bytes != checked.bytes);  // the file did change: it is refused now
         QCOMPARE(user.status, std::string("Updated successfully"));
         const std::vector<uint32_t> blocks = Blocks(0x1040, 0x2000);
         QCOMPARE(BlocksSent(s.Written()), blocks);

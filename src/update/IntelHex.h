@@ -1,7 +1,6 @@
-// The Intel HEX firmware of the input-output interface: the check of every line before
-// anything is sent and the memory image the update sends in 64-byte blocks, with the end
-// address E that decides the last block. parseIntelHex does both from the file's bytes and
-// says why a file is refused.
+// The Intel HEX firmware of the input-output interface: parseIntelHex checks every line before
+// anything is sent and builds the memory image the update sends in 64-byte blocks, with the end
+// address E that decides the last block; a refused file comes back with the line and the reason.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +13,7 @@
 
 namespace mq {
 
-class TextFile;
-
-// Both passes read a HEX file through a line buffer of this many characters.
+// A HEX file is read through a line buffer of this many characters.
 constexpr size_t kHexLineBuffer = 100;
 // ImatgeHex covers 0x00000..0x1FFFF; records fill it from 0x1000 on.
 constexpr int64_t kImageSize = 0x20000;
@@ -36,27 +33,6 @@ struct HexImage {
     // decides the last block from it.
     int64_t end_ = 0;
 };
-
-// True when every line from the file's position to its end is a record of type 00, 01 or 04
-// with a correct checksum (an empty file passes). Lines shorter than a record's fixed part
-// (11 characters) fail. Reads only; neither rewinds nor closes.
-bool ProvaCheckSum(TextFile& file);
-
-// Reads from the file's position up to and including the first type-01 record (or to the
-// end of the file when there is none) into `image`, cleared first, and returns E: a record
-// whose full address A exceeds E sets E to A + N. Data records are stored only when they lie
-// wholly within 0x1000..0x1FFFF; data digits the line does not hold count as 0.
-int64_t CarregaImatge(TextFile& file, HexImage& image);
-
-// What an image CarregaImatge built holds. A copy cut short (no type-01 record) or a file with
-// nothing for the image area passes ProvaCheckSum, yet sending it would erase the interface
-// and leave it with a partial or empty image.
-enum class HexContent {
-    Firmware,     // a type-01 record, and at least one byte of the image area stored before it
-    NoEndRecord,  // the file ends without a type-01 record
-    NoData,       // nothing of the image area before the type-01 record
-};
-HexContent CheckContent(const HexImage& image);
 
 // Why a file cannot update the interface.
 struct HexRefusal {
