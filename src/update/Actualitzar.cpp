@@ -28,7 +28,7 @@ constexpr int kRestartSlices = 40;
 constexpr int kRestartSliceMs = 100;
 
 // What the refusal box says; Step 2's file check words its S-record refusals the same way.
-std::string RefusalText(const HexRefusal& refusal, const std::string& name) {
+std::string refusalText(const HexRefusal& refusal, const std::string& name) {
     const std::string nothingSent = ". Nothing was sent to the MQ-418.";
     if (refusal.line_ == 0) {
         return name + " " + refusal.reason_ + nothingSent;
@@ -210,7 +210,7 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     const HexParseResult parsed = parseIntelHex(file.text());
     file.Close();
     if (const HexRefusal* refusal = parsed.refusal()) {
-        context.messages.MostraMissatge(kBadChecksum, RefusalText(*refusal, name));
+        context.messages.MostraMissatge(kBadChecksum, refusalText(*refusal, name));
         state.CommandLinePath.clear();
         return;
     }

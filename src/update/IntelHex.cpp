@@ -24,30 +24,30 @@ int32_t Field(std::string_view line, size_t position, int n) {
     return HexValue(position < line.size() ? line.substr(position) : std::string_view(), n);
 }
 
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-std::string Hex2(unsigned value) {
+std::string hex2(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
     return text;
 }
 
 // A character as the user can read it in a message: printable ASCII in quotes, else its byte.
-std::string Shown(char c) {
+std::string shown(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F) {
         return std::string("'") + c + "'";
     }
-    return "byte " + Hex2(byte);
+    return "byte " + hex2(byte);
 }
 
 // Why one piece of a line (its line feed removed) is refused, or the empty text when it is
-// taken. What is taken is decided exactly as the interface update always has: digits are read
-// through HexValue, so a stray character that adds nothing to the sum passes. Only once a
-// piece is refused are the reasons weighed, the one the user can act on first.
-std::string RecordProblem(std::string_view line) {
+// taken. Whether it is taken does not depend on the reasons: digits are read through HexValue,
+// so a stray character that adds nothing to the sum passes. Only for a refused piece are the
+// reasons weighed, the one the user can act on first.
+std::string recordProblem(std::string_view line) {
     if (line.empty()) {
         return "it is empty";
     }
@@ -69,8 +69,8 @@ std::string RecordProblem(std::string_view line) {
         return {};
     }
     for (size_t i = 1; i < line.size(); ++i) {
-        if (!IsDigit(line[i])) {
-            return Shown(line[i]) + " at column " + std::to_string(i + 1) +
+        if (!isDigit(line[i])) {
+            return shown(line[i]) + " at column " + std::to_string(i + 1) +
                    " is not an upper-case hexadecimal digit";
         }
     }
@@ -82,13 +82,13 @@ std::string RecordProblem(std::string_view line) {
     }
     const auto found = static_cast<unsigned>(Field(line, line.size() - 2, 2));
     const unsigned expected = (0x100u - ((static_cast<unsigned>(sum) - found) & 0xFFu)) & 0xFFu;
-    return "checksum " + Hex2(found) + ", expected " + Hex2(expected);
+    return "checksum " + hex2(found) + ", expected " + hex2(expected);
 }
 
 // Builds the image from the records up to the first type-01 record, as the update sends it.
 class ImageBuilder {
   public:
-    // Takes one record that passed RecordProblem; false once the end-of-file record is read.
+    // Takes one record that passed recordProblem; false once the end-of-file record is read.
     bool take(std::string_view line) {
         const int64_t count = Field(line, 1, 2);
         const int type = Field(line, 7, 2);
@@ -129,7 +129,7 @@ class ImageBuilder {
     int64_t upper_ = 0;
 };
 
-HexParseResult Refuse(int line, std::string reason) {
+HexParseResult refuse(int line, std::string reason) {
     return HexParseResult(HexRefusal{line, std::move(reason)});
 }
 
@@ -155,14 +155,14 @@ HexParseResult parseIntelHex(std::string_view bytes) {
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);
         }
-        std::string problem = RecordProblem(line);
+        std::string problem = recordProblem(line);
         if (!problem.empty()) {
             // A cut line is refused for its length, unless its first characters already show
             // it is no record at all.
             if (cut && !(firstPiece && line[0] != ':')) {
                 problem = "it is longer than " + std::to_string(TextFile::kMaxLine) + " characters";
             }
-            return Refuse(number, std::move(problem));
+            return refuse(number, std::move(problem));
         }
         if (reading) {
             reading = builder.take(line);
@@ -172,10 +172,10 @@ HexParseResult parseIntelHex(std::string_view bytes) {
     // interface erased with a partial or empty image.
     const HexImage& image = builder.image();
     if (!image.endRecord) {
-        return Refuse(0, "has no end-of-file record: it may be cut short");
+        return refuse(0, "has no end-of-file record: it may be cut short");
     }
     if (image.lastStored < 0) {
-        return Refuse(0, "holds no data for the interface");
+        return refuse(0, "holds no data for the interface");
     }
     return HexParseResult(std::move(builder.image()));
 }
