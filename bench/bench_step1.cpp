@@ -70,12 +70,14 @@ std::string WriteImageFile() {
 }
 
 mq::HexImage ImageOf(const std::string& path) {
-    mq::HexImage image;
     mq::TextFile file;
     if (file.Open(path)) {
-        mq::CarregaImatge(file, image);
+        const mq::HexParseResult parsed = mq::parseIntelHex(file.text());
+        if (const mq::HexImage* image = parsed.image()) {
+            return *image;
+        }
     }
-    return image;
+    return {};
 }
 
 // One whole Step 1 started as from the command line; the bus is given time to show the

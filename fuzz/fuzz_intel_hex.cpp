@@ -1,30 +1,32 @@
-// Any file given to Step 1: the checksum check and, for a file it passes, the image and the
+// Any file given to Step 1: the parser ends with a verdict for every input, a refusal names a
+// line of the file (or the whole file) and a reason, and for a file it takes, the image and the
 // block plan built from it never read or write outside their buffers.
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
-#include "FuzzFile.h"
 #include "formats/IntelHex.h"
-#include "formats/TextFile.h"
 #include "update/InterfaceLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    mq::TextFile file;
-    if (!file.Open(mq::fuzz::ScratchFile(data, size))) {
-        return 0;
-    }
-    if (mq::ProvaCheckSum(file)) {
-        file.Rewind();
-        mq::HexImage image;
-        const int64_t end = mq::CarregaImatge(file, image);
-        const mq::BlockPlan plan = mq::PlanBlocks(end, image.lastStored);
-        // The image keeps its size and the last address the blocks cover lies inside it, and
-        // with E past the image no block goes beyond the stored data.
-        if (image.bytes.size() != static_cast<size_t>(mq::kImageSize) ||
-            plan.last >= mq::kImageSize || plan.blocks < 1 ||
-            (end >= mq::kImageSize && plan.last > image.lastStored)) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const mq::HexParseResult parsed = mq::parseIntelHex(bytes);
+    if (const mq::HexRefusal* refusal = parsed.refusal()) {
+        const auto lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
+        if (refusal->reason_.empty() || refusal->line_ < 0 || refusal->line_ > lines) {
             std::abort();
         }
+        return 0;
     }
-    file.Close();
+    const mq::HexImage& image = *parsed.image();
+    const mq::BlockPlan plan = mq::PlanBlocks(image.end_, image.lastStored);
+    // A file taken is whole and holds data for the interface; the image keeps its size and
+    // the last address the blocks cover lies inside it, and with E past the image no block
+    // goes beyond the stored data.
+    if (!image.endRecord || image.lastStored < mq::kImageStart ||
+        image.bytes.size() != static_cast<size_t>(mq::kImageSize) || plan.last >= mq::kImageSize ||
+        plan.blocks < 1 || (image.end_ >= mq::kImageSize && plan.last > image.lastStored)) {
+        std::abort();
+    }
     return 0;
 }

@@ -315,7 +315,9 @@ class TestAnalyserUpdate : public QObject {
                "firmware: run Step 2 again.";
         QTest::newRow("erase status 2 goes on")
             << "erase2"
-            << "Updated successfully" << QStringList{nc} << kQuery << ok;
+            << "Updated successfully"
+            << QStringList{"Warning!|The analyser refused to erase sector 2 of its memory."}
+            << kQuery << ok;
         QTest::newRow("record refused 6 times")
             << "refused"
             << "Updating failed" << QStringList{} << "*FE7"

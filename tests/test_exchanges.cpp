@@ -75,15 +75,22 @@ class TestExchanges : public QObject {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("done") << 1 << 1 << 0;
-        QTest::newRow("status 2: message 209") << 2 << 2 << 1;
-        QTest::newRow("status 0: message 207") << 0 << 0 << 1;
-        QTest::newRow("status 9: no message") << 9 << 0 << 0;
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("done") << 1 << 1 << 0 << "" << 0;
+        QTest::newRow("status 2: message 209")
+            << 2 << 2 << 1 << "The analyser refused to erase sector 7 of its memory."
+            << int(MessageIcon::Warning);
+        QTest::newRow("status 0: message 207")
+            << 0 << 0 << 1 << "MQ-418 not connected." << int(MessageIcon::Information);
+        QTest::newRow("status 9: no message") << 9 << 0 << 0 << "" << 0;
     }
     void eraseSector() {
         QFETCH(int, status);
         QFETCH(int, result);
         QFETCH(int, boxes);
+        QFETCH(QString, says);
+        QFETCH(int, icon);
         test::TestRig rig;
         rig.instrument.eraseStatus[7] = uint8_t(status);
         QVERIFY(rig.link.CercaDispositiu());
@@ -96,8 +103,9 @@ class TestExchanges : public QObject {
         }
         QCOMPARE(int(rig.sink.shown.size()), boxes);
         if (boxes == 1) {
-            QCOMPARE(rig.sink.shown[0].text, std::string("MQ-418 not connected."));
+            QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
             QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
+            QCOMPARE(int(rig.sink.shown[0].icon), icon);
         }
     }
 

@@ -319,12 +319,9 @@ class TestFaultMatrix : public QObject {
         bus.Strike(Fault(fault), at, restartMs);
         test::TempFiles files;
         const std::string path = files.Write("io.hex", InterfaceFile());
-        HexImage image;
-        {
-            TextFile file;
-            QVERIFY(file.Open(path));
-            CarregaImatge(file, image);
-        }
+        const HexParseResult parsed = parseIntelHex(InterfaceFile());
+        QVERIFY(parsed.accepted());
+        const HexImage& image = *parsed.image();
         int64_t longest = 0;  // virtual time of the longest run
         auto run = [&] {
             test::ScriptedUser user;

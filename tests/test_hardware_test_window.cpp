@@ -198,18 +198,23 @@ class TestHardwareTestWindow : public QObject {
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<int>("driven");  // the pins after power-up are inputs; once made
                                           // outputs they drive the latch, all high until set
-        QTest::newRow("unplugged") << "unplugged" << QStringList{} << 0;
-        QTest::newRow("preparation refused") << "prepare" << QStringList{"*I240060000"} << 0;
-        QTest::newRow("signals refused")
-            << "signals" << QStringList{"*I240060000", "*I240020100"} << 0xFFFF;
+        QTest::addColumn<QString>("says");
+        const QString notConnected = "MQ-418 not connected.";
+        const QString refused = "The MQ-418 refused the test command %1.";
+        QTest::newRow("unplugged") << "unplugged" << QStringList{} << 0 << notConnected;
+        QTest::newRow("preparation refused")
+            << "prepare" << QStringList{"*I240060000"} << 0 << refused.arg("*I240060000");
+        QTest::newRow("signals refused") << "signals" << QStringList{"*I240060000", "*I240020100"}
+                                         << 0xFFFF << refused.arg("*I240020100");
         QTest::newRow("instrument refuses test commands")
-            << "all" << QStringList{"*I240060000"} << 0;
-        QTest::newRow("an update holds the link") << "held" << QStringList{} << 0;
+            << "all" << QStringList{"*I240060000"} << 0 << refused.arg("*I240060000");
+        QTest::newRow("an update holds the link") << "held" << QStringList{} << 0 << notConnected;
     }
     void refusals() {
         QFETCH(QString, how);
         QFETCH(QStringList, sent);
         QFETCH(int, driven);
+        QFETCH(QString, says);
         test::TestRig rig;
         TProves proves(rig.context);
         std::unique_ptr<LinkHold> hold;
@@ -227,7 +232,7 @@ class TestHardwareTestWindow : public QObject {
         proves.Senyals->item(0)->setCheckState(Qt::Checked);
         QCOMPARE(Texts(rig.instrument.commands), sent);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
-        QCOMPARE(rig.sink.shown[0].text, std::string("MQ-418 not connected."));
+        QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
         // The control keeps what the user gave it.
         QCOMPARE(proves.Senyals->item(0)->checkState(), Qt::Checked);

@@ -1,5 +1,6 @@
 // Reading Intel HEX files: HexValue, the text-mode line reading with its 100-character buffer,
-// the checksum check of every line and the memory image with its end address.
+// which files are taken and why the others are refused, and the memory image with its end
+// address.
 #include <QtTest>
 
 #include "HexRecords.h"
@@ -21,23 +22,18 @@ std::string Record43() {
     return DataRecord(0x1000, Ramp(43));
 }
 
-bool Check(const std::string& bytes) {
-    test::TempFiles files;
-    TextFile file;
-    return file.Open(files.Write("f.hex", bytes)) && ProvaCheckSum(file);
-}
-
+// The image of a file taken; a refused file leaves E at -1 and the image empty.
 struct Loaded {
     int64_t end = -1;
     HexImage image;
 };
 
 Loaded Load(const std::string& bytes) {
-    test::TempFiles files;
-    TextFile file;
     Loaded loaded;
-    if (file.Open(files.Write("f.hex", bytes))) {
-        loaded.end = CarregaImatge(file, loaded.image);
+    const HexParseResult parsed = parseIntelHex(bytes);
+    if (const HexImage* image = parsed.image()) {
+        loaded.image = *image;
+        loaded.end = image->end_;
     }
     return loaded;
 }
@@ -121,58 +117,104 @@ class TestIntelHex : public QObject {
         }
     }
 
+    // Each file's verdict: taken (no reason), or the line refused (0: the whole file) and why.
     void checksum_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("reason");
         const std::string data = DataRecord(0x1000, Ramp(16));
         const QByteArray record = QByteArray::fromStdString(data);
         const QByteArray end(":00000001FF");
-        QTest::newRow("LF lines") << record + "\n" + end + "\n" << true;
-        QTest::newRow("CRLF lines") << record + "\r\n" + end + "\r\n" << true;
-        QTest::newRow("last line without LF") << record + "\n" + end << true;
-        QTest::newRow("blank line between") << record + "\n\n" + end + "\n" << false;
-        QTest::newRow("second LF at the end") << record + "\n" + end + "\n\n" << false;
-        QTest::newRow("CRLF blank line at the end") << record + "\r\n" + end + "\r\n\r\n" << false;
-        QTest::newRow("empty file") << QByteArray() << true;
-        QTest::newRow("no end-of-file record") << record + "\n" << true;
-        QTest::newRow(":00000001FF") << QByteArray(":00000001FF\n") << true;
-        QTest::newRow(":00000001FE") << QByteArray(":00000001FE\n") << false;
-        QTest::newRow("no start mark") << record.mid(1) + "\n" << false;
-        QTest::newRow("start mark elsewhere") << " " + record + "\n" << false;
-        QTest::newRow("wrong checksum") << record.left(record.size() - 1) + "0\n" << false;
+        const QString noEnd = "has no end-of-file record: it may be cut short";
+        const QString longer = "it is longer than 98 characters";
+        QTest::newRow("LF lines") << record + "\n" + end + "\n" << 0 << "";
+        QTest::newRow("CRLF lines") << record + "\r\n" + end + "\r\n" << 0 << "";
+        QTest::newRow("last line without LF") << record + "\n" + end << 0 << "";
+        QTest::newRow("blank line between") << record + "\n\n" + end + "\n" << 2 << "it is empty";
+        QTest::newRow("second LF at the end") << record + "\n" + end + "\n\n" << 3 << "it is empty";
+        QTest::newRow("CRLF blank line at the end") << record + "\r\n" + end + "\r\n\r\n"
+                                                    << 3 << "it is empty";
+        QTest::newRow("empty file") << QByteArray() << 0 << noEnd;
+        QTest::newRow("no end-of-file record") << record + "\n" << 0 << noEnd;
+        QTest::newRow("Ctrl-Z hides the end-of-file record") << record + "\n\x1A" + end + "\n"
+                                                             << 0 << noEnd;
+        QTest::newRow(":00000001FF")
+            << QByteArray(":00000001FF\n") << 0 << "holds no data for the interface";
+        QTest::newRow(":00000001FE")
+            << QByteArray(":00000001FE\n") << 1 << "checksum 0xFE, expected 0xFF";
+        QTest::newRow("no start mark") << record.mid(1) + "\n" << 1 << "it does not begin with ':'";
+        QTest::newRow("start mark elsewhere") << " " + record + "\n"
+                                              << 1 << "it does not begin with ':'";
+        QTest::newRow("wrong checksum") << record.left(record.size() - 1) + "0\n"
+                                        << 1 << "checksum 0x50, expected 0x58";
+        QTest::newRow("wrong checksum on line 3, CRLF")
+            << record + "\r\n" + record + "\r\n:0400000001020304F0\r\n" + end << 3
+            << "checksum 0xF0, expected 0xF2";
         QTest::newRow("lower case digits")
             << QByteArray::fromStdString(DataRecord(0x1ABC, {0xAB, 0xCD, 0xEF})).toLower() + "\n"
-            << false;
+            << 1 << "'a' at column 5 is not an upper-case hexadecimal digit";
+        // Digits are read as the interface loader's file reader reads them: anything else
+        // counts as 0, and a line whose sum still comes right passes.
+        QTest::newRow("stray character that adds nothing") << ":011000000GEF\n" + end + "\n"
+                                                           << 0 << "";
+        QTest::newRow("stray character that breaks the sum")
+            << ":011000001GEF\n" + end + "\n"
+            << 1 << "'G' at column 11 is not an upper-case hexadecimal digit";
+        QTest::newRow("control character")
+            << ":0110000001\tEF\n" + end + "\n"
+            << 1 << "byte 0x09 at column 12 is not an upper-case hexadecimal digit";
         for (int type : {2, 3, 5, 6}) {
             QTest::addRow("type %02d with a right checksum", type)
                 << QByteArray::fromStdString(HexRecord(type, 0, {0x12, 0x34})) + "\n"
-                << false;
+                << 1 << QString("record type %1 is not supported").arg(type, 2, 10, QChar('0'));
         }
-        QTest::newRow("type 04") << QByteArray(":020000040001F9\n") << true;
+        QTest::newRow("type 04") << QByteArray(":020000040001F9\n") << 0 << noEnd;
         QTest::newRow("line after the end record is checked too")
-            << end + "\n" + record.mid(1) + "\n"
-            << false;
-        // 43 data bytes give 97 characters; a lone last digit 0 adds nothing to the sum.
+            << record + "\n" + end + "\n" + record.mid(1) + "\n"
+            << 3 << "it does not begin with ':'";
+        // 43 data bytes give 97 characters; a lone last digit 0 adds nothing to the sum. The
+        // line buffer holds 98 characters with the line feed; the rest of a longer line comes
+        // as a piece of its own, judged as a record of its own.
         const QByteArray r43 = QByteArray::fromStdString(Record43());
-        QTest::newRow("97 characters and LF") << r43 + "\n" << true;
-        QTest::newRow("98 characters and LF") << r43 + "0\n" << true;
-        QTest::newRow("99 characters and LF: the LF arrives alone") << r43 + "00\n" << false;
-        QTest::newRow("99 characters, last line without LF") << r43 + "00" << true;
+        QTest::newRow("97 characters and LF") << r43 + "\n" << 0 << noEnd;
+        QTest::newRow("98 characters and LF") << r43 + "0\n" << 0 << noEnd;
+        QTest::newRow("99 characters and LF: the LF arrives alone") << r43 + "00\n" << 1 << longer;
+        QTest::newRow("99 characters, last line without LF") << r43 + "00" << 0 << noEnd;
         QTest::newRow("44 data bytes (99 characters) and LF")
             << QByteArray::fromStdString(DataRecord(0x1000, Ramp(44))) + "\n"
-            << false;
-        QTest::newRow("120 characters") << r43 + QByteArray(23, '0') + "\n" << false;
+            << 1 << longer;
+        QTest::newRow("120 characters") << r43 + QByteArray(23, '0') + "\n" << 1 << longer;
+        QTest::newRow("120 characters on line 2, no record")
+            << record + "\n" + QByteArray(120, 'x') + "\n"
+            << 2 << "it does not begin with ':'";
+        QTest::newRow("110 characters whose two pieces are records") << r43 + "00" + end + "\n"
+                                                                     << 0 << "";
         QTest::newRow("odd digit count: lone digit is a high digit")
-            << QByteArray(":0000000110\n") << false;  // 00+00+00+01+10 = 0x11
-        QTest::newRow("short line") << QByteArray(":00000001\n") << false;
-        QTest::newRow("just a start mark") << QByteArray(":\n") << false;
+            << QByteArray(":0000000110\n") << 1  // 00+00+00+01+10 = 0x11
+            << "checksum 0x10, expected 0xFF";
+        QTest::newRow("lone last digit 0 adds nothing") << record + "\n" + end + "0\n" << 0 << "";
+        QTest::newRow("lone last digit that breaks the sum")
+            << record + "\n" + end + "1\n"
+            << 2 << "it has an odd number of digits after ':'";
+        QTest::newRow("short line")
+            << QByteArray(":00000001\n") << 1 << "it is shorter than a record";
+        QTest::newRow("just a start mark")
+            << QByteArray(":\n") << 1 << "it is shorter than a record";
         QTest::newRow("byte count promising more than the line holds")
-            << QByteArray(":10100000E0\n") << true;  // 10+10+00+00+E0 = 0x100
+            << QByteArray(":10100000E0\n") << 0 << noEnd;  // 10+10+00+00+E0 = 0x100
+        QTest::newRow("data only after the end record") << end + "\n" + record + "\n"
+                                                        << 0 << "holds no data for the interface";
     }
     void checksum() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, valid);
-        QCOMPARE(Check(bytes.toStdString()), valid);
+        QFETCH(int, line);
+        QFETCH(QString, reason);
+        const HexParseResult parsed = parseIntelHex(bytes.toStdString());
+        QCOMPARE(parsed.accepted(), reason.isEmpty());
+        if (const HexRefusal* refusal = parsed.refusal()) {
+            QCOMPARE(refusal->line_, line);
+            QCOMPARE(QString::fromStdString(refusal->reason_), reason);
+        }
     }
 
     // E after each of the first k records: 16-byte records at 0x1000, 0x1010, 0x1020, 0x1030.
@@ -194,35 +236,40 @@ class TestIntelHex : public QObject {
         QCOMPARE(Load(HexFile(lines)).end, int64_t(end));
     }
 
+    // Each file ends with its end-of-file record and stores data: E and the last stored byte.
     void endAddressCases_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<qlonglong>("end");
         QTest::addColumn<qlonglong>("lastStored");
+        QTest::addColumn<qlonglong>("outside");
         auto rec = [](uint16_t a, size_t n) {
             return QString::fromStdString(DataRecord(a, Ramp(n)));
         };
+        const QString end = ":00000001FF";
         QTest::newRow("below the area: not stored, raises E")
-            << QStringList{rec(0x0FF0, 16)} << 0x1000LL << -1LL;
+            << QStringList{rec(0x0FF0, 16), rec(0x1000, 4), end} << 0x1000LL << 0x1003LL << 16LL;
         QTest::newRow("A + N = 0x20001: not stored, raises E")
-            << QStringList{":020000040001F9", rec(0xFFF1, 16)} << 0x20001LL << -1LL;
+            << QStringList{rec(0x1000, 4), ":020000040001F9", rec(0xFFF1, 16), end} << 0x20001LL
+            << 0x1003LL << 16LL;
         QTest::newRow("A + N = 0x20000: stored")
-            << QStringList{":020000040001F9", rec(0xFFF0, 16)} << 0x20000LL << 0x1FFFFLL;
+            << QStringList{":020000040001F9", rec(0xFFF0, 16), end} << 0x20000LL << 0x1FFFFLL
+            << 0LL;
         QTest::newRow("04 record itself has A = 0")
-            << QStringList{":020000040001F9", rec(0x0000, 4)} << 0x10004LL << 0x10003LL;
+            << QStringList{":020000040001F9", rec(0x0000, 4), end} << 0x10004LL << 0x10003LL << 0LL;
         QTest::newRow("lines after the end record are not read")
-            << QStringList{rec(0x1000, 4), ":00000001FF", rec(0x3000, 4)} << 0x1004LL << 0x1003LL;
-        QTest::newRow("end record raises E too") << QStringList{":00200001DF"} << 0x2000LL << -1LL;
-        QTest::newRow("no end record: reading stops at the end of the file")
-            << QStringList{rec(0x1000, 4), rec(0x2000, 4)} << 0x2004LL << 0x2003LL;
+            << QStringList{rec(0x1000, 4), end, rec(0x3000, 4)} << 0x1004LL << 0x1003LL << 0LL;
+        QTest::newRow("end record raises E too")
+            << QStringList{rec(0x1000, 4), ":00200001DF"} << 0x2000LL << 0x1003LL << 0LL;
         QTest::newRow("short count promise: missing digits read as 0")
-            << QStringList{":10100000E0"} << 0x1010LL << 0x100FLL;
+            << QStringList{":10100000E0", end} << 0x1010LL << 0x100FLL << 0LL;
         QTest::newRow("empty record stores nothing")
-            << QStringList{":00200000E0"} << 0x2000LL << -1LL;
+            << QStringList{rec(0x1000, 4), ":00200000E0", end} << 0x2000LL << 0x1003LL << 0LL;
     }
     void endAddressCases() {
         QFETCH(QStringList, lines);
         QFETCH(qlonglong, end);
         QFETCH(qlonglong, lastStored);
+        QFETCH(qlonglong, outside);
         std::string text;
         for (const QString& l : lines) {
             text += l.toStdString() + "\n";
@@ -230,6 +277,8 @@ class TestIntelHex : public QObject {
         const Loaded loaded = Load(text);
         QCOMPARE(loaded.end, int64_t(end));
         QCOMPARE(loaded.image.lastStored, int64_t(lastStored));
+        QCOMPARE(loaded.image.bytesOutside, int64_t(outside));
+        QVERIFY(loaded.image.endRecord);
     }
 
     void imageHoldsTheRecords() {
@@ -245,25 +294,22 @@ class TestIntelHex : public QObject {
     }
 
     void shortDataLineIsBounded() {
-        // Eight bytes promised, two present: the rest read as 0 (the LF included).
-        const Loaded loaded = Load(":08100000ABCD\n");
+        // Eight bytes promised, three present, the last of them read as the checksum too: the
+        // rest read as 0 (the LF included).
+        const Loaded loaded = Load(HexFile({":08100000ABCD70"}));
         QCOMPARE(loaded.image.bytes[0x1000], uint8_t(0xAB));
         QCOMPARE(loaded.image.bytes[0x1001], uint8_t(0xCD));
-        for (int i = 2; i < 8; ++i) {
+        QCOMPARE(loaded.image.bytes[0x1002], uint8_t(0x70));
+        for (int i = 3; i < 8; ++i) {
             QCOMPARE(loaded.image.bytes[0x1000 + i], uint8_t(0));
         }
     }
 
     void imageIsClearedOnEachReading() {
-        test::TempFiles files;
-        TextFile file;
-        QVERIFY(file.Open(files.Write("a.hex", HexFile({DataRecord(0x1000, Ramp(8))}))));
-        HexImage image;
-        CarregaImatge(file, image);
-        QVERIFY(file.Open(files.Write("b.hex", HexFile({DataRecord(0x2000, Ramp(8))}))));
-        CarregaImatge(file, image);
-        QCOMPARE(image.bytes[0x1000], uint8_t(0));
-        QCOMPARE(image.bytes[0x2000], uint8_t(1));
+        Load(HexFile({DataRecord(0x1000, Ramp(8))}));
+        const Loaded second = Load(HexFile({DataRecord(0x2000, Ramp(8))}));
+        QCOMPARE(second.image.bytes[0x1000], uint8_t(0));
+        QCOMPARE(second.image.bytes[0x2000], uint8_t(1));
     }
 
     // Files written by srec_cat: the image holds the generated text at every address.
@@ -282,7 +328,7 @@ class TestIntelHex : public QObject {
         QFETCH(int, end);
         const std::string text = Fixture(qPrintable(name));
         QVERIFY(!text.empty());
-        QVERIFY(Check(text));
+        QVERIFY(parseIntelHex(text).accepted());
         const Loaded loaded = Load(text);
         QCOMPARE(loaded.end, int64_t(end));
         QCOMPARE(loaded.image.lastStored, int64_t(past - 1));

@@ -85,13 +85,16 @@ std::string FileEndingAt0x1030() {
     return HexFile(lines);
 }
 
+// The image Step 1 takes from the file at `path`; an empty one when the file is refused.
 HexImage ImageOf(const std::string& path) {
     TextFile file;
-    HexImage image;
     if (file.Open(path)) {
-        CarregaImatge(file, image);
+        const HexParseResult parsed = parseIntelHex(file.text());
+        if (const HexImage* image = parsed.image()) {
+            return *image;
+        }
     }
-    return image;
+    return {};
 }
 
 // The block addresses the data reports carried, in order.
@@ -307,7 +310,7 @@ class TestInterfaceUpdate : public QObject {
         user.files = {path};
         user.answers = {1};
         Actualitzar(s.rig.context, user);
-        QVERIFY(ImageOf(path).bytes != checked.bytes);  // the file did change
+        QVERIFY(ImageOf(path).bytes != checked.bytes);  // the file did change: it is refused now
         QCOMPARE(user.status, std::string("Updated successfully"));
         const std::vector<uint32_t> blocks = Blocks(0x1040, 0x2000);
         QCOMPARE(BlocksSent(s.Written()), blocks);
@@ -423,7 +426,9 @@ class TestInterfaceUpdate : public QObject {
             << false << "" << false << 0 << false;
         QTest::newRow("checksum check fails")
             << "badsum"
-            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << false << 0 << true;
+            << "Warning!|Line 1 of <folder>/io.hex is not an Intel HEX record the interface can "
+               "take: checksum 0xF0, expected 0xF2. Nothing was sent to the MQ-418."
+            << false << "" << false << 0 << true;
         QTest::newRow("no end-of-file record")
             << "noend"
             << "Warning!|" + kNoEndRecord << false << "" << false << 0 << true;
@@ -634,13 +639,34 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(int(s.Written().size()), 256);
     }
 
-    // Files that pass the checksum check but would leave the interface erased with a partial
-    // or empty image: refused as a bad checksum is, before the confirmation.
+    // Files refused for what they hold, before the confirmation: a line that is no record the
+    // interface takes, or records that would leave it erased with a partial or empty image.
+    // The box names the file, the line where there is one, and the reason.
     void noEndOfFileRecord_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("says");
         const std::string twoRecords =
             WithoutEndRecord({DataRecord(0x1000, Ramp(16)), DataRecord(0x1040, Ramp(16, 0x80))});
+        const QString line =
+            "Line %1 of <folder>/io.hex is not an Intel HEX record the "
+            "interface can take: %2. Nothing was sent to the MQ-418.";
+        const std::string record = DataRecord(0x1000, Ramp(16));
+        QTest::newRow("wrong checksum on line 3, CRLF")
+            << QByteArray::fromStdString(record + "\r\n" + record + "\r\n:0400000001020304F0\r\n" +
+                                         test::kEndRecord + "\r\n")
+            << line.arg(3).arg("checksum 0xF0, expected 0xF2");
+        QTest::newRow("record type 03")
+            << QByteArray::fromStdString(HexFile({record, HexRecord(3, 0, {0, 0, 0x10, 0})}))
+            << line.arg(2).arg("record type 03 is not supported");
+        QTest::newRow("a line longer than the reading buffer")
+            << QByteArray::fromStdString(HexFile({DataRecord(0x1000, Ramp(44))}))
+            << line.arg(1).arg("it is longer than 98 characters");
+        QTest::newRow("a blank line before the end record")
+            << QByteArray::fromStdString(record + "\n\n" + test::kEndRecord + "\n")
+            << line.arg(2).arg("it is empty");
+        QTest::newRow("Ctrl-Z before the end record")
+            << QByteArray::fromStdString(record + "\r\n\x1A" + test::kEndRecord + "\r\n")
+            << kNoEndRecord;
         QTest::newRow("records without an end record")
             << QByteArray::fromStdString(twoRecords) << kNoEndRecord;
         QTest::newRow("empty file") << QByteArray() << kNoEndRecord;
@@ -663,6 +689,7 @@ class TestInterfaceUpdate : public QObject {
         s.user.answers = {1};
         s.Run();
         QCOMPARE(s.Shown(), std::vector<std::string>{"Warning!|" + says.toStdString()});
+        QCOMPARE(s.rig.sink.shown[0].icon, MessageIcon::Warning);
         QCOMPARE(s.user.confirmations, 0);
         QVERIFY(s.Written().empty());
         QVERIFY(!s.user.progressShown);

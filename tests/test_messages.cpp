@@ -1,6 +1,7 @@
 // Numbered messages: the whole number table of TextMissatge (which numbers have a text, which
-// table entry and whether the number follows), the box MostraMissatge shows for each, and the
-// real message box: application-modal, no owner window, the icon asked for and an OK button.
+// table entry and whether the number follows), the box MostraMissatge shows for each, with the
+// table's text or its own, and the real message box: application-modal, no owner window, the
+// icon asked for and an OK button.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QtTest>
@@ -105,6 +106,18 @@ class TestMessages : public QObject {
             QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), plain);
             QCOMPARE(labelled.sink.shown[0].caption, std::string("T106"));
             QCOMPARE(QString::fromStdString(labelled.sink.shown[0].text), text);
+        }
+
+        // A message with its own text shows it, for the same numbers and with the caption the
+        // number gives; the box warns rather than informs.
+        test::TestRig own;
+        own.messages.MostraMissatge(number, "The file was refused.");
+        QCOMPARE(int(own.sink.shown.size()), box == 0 ? 0 : 1);
+        if (box != 0) {
+            const test::ShownMessage& shown = own.sink.shown[0];
+            QCOMPARE(shown.icon, box == 2 ? MessageIcon::Error : MessageIcon::Warning);
+            QCOMPARE(shown.caption, std::string(box == 2 ? "" : "Warning!"));
+            QCOMPARE(shown.text, std::string("The file was refused."));
         }
     }
 

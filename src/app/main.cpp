@@ -14,11 +14,13 @@
 #include "shell/QtMessageSink.h"
 #include "shell/StartTrace.h"
 #include "shell/TForm1.h"
+#include "shell/Version.h"
 #include "shell/Windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("MQ-418 Updater");
+    QApplication::setApplicationVersion(mq::kProgramVersion);
 
     std::vector<std::string> args;
     const QStringList qtArgs = QApplication::arguments();

@@ -3,6 +3,7 @@
 #include "formats/IntelHex.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -23,81 +24,160 @@ int32_t Field(std::string_view line, size_t position, int n) {
     return HexValue(position < line.size() ? line.substr(position) : std::string_view(), n);
 }
 
+bool isDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+std::string hex2(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
+    return text;
+}
+
+// A character as the user can read it in a message: printable ASCII in quotes, else its byte.
+std::string shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    return "byte " + hex2(byte);
+}
+
+// Why one piece of a line (its line feed removed) is refused, or the empty text when it is
+// taken. Whether it is taken does not depend on the reasons: digits are read through HexValue,
+// so a stray character that adds nothing to the sum passes. Only for a refused piece are the
+// reasons weighed, the one the user can act on first.
+std::string recordProblem(std::string_view line) {
+    if (line.empty()) {
+        return "it is empty";
+    }
+    if (line[0] != ':') {
+        return "it does not begin with ':'";
+    }
+    if (line.size() < kFixedPart) {
+        return "it is shorter than a record";
+    }
+    const int type = Field(line, 7, 2);
+    const bool typeTaken = type == kData || type == kEndOfFile || type == kExtendedLinear;
+    // Every pair from position 1 while the pair starts inside the line: count, address,
+    // type, data and checksum. A lone last digit is the high digit of its byte.
+    int sum = 0;
+    for (size_t pair = 1; pair < line.size(); pair += 2) {
+        sum += Field(line, pair, 2);
+    }
+    if (typeTaken && sum % 256 == 0) {
+        return {};
+    }
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (!isDigit(line[i])) {
+            return shown(line[i]) + " at column " + std::to_string(i + 1) +
+                   " is not an upper-case hexadecimal digit";
+        }
+    }
+    if (!typeTaken) {
+        return "record type " + std::string(line.substr(7, 2)) + " is not supported";
+    }
+    if (line.size() % 2 == 0) {
+        return "it has an odd number of digits after ':'";
+    }
+    const auto found = static_cast<unsigned>(Field(line, line.size() - 2, 2));
+    const unsigned expected = (0x100u - ((static_cast<unsigned>(sum) - found) & 0xFFu)) & 0xFFu;
+    return "checksum " + hex2(found) + ", expected " + hex2(expected);
+}
+
+// Builds the image from the records up to the first type-01 record, as the update sends it.
+class ImageBuilder {
+  public:
+    // Takes one record that passed recordProblem; false once the end-of-file record is read.
+    bool take(std::string_view line) {
+        const int64_t count = Field(line, 1, 2);
+        const int type = Field(line, 7, 2);
+        const int64_t address = Field(line, 3, 4) + upper_ * 65536;
+        if (address > image_.end_) {
+            image_.end_ = address + count;
+        }
+        if (type == kData) {
+            store(line, address, count);
+        } else if (type == kExtendedLinear) {
+            upper_ = Field(line, 9, 4);
+        } else if (type == kEndOfFile) {
+            image_.endRecord = true;
+            return false;
+        }
+        return true;
+    }
+    HexImage& image() { return image_; }
+
+  private:
+    // Data digits the line does not hold count as 0; a record reaching outside
+    // 0x1000..0x1FFFF is left out whole.
+    void store(std::string_view line, int64_t address, int64_t count) {
+        if (address < kImageStart || address + count > kImageSize) {
+            image_.bytesOutside += count;
+            return;
+        }
+        for (int64_t i = 0; i < count; ++i) {
+            image_.bytes[static_cast<size_t>(address + i)] =
+                static_cast<uint8_t>(Field(line, static_cast<size_t>(9 + 2 * i), 2));
+        }
+        if (count > 0) {
+            image_.lastStored = std::max(image_.lastStored, address + count - 1);
+        }
+    }
+
+    HexImage image_;
+    int64_t upper_ = 0;
+};
+
+HexParseResult refuse(int line, std::string reason) {
+    return HexParseResult(HexRefusal{line, std::move(reason)});
+}
+
 }  // namespace
 
-bool ProvaCheckSum(TextFile& file) {
+HexParseResult parseIntelHex(std::string_view bytes) {
+    // The buffer holds a line, its line feed and the terminating zero.
+    static_assert(kHexLineBuffer == TextFile::kMaxLine + 2);
+    TextFile text;
+    text.SetContent(bytes);
+    ImageBuilder builder;
+    bool reading = true;
+    int previousLine = 0;
     std::string piece;
-    while (file.NextPiece(piece, kHexLineBuffer)) {
+    while (text.NextPiece(piece, kHexLineBuffer)) {
+        const int number = text.LineNumber();
+        const bool firstPiece = number != previousLine;
+        previousLine = number;
+        // Each piece of a line cut by the buffer is judged as a record of its own, so such a
+        // line passes only when every piece happens to be one.
+        const bool cut = text.LineContinues() || !firstPiece;
         std::string_view line(piece);
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);
         }
-        if (line.empty() || line[0] != ':') {
-            return false;
-        }
-        if (line.size() < kFixedPart) {
-            return false;
-        }
-        const int type = Field(line, 7, 2);
-        if (type != kData && type != kEndOfFile && type != kExtendedLinear) {
-            return false;
-        }
-        // Every pair from position 1 while the pair starts inside the line: count, address,
-        // type, data and checksum. A lone last digit is the high digit of its byte.
-        int sum = 0;
-        for (size_t pair = 1; pair < line.size(); pair += 2) {
-            sum += Field(line, pair, 2);
-        }
-        if (sum % 256 != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-int64_t CarregaImatge(TextFile& file, HexImage& image) {
-    std::fill(image.bytes.begin(), image.bytes.end(), 0);
-    image.lastStored = -1;
-    image.endRecord = false;
-    image.bytesOutside = 0;
-    int64_t upper = 0;
-    int64_t end = 0;
-    std::string piece;
-    while (file.NextPiece(piece, kHexLineBuffer)) {
-        const std::string_view line(piece);  // the LF stays; only fixed positions are read
-        const int64_t count = Field(line, 1, 2);
-        const int type = Field(line, 7, 2);
-        const int64_t address = Field(line, 3, 4) + upper * 65536;
-        if (address > end) {
-            end = address + count;
-        }
-        if (type == kData) {
-            if (address >= kImageStart && address + count <= kImageSize) {
-                for (int64_t i = 0; i < count; ++i) {
-                    image.bytes[static_cast<size_t>(address + i)] =
-                        static_cast<uint8_t>(Field(line, static_cast<size_t>(9 + 2 * i), 2));
-                }
-                if (count > 0) {
-                    image.lastStored = std::max(image.lastStored, address + count - 1);
-                }
-            } else {
-                image.bytesOutside += count;
+        std::string problem = recordProblem(line);
+        if (!problem.empty()) {
+            // A cut line is refused for its length, unless its first characters already show
+            // it is no record at all.
+            if (cut && !(firstPiece && line[0] != ':')) {
+                problem = "it is longer than " + std::to_string(TextFile::kMaxLine) + " characters";
             }
-        } else if (type == kExtendedLinear) {
-            upper = Field(line, 9, 4);
-        } else if (type == kEndOfFile) {
-            image.endRecord = true;
-            return end;
+            return refuse(number, std::move(problem));
+        }
+        if (reading) {
+            reading = builder.take(line);
         }
     }
-    return end;
-}
-
-HexContent CheckContent(const HexImage& image) {
+    // A copy cut short, or one with nothing for the interface's area, would leave the
+    // interface erased with a partial or empty image.
+    const HexImage& image = builder.image();
     if (!image.endRecord) {
-        return HexContent::NoEndRecord;
+        return refuse(0, "has no end-of-file record: it may be cut short");
     }
-    return image.lastStored >= 0 ? HexContent::Firmware : HexContent::NoData;
+    if (image.lastStored < 0) {
+        return refuse(0, "holds no data for the interface");
+    }
+    return HexParseResult(std::move(builder.image()));
 }
 
 }  // namespace mq

@@ -1,17 +1,19 @@
-// The Intel HEX firmware of the input-output interface: the check of every line before
-// anything is sent (ProvaCheckSum) and the memory image the update sends in 64-byte blocks
-// (CarregaImatge into ImatgeHex), with the end address E that decides the last block.
+// The Intel HEX firmware of the input-output interface: parseIntelHex checks every line before
+// anything is sent and builds the memory image the update sends in 64-byte blocks, with the end
+// address E that decides the last block; a refused file comes back with the line and the reason.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace mq {
 
-class TextFile;
-
-// Both passes read a HEX file through a line buffer of this many characters.
+// A HEX file is read through a line buffer of this many characters.
 constexpr size_t kHexLineBuffer = 100;
 // ImatgeHex covers 0x00000..0x1FFFF; records fill it from 0x1000 on.
 constexpr int64_t kImageSize = 0x20000;
@@ -27,27 +29,41 @@ struct HexImage {
     // Bytes of data records that do not lie wholly within 0x1000..0x1FFFF: they are not
     // written, and the user is told so before confirming.
     int64_t bytesOutside = 0;
+    // The end address E: a record whose full address A exceeds E sets E to A + N. PlanBlocks
+    // decides the last block from it.
+    int64_t end_ = 0;
 };
 
-// True when every line from the file's position to its end is a record of type 00, 01 or 04
-// with a correct checksum (an empty file passes). Lines shorter than a record's fixed part
-// (11 characters) fail. Reads only; neither rewinds nor closes.
-bool ProvaCheckSum(TextFile& file);
-
-// Reads from the file's position up to and including the first type-01 record (or to the
-// end of the file when there is none) into `image`, cleared first, and returns E: a record
-// whose full address A exceeds E sets E to A + N. Data records are stored only when they lie
-// wholly within 0x1000..0x1FFFF; data digits the line does not hold count as 0.
-int64_t CarregaImatge(TextFile& file, HexImage& image);
-
-// What an image CarregaImatge built holds. A copy cut short (no type-01 record) or a file with
-// nothing for the image area passes ProvaCheckSum, yet sending it would erase the interface
-// and leave it with a partial or empty image.
-enum class HexContent {
-    Firmware,     // a type-01 record, and at least one byte of the image area stored before it
-    NoEndRecord,  // the file ends without a type-01 record
-    NoData,       // nothing of the image area before the type-01 record
+// Why a file cannot update the interface.
+struct HexRefusal {
+    // The 1-based file line the reason is about; 0 when it is about the whole file.
+    int line_ = 0;
+    // For a line, what is wrong with it ("checksum 0x3C, expected 0x3D"); for the whole file,
+    // what the file lacks, worded to follow its name ("has no end-of-file record: it may be
+    // cut short").
+    std::string reason_;
 };
-HexContent CheckContent(const HexImage& image);
+
+// What parseIntelHex makes of a file: the image to send, or why there is none.
+class HexParseResult {
+  public:
+    explicit HexParseResult(HexImage image) : value_(std::move(image)) {}
+    explicit HexParseResult(HexRefusal refusal) : value_(std::move(refusal)) {}
+
+    bool accepted() const { return std::holds_alternative<HexImage>(value_); }
+    // The image of an accepted file; null for a refused one.
+    const HexImage* image() const { return std::get_if<HexImage>(&value_); }
+    // Why the file was refused; null for an accepted one.
+    const HexRefusal* refusal() const { return std::get_if<HexRefusal>(&value_); }
+
+  private:
+    std::variant<HexImage, HexRefusal> value_;
+};
+
+// Reads a whole Intel HEX file from its bytes as the interface update takes it: in text mode
+// (see TextFile), every line a record of type 00, 01 or 04 with a right checksum, lines after
+// the end-of-file record included. The image is read up to the first type-01 record and must
+// hold data for the interface's area. The first line that fails is the one refused.
+HexParseResult parseIntelHex(std::string_view bytes);
 
 }  // namespace mq

@@ -80,7 +80,7 @@ bool TextFile::Open(const std::string& path) {
     return true;
 }
 
-void TextFile::SetContent(const std::string& raw) {
+void TextFile::SetContent(std::string_view raw) {
     Close();
     size_ = static_cast<int64_t>(raw.size());
     text_.reserve(raw.size());

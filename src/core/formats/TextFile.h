@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mq {
@@ -26,11 +27,14 @@ class TextFile {
     // not a file", "permission denied"); empty after a success.
     const std::string& Problem() const { return problem_; }
     // Takes `bytes` as the file's content, as Open would have read it from disk.
-    void SetContent(const std::string& bytes);
+    void SetContent(std::string_view bytes);
     void Close();
     bool IsOpen() const { return open_; }
     // The file's length in bytes on disk, carriage returns and anything after Ctrl-Z included.
     int64_t Size() const { return size_; }
+    // The whole text after the text-mode translation. Read again in text mode it stays as it
+    // is, so a reader of file bytes can take it in place of the file.
+    std::string_view text() const { return text_; }
     void Rewind();
 
     // The next line without its line end, at most kMaxLine characters; false at the end.

@@ -47,7 +47,8 @@ uint8_t EsborraSector(DeviceLink& link, Messages& messages, int number) {
         case 1:
             return 1;
         case 2:
-            messages.MostraMissatge(209);
+            messages.MostraMissatge(209, "The analyser refused to erase sector " +
+                                             std::to_string(number) + " of its memory.");
             return 2;
         case 0:
             messages.MostraMissatge(207);

@@ -17,7 +17,8 @@ class Messages;
 uint8_t EnviaComanda(DeviceLink& link, std::string_view text);
 // Sends bytes 0..n+5 of `record`, n being its byte 5 (at most 54); 1, 2 or 3, otherwise 0.
 uint8_t EnviaRegistre(DeviceLink& link, const std::vector<uint8_t>& record);
-// Sends "*FE" and the digit of `number`; status 0 shows message 207, status 2 message 209.
+// Sends "*FE" and the digit of `number`; status 0 shows message 207, status 2 message 209
+// naming the sector.
 uint8_t EsborraSector(DeviceLink& link, Messages& messages, int number);
 // Sends the query `text`; returns the reply text from byte 5.
 std::string ConsultaComanda(DeviceLink& link, std::string_view text);

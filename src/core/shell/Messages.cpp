@@ -51,4 +51,16 @@ void Messages::MostraMissatge(int number) {
     }
 }
 
+void Messages::MostraMissatge(int number, const std::string& text) {
+    std::string tableText;
+    if (TextMissatge(number, tableText) == 0) {
+        return;
+    }
+    if (number == kErrorNumber) {
+        sink_.Show(MessageIcon::Error, texts_[kErrorCaption], text);
+    } else {
+        sink_.Show(MessageIcon::Warning, kWarning, text);
+    }
+}
+
 }  // namespace mq

@@ -27,6 +27,10 @@ class Messages {
     int TextMissatge(int number, std::string& text) const;
     // Shows the box of a numbered message, or nothing for a number without a text.
     void MostraMissatge(int number);
+    // Shows a numbered message that carries its own text, in a warning box (the error box for
+    // -91), or nothing for a number without a text. For the messages whose table text ("MQ-418
+    // not connected.") would send the user to the cable when the cause lies elsewhere.
+    void MostraMissatge(int number, const std::string& text);
     // A box with fixed text, for the procedures' own warnings.
     void Show(MessageIcon icon, const std::string& caption, const std::string& text) {
         sink_.Show(icon, caption, text);

@@ -54,11 +54,22 @@ std::string AttenuatorCommand(int value) {
 }
 
 bool Send(DeviceLink& link, Messages& messages, const std::string& command) {
-    if (link.Held() || EnviaComanda(link, command) == 0) {
+    if (link.Held()) {
         messages.MostraMissatge(kRefusedMessage);
         return false;
     }
-    return true;
+    if (EnviaComanda(link, command) != 0) {
+        return true;
+    }
+    // Only a status the MQ-418 answered is its refusal; without an answer the message keeps
+    // saying it is not connected.
+    if (link.LastFault() == LinkFault::None) {
+        messages.MostraMissatge(kRefusedMessage,
+                                "The MQ-418 refused the test command " + command + ".");
+    } else {
+        messages.MostraMissatge(kRefusedMessage);
+    }
+    return false;
 }
 
 }  // namespace mq::testmode

@@ -16,7 +16,7 @@ namespace testmode {
 
 enum class Chip { IC21, IC41 };
 
-// Shown when the instrument refuses a command or is absent.
+// Shown when the instrument refuses a command (naming the command) or is absent.
 constexpr int kRefusedMessage = 210;
 
 // The names of the sixteen signals of a chip: items 0-7 are the low byte, 8-15 the high one.

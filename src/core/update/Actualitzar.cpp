@@ -21,23 +21,20 @@ namespace mq {
 namespace {
 
 constexpr int kNotFound = 207;
+// A file refused for what it holds; the box carries the file, the line and the reason.
 constexpr int kBadChecksum = 201;
 // The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
 constexpr int kRestartSlices = 40;
 constexpr int kRestartSliceMs = 100;
 
-// Why a file that passed the checksum test is still refused; empty for a whole image.
-std::string ContentRefusal(HexContent content, const std::string& name) {
-    switch (content) {
-        case HexContent::NoEndRecord:
-            return name + " has no end-of-file record: it may be cut short. Nothing was sent " +
-                   "to the MQ-418.";
-        case HexContent::NoData:
-            return name + " holds no data for the interface. Nothing was sent to the MQ-418.";
-        case HexContent::Firmware:
-            break;
+// What the refusal box says; Step 2's file check words its S-record refusals the same way.
+std::string refusalText(const HexRefusal& refusal, const std::string& name) {
+    const std::string nothingSent = ". Nothing was sent to the MQ-418.";
+    if (refusal.line_ == 0) {
+        return name + " " + refusal.reason_ + nothingSent;
     }
-    return {};
+    return "Line " + std::to_string(refusal.line_) + " of " + name +
+           " is not an Intel HEX record the interface can take: " + refusal.reason_ + nothingSent;
 }
 
 // ProgramFolder ends with its separator; the folder inside it ends with the same one.
@@ -114,9 +111,9 @@ TransferResult AwaitRestart(AppContext& context) {
         "again and run Step 1 again.");
 }
 
-// The transfer of the checked image with end address `end` once the confirmation was given.
-// On failure it has sent no report after the one that failed.
-TransferResult Transfer(AppContext& context, UpdateUser& user, const HexImage& image, int64_t end) {
+// The transfer of the checked image once the confirmation was given. On failure it has sent no
+// report after the one that failed.
+TransferResult Transfer(AppContext& context, UpdateUser& user, const HexImage& image) {
     DeviceLink& link = context.link;
     LoaderReports reports(link);
     if (!reports.Mode(1)) {
@@ -141,7 +138,7 @@ TransferResult Transfer(AppContext& context, UpdateUser& user, const HexImage& i
                           " failed: " + LinkFaultText(link, "") + kRunAgain);
         }
     }
-    const BlockPlan plan = PlanBlocks(end, image.lastStored);
+    const BlockPlan plan = PlanBlocks(image.end_, image.lastStored);
     user.SetBarRange(0, plan.barMaximum);
     user.SetStatus("Updating");
     auto sendBlock = [&](int64_t address) {
@@ -207,32 +204,19 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
     }
     BusyCursor busy(user);
     context.pump.Pump();
-    // A file cut short or holding nothing to send goes the way of a bad checksum, with its own
-    // reason: the interface is erased only for an image that is there in full. The image
-    // checked here is the one sent, read from the file once.
-    HexImage image;
-    int64_t end = 0;
-    std::string refusal;
-    bool valid = ProvaCheckSum(file);
-    if (valid) {
-        file.Rewind();
-        end = CarregaImatge(file, image);
-        refusal = ContentRefusal(CheckContent(image), name);
-        valid = refusal.empty();
-    }
-    if (!valid) {
-        if (refusal.empty()) {
-            context.messages.MostraMissatge(kBadChecksum);
-        } else {
-            context.messages.Show(MessageIcon::Warning, Messages::kWarning, refusal);
-        }
-        file.Close();
+    // A file cut short or holding nothing to send is refused as a bad line is: the interface
+    // is erased only for an image that is there in full. The image checked here is the one
+    // sent, read from the file once.
+    const HexParseResult parsed = parseIntelHex(file.text());
+    file.Close();
+    if (const HexRefusal* refusal = parsed.refusal()) {
+        context.messages.MostraMissatge(kBadChecksum, refusalText(*refusal, name));
         state.CommandLinePath.clear();
         return;
     }
+    const HexImage& image = *parsed.image();
     user.SetConfirmNote(OutsideNote(image));
     if (user.Confirm() != UpdateUser::kYes) {
-        file.Close();
         return;
     }
     OpenProgress(user, context.pump);
@@ -242,9 +226,8 @@ void Actualitzar(AppContext& context, UpdateUser& user) {
         // From the mode command on, the interface restarts and the bus changes: no other
         // procedure may search or exchange reports until the transfer is over.
         LinkHold hold(context.link);
-        result = Transfer(context, user, image, end);
+        result = Transfer(context, user, image);
     }
-    file.Close();
     if (!result.done) {
         ShowUpdateFailed(user, result.reason);
         return;

@@ -22,6 +22,7 @@
 #include "shell/OpenFileDialog.h"
 #include "shell/TFinestraAbout1.h"
 #include "shell/TFinestraAbout2.h"
+#include "shell/Version.h"
 #include "shell/WidgetColours.h"
 #include "shell/Windows.h"
 #include "update/Actualitzar.h"
@@ -166,7 +167,7 @@ void TForm1::BuildControls() {
     ActualitzarKx52->setGeometry(416, 208, 265, 129);
     connect(ActualitzarKx52, &QPushButton::clicked, this, &TForm1::ActualitzarKx52Click);
 
-    Label1 = MakeLabel(client, "Label1", 564, 453, "MQ-418 Updater v1.05");
+    Label1 = MakeLabel(client, "Label1", 564, 453, mq::kProgramCaption);
     QFont big = normal;
     big.setPixelSize(21);
     // A condensed face keeps the 21-pixel caption inside the window from its fixed left.
