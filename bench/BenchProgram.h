@@ -7,19 +7,19 @@
 
 #include "SimInstrument.h"
 #include "SimTransport.h"
+#include "mainwindow/QtMessageSink.h"
+#include "mainwindow/Windows.h"
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
-#include "shell/QtMessageSink.h"
-#include "shell/Windows.h"
 #include "update/UpdateUser.h"
 
 namespace mq::bench {
 
 class VirtualClock : public Clock {
   public:
-    void SleepMs(int ms) override { now_ += ms; }
-    LocalDateTime Now() override { return {2024, 3, 5, 14, 7, 9}; }
-    int64_t MonotonicMs() override { return now_; }
+    void sleepMs(int ms) override { now_ += ms; }
+    LocalDateTime now() override { return {2024, 3, 5, 14, 7, 9}; }
+    int64_t monotonicMs() override { return now_; }
 
   private:
     int64_t now_ = 0;
@@ -27,7 +27,7 @@ class VirtualClock : public Clock {
 
 class NullSink : public MessageSink {
   public:
-    void Show(MessageIcon, const std::string&, const std::string&) override {}
+    void show(MessageIcon, const std::string&, const std::string&) override {}
 };
 
 // The program's own user (progress window, busy cursor) that answers Yes without showing the
@@ -35,22 +35,22 @@ class NullSink : public MessageSink {
 class AnsweringYes : public UpdateUser {
   public:
     explicit AnsweringYes(UpdateUser& real) : real_(real) {}
-    void SetDialogFolder(const std::string& folder) override { real_.SetDialogFolder(folder); }
-    std::string ChooseFile() override { return {}; }
-    std::string DialogFileName() const override { return real_.DialogFileName(); }
+    void setDialogFolder(const std::string& folder) override { real_.setDialogFolder(folder); }
+    std::string chooseFile() override { return {}; }
+    std::string dialogFileName() const override { return real_.dialogFileName(); }
     int Confirm() override { return 1; }
-    void SetConfirmNote(const std::string&) override {}
-    void ShowVersion(const std::string& version) override { real_.ShowVersion(version); }
-    void SetStatus(const std::string& text) override { real_.SetStatus(text); }
-    void SetDoNotDisconnect(const std::string& text) override { real_.SetDoNotDisconnect(text); }
-    void SetOkEnabled(bool enabled) override { real_.SetOkEnabled(enabled); }
-    void SetBarVisible(bool visible) override { real_.SetBarVisible(visible); }
-    void SetBarRange(int minimum, int maximum) override { real_.SetBarRange(minimum, maximum); }
-    void SetBarMaximum(int maximum) override { real_.SetBarMaximum(maximum); }
-    void SetBarPosition(int position) override { real_.SetBarPosition(position); }
-    void StepBar(int step) override { real_.StepBar(step); }
-    void ShowProgress() override { real_.ShowProgress(); }
-    void SetBusy(bool busy) override { real_.SetBusy(busy); }
+    void setConfirmNote(const std::string&) override {}
+    void showVersion(const std::string& version) override { real_.showVersion(version); }
+    void setStatus(const std::string& text) override { real_.setStatus(text); }
+    void setDoNotDisconnect(const std::string& text) override { real_.setDoNotDisconnect(text); }
+    void setOkEnabled(bool enabled) override { real_.setOkEnabled(enabled); }
+    void setBarVisible(bool visible) override { real_.setBarVisible(visible); }
+    void setBarRange(int minimum, int maximum) override { real_.setBarRange(minimum, maximum); }
+    void setBarMaximum(int maximum) override { real_.setBarMaximum(maximum); }
+    void setBarPosition(int position) override { real_.setBarPosition(position); }
+    void stepBar(int step) override { real_.stepBar(step); }
+    void showProgress() override { real_.showProgress(); }
+    void setBusy(bool busy) override { real_.setBusy(busy); }
 
   private:
     UpdateUser& real_;
@@ -59,19 +59,19 @@ class AnsweringYes : public UpdateUser {
 // One program: the simulated bus, the device link, the windows and a clock of the caller's.
 struct Program {
     explicit Program(Clock& clock)
-        : bus(sim::SimTransport::WithInstrument(instrument)),
+        : bus(sim::SimTransport::withInstrument(instrument)),
           context{link, messages, clock, pump, state} {
-        instrument.SetClock(&clock);
-        CreateWindows(context);
+        instrument.setClock(&clock);
+        createWindows(context);
     }
-    ~Program() { DestroyWindows(); }
+    ~Program() { destroyWindows(); }
 
     sim::SimInstrument instrument;
     sim::SimTransport bus;
     DeviceLink link{&bus};
     NullSink sink;
     AppState state;
-    Messages messages{sink, state.Texts};
+    Messages messages{sink, state.texts};
     QtEventPump pump;
     AppContext context;
 };

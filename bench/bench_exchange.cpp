@@ -12,14 +12,14 @@ namespace {
 
 void BM_VersionExchange(benchmark::State& state) {
     mq::sim::SimInstrument instrument;
-    mq::sim::SimTransport bus = mq::sim::SimTransport::WithInstrument(instrument);
+    mq::sim::SimTransport bus = mq::sim::SimTransport::withInstrument(instrument);
     mq::DeviceLink link(&bus);
-    link.CercaDispositiu();
+    link.reopen();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mq::GetVersion(link));
-        if (instrument.Log().size() > 4096) {
+        benchmark::DoNotOptimize(mq::readVersion(link));
+        if (instrument.log().size() > 4096) {
             state.PauseTiming();
-            instrument.ClearLog();
+            instrument.clearLog();
             state.ResumeTiming();
         }
     }
@@ -29,14 +29,14 @@ BENCHMARK(BM_VersionExchange);
 void BM_QueryExchange(benchmark::State& state) {
     mq::sim::SimInstrument instrument;
     instrument.queryReply["*I?"] = "*I204 OK";
-    mq::sim::SimTransport bus = mq::sim::SimTransport::WithInstrument(instrument);
+    mq::sim::SimTransport bus = mq::sim::SimTransport::withInstrument(instrument);
     mq::DeviceLink link(&bus);
-    link.CercaDispositiu();
+    link.reopen();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mq::ConsultaComanda(link, "*I?"));
-        if (instrument.Log().size() > 4096) {
+        benchmark::DoNotOptimize(mq::sendQuery(link, "*I?"));
+        if (instrument.log().size() > 4096) {
             state.PauseTiming();
-            instrument.ClearLog();
+            instrument.clearLog();
             instrument.commands.clear();
             state.ResumeTiming();
         }

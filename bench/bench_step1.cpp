@@ -20,14 +20,14 @@
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
 #include "linux/SystemClock.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtMessageSink.h"
+#include "mainwindow/Windows.h"
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
-#include "shell/QtMessageSink.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
-#include "update/Actualitzar.h"
-#include "update/TUpdatingFORM.h"
+#include "update/InterfaceUpdate.h"
 #include "update/UpdateUser.h"
+#include "updatewindows/UpdateProgressDialog.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr int kImageStart = 0x1000;
 constexpr int kImageEnd = 0x20000;
 constexpr double kRestartWaitMs = 4000;
 
-std::string Pair(unsigned byte) {
+std::string pair(unsigned byte) {
     char text[3];
     std::snprintf(text, sizeof text, "%02X", byte & 0xFF);
     return text;
@@ -48,7 +48,7 @@ std::string Pair(unsigned byte) {
 
 // Intel HEX in 32-byte records from 0x1000 to the end of the image area, CRLF lines as common
 // tools write them; the type-04 record moves the upper address to 1 at 0x10000.
-std::string WriteImageFile() {
+std::string writeImageFile() {
     const std::string path = (std::filesystem::temp_directory_path() / "bench-step1.hex").string();
     std::ofstream out(path, std::ios::binary);
     for (int address = kImageStart; address < kImageEnd; address += kRecordData) {
@@ -57,21 +57,21 @@ std::string WriteImageFile() {
         }
         const unsigned field = address & 0xFFFF;
         unsigned sum = kRecordData + (field >> 8) + (field & 0xFF);
-        std::string line = ":" + Pair(kRecordData) + Pair(field >> 8) + Pair(field) + "00";
+        std::string line = ":" + pair(kRecordData) + pair(field >> 8) + pair(field) + "00";
         for (int i = 0; i < kRecordData; ++i) {
             const unsigned byte = ((address + i) * 7 + ((address + i) >> 8)) & 0xFF;
-            line += Pair(byte);
+            line += pair(byte);
             sum += byte;
         }
-        out << line << Pair(0x100 - (sum & 0xFF)) << "\r\n";
+        out << line << pair(0x100 - (sum & 0xFF)) << "\r\n";
     }
     out << ":00000001FF\r\n";
     return path;
 }
 
-mq::HexImage ImageOf(const std::string& path) {
+mq::HexImage imageOf(const std::string& path) {
     mq::TextFile file;
-    if (file.Open(path)) {
+    if (file.open(path)) {
         const mq::HexParseResult parsed = mq::parseIntelHex(file.text());
         if (const mq::HexImage* image = parsed.image()) {
             return *image;
@@ -82,16 +82,16 @@ mq::HexImage ImageOf(const std::string& path) {
 
 // One whole Step 1 started as from the command line; the bus is given time to show the
 // interface again after the restart the previous run ended with.
-void Prepare(Program& program, mq::Clock& clock, const std::string& path) {
-    while (!program.instrument.Present()) {
-        clock.SleepMs(100);
+void prepare(Program& program, mq::Clock& clock, const std::string& path) {
+    while (!program.instrument.present()) {
+        clock.sleepMs(100);
     }
-    program.instrument.ClearLog();
-    program.state.CommandLinePath = path;
+    program.instrument.clearLog();
+    program.state.commandLinePath = path;
 }
 
 // The run sent every report and the interface holds the file's image.
-bool Check(Program& program, const mq::HexImage& image, int completedBefore) {
+bool check(Program& program, const mq::HexImage& image, int completedBefore) {
     const auto& flash = program.instrument.loader.flash;
     return UpdatingFORM->Status->text() == "Updated successfully" &&
            program.instrument.loader.completed == completedBefore + 1 &&
@@ -100,20 +100,20 @@ bool Check(Program& program, const mq::HexImage& image, int completedBefore) {
 
 // One whole run timed alone: the set-up before it and the check after it are not counted.
 // Returns the reports the run sent and adds the run's own wall time to `elapsedMs`.
-size_t TimedRun(benchmark::State& state, Program& program, mq::Clock& clock,
+size_t timedRun(benchmark::State& state, Program& program, mq::Clock& clock,
                 const std::string& path, const mq::HexImage& image, AnsweringYes& user,
                 double& elapsedMs) {
     state.PauseTiming();
-    Prepare(program, clock, path);
+    prepare(program, clock, path);
     const int completed = program.instrument.loader.completed;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    mq::Actualitzar(program.context, user);
+    mq::runInterfaceUpdate(program.context, user);
     elapsedMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    const size_t reports = program.instrument.Written().size();
-    if (!Check(program, image, completed)) {
+    const size_t reports = program.instrument.written().size();
+    if (!check(program, image, completed)) {
         state.SkipWithError("the run did not flash the whole image");
     }
     state.ResumeTiming();
@@ -121,15 +121,15 @@ size_t TimedRun(benchmark::State& state, Program& program, mq::Clock& clock,
 }
 
 void BM_Step1FullImage(benchmark::State& state) {
-    const std::string path = WriteImageFile();
-    const mq::HexImage image = ImageOf(path);
+    const std::string path = writeImageFile();
+    const mq::HexImage image = imageOf(path);
     VirtualClock clock;
     Program program(clock);
-    AnsweringYes user(Form1->UpdateUserOf());
+    AnsweringYes user(Form1->updateUserOf());
     size_t reports = 0;
     double elapsedMs = 0;
     for (auto _ : state) {
-        reports = TimedRun(state, program, clock, path, image, user, elapsedMs);
+        reports = timedRun(state, program, clock, path, image, user, elapsedMs);
     }
     state.counters["reports"] = static_cast<double>(reports);
     state.counters["time_per_report"] = benchmark::Counter(
@@ -141,16 +141,16 @@ BENCHMARK(BM_Step1FullImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PC's clock: the 4 s wait really elapses and the instrument takes one report per 1 ms.
 void BM_Step1FullImagePaced1ms(benchmark::State& state) {
-    const std::string path = WriteImageFile();
-    const mq::HexImage image = ImageOf(path);
+    const std::string path = writeImageFile();
+    const mq::HexImage image = imageOf(path);
     mq::SystemClock clock;
     Program program(clock);
     program.instrument.paceMs = 1;
-    AnsweringYes user(Form1->UpdateUserOf());
+    AnsweringYes user(Form1->updateUserOf());
     size_t reports = 0;
     double measuredMs = 0;
     for (auto _ : state) {
-        reports = TimedRun(state, program, clock, path, image, user, measuredMs);
+        reports = timedRun(state, program, clock, path, image, user, measuredMs);
     }
     const double expectedMs = static_cast<double>(reports) * 1.0 + kRestartWaitMs;
     state.counters["reports"] = static_cast<double>(reports);

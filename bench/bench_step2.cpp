@@ -11,9 +11,9 @@
 #include <string>
 
 #include "BenchProgram.h"
-#include "shell/TForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "update/AnalyserUpdate.h"
-#include "update/TUpdatingFORM.h"
+#include "updatewindows/UpdateProgressDialog.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using mq::bench::VirtualClock;
 constexpr int kDataBytes = 1 << 20;
 constexpr int kRecordData = 32;
 
-std::string WriteFirmware() {
+std::string writeFirmware() {
     const std::string path =
         (std::filesystem::temp_directory_path() / "bench-step2.mq418").string();
     std::ofstream out(path, std::ios::binary);
@@ -50,7 +50,7 @@ std::string WriteFirmware() {
 }
 
 void BM_Step2OneMiB(benchmark::State& state) {
-    const std::string path = WriteFirmware();
+    const std::string path = writeFirmware();
     const int64_t records = kDataBytes / kRecordData + 2;
     VirtualClock clock;
     Program program(clock);
@@ -58,15 +58,15 @@ void BM_Step2OneMiB(benchmark::State& state) {
     struct ChoosingFile : AnsweringYes {
         ChoosingFile(mq::UpdateUser& real, std::string file)
             : AnsweringYes(real), file_(std::move(file)) {}
-        std::string ChooseFile() override { return file_; }
+        std::string chooseFile() override { return file_; }
         std::string file_;
-    } user(Form1->UpdateUserOf(), path);
+    } user(Form1->updateUserOf(), path);
     for (auto _ : state) {
         state.PauseTiming();
-        program.instrument.ClearLog();
+        program.instrument.clearLog();
         program.instrument.analyser.accepted.clear();
         state.ResumeTiming();
-        const mq::AnalyserOutcome outcome = mq::ActualitzarKx52Click(program.context, user);
+        const mq::AnalyserOutcome outcome = mq::runAnalyserUpdate(program.context, user);
         state.PauseTiming();
         if (outcome != mq::AnalyserOutcome::Succeeded ||
             static_cast<int64_t>(program.instrument.analyser.accepted.size()) != records ||

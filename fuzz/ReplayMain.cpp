@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
-int Replay(const std::filesystem::path& path) {
+int replay(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
@@ -27,10 +27,10 @@ int main(int argc, char** argv) {
         std::error_code error;
         if (std::filesystem::is_directory(path, error)) {
             for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-                runs += entry.is_regular_file() ? Replay(entry.path()) : 0;
+                runs += entry.is_regular_file() ? replay(entry.path()) : 0;
             }
         } else {
-            runs += Replay(path);
+            runs += replay(path);
         }
     }
     std::printf("replayed %d inputs\n", runs);

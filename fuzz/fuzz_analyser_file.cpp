@@ -12,27 +12,27 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mq::TextFile file;
-    file.SetContent(std::string(reinterpret_cast<const char*>(data), size));
-    const mq::SRecordCheck check = mq::CheckSRecordFile(file);
+    file.setContent(std::string(reinterpret_cast<const char*>(data), size));
+    const mq::SRecordCheck check = mq::checkSRecordFile(file);
     if (check.ok != check.reason.empty() || (check.ok && check.line != 0)) {
         std::abort();
     }
-    const std::vector<uint8_t> blank = mq::RegistreAnalitzador();
+    const std::vector<uint8_t> blank = mq::newAnalyserRecord();
     std::string line;
     int records = 0;
     char lastType = 0;
-    while (file.NextLine(line)) {
+    while (file.nextLine(line)) {
         if (line.empty()) {
             continue;
         }
         ++records;
         lastType = line[1];
         // A file that passed holds only whole records, each within the line buffer.
-        if (check.ok && (!mq::SRecordLineProblem(line).empty() || file.LineContinues())) {
+        if (check.ok && (!mq::SRecordLineProblem(line).empty() || file.lineContinues())) {
             std::abort();
         }
         std::vector<uint8_t> record = blank;
-        const int length = mq::LineToRecord(line, record);
+        const int length = mq::lineToRecord(line, record);
         // The record keeps its size and its "*SXS" head; the length is the line's.
         if (record.size() != blank.size() ||
             !std::equal(blank.begin(), blank.begin() + 4, record.begin()) ||

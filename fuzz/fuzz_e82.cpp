@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mq::PageBytes page1{};
     page0.fill(0x5A);
     std::string error;
-    if (!mq::ApplyE82(text, page0, page1, error)) {
+    if (!mq::applyE82(text, page0, page1, error)) {
         for (uint8_t byte : page0) {
             if (byte != 0x5A) {
                 std::abort();
@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     }
-    (void)mq::Valor(text);
+    (void)mq::parseE82Value(text);
     return 0;
 }

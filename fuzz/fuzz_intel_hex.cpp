@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const mq::HexImage& image = *parsed.image();
-    const mq::BlockPlan plan = mq::PlanBlocks(image.end_, image.lastStored);
+    const mq::BlockPlan plan = mq::planBlocks(image.end_, image.lastStored);
     // A file taken is whole and holds data for the interface; the image keeps its size and
     // the last address the blocks cover lies inside it, and with E past the image no block
     // goes beyond the stored data.

@@ -6,15 +6,15 @@
 #include <QtTest>
 
 #include "TestRig.h"
-#include "shell/TFinestraAbout1.h"
-#include "shell/TFinestraAbout2.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
+#include "mainwindow/AboutInstrumentDialog.h"
+#include "mainwindow/AboutUpdaterDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Windows.h"
 
 using namespace mq;
 
 namespace {
-QDialog* Window(const QString& name) {
+QDialog* aboutWindow(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == name) {
             return qobject_cast<QDialog*>(w);
@@ -27,8 +27,8 @@ QDialog* Window(const QString& name) {
 class TestAbout : public QObject {
     Q_OBJECT
   private slots:
-    void init() { CreateWindows(rig_.context); }
-    void cleanup() { DestroyWindows(); }
+    void init() { createWindows(rig_.context); }
+    void cleanup() { destroyWindows(); }
 
     void windows_data() {
         QTest::addColumn<QString>("window");
@@ -43,7 +43,7 @@ class TestAbout : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        QDialog* about = Window(window);
+        QDialog* about = aboutWindow(window);
         QVERIFY(about != nullptr);
         QVERIFY(about->isHidden());
         QCOMPARE(about->windowTitle(), caption);
@@ -93,7 +93,7 @@ class TestAbout : public QObject {
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(bool, bold);
-        auto* widget = Window(window)->findChild<QWidget*>(name);
+        auto* widget = aboutWindow(window)->findChild<QWidget*>(name);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->pos(), geometry.topLeft());
         if (geometry.width() > 0) {
@@ -126,7 +126,7 @@ class TestAbout : public QObject {
         QFETCH(bool, byTitleBar);
         auto* action = Form1->findChild<QAction*>(item);
         QVERIFY(action != nullptr);
-        QDialog* about = Window(window);
+        QDialog* about = aboutWindow(window);
         // Twice: a closed About window is shown again with the same contents.
         for (int round = 0; round < 2; ++round) {
             QWidget* modal = nullptr;

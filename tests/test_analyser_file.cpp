@@ -10,7 +10,7 @@
 using namespace mq;
 
 namespace {
-QByteArray Bytes(const std::vector<uint8_t>& bytes, size_t count) {
+QByteArray bytes(const std::vector<uint8_t>& bytes, size_t count) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(count));
 }
 }  // namespace
@@ -31,7 +31,7 @@ class TestAnalyserFile : public QObject {
     void fileName() {
         QFETCH(QString, path);
         QFETCH(bool, accepted);
-        QCOMPARE(IsAnalyserFileName(path.toStdString()), accepted);
+        QCOMPARE(isAnalyserFileName(path.toStdString()), accepted);
     }
 
     void lineToRecord_data() {
@@ -50,18 +50,18 @@ class TestAnalyserFile : public QObject {
     void lineToRecord() {
         QFETCH(QString, line);
         QFETCH(QByteArray, record);
-        std::vector<uint8_t> built = RegistreAnalitzador();
+        std::vector<uint8_t> built = newAnalyserRecord();
         QCOMPARE(built.size(), kAnalyserRecordSize);
-        QCOMPARE(LineToRecord(line.toStdString(), built), int(line.size()));
-        QCOMPARE(Bytes(built, record.size()), record);
+        QCOMPARE(mq::lineToRecord(line.toStdString(), built), int(line.size()));
+        QCOMPARE(bytes(built, record.size()), record);
         QCOMPARE(int(built[5]) + 6, int(record.size()));
     }
 
     void recordsKeepTheirPrefixLineAfterLine() {
-        std::vector<uint8_t> record = RegistreAnalitzador();
-        LineToRecord(test::DataLine(0x1234, 40), record);
-        LineToRecord("S9030000FC", record);
-        QCOMPARE(Bytes(record, 9), QByteArray("*SXS9\x03\x00\x00\xFC", 9));
+        std::vector<uint8_t> record = newAnalyserRecord();
+        mq::lineToRecord(test::dataLine(0x1234, 40), record);
+        mq::lineToRecord("S9030000FC", record);
+        QCOMPARE(bytes(record, 9), QByteArray("*SXS9\x03\x00\x00\xFC", 9));
     }
 
     void completeness_data() {
@@ -69,7 +69,7 @@ class TestAnalyserFile : public QObject {
         QTest::addColumn<bool>("complete");
         QTest::newRow("S9 record") << "S9030000FC" << true;
         QTest::newRow("longest record fits 98 characters")
-            << QString::fromStdString(test::DataLine(0, 44)) << true;
+            << QString::fromStdString(test::dataLine(0, 44)) << true;
         QTest::newRow("one digit missing") << "S9030000F" << false;
         QTest::newRow("count only") << "S900" << true;
         QTest::newRow("shorter than the header") << "S90" << false;
@@ -78,7 +78,7 @@ class TestAnalyserFile : public QObject {
     void completeness() {
         QFETCH(QString, line);
         QFETCH(bool, complete);
-        QCOMPARE(LineIsComplete(line.toStdString()), complete);
+        QCOMPARE(lineIsComplete(line.toStdString()), complete);
     }
 
     // Files written by srec_cat, an independent S-record writer, pass whole, with what they
@@ -115,8 +115,8 @@ class TestAnalyserFile : public QObject {
         QCOMPARE(process.exitCode(), 0);
 
         TextFile file;
-        QVERIFY(file.Open(out.toStdString()));
-        const SRecordCheck check = CheckSRecordFile(file);
+        QVERIFY(file.open(out.toStdString()));
+        const SRecordCheck check = checkSRecordFile(file);
         QVERIFY2(check.ok, check.reason.c_str());
         QCOMPARE(check.summary.dataBytes, int64_t(1000));
         QCOMPARE(check.summary.lowest, uint32_t(offset));
@@ -124,8 +124,8 @@ class TestAnalyserFile : public QObject {
         QVERIFY(check.summary.dataRecords > 0);
         QVERIFY(check.summary.records > check.summary.dataRecords);  // header, count, termination
         std::string line;
-        QVERIFY(file.NextLine(line));  // left rewound, ready to be sent
-        QCOMPARE(file.LineNumber(), 1);
+        QVERIFY(file.nextLine(line));  // left rewound, ready to be sent
+        QCOMPARE(file.lineNumber(), 1);
     }
 };
 

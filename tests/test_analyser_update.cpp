@@ -12,29 +12,29 @@
 #include "TestRig.h"
 #include "formats/TextFile.h"
 #include "update/AnalyserUpdate.h"
+#include "update/AnalyserWait.h"
 #include "update/DeviceClock.h"
-#include "update/EsperaMs.h"
 
 using namespace mq;
-using test::Joined;
-using test::ShortFirmware;
+using test::joined;
+using test::shortFirmware;
 
 namespace {
 
 constexpr const char* kCorrection = "*I2A00F8004E900501B011B340100700188";
 constexpr const char* kQuery = "*?I2A00F8010";
 
-HidReport RecordReport(const std::vector<uint8_t>& record) {
-    HidReport report = CommandReport(op::kRecord);
+HidReport recordReport(const std::vector<uint8_t>& record) {
+    HidReport report = commandReport(op::kRecord);
     std::copy(record.begin(), record.end(), report.begin() + kPayload);
     report[kPayload + record.size()] = 13;
     return report;
 }
 
-std::vector<std::vector<uint8_t>> RecordsOf(const std::vector<std::string>& lines) {
+std::vector<std::vector<uint8_t>> recordsOf(const std::vector<std::string>& lines) {
     std::vector<std::vector<uint8_t>> records;
     for (const std::string& line : lines) {
-        records.push_back(test::RecordOf(line));
+        records.push_back(test::recordOf(line));
     }
     return records;
 }
@@ -43,25 +43,25 @@ std::vector<std::vector<uint8_t>> RecordsOf(const std::vector<std::string>& line
 struct Run {
     Run() {
         rig.clock.onSleep = [this](int64_t now) {
-            sleeps.push_back({now - last, rig.pump.count, rig.instrument.Written().size()});
+            sleeps.push_back({now - last, rig.pump.count, rig.instrument.written().size()});
             last = now;
         };
     }
-    AnalyserOutcome Start(const QByteArray& content, const std::string& name = "firmware.mq418",
+    AnalyserOutcome start(const QByteArray& content, const std::string& name = "firmware.mq418",
                           int answer = 1) {
-        path = test::WriteFile(dir, name, content);
+        path = test::writeFile(dir, name, content);
         user.files.push_back(path);
         user.answers.push_back(answer);
-        return ActualitzarKx52Click(rig.context, user);
+        return runAnalyserUpdate(rig.context, user);
     }
-    std::vector<std::string> Boxes() const {
+    std::vector<std::string> boxes() const {
         std::vector<std::string> texts;
         for (const test::ShownMessage& m : rig.sink.shown) {
             texts.push_back(m.caption + "|" + m.text);
         }
         return texts;
     }
-    bool Sent(const std::string& command) const {
+    bool sent(const std::string& command) const {
         const auto& c = rig.instrument.commands;
         return std::find(c.begin(), c.end(), command) != c.end();
     }
@@ -87,27 +87,27 @@ class TestAnalyserUpdate : public QObject {
   private slots:
     void shortFileSendsEveryReportInOrder() {
         Run run;
-        const std::vector<std::string> lines = ShortFirmware();
-        const QByteArray content = Joined(lines, "\r\n");
-        QCOMPARE(run.Start(content), AnalyserOutcome::Succeeded);
+        const std::vector<std::string> lines = shortFirmware();
+        const QByteArray content = joined(lines, "\r\n");
+        QCOMPARE(run.start(content), AnalyserOutcome::Succeeded);
 
-        std::vector<HidReport> expected = {ClockReport(run.rig.clock.localNow),
-                                           TextReport(op::kCommand, "*RS2")};
+        std::vector<HidReport> expected = {clockReport(run.rig.clock.localNow),
+                                           textReport(op::kCommand, "*RS2")};
         for (const char* sector : {"*FE2", "*FE3", "*FE4", "*FE5", "*FE6", "*FE7"}) {
-            expected.push_back(TextReport(op::kErase, sector));
+            expected.push_back(textReport(op::kErase, sector));
         }
         for (const std::string& line : lines) {
-            expected.push_back(RecordReport(test::RecordOf(line)));
+            expected.push_back(recordReport(test::recordOf(line)));
         }
-        expected.push_back(TextReport(op::kCommand, "*RS0"));
-        expected.push_back(TextReport(op::kCommand, kCorrection));
-        expected.push_back(TextReport(op::kQuery, kQuery));
-        QCOMPARE(run.rig.instrument.Written(), expected);
-        QCOMPARE(run.rig.instrument.analyser.accepted, RecordsOf(lines));
+        expected.push_back(textReport(op::kCommand, "*RS0"));
+        expected.push_back(textReport(op::kCommand, kCorrection));
+        expected.push_back(textReport(op::kQuery, kQuery));
+        QCOMPARE(run.rig.instrument.written(), expected);
+        QCOMPARE(run.rig.instrument.analyser.accepted, recordsOf(lines));
         QCOMPARE(run.rig.instrument.analyser.restarts, 1);
         QVERIFY(run.rig.instrument.analyser.corrected);
         QVERIFY(run.rig.sink.shown.empty());
-        QVERIFY(!run.rig.link.Held());
+        QVERIFY(!run.rig.link.held());
 
         // The window as the run left it.
         const test::ScriptedUser& u = run.user;
@@ -116,15 +116,15 @@ class TestAnalyserUpdate : public QObject {
                                            "Updating. Please wait.", "Updated successfully"}));
         QCOMPARE(u.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
         QVERIFY(u.progressShown && u.okEnabled && u.barVisible && !u.busy);
-        QCOMPARE(u.bar.Maximum(), int(content.size()));
-        QCOMPARE(u.bar.Position(), u.bar.Maximum());
+        QCOMPARE(u.bar.maximum(), int(content.size()));
+        QCOMPARE(u.bar.position(), u.bar.maximum());
         QCOMPARE(u.confirmations, 1);
-        QVERIFY(!run.rig.state.EsInterficie);
+        QVERIFY(!run.rig.state.confirmingInterface);
     }
 
     void waitsAndPumping() {
         Run run;
-        QCOMPARE(run.Start(Joined(ShortFirmware(), "\n")), AnalyserOutcome::Succeeded);
+        QCOMPARE(run.start(joined(shortFirmware(), "\n")), AnalyserOutcome::Succeeded);
         // 200 slices after "*RS2" (2 reports out), 20 before the first record (8 out), then the
         // restart pause in one piece with no pumping around it.
         std::vector<int64_t> afterUpdateMode, beforeRecords, other;
@@ -137,7 +137,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(afterUpdateMode, std::vector<int64_t>(200, 10));
         QCOMPARE(beforeRecords, std::vector<int64_t>(20, 10));
         QCOMPARE(other, std::vector<int64_t>{12000});
-        const size_t pauseAt = run.rig.instrument.Written().size() - 2;  // before the correction
+        const size_t pauseAt = run.rig.instrument.written().size() - 2;  // before the correction
         QCOMPARE(run.sleeps.back().reportsBefore, pauseAt);
         QCOMPARE(run.sleeps.back().pumpsBefore, run.rig.pump.count);
         QCOMPARE(run.rig.clock.slept, int64_t(14200));
@@ -146,29 +146,29 @@ class TestAnalyserUpdate : public QObject {
     void lineEndsGiveTheSameRecords_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("barEndsExactly");
-        QTest::newRow("CR LF") << Joined(ShortFirmware(), "\r\n") << true;
-        QTest::newRow("LF") << Joined(ShortFirmware(), "\n") << false;
-        QTest::newRow("Ctrl-Z tail") << Joined(ShortFirmware(), "\r\n") + "\x1AS9030000FC\r\n"
+        QTest::newRow("CR LF") << joined(shortFirmware(), "\r\n") << true;
+        QTest::newRow("LF") << joined(shortFirmware(), "\n") << false;
+        QTest::newRow("Ctrl-Z tail") << joined(shortFirmware(), "\r\n") + "\x1AS9030000FC\r\n"
                                      << false;
         QTest::newRow("blank lines skipped")
-            << "\r\n" + Joined(ShortFirmware(), "\r\n\r\n") + "\r\n"
+            << "\r\n" + joined(shortFirmware(), "\r\n\r\n") + "\r\n"
             << false;
     }
     void lineEndsGiveTheSameRecords() {
         QFETCH(QByteArray, content);
         QFETCH(bool, barEndsExactly);
         Run run;
-        QCOMPARE(run.Start(content), AnalyserOutcome::Succeeded);
-        const std::vector<std::string> lines = ShortFirmware();
-        QCOMPARE(run.rig.instrument.records, RecordsOf(lines));
+        QCOMPARE(run.start(content), AnalyserOutcome::Succeeded);
+        const std::vector<std::string> lines = shortFirmware();
+        QCOMPARE(run.rig.instrument.records, recordsOf(lines));
         std::vector<int> steps;
         for (const std::string& line : lines) {
             steps.push_back(int(line.size()) + 2);
         }
         QCOMPARE(run.user.steps, steps);
-        QCOMPARE(run.user.bar.Maximum(), int(content.size()));
+        QCOMPARE(run.user.bar.maximum(), int(content.size()));
         const int total = std::accumulate(steps.begin(), steps.end(), 0);
-        QCOMPARE(total == run.user.bar.Maximum(), barEndsExactly);
+        QCOMPARE(total == run.user.bar.maximum(), barEndsExactly);
     }
 
     // With no record to send, the run would erase the analyser and report success: such a file
@@ -177,21 +177,21 @@ class TestAnalyserUpdate : public QObject {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("blank lines only") << QByteArray("\r\n\n\r\n");
-        QTest::newRow("Ctrl-Z before the first record") << "\x1A" + Joined(ShortFirmware(), "\r\n");
+        QTest::newRow("Ctrl-Z before the first record") << "\x1A" + joined(shortFirmware(), "\r\n");
     }
     void fileWithoutRecordsIsRefused() {
         QFETCH(QByteArray, content);
         Run run;
-        QCOMPARE(run.Start(content), AnalyserOutcome::Refused);
-        QCOMPARE(run.rig.instrument.Written(),
-                 std::vector<HidReport>{ClockReport(run.rig.clock.localNow)});
-        QCOMPARE(run.Boxes(),
+        QCOMPARE(run.start(content), AnalyserOutcome::Refused);
+        QCOMPARE(run.rig.instrument.written(),
+                 std::vector<HidReport>{clockReport(run.rig.clock.localNow)});
+        QCOMPARE(run.boxes(),
                  std::vector<std::string>{"Warning!|" + run.path +
                                           " holds no records. Nothing was sent to the MQ-418."});
         QCOMPARE(run.rig.sink.shown.front().icon, MessageIcon::Warning);
         QCOMPARE(run.user.confirmations, 0);
         QVERIFY(!run.user.progressShown && !run.user.busy);
-        QVERIFY(!run.rig.link.Held());
+        QVERIFY(!run.rig.link.held());
     }
 
     // An analyser that stops answering at any point of the transfer: every exchange then gets
@@ -231,29 +231,29 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QString, reason);
         Run run;
         sim::SimInstrument& sim = run.rig.instrument;
-        const std::vector<std::string> lines = ShortFirmware();
+        const std::vector<std::string> lines = shortFirmware();
         // The run pumps before each of these points and exchanges nothing in between.
         run.rig.pump.onPump = [&] {
             const size_t commands = sim.commands.size();
             if ((from == "start") || (from == "erase" && commands == 1) ||
                 (from == "records" && commands == 7) ||
                 (from == "rs0" && sim.records.size() == lines.size())) {
-                sim.SetSilent(true);
+                sim.setSilent(true);
             }
         };
-        QCOMPARE(run.Start(Joined(lines, "\r\n")), AnalyserOutcome::Failed);
+        QCOMPARE(run.start(joined(lines, "\r\n")), AnalyserOutcome::Failed);
         QCOMPARE(QString::fromStdString(sim.commands.back()), lastCommand);
         QCOMPARE(int(sim.records.size()), records);
         QStringList shown;
-        for (const std::string& box : run.Boxes()) {
+        for (const std::string& box : run.boxes()) {
             shown << QString::fromStdString(box).replace(run.dir.path(), "<folder>");
         }
         QCOMPARE(shown, boxes);
         QCOMPARE(run.user.status, std::string("Updating failed"));
         QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), reason);
         QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
-        QVERIFY(!run.rig.link.Held());
-        QVERIFY(!run.rig.state.UpdateRunning);
+        QVERIFY(!run.rig.link.held());
+        QVERIFY(!run.rig.state.updateRunning);
     }
 
     void recordRetries_data() {
@@ -269,22 +269,22 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(int, status);
         QFETCH(bool, succeeds);
         Run run;
-        run.rig.instrument.analyser.RefuseRecord(2, refusals, uint8_t(status));
-        const std::vector<std::string> lines = ShortFirmware();
-        const AnalyserOutcome outcome = run.Start(Joined(lines, "\r\n"));
+        run.rig.instrument.analyser.refuseRecord(2, refusals, uint8_t(status));
+        const std::vector<std::string> lines = shortFirmware();
+        const AnalyserOutcome outcome = run.start(joined(lines, "\r\n"));
         const auto& sent = run.rig.instrument.records;
-        QCOMPARE(int(std::count(sent.begin(), sent.end(), test::RecordOf(lines[2]))), 6);
+        QCOMPARE(int(std::count(sent.begin(), sent.end(), test::recordOf(lines[2]))), 6);
         // Five pauses of 50 slices between the six attempts.
         QCOMPARE(run.rig.clock.slept, int64_t(2200 + 5 * 500 + (succeeds ? 12000 : 0)));
         if (succeeds) {
             QCOMPARE(outcome, AnalyserOutcome::Succeeded);
-            QCOMPARE(run.rig.instrument.analyser.accepted, RecordsOf(lines));
+            QCOMPARE(run.rig.instrument.analyser.accepted, recordsOf(lines));
             QCOMPARE(int(run.user.steps.size()), int(lines.size()));
         } else {
             QCOMPARE(outcome, AnalyserOutcome::Failed);
             QCOMPARE(int(sent.size()), 2 + 6);  // nothing after the refused record
             QCOMPARE(run.user.status, std::string("Updating failed"));
-            QVERIFY(!run.Sent("*RS0"));
+            QVERIFY(!run.sent("*RS0"));
             QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
             QCOMPARE(run.user.doNotDisconnect,
                      std::string("Record 3 (line 3) failed: the MQ-418 refused it 6 times. The "
@@ -379,7 +379,7 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QString, largeLine);
         Run run;
         sim::SimInstrument& sim = run.rig.instrument;
-        std::vector<std::string> lines = ShortFirmware();
+        std::vector<std::string> lines = shortFirmware();
         if (fault == "rs2") {
             sim.commandStatus["*RS2"] = 0;
         } else if (fault == "erase0") {
@@ -387,22 +387,22 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "erase2") {
             sim.eraseStatus[2] = 2;
         } else if (fault == "refused") {
-            sim.analyser.RefuseRecord(1, 6, 2);
+            sim.analyser.refuseRecord(1, 6, 2);
         } else if (fault == "away") {
             // Gone with the restart, for longer than the pause and the search after it.
             run.rig.clock.onSleep = [&](int64_t) {
-                if (run.Sent("*RS0") && sim.Present()) {
-                    sim.Unplug();
+                if (run.sent("*RS0") && sim.present()) {
+                    sim.unplug();
                 }
             };
         } else if (fault == "correction silent") {
-            run.rig.clock.onSleep = [&](int64_t) { sim.SetSilent(run.Sent("*RS0")); };
+            run.rig.clock.onSleep = [&](int64_t) { sim.setSilent(run.sent("*RS0")); };
         } else if (fault == "query silent") {
             // The clock, "*RS2", six erases, five records, "*RS0" and the correction are
             // answered; the query is not.
-            sim.HangAfter(15);
+            sim.hangAfter(15);
         } else if (fault == "vanish") {
-            sim.VanishAfter(10);
+            sim.vanishAfter(10);
         } else if (fault == "rs0") {
             sim.commandStatus["*RS0"] = 0;
         } else if (fault == "correction") {
@@ -416,13 +416,13 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "passes") {
             sim.queryReply[kQuery] = "*I204anything";
         }
-        const AnalyserOutcome outcome = run.Start(Joined(lines, "\r\n"));
+        const AnalyserOutcome outcome = run.start(joined(lines, "\r\n"));
         const bool failed = status == "Updating failed";
         QCOMPARE(outcome, failed ? AnalyserOutcome::Failed : AnalyserOutcome::Succeeded);
         QCOMPARE(QString::fromStdString(run.user.status), status);
         QCOMPARE(QString::fromStdString(sim.commands.back()), lastCommand);
         QStringList shown;
-        for (const std::string& box : run.Boxes()) {
+        for (const std::string& box : run.boxes()) {
             shown << QString::fromStdString(box).replace(run.dir.path(), "<folder>");
         }
         QCOMPARE(shown, boxes);
@@ -431,7 +431,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(run.user.barVisible, !failed);
         QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), largeLine);
         QCOMPARE(sim.analyser.clockSets, 1);
-        QVERIFY(!run.rig.link.Held());
+        QVERIFY(!run.rig.link.held());
     }
 
     // Ways out before the progress window: what was sent and what the user saw.
@@ -480,11 +480,11 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QStringList, boxes);
         QFETCH(int, confirmations);
         Run run;
-        run.rig.state.EsInterficie = true;
+        run.rig.state.confirmingInterface = true;
         std::string name = "firmware.mq418";
         int answer = 1;
         if (fault == "absent") {
-            run.rig.instrument.Unplug();
+            run.rig.instrument.unplug();
         } else if (fault == "upper") {
             name = "FIRMWARE.MQ418";
         } else if (fault == "longer") {
@@ -495,7 +495,7 @@ class TestAnalyserUpdate : public QObject {
         AnalyserOutcome got;
         if (fault == "cancel") {
             run.user.files.push_back("");
-            got = ActualitzarKx52Click(run.rig.context, run.user);
+            got = runAnalyserUpdate(run.rig.context, run.user);
         } else if (fault == "missing" || fault == "folder" || fault == "fifo") {
             const std::string unreadable = run.dir.filePath("firmware.mq418").toStdString();
             if (fault == "folder") {
@@ -504,28 +504,28 @@ class TestAnalyserUpdate : public QObject {
                 QCOMPARE(mkfifo(unreadable.c_str(), 0600), 0);
             }
             run.user.files.push_back(unreadable);
-            got = ActualitzarKx52Click(run.rig.context, run.user);
+            got = runAnalyserUpdate(run.rig.context, run.user);
         } else if (fault == "huge") {
             const QString huge = run.dir.filePath("firmware.mq418");
             QFile(huge).open(QIODevice::WriteOnly);
             QVERIFY(QFile::resize(huge, TextFile::kMaxSize + 1));
             run.user.files.push_back(huge.toStdString());
-            got = ActualitzarKx52Click(run.rig.context, run.user);
+            got = runAnalyserUpdate(run.rig.context, run.user);
         } else if (fault == "running") {
-            run.rig.state.UpdateRunning = true;
-            got = run.Start(Joined(ShortFirmware(), "\n"), name, answer);
+            run.rig.state.updateRunning = true;
+            got = run.start(joined(shortFirmware(), "\n"), name, answer);
         } else if (fault == "held") {
             LinkHold hold(run.rig.link);
-            got = run.Start(Joined(ShortFirmware(), "\n"), name, answer);
+            got = run.start(joined(shortFirmware(), "\n"), name, answer);
         } else {
-            got = run.Start(Joined(ShortFirmware(), "\n"), name, answer);
+            got = run.start(joined(shortFirmware(), "\n"), name, answer);
         }
         QCOMPARE(int(got), outcome);
         const sim::SimInstrument& sim = run.rig.instrument;
         QCOMPARE(sim.analyser.clockSets, clockSets);
-        QCOMPARE(int(sim.Written().size()), clockSets);  // the clock report at most
+        QCOMPARE(int(sim.written().size()), clockSets);  // the clock report at most
         QStringList shown;
-        for (const std::string& box : run.Boxes()) {
+        for (const std::string& box : run.boxes()) {
             shown << QString::fromStdString(box).replace(run.dir.path(), "<folder>");
         }
         QCOMPARE(shown, boxes);
@@ -534,10 +534,10 @@ class TestAnalyserUpdate : public QObject {
         QVERIFY(!run.user.busy);
         QCOMPARE(run.user.okEnabled, true);  // untouched, or enabled for an unreadable file
         // Cleared by every run that found the instrument, left alone otherwise.
-        QCOMPARE(run.rig.state.EsInterficie,
+        QCOMPARE(run.rig.state.confirmingInterface,
                  fault == "absent" || fault == "held" || fault == "running");
         // A refused start leaves the other update's mark in place; any other run clears its own.
-        QCOMPARE(run.rig.state.UpdateRunning, fault == "running");
+        QCOMPARE(run.rig.state.updateRunning, fault == "running");
     }
 
     // Files that cannot be firmware are refused before anything but the clock report is sent:
@@ -545,11 +545,11 @@ class TestAnalyserUpdate : public QObject {
     void refusedFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("box");  // <file> stands for the file's path
-        const std::vector<std::string> good = ShortFirmware();
+        const std::vector<std::string> good = shortFirmware();
         auto with = [&](size_t index, const std::string& line) {
             std::vector<std::string> lines = good;
             lines[index] = line;
-            return Joined(lines, "\r\n");
+            return joined(lines, "\r\n");
         };
         const QString line =
             "Line %1 of <file> is not a valid S-record: %2. Nothing was sent to "
@@ -557,12 +557,12 @@ class TestAnalyserUpdate : public QObject {
         std::vector<std::string> truncated = good;
         truncated[2].resize(truncated[2].size() - 3);
         QTest::newRow("truncated download")
-            << Joined(truncated, "\r\n")
+            << joined(truncated, "\r\n")
             << line.arg(3).arg("its count 0x13 announces 38 digits after it, the line holds 35");
         std::vector<std::string> tooLong = good;
-        tooLong.insert(tooLong.begin() + 1, test::DataLine(0x4000, 45));  // 100 characters
+        tooLong.insert(tooLong.begin() + 1, test::dataLine(0x4000, 45));  // 100 characters
         QTest::newRow("line longer than 98 characters")
-            << Joined(tooLong, "\n") << line.arg(2).arg("it is longer than 98 characters");
+            << joined(tooLong, "\n") << line.arg(2).arg("it is longer than 98 characters");
         QTest::newRow("three characters after a blank line")
             << QByteArray("\nS90\n") << line.arg(2).arg("it ends before its count");
         std::string lower = good[1];
@@ -597,18 +597,18 @@ class TestAnalyserUpdate : public QObject {
             << line.arg(2).arg(
                    "its count 0x02 is too small for the address and checksum of an S3 record");
         std::vector<std::string> afterEnd = good;
-        afterEnd.push_back(test::DataLine(0x0040, 4));
+        afterEnd.push_back(test::dataLine(0x0040, 4));
         QTest::newRow("data after the termination record")
-            << Joined(afterEnd, "\r\n")
+            << joined(afterEnd, "\r\n")
             << line.arg(6).arg("a record follows the termination record of line 5");
         std::vector<std::string> cut(good.begin(), good.end() - 1);
         QTest::newRow("cut short at a line boundary")
-            << Joined(cut, "\r\n")
+            << joined(cut, "\r\n")
             << QString(
                    "<file> has no termination record (S7, S8 or S9) after its data: it may "
                    "be cut short. Nothing was sent to the MQ-418.");
         QTest::newRow("header and termination only")
-            << Joined({good.front(), good.back()}, "\r\n")
+            << joined({good.front(), good.back()}, "\r\n")
             << QString(
                    "<file> holds no data record (S1, S2 or S3). Nothing was sent to the "
                    "MQ-418.");
@@ -626,22 +626,22 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QByteArray, content);
         QFETCH(QString, box);
         Run run;
-        QCOMPARE(run.Start(content), AnalyserOutcome::Refused);
-        QCOMPARE(run.rig.instrument.Written(),
-                 std::vector<HidReport>{ClockReport(run.rig.clock.localNow)});
+        QCOMPARE(run.start(content), AnalyserOutcome::Refused);
+        QCOMPARE(run.rig.instrument.written(),
+                 std::vector<HidReport>{clockReport(run.rig.clock.localNow)});
         QCOMPARE(run.rig.sink.shown.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(run.Boxes().front()),
+        QCOMPARE(QString::fromStdString(run.boxes().front()),
                  "Warning!|" + box.replace("<file>", QString::fromStdString(run.path)));
         QCOMPARE(run.user.confirmations, 0);
         QVERIFY(!run.user.busy);
-        QVERIFY(!run.rig.link.Held());
+        QVERIFY(!run.rig.link.held());
     }
 
     void correctionReachesTheRestartedInstrument() {
         Run run;
-        const std::string before = run.rig.instrument.Path();
-        QCOMPARE(run.Start(Joined(ShortFirmware(), "\n")), AnalyserOutcome::Succeeded);
-        QVERIFY(run.rig.instrument.Path() != before);
+        const std::string before = run.rig.instrument.path();
+        QCOMPARE(run.start(joined(shortFirmware(), "\n")), AnalyserOutcome::Succeeded);
+        QVERIFY(run.rig.instrument.path() != before);
         QVERIFY(run.rig.instrument.analyser.corrected);
         QVERIFY(run.rig.sink.shown.empty());
     }
@@ -650,7 +650,7 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         run.rig.clock.localNow = {2031, 12, 24, 23, 59, 58};
         run.user.files.push_back("");
-        QCOMPARE(ActualitzarKx52Click(run.rig.context, run.user), AnalyserOutcome::Cancelled);
+        QCOMPARE(runAnalyserUpdate(run.rig.context, run.user), AnalyserOutcome::Cancelled);
         QCOMPARE(run.rig.instrument.analyser.clock,
                  (std::array<uint8_t, 6>{31, 12, 24, 23, 59, 58}));
     }
@@ -669,7 +669,7 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(int, ms);
         QFETCH(int, slices);
         test::TestRig rig;
-        EsperaMs(rig.clock, rig.pump, ms);
+        analyserWait(rig.clock, rig.pump, ms);
         QCOMPARE(rig.clock.slept, int64_t(slices) * 10);
         QCOMPARE(rig.pump.count, slices);
     }

@@ -1,6 +1,6 @@
 // The connection panel: what a refresh shows with and without the analyser, where the value
 // labels land, the serial number's edge cases, the 17 exchanges of one refresh, and the
-// hot-plug road (device-change source -> AppMessage -> Timer2 -> refresh), including the
+// hot-plug road (device-change source -> onDevicesChanged -> Timer2 -> refresh), including the
 // refresh held back while an update owns the link.
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,12 +11,12 @@
 #include "ProgramWindows.h"
 #include "Spin.h"
 #include "TestRig.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtDeviceWatch.h"
+#include "mainwindow/Windows.h"
 #include "protocol/HidListChange.h"
 #include "protocol/ReportTrace.h"
-#include "service/TLum82.h"
-#include "shell/QtDeviceWatch.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
+#include "servicewindows/ServiceWindow.h"
 
 using namespace mq;
 
@@ -24,22 +24,22 @@ namespace {
 
 struct Program : test::ProgramWindows {
     // Reports of one opcode the host wrote since the log was last cleared.
-    int Sent(uint8_t opcode) const {
+    int sent(uint8_t opcode) const {
         int n = 0;
-        for (const HidReport& r : rig.instrument.Written()) {
+        for (const HidReport& r : rig.instrument.written()) {
             n += r[1] == kCommandReport && r[2] == opcode ? 1 : 0;
         }
         return n;
     }
-    int Refreshes() const { return Sent(op::kVersion); }
-    void Notify() {
+    int refreshes() const { return sent(op::kVersion); }
+    void notify() {
         bool handled = false;
-        Form1->AppMessage(TForm1::kDeviceChange, handled);
+        Form1->onDevicesChanged(MainWindow::kDeviceChange, handled);
         QVERIFY(!handled);
     }
 };
 
-QColor TextColour(QWidget* w) {
+QColor textColour(QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
@@ -57,13 +57,13 @@ class TestConnectionPanel : public QObject {
         QFETCH(bool, present);
         Program p;
         if (!present) {
-            p.rig.instrument.Unplug();
+            p.rig.instrument.unplug();
         }
-        Form1->AlExecutar();
+        Form1->start();
         QCOMPARE(Form1->Usb->isHidden(), !present);
         QCOMPARE(Form1->Nousb->isHidden(), present);
         QCOMPARE(Form1->Connexio->text(), QString());  // entries 50 and 51 are empty
-        QCOMPARE(TextColour(Form1->Connexio), present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(textColour(Form1->Connexio), present ? QColor(0, 0, 255) : QColor(255, 0, 0));
         for (QLabel* caption : {Form1->Model, Form1->SNumber, Form1->FVersion}) {
             QCOMPARE(caption->isEnabled(), present);
         }
@@ -79,9 +79,9 @@ class TestConnectionPanel : public QObject {
 
     void unplugAfterStartupClearsThePanel() {
         Program p;
-        Form1->AlExecutar();
-        p.rig.instrument.Unplug();
-        Form1->ConnectionStatus();
+        Form1->start();
+        p.rig.instrument.unplug();
+        Form1->refreshConnection();
         QVERIFY(!Form1->Nousb->isHidden());
         QVERIFY(Form1->SN->text().isEmpty());
         QVERIFY(Form1->FV->text().isEmpty());
@@ -105,7 +105,7 @@ class TestConnectionPanel : public QObject {
         for (int i = 0; i < 3; ++i) {
             captions[i]->resize(widths[i], captions[i]->height());
         }
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(values[i]->x(), lefts[i]);
         }
@@ -129,7 +129,7 @@ class TestConnectionPanel : public QObject {
         auto& page = p.rig.instrument.pages[0];
         std::fill(page.begin() + 240, page.end(), 0);
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         QCOMPARE(Form1->SN->text(), serial);
         QCOMPARE(Lum82->SerialCalib->text(), "Serial: " + serial);
     }
@@ -146,15 +146,15 @@ class TestConnectionPanel : public QObject {
         QFETCH(QString, version);
         Program p;
         p.rig.instrument.version = bytes.toStdString();
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         QCOMPARE(Form1->FV->text(), version);
     }
 
     void oneRefreshIsSeventeenExchanges() {
         Program p;
-        p.rig.instrument.ClearLog();
-        Form1->ConnectionStatus();
-        const std::vector<HidReport> sent = p.rig.instrument.Written();
+        p.rig.instrument.clearLog();
+        Form1->refreshConnection();
+        const std::vector<HidReport> sent = p.rig.instrument.written();
         QCOMPARE(sent.size(), size_t(17));
         for (size_t i = 0; i < sent.size(); ++i) {
             const uint8_t expected = i == 8 ? op::kVersion : op::kReadBlock;
@@ -165,20 +165,20 @@ class TestConnectionPanel : public QObject {
             }
         }
         QCOMPARE(p.rig.pump.count, 2);
-        p.rig.instrument.ClearLog();
-        p.rig.instrument.Unplug();
-        Form1->ConnectionStatus();
-        QVERIFY(p.rig.instrument.Written().empty());
+        p.rig.instrument.clearLog();
+        p.rig.instrument.unplug();
+        Form1->refreshConnection();
+        QVERIFY(p.rig.instrument.written().empty());
     }
 
     // An analyser on the bus that answers nothing: each page read stops at its first unanswered
     // block, so a refresh waits out three time limits, not seventeen.
     void silentAnalyserRefreshWaitsThreeTimes() {
         Program p;
-        p.rig.instrument.ClearLog();
-        p.rig.instrument.SetSilent(true);
-        Form1->ConnectionStatus();
-        QCOMPARE(p.rig.instrument.Written().size(), size_t(3));
+        p.rig.instrument.clearLog();
+        p.rig.instrument.setSilent(true);
+        Form1->refreshConnection();
+        QCOMPARE(p.rig.instrument.written().size(), size_t(3));
         QVERIFY(!Form1->Usb->isHidden());
         QCOMPARE(Form1->SN->text(), QString());
         QCOMPARE(Form1->FV->text(), QString());
@@ -186,71 +186,71 @@ class TestConnectionPanel : public QObject {
 
     void notificationsWithinFiftyMsGiveOneRefresh() {
         Program p;
-        p.rig.instrument.ClearLog();
+        p.rig.instrument.clearLog();
         QElapsedTimer clock;
         clock.start();
-        p.Notify();
+        p.notify();
         const int left = Form1->Timer2->remainingTime();
         // 20 ms pass without an event loop, so the timer cannot fire however loaded the machine;
         // a restarted timer would show its whole 200 ms again.
-        test::SpinMs(20);
-        p.Notify();
-        p.Notify();
+        test::spinMs(20);
+        p.notify();
+        p.notify();
         QVERIFY(Form1->Timer2->isActive());
         QVERIFY2(Form1->Timer2->remainingTime() <= left - 15,
                  qPrintable(QString::number(Form1->Timer2->remainingTime())));
-        QCOMPARE(p.Refreshes(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 1, 3000);
+        QCOMPARE(p.refreshes(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QVERIFY(clock.elapsed() >= 199);
         QVERIFY(!Form1->Timer2->isActive());
-        QCOMPARE(p.Refreshes(), 1);
-        QCOMPARE(p.rig.instrument.Written().size(), size_t(17));
+        QCOMPARE(p.refreshes(), 1);
+        QCOMPARE(p.rig.instrument.written().size(), size_t(17));
     }
 
     void notificationAfterARefreshGivesANewOne() {
         Program p;
-        p.rig.instrument.ClearLog();
-        p.Notify();
-        QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 1, 3000);
+        p.rig.instrument.clearLog();
+        p.notify();
+        QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QTest::qWait(300);
-        p.Notify();
+        p.notify();
         QVERIFY(Form1->Timer2->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(p.Refreshes(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 2, 3000);
         QVERIFY(!Form1->Timer2->isActive());
     }
 
     void notificationsDuringARefreshAreAbsorbed() {
         Program p;
-        p.rig.instrument.ClearLog();
+        p.rig.instrument.clearLog();
         // A plug event and a timer tick arrive while the refresh pumps.
         p.rig.pump.onPump = [&] {
-            p.Notify();
-            Form1->Timer2Timer();
+            p.notify();
+            Form1->onRefreshDue();
         };
-        p.Notify();
-        Form1->Timer2Timer();
-        QCOMPARE(p.Refreshes(), 1);
-        QCOMPARE(p.rig.instrument.Written().size(), size_t(17));
+        p.notify();
+        Form1->onRefreshDue();
+        QCOMPARE(p.refreshes(), 1);
+        QCOMPARE(p.rig.instrument.written().size(), size_t(17));
         QVERIFY(!Form1->Timer2->isActive());
     }
 
     void refreshWaitsWhileAnUpdateHoldsTheLink() {
         Program p;
-        Form1->AlExecutar();
-        p.rig.instrument.ClearLog();
+        Form1->start();
+        p.rig.instrument.clearLog();
         {
             LinkHold hold(p.rig.link);
-            p.rig.instrument.Unplug();
-            p.Notify();
-            Form1->Timer2Timer();
-            Form1->ConnectionStatus();
-            QVERIFY(p.rig.instrument.Written().empty());
+            p.rig.instrument.unplug();
+            p.notify();
+            Form1->onRefreshDue();
+            Form1->refreshConnection();
+            QVERIFY(p.rig.instrument.written().empty());
             QVERIFY(Form1->Timer2->isActive());
             QVERIFY(Form1->Nousb->isHidden());  // still the state before the update
         }
         // The timer stayed armed through the update; its next tick refreshes.
         QVERIFY(Form1->Timer2->isActive());
-        Form1->Timer2Timer();
+        Form1->onRefreshDue();
         QVERIFY(!Form1->Nousb->isHidden());
         QVERIFY(!Form1->Timer2->isActive());
     }
@@ -259,22 +259,22 @@ class TestConnectionPanel : public QObject {
         Program p;
         auto watch = std::make_unique<PollingDeviceWatch>(&p.rig.bus, 60000);
         PollingDeviceWatch* poller = watch.get();
-        Form1->SetDeviceWatch(std::move(watch));
-        Form1->AlExecutar();
+        Form1->setDeviceWatch(std::move(watch));
+        Form1->start();
         QVERIFY(Form1->Nousb->isHidden());
-        poller->Poll();  // nothing changed
+        poller->poll();  // nothing changed
         QVERIFY(!Form1->Timer2->isActive());
-        p.rig.instrument.Unplug();
-        poller->Poll();
+        p.rig.instrument.unplug();
+        poller->poll();
         QVERIFY(Form1->Timer2->isActive());
-        Form1->Timer2Timer();  // the tick 200 ms later (the timing itself is tested above)
+        Form1->onRefreshDue();  // the tick 200 ms later (the timing itself is tested above)
         QVERIFY(!Form1->Nousb->isHidden());
         QVERIFY(Form1->SN->text().isEmpty());
-        p.rig.instrument.SetSerial("NEW-7");
-        p.rig.instrument.Plug();
-        poller->Poll();
+        p.rig.instrument.setSerial("NEW-7");
+        p.rig.instrument.plug();
+        poller->poll();
         QVERIFY(Form1->Timer2->isActive());
-        Form1->Timer2Timer();
+        Form1->onRefreshDue();
         QVERIFY(Form1->Nousb->isHidden());
         QCOMPARE(Form1->SN->text(), QString("NEW-7"));
         QCOMPARE(Lum82->SerialCalib->text(), QString("Serial: NEW-7"));
@@ -284,10 +284,10 @@ class TestConnectionPanel : public QObject {
         Program p;
         auto watch = std::make_unique<PollingDeviceWatch>(&p.rig.bus, 60000);
         PollingDeviceWatch* poller = watch.get();
-        Form1->SetDeviceWatch(std::move(watch));
-        p.rig.instrument.Unplug();
-        poller->Poll();
-        QVERIFY(!Form1->Timer2->isActive());  // AppMessage not installed yet
+        Form1->setDeviceWatch(std::move(watch));
+        p.rig.instrument.unplug();
+        poller->poll();
+        QVERIFY(!Form1->Timer2->isActive());  // onDevicesChanged not installed yet
     }
 
     void hidListChange_data() {
@@ -313,9 +313,9 @@ class TestConnectionPanel : public QObject {
             return devices;
         };
         HidListChange change;
-        change.Reset(list(before));
-        QCOMPARE(change.Update(list(after)), changed);
-        QVERIFY(!change.Update(list(after)));
+        change.reset(list(before));
+        QCOMPARE(change.update(list(after)), changed);
+        QVERIFY(!change.update(list(after)));
     }
 
     void traceNamesTheSource() {
@@ -324,11 +324,11 @@ class TestConnectionPanel : public QObject {
         test::TestRig rig;
         {
             ReportTrace trace;
-            QVERIFY(trace.Open(path));
-            auto polled = MakeDeviceWatch(&rig.bus, &trace, false);
-            QCOMPARE(polled->Describe(), std::string("polling the HID list every 1000 ms"));
-            auto preferred = MakeDeviceWatch(&rig.bus, &trace, true);
-            QVERIFY(!preferred->Describe().empty());
+            QVERIFY(trace.open(path));
+            auto polled = makeDeviceWatch(&rig.bus, &trace, false);
+            QCOMPARE(polled->describe(), std::string("polling the HID list every 1000 ms"));
+            auto preferred = makeDeviceWatch(&rig.bus, &trace, true);
+            QVERIFY(!preferred->describe().empty());
         }
         QFile file(QString::fromStdString(path));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,9 +1,9 @@
-// The clock report and the main window's Puestaenhora1Click, checked on the reports the
+// The clock report and the main window's onSetClock, checked on the reports the
 // simulated instrument received and the clock it was left with.
 #include <QtTest>
 
 #include "TestRig.h"
-#include "shell/TForm1.h"
+#include "mainwindow/MainWindow.h"
 #include "update/DeviceClock.h"
 
 using namespace mq;
@@ -12,7 +12,7 @@ class TestDeviceClock : public QObject {
     Q_OBJECT
   private slots:
     void reportBytes() {
-        const HidReport report = ClockReport({2024, 3, 5, 14, 7, 9});
+        const HidReport report = clockReport({2024, 3, 5, 14, 7, 9});
         const uint8_t expected[] = {0x00, 0x03, 0x23, 0x18, 0x03, 0x05, 0x0E, 0x07, 0x09};
         for (size_t i = 0; i < sizeof expected; ++i) {
             QCOMPARE(report[i], expected[i]);
@@ -34,25 +34,25 @@ class TestDeviceClock : public QObject {
     void yearByte() {
         QFETCH(int, year);
         QFETCH(int, byte);
-        QCOMPARE(int(ClockReport({year, 12, 31, 23, 59, 59})[3]), byte);
+        QCOMPARE(int(clockReport({year, 12, 31, 23, 59, 59})[3]), byte);
     }
 
     void puestaenhoraSetsTheClock() {
         test::TestRig rig;
-        TForm1 form(rig.context);
-        form.Puestaenhora1Click();
-        QCOMPARE(rig.instrument.Written(), std::vector<HidReport>{ClockReport(rig.clock.localNow)});
+        MainWindow form(rig.context);
+        form.onSetClock();
+        QCOMPARE(rig.instrument.written(), std::vector<HidReport>{clockReport(rig.clock.localNow)});
         QCOMPARE(rig.instrument.analyser.clock, (std::array<uint8_t, 6>{24, 3, 5, 14, 7, 9}));
         QVERIFY(rig.sink.shown.empty());
-        QVERIFY(!rig.instrument.HasReply());  // no answer awaited, none left behind
+        QVERIFY(!rig.instrument.hasReply());  // no answer awaited, none left behind
     }
 
     void puestaenhoraWithoutInstrument() {
         test::TestRig rig;
-        rig.instrument.Unplug();
-        TForm1 form(rig.context);
-        form.Puestaenhora1Click();
-        QVERIFY(rig.instrument.Log().empty());
+        rig.instrument.unplug();
+        MainWindow form(rig.context);
+        form.onSetClock();
+        QVERIFY(rig.instrument.log().empty());
         QCOMPARE(int(rig.sink.shown.size()), 1);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
         QCOMPARE(rig.sink.shown[0].text, std::string("MQ-418 not connected."));
@@ -60,10 +60,10 @@ class TestDeviceClock : public QObject {
 
     void puestaenhoraLeavesAHeldLinkAlone() {
         test::TestRig rig;
-        TForm1 form(rig.context);
+        MainWindow form(rig.context);
         LinkHold hold(rig.link);
-        form.Puestaenhora1Click();
-        QVERIFY(rig.instrument.Log().empty());
+        form.onSetClock();
+        QVERIFY(rig.instrument.log().empty());
         QVERIFY(rig.sink.shown.empty());
     }
 };

@@ -18,17 +18,17 @@ namespace {
 struct TwoUnits {
     TwoUnits() {
         rig.instrument.usbSerial = "SN-A";
-        second.SetNode(9);
+        second.setNode(9);
         second.version = "second";
         second.port = "usb1/1-2";
         second.usbSerial = "SN-B";
-        rig.bus.Add({"", "MQ-418", true, &second});
+        rig.bus.add({"", "MQ-418", true, &second});
     }
     // The version of the unit the search opened, empty when it opened none.
-    std::string Found() { return rig.link.CercaDispositiu() ? GetVersion(rig.link) : ""; }
+    std::string found() { return rig.link.reopen() ? readVersion(rig.link) : ""; }
     // The bus lists `instrument` after every other device, as it may after a restart.
-    void ListLast(const sim::SimInstrument& instrument) {
-        auto& entries = rig.bus.Entries();
+    void listLast(const sim::SimInstrument& instrument) {
+        auto& entries = rig.bus.entries();
         std::stable_partition(entries.begin(), entries.end(),
                               [&](const auto& e) { return e.instrument != &instrument; });
     }
@@ -43,70 +43,70 @@ class TestDeviceSearch : public QObject {
   private slots:
     void nearMissesAreSkipped() {
         test::TestRig rig;
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(rig.link.DeviceModel(), std::string("MQ-418"));
-        QCOMPARE(rig.bus.OpenCount(), 1);  // only the exact match was opened
-        rig.instrument.Unplug();
-        QVERIFY(!rig.link.CercaDispositiu());
-        QVERIFY(!rig.link.HasHandle());
-        QCOMPARE(rig.link.DeviceModel(), std::string("MQ-418"));
-        QCOMPARE(rig.bus.OpenNow(), 0);
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(rig.link.model(), std::string("MQ-418"));
+        QCOMPARE(rig.bus.openCount(), 1);  // only the exact match was opened
+        rig.instrument.unplug();
+        QVERIFY(!rig.link.reopen());
+        QVERIFY(!rig.link.hasHandle());
+        QCOMPARE(rig.link.model(), std::string("MQ-418"));
+        QCOMPARE(rig.bus.openNow(), 0);
     }
 
     void firstOfTwoAnalysersWins() {
         test::TestRig rig;
         sim::SimInstrument second;
-        second.SetNode(9);
+        second.setNode(9);
         second.version = "second";
-        rig.bus.Add({"", "MQ-418", true, &second});
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(GetVersion(rig.link), rig.instrument.version);
-        QVERIFY(second.Log().empty());
-        rig.instrument.Unplug();
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(GetVersion(rig.link), std::string("second"));
+        rig.bus.add({"", "MQ-418", true, &second});
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(readVersion(rig.link), rig.instrument.version);
+        QVERIFY(second.log().empty());
+        rig.instrument.unplug();
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(readVersion(rig.link), std::string("second"));
     }
 
     void unopenableMatchIsSkipped() {
         test::TestRig rig;
-        auto& entries = rig.bus.Entries();
+        auto& entries = rig.bus.entries();
         entries.insert(entries.begin(), {"/dev/hidraw7", "MQ-418", false, nullptr});
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(GetVersion(rig.link), rig.instrument.version);
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(readVersion(rig.link), rig.instrument.version);
     }
 
     void noTransportMeansNoInstrument() {
         DeviceLink link(nullptr);
-        QVERIFY(!link.CercaDispositiu());
-        QVERIFY(link.DeviceModel().empty());
+        QVERIFY(!link.reopen());
+        QVERIFY(link.model().empty());
     }
 
     void searchingTwiceReopens() {
         test::TestRig rig;
-        QVERIFY(rig.link.CercaDispositiu());
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(rig.bus.OpenCount(), 2);
-        QCOMPARE(rig.bus.OpenNow(), 1);
+        QVERIFY(rig.link.reopen());
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(rig.bus.openCount(), 2);
+        QCOMPARE(rig.bus.openNow(), 1);
     }
 
     void releasedLinkFindsNothing() {
         test::TestRig rig;
-        QVERIFY(rig.link.CercaDispositiu());
-        rig.link.Release();
-        QCOMPARE(rig.bus.OpenNow(), 0);
-        QVERIFY(!rig.link.CercaDispositiu());
-        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
-        QVERIFY(rig.instrument.Log().empty());
+        QVERIFY(rig.link.reopen());
+        rig.link.release();
+        QCOMPARE(rig.bus.openNow(), 0);
+        QVERIFY(!rig.link.reopen());
+        QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{0});
+        QVERIFY(rig.instrument.log().empty());
     }
 
     void handleDiesWhenTheInstrumentRestarts() {
         test::TestRig rig;
-        QVERIFY(rig.link.CercaDispositiu());
-        rig.instrument.Unplug();
-        rig.instrument.Plug();  // back under a new node: the old handle stays dead
-        QCOMPARE(rig.link.Write(CommandReport(op::kClock)), 0);
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(rig.link.Write(CommandReport(op::kClock)), 65);
+        QVERIFY(rig.link.reopen());
+        rig.instrument.unplug();
+        rig.instrument.plug();  // back under a new node: the old handle stays dead
+        QCOMPARE(rig.link.write(commandReport(op::kClock)), 0);
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(rig.link.write(commandReport(op::kClock)), 65);
     }
 
     // Which unit a search pinned to a given port and serial opens.
@@ -142,11 +142,11 @@ class TestDeviceSearch : public QObject {
         bus.second.port = secondPort.toStdString();
         bus.second.usbSerial = secondSerial.toStdString();
         UnitPin pin(bus.rig.link, {pinPort.toStdString(), pinSerial.toStdString()});
-        QCOMPARE(QString::fromStdString(bus.Found()), found);
-        QCOMPARE(bus.rig.link.HasHandle(), !found.isEmpty());
+        QCOMPARE(QString::fromStdString(bus.found()), found);
+        QCOMPARE(bus.rig.link.hasHandle(), !found.isEmpty());
         // A unit not taken received nothing.
-        QVERIFY(bus.rig.instrument.Log().empty());
-        QCOMPARE(bus.second.Log().empty(), found.isEmpty());
+        QVERIFY(bus.rig.instrument.log().empty());
+        QCOMPARE(bus.second.log().empty(), found.isEmpty());
     }
 
     // Pinned to the unit its last search opened, the search stays with it when it comes back
@@ -156,26 +156,26 @@ class TestDeviceSearch : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("trace.txt");
         ReportTrace trace;
-        QVERIFY(trace.Open(path.toStdString()));
-        bus.rig.link.SetTrace(&trace);
+        QVERIFY(trace.open(path.toStdString()));
+        bus.rig.link.setTrace(&trace);
         {
-            QCOMPARE(bus.Found(), std::string("IO 2.14"));
+            QCOMPARE(bus.found(), std::string("IO 2.14"));
             UnitPin pin(bus.rig.link);
-            QVERIFY(bus.rig.link.Pinned());
-            bus.rig.instrument.Restart();
-            bus.ListLast(bus.rig.instrument);
-            QCOMPARE(bus.Found(), std::string("IO 2.14"));
+            QVERIFY(bus.rig.link.pinned());
+            bus.rig.instrument.restart();
+            bus.listLast(bus.rig.instrument);
+            QCOMPARE(bus.found(), std::string("IO 2.14"));
             {
                 UnitPin inner(bus.rig.link, {"usb1/1-2", ""});
-                QCOMPARE(bus.Found(), std::string("second"));
+                QCOMPARE(bus.found(), std::string("second"));
             }
-            QCOMPARE(bus.Found(), std::string("IO 2.14"));
-            bus.rig.instrument.Unplug();
-            QCOMPARE(bus.Found(), std::string());
+            QCOMPARE(bus.found(), std::string("IO 2.14"));
+            bus.rig.instrument.unplug();
+            QCOMPARE(bus.found(), std::string());
         }
-        QVERIFY(!bus.rig.link.Pinned());
-        QCOMPARE(bus.Found(), std::string("second"));
-        bus.rig.link.SetTrace(nullptr);
+        QVERIFY(!bus.rig.link.pinned());
+        QCOMPARE(bus.found(), std::string("second"));
+        bus.rig.link.setTrace(nullptr);
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -200,12 +200,12 @@ class TestDeviceSearch : public QObject {
     // Pinned after a search that found nothing, the link can tell no device to be that unit.
     void pinAfterAFailedSearchOpensNothing() {
         test::TestRig rig;
-        rig.instrument.Unplug();
-        QVERIFY(!rig.link.CercaDispositiu());
+        rig.instrument.unplug();
+        QVERIFY(!rig.link.reopen());
         UnitPin pin(rig.link);
-        rig.instrument.Plug();
-        QVERIFY(!rig.link.CercaDispositiu());
-        QVERIFY(rig.instrument.Log().empty());
+        rig.instrument.plug();
+        QVERIFY(!rig.link.reopen());
+        QVERIFY(rig.instrument.log().empty());
     }
 
     void serialNumber_data() {
@@ -221,11 +221,11 @@ class TestDeviceSearch : public QObject {
         test::TestRig rig;
         auto& page = rig.instrument.pages[0];
         std::copy(stored.begin(), stored.end(), page.begin() + 240);
-        QCOMPARE(QString::fromStdString(GetSerial(rig.link)), serial);
-        QCOMPARE(int(rig.instrument.Written().size()), 8);
+        QCOMPARE(QString::fromStdString(readSerial(rig.link)), serial);
+        QCOMPARE(int(rig.instrument.written().size()), 8);
         for (int b = 0; b < 8; ++b) {
-            QCOMPARE(int(rig.instrument.Written()[b][2]), int(op::kReadBlock));
-            QCOMPARE(int(rig.instrument.Written()[b][4]), b);
+            QCOMPARE(int(rig.instrument.written()[b][2]), int(op::kReadBlock));
+            QCOMPARE(int(rig.instrument.written()[b][4]), b);
         }
     }
 };

@@ -14,18 +14,18 @@
 using namespace mq;
 
 namespace {
-std::string ReadAll(const std::string& path) {
+std::string readAll(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-void WriteAll(const std::string& path, const std::string& text) {
+void writeAll(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-PageBytes Pattern(int seed) {
+PageBytes pattern(int seed) {
     PageBytes page{};
     for (int i = 0; i < 256; ++i) {
         page[i] = static_cast<uint8_t>(i * 13 + seed);
@@ -33,7 +33,7 @@ PageBytes Pattern(int seed) {
     return page;
 }
 
-int PageWrites(const sim::SimInstrument& instrument) {
+int pageWrites(const sim::SimInstrument& instrument) {
     return static_cast<int>(instrument.lumetra.blockWrites.size());
 }
 
@@ -43,11 +43,11 @@ struct Bench {
     Lum82Service service{rig.context, view};
     QTemporaryDir dir;
 
-    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    std::string pathTo(const char* name) const { return dir.filePath(name).toStdString(); }
     // Loads `text` as a file; returns the messages shown.
     size_t Load(const std::string& text) {
-        const std::string path = Path("in.e82");
-        WriteAll(path, text);
+        const std::string path = pathTo("in.e82");
+        writeAll(path, text);
         view.openNames.push_back(path);
         service.Load();
         return rig.sink.shown.size();
@@ -60,13 +60,13 @@ class TestE82Files : public QObject {
   private slots:
     void quickInitThenSaveGivesTheKnownFile() {
         Bench b;
-        b.rig.instrument.pages[0] = Pattern(1);
-        b.rig.instrument.pages[1] = Pattern(2);
-        b.rig.link.CercaDispositiu();  // the start-up connection refresh left the handle open
+        b.rig.instrument.pages[0] = pattern(1);
+        b.rig.instrument.pages[1] = pattern(2);
+        b.rig.link.reopen();  // the start-up connection refresh left the handle open
         b.service.Button5();
         QCOMPARE(b.view.ticks, 2);
         QCOMPARE(b.view.refreshes, 2);
-        QCOMPARE(b.service.Page(), 1);
+        QCOMPARE(b.service.page(), 1);
 
         // Page 0 whole, set out as the instrument's documentation lists it: three settings,
         // ten thresholds (limits, name, 0x00, 0xFF padding), row 13, and zeros elsewhere (the
@@ -102,45 +102,45 @@ class TestE82Files : public QObject {
             QCOMPARE(int(page1[i]), i < 9 ? head[i] : 0);
         }
         // Then the clock, last.
-        const HidReport last = b.rig.instrument.Written().back();
+        const HidReport last = b.rig.instrument.written().back();
         QCOMPARE(int(last[2]), 0x23);
         QCOMPARE(int(last[3]), 24);
 
-        const std::string saved = b.Path("EEPROM");
+        const std::string saved = b.pathTo("EEPROM");
         b.view.saveNames.push_back(saved);
         b.service.Save();
-        const QStringList got = QString::fromLatin1(ReadAll(saved)).split("\r\n");
+        const QStringList got = QString::fromLatin1(readAll(saved)).split("\r\n");
         const QStringList want =
-            QString::fromLatin1(ReadAll(MQ_FIXTURES "/quick_init.e82")).split("\r\n");
+            QString::fromLatin1(readAll(MQ_FIXTURES "/quick_init.e82")).split("\r\n");
         QCOMPARE(got.size(), 105);  // 104 lines, each ended by CR LF
         for (int i = 0; i < want.size(); ++i) {
             QCOMPARE(got.value(i), want[i]);
         }
-        QCOMPARE(ReadAll(saved), ReadAll(MQ_FIXTURES "/quick_init.e82"));
-        QCOMPARE(b.service.Page(), 1);
+        QCOMPARE(readAll(saved), readAll(MQ_FIXTURES "/quick_init.e82"));
+        QCOMPARE(b.service.page(), 1);
     }
 
     void missingTickAfterPageZeroStopsQuickInit() {
         Bench b;
         b.view.tickLoads = false;
-        b.rig.instrument.pages[1] = Pattern(2);
-        b.rig.link.CercaDispositiu();  // the start-up connection refresh left the handle open
+        b.rig.instrument.pages[1] = pattern(2);
+        b.rig.link.reopen();  // the start-up connection refresh left the handle open
         b.service.Button5();
-        QCOMPARE(PageWrites(b.rig.instrument), 8);  // page 0 only
-        QCOMPARE(b.rig.instrument.pages[1], Pattern(2));
-        QCOMPARE(int(b.rig.instrument.Written().back()[2]), 0x22);  // no clock report
+        QCOMPARE(pageWrites(b.rig.instrument), 8);  // page 0 only
+        QCOMPARE(b.rig.instrument.pages[1], pattern(2));
+        QCOMPARE(int(b.rig.instrument.written().back()[2]), 0x22);  // no clock report
     }
 
     void saveReadsTheInstrumentNotTheGrid() {
         Bench b;
-        b.rig.instrument.pages[0] = Pattern(1);
+        b.rig.instrument.pages[0] = pattern(1);
         b.rig.instrument.pages[0][9] = 77;
         b.rig.instrument.pages[1] = PageBytes{};
-        b.service.Grid().FillText("11");
-        const std::string saved = b.Path("x.e82");
+        b.service.grid().fillText("11");
+        const std::string saved = b.pathTo("x.e82");
         b.view.saveNames.push_back(saved);
         b.service.Save();
-        const std::string text = ReadAll(saved);
+        const std::string text = readAll(saved);
         QVERIFY(text.find("9,Valor contrast LCD=77\r\n") != std::string::npos);
         // A count of 0: the file ends with the line of key 62.
         const std::string tail = "62,Nombre de lambdes calibrades=0\r\n";
@@ -150,10 +150,10 @@ class TestE82Files : public QObject {
 
     void cancelledOrUncreatableSaveDoesNothing() {
         Bench b;
-        b.view.saveNames = {"", b.Path("no/such/folder/x.e82")};
+        b.view.saveNames = {"", b.pathTo("no/such/folder/x.e82")};
         b.service.Save();
         b.service.Save();
-        QVERIFY(b.rig.instrument.Written().empty());
+        QVERIFY(b.rig.instrument.written().empty());
         QVERIFY(b.rig.sink.shown.empty());
     }
 
@@ -176,10 +176,10 @@ class TestE82Files : public QObject {
         page0[32] = 0xFF;  // -55
         page0[33] = 0xC9;
         b.rig.instrument.pages[0] = page0;
-        const std::string saved = b.Path("lim.e82");
+        const std::string saved = b.pathTo("lim.e82");
         b.view.saveNames.push_back(saved);
         b.service.Save();
-        QVERIFY(ReadAll(saved).find("32,Valor Low Threshold(0)=-5\r\n") != std::string::npos);
+        QVERIFY(readAll(saved).find("32,Valor Low Threshold(0)=-5\r\n") != std::string::npos);
         b.view.openNames.push_back(saved);
         b.service.Load();
         QCOMPARE(int(b.rig.instrument.pages[0][32]), 0xFF);  // -50
@@ -214,18 +214,18 @@ class TestE82Files : public QObject {
         QFETCH(int, offset);
         QFETCH(QList<int>, bytes);
         Bench b;
-        b.rig.instrument.pages[0] = Pattern(1);
-        b.rig.instrument.pages[1] = Pattern(2);
+        b.rig.instrument.pages[0] = pattern(1);
+        b.rig.instrument.pages[1] = pattern(2);
         QCOMPARE(b.Load("// header\r\n" + line.toStdString()), size_t(0));
-        PageBytes want0 = Pattern(1);
-        PageBytes want1 = Pattern(2);
+        PageBytes want0 = pattern(1);
+        PageBytes want1 = pattern(2);
         for (int i = 0; i < bytes.size(); ++i) {
             PageBytes& page = offset + i < 256 ? want0 : want1;
             page[(offset + i) % 256] = static_cast<uint8_t>(bytes[i]);
         }
         QCOMPARE(b.rig.instrument.pages[0], want0);
         QCOMPARE(b.rig.instrument.pages[1], want1);
-        QCOMPARE(PageWrites(b.rig.instrument), 16);
+        QCOMPARE(pageWrites(b.rig.instrument), 16);
     }
 
     void valor_data() {
@@ -251,7 +251,7 @@ class TestE82Files : public QObject {
         QFETCH(QString, line);
         QFETCH(bool, ok);
         QFETCH(int, value);
-        const std::optional<int> got = Valor(line.toStdString());
+        const std::optional<int> got = parseE82Value(line.toStdString());
         QCOMPARE(got.has_value(), ok);
         if (ok) {
             QCOMPARE(*got, value);
@@ -293,8 +293,8 @@ class TestE82Files : public QObject {
 
     void partialFileChangesOnlyItsKeys() {
         Bench b;
-        b.rig.instrument.pages[0] = Pattern(1);
-        b.rig.instrument.pages[1] = Pattern(2);
+        b.rig.instrument.pages[0] = pattern(1);
+        b.rig.instrument.pages[1] = pattern(2);
         const std::string text =
             "7,Estat del beep[0:1]=0\r\n"
             "\r\n"
@@ -306,16 +306,16 @@ class TestE82Files : public QObject {
             "62,Nombre de lambdes calibrades=2\r\n"
             "7,later line wins=3\r\n";
         QCOMPARE(b.Load(text), size_t(0));
-        PageBytes want0 = Pattern(1);
+        PageBytes want0 = pattern(1);
         want0[7] = 3;
-        PageBytes want1 = Pattern(2);
+        PageBytes want1 = pattern(2);
         want1[0] = 2;  // key 62 without key 63: wavelength 0 stays
         QCOMPARE(b.rig.instrument.pages[0], want0);
         QCOMPARE(b.rig.instrument.pages[1], want1);
         QCOMPARE(b.view.ticks, 2);
         QCOMPARE(b.view.refreshes, 2);
-        QCOMPARE(b.service.Page(), 1);
-        QCOMPARE(b.view.loadedPath, b.Path("in.e82"));
+        QCOMPARE(b.service.page(), 1);
+        QCOMPARE(b.view.loadedPath, b.pathTo("in.e82"));
     }
 
     void badInputWritesNothing_data() {
@@ -343,16 +343,16 @@ class TestE82Files : public QObject {
         QFETCH(QString, line);
         QFETCH(QString, says);
         Bench b;
-        b.rig.instrument.pages[0] = Pattern(1);
-        b.rig.instrument.pages[1] = Pattern(2);
+        b.rig.instrument.pages[0] = pattern(1);
+        b.rig.instrument.pages[1] = pattern(2);
         const std::string text = "7,Estat del beep[0:1]=0\r\n" + line.toStdString() + "\r\n";
         QCOMPARE(b.Load(text), size_t(1));
         const test::ShownMessage& shown = b.rig.sink.shown[0];
         QCOMPARE(shown.icon, MessageIcon::Error);
         QVERIFY2(QString::fromStdString(shown.text).contains("Line 2"), shown.text.c_str());
         QVERIFY2(QString::fromStdString(shown.text).contains(says), shown.text.c_str());
-        QCOMPARE(PageWrites(b.rig.instrument), 0);
-        QCOMPARE(b.rig.instrument.pages[0], Pattern(1));
+        QCOMPARE(pageWrites(b.rig.instrument), 0);
+        QCOMPARE(b.rig.instrument.pages[0], pattern(1));
         QCOMPARE(b.view.refreshes, 0);
     }
 
@@ -375,20 +375,20 @@ class TestE82Files : public QObject {
         QFETCH(int, page);
         QFETCH(QString, says);
         Bench b;
-        b.rig.instrument.pages[0] = Pattern(1);
-        b.rig.instrument.pages[1] = Pattern(2);
-        PageBytes want0 = Pattern(1);
+        b.rig.instrument.pages[0] = pattern(1);
+        b.rig.instrument.pages[1] = pattern(2);
+        PageBytes want0 = pattern(1);
         int writes = 0;
         if (operation == "mark") {
             // Page 0 goes out whole; then the instrument stops answering.
-            b.view.onRefresh = [&] { b.rig.instrument.SetSilent(true); };
+            b.view.onRefresh = [&] { b.rig.instrument.setSilent(true); };
             want0[240] = '7';
             want0[241] = 0;
             writes = 8;
         } else {
-            b.rig.instrument.SetSilent(true);
+            b.rig.instrument.setSilent(true);
         }
-        const std::string saved = b.Path("x.e82");
+        const std::string saved = b.pathTo("x.e82");
         if (operation == "read") {
             QVERIFY(!b.service.ReadEEPROM());
         } else if (operation == "save") {
@@ -396,20 +396,20 @@ class TestE82Files : public QObject {
             b.service.Save();
             QVERIFY(!QFileInfo::exists(QString::fromStdString(saved)));
         } else if (operation == "save over") {
-            WriteAll(saved, "an earlier image\r\n");
+            writeAll(saved, "an earlier image\r\n");
             b.view.saveNames.push_back(saved);
             b.service.Save();
-            QCOMPARE(ReadAll(saved), std::string("an earlier image\r\n"));
+            QCOMPARE(readAll(saved), std::string("an earlier image\r\n"));
         } else if (operation == "load") {
-            WriteAll(b.Path("in.e82"), "7,Estat del beep[0:1]=0\r\n");
-            b.view.openNames.push_back(b.Path("in.e82"));
+            writeAll(b.pathTo("in.e82"), "7,Estat del beep[0:1]=0\r\n");
+            b.view.openNames.push_back(b.pathTo("in.e82"));
             b.service.Load();
         } else {
             b.service.WriteSerialN("7");
         }
-        QCOMPARE(PageWrites(b.rig.instrument), writes);
+        QCOMPARE(pageWrites(b.rig.instrument), writes);
         QCOMPARE(b.rig.instrument.pages[0], want0);
-        QCOMPARE(b.rig.instrument.pages[1], Pattern(2));
+        QCOMPARE(b.rig.instrument.pages[1], pattern(2));
         QCOMPARE(b.rig.sink.shown.size(), size_t(1));
         const test::ShownMessage& shown = b.rig.sink.shown[0];
         QCOMPARE(shown.icon, MessageIcon::Error);
@@ -430,19 +430,19 @@ class TestE82Files : public QObject {
 
     void cancelledOrMissingFileDoesNothing() {
         Bench b;
-        b.view.openNames = {"", b.Path("missing.e82")};
+        b.view.openNames = {"", b.pathTo("missing.e82")};
         b.service.Load();
         QVERIFY(b.view.loadedPath.empty());
         b.service.Load();
-        QCOMPARE(b.view.loadedPath, b.Path("missing.e82"));  // shown, then nothing
-        QVERIFY(b.rig.instrument.Written().empty());
+        QCOMPARE(b.view.loadedPath, b.pathTo("missing.e82"));  // shown, then nothing
+        QVERIFY(b.rig.instrument.written().empty());
         QVERIFY(b.rig.sink.shown.empty());
     }
 
     void oversizedFileIsRefused() {
         Bench b;
         QCOMPARE(b.Load(std::string(Lum82Service::kMaxFileSize + 1, '/')), size_t(1));
-        QVERIFY(b.rig.instrument.Written().empty());
+        QVERIFY(b.rig.instrument.written().empty());
     }
 
     void storedCountAboveTenSavesTenLines() {
@@ -451,10 +451,10 @@ class TestE82Files : public QObject {
         page1.fill(0x01);
         page1[0] = 200;
         b.rig.instrument.pages[1] = page1;
-        const std::string saved = b.Path("many.e82");
+        const std::string saved = b.pathTo("many.e82");
         b.view.saveNames.push_back(saved);
         b.service.Save();
-        const std::string text = ReadAll(saved);
+        const std::string text = readAll(saved);
         QVERIFY(text.find("62,Nombre de lambdes calibrades=200\r\n") != std::string::npos);
         QVERIFY(text.find("72,Valor de Wavelenght(9)=257\r\n") != std::string::npos);
         QVERIFY(text.find("73,") == std::string::npos);

@@ -12,7 +12,7 @@
 using namespace mq;
 
 namespace {
-PageBytes Pattern(int seed) {
+PageBytes pattern(int seed) {
     PageBytes page{};
     for (int i = 0; i < 256; ++i) {
         page[i] = static_cast<uint8_t>(i * 7 + seed);
@@ -20,9 +20,9 @@ PageBytes Pattern(int seed) {
     return page;
 }
 
-std::vector<HidReport> WithOpcode(const sim::SimInstrument& instrument, uint8_t opcode) {
+std::vector<HidReport> withOpcode(const sim::SimInstrument& instrument, uint8_t opcode) {
     std::vector<HidReport> found;
-    for (const HidReport& r : instrument.Written()) {
+    for (const HidReport& r : instrument.written()) {
         if (r[1] == kCommandReport && r[2] == opcode) {
             found.push_back(r);
         }
@@ -48,36 +48,36 @@ class TestEepromPages : public QObject {
     void cellByte() {
         QFETCH(QString, text);
         QFETCH(int, byte);
-        QCOMPARE(int(EepromGrid::CellByte(text.toStdString())), byte);
+        QCOMPARE(int(EepromGrid::cellByte(text.toStdString())), byte);
     }
 
     void headersAndCellText() {
-        QCOMPARE(EepromGrid::ColumnHeader(1), std::string("00"));
-        QCOMPARE(EepromGrid::ColumnHeader(16), std::string("0F"));
-        QCOMPARE(EepromGrid::RowHeader(1), std::string("00"));
-        QCOMPARE(EepromGrid::RowHeader(2), std::string("10"));
-        QCOMPARE(EepromGrid::RowHeader(16), std::string("F0"));
-        QCOMPARE(HexByte(0x0A), std::string("0A"));
+        QCOMPARE(EepromGrid::columnHeader(1), std::string("00"));
+        QCOMPARE(EepromGrid::columnHeader(16), std::string("0F"));
+        QCOMPARE(EepromGrid::rowHeader(1), std::string("00"));
+        QCOMPARE(EepromGrid::rowHeader(2), std::string("10"));
+        QCOMPARE(EepromGrid::rowHeader(16), std::string("F0"));
+        QCOMPARE(hexByte(0x0A), std::string("0A"));
         EepromGrid grid;
-        grid.SetCell(0, 3, "99");  // headers are not cells of the page
-        grid.SetCell(17, 3, "99");
-        QCOMPARE(grid.Bytes(), PageBytes{});
-        grid.SetCell(16, 16, "AB");
-        QCOMPARE(int(grid.Bytes()[255]), 0xAB);
-        QCOMPARE(grid.ByteCell(255), std::string("AB"));
+        grid.setCell(0, 3, "99");  // headers are not cells of the page
+        grid.setCell(17, 3, "99");
+        QCOMPARE(grid.bytes(), PageBytes{});
+        grid.setCell(16, 16, "AB");
+        QCOMPARE(int(grid.bytes()[255]), 0xAB);
+        QCOMPARE(grid.byteCell(255), std::string("AB"));
     }
 
     void readFillsEveryCell() {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        rig.instrument.pages[7] = Pattern(3);
-        service.SelectPage(7);
+        rig.instrument.pages[7] = pattern(3);
+        service.selectPage(7);
         service.ReadEEPROM();
         for (int i = 0; i < 256; ++i) {
-            QCOMPARE(service.Grid().ByteCell(i), HexByte(Pattern(3)[i]));
+            QCOMPARE(service.grid().byteCell(i), hexByte(pattern(3)[i]));
         }
-        const std::vector<HidReport> reads = WithOpcode(rig.instrument, 0x21);
+        const std::vector<HidReport> reads = withOpcode(rig.instrument, 0x21);
         QCOMPARE(reads.size(), size_t(8));
         for (int block = 0; block < 8; ++block) {
             QCOMPARE(int(reads[block][3]), 7);
@@ -90,22 +90,22 @@ class TestEepromPages : public QObject {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        rig.link.CercaDispositiu();
-        service.Grid().Fill(Pattern(1));
-        service.Grid().SetCell(1, 1, "7");
-        service.Grid().SetCell(2, 1, "a5");
-        service.Grid().SetCell(3, 1, "123");
-        service.Grid().SetCell(4, 1, "");
-        service.SelectPage(115);
+        rig.link.reopen();
+        service.grid().fill(pattern(1));
+        service.grid().setCell(1, 1, "7");
+        service.grid().setCell(2, 1, "a5");
+        service.grid().setCell(3, 1, "123");
+        service.grid().setCell(4, 1, "");
+        service.selectPage(115);
         QVERIFY(service.WriteEEPROM());
 
-        PageBytes expected = Pattern(1);
+        PageBytes expected = pattern(1);
         expected[0] = 0x70;
         expected[1] = 0x05;
         expected[2] = 0x12;
         expected[3] = 0x00;
         QCOMPARE(rig.instrument.pages[115], expected);
-        const std::vector<HidReport> writes = WithOpcode(rig.instrument, 0x22);
+        const std::vector<HidReport> writes = withOpcode(rig.instrument, 0x22);
         QCOMPARE(writes.size(), size_t(8));
         for (int block = 0; block < 8; ++block) {
             QCOMPARE(int(writes[block][3]), 115);
@@ -121,13 +121,13 @@ class TestEepromPages : public QObject {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        rig.instrument.pages[3] = Pattern(9);
-        rig.instrument.pages[4] = Pattern(200);
-        service.SelectPage(3);
+        rig.instrument.pages[3] = pattern(9);
+        rig.instrument.pages[4] = pattern(200);
+        service.selectPage(3);
         service.ReadEEPROM();
-        service.SelectPage(4);
+        service.selectPage(4);
         service.WriteEEPROM();
-        QCOMPARE(rig.instrument.pages[4], Pattern(9));
+        QCOMPARE(rig.instrument.pages[4], pattern(9));
     }
 
     void shortLastWriteShowsNoTickButRefreshes() {
@@ -136,7 +136,7 @@ class TestEepromPages : public QObject {
         Lum82Service service(rig.context, view);
         service.ReadEEPROM();
         // The instrument leaves the bus after seven blocks: the last report does not go out.
-        rig.instrument.VanishAfter(7);
+        rig.instrument.vanishAfter(7);
         QVERIFY(service.WriteEEPROM());
         QCOMPARE(view.ticks, 0);
         QCOMPARE(view.refreshes, 1);
@@ -157,20 +157,20 @@ class TestEepromPages : public QObject {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        rig.link.CercaDispositiu();
-        const int opens = rig.bus.OpenCount();
+        rig.link.reopen();
+        const int opens = rig.bus.openCount();
         {
             LinkHold hold(rig.link);
             service.ReadEEPROM();
             QVERIFY(!service.WriteEEPROM());
-            QVERIFY(!service.InitQuickEEPROM());
+            QVERIFY(!service.initQuickEEPROM());
             service.WriteSerialN("123");
             service.TimeButton();
-            QVERIFY(rig.instrument.Written().empty());
-            QCOMPARE(rig.bus.OpenCount(), opens);  // the update's handle stays open
+            QVERIFY(rig.instrument.written().empty());
+            QCOMPARE(rig.bus.openCount(), opens);  // the update's handle stays open
         }
         QVERIFY(service.ReadEEPROM());
-        QCOMPARE(rig.instrument.Written().size(), size_t(8));
+        QCOMPARE(rig.instrument.written().size(), size_t(8));
     }
 
     void serialNumberFault_data() {
@@ -188,7 +188,7 @@ class TestEepromPages : public QObject {
     void serialNumberFault() {
         QFETCH(QByteArray, serial);
         QFETCH(bool, refused);
-        QCOMPARE(!SerialNumberFault(serial.toStdString()).empty(), refused);
+        QCOMPARE(!mq::serialNumberFault(serial.toStdString()).empty(), refused);
     }
 
     // The front panel and the serial number are refused while an update holds the link, like
@@ -197,27 +197,27 @@ class TestEepromPages : public QObject {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        rig.link.CercaDispositiu();
+        rig.link.reopen();
         {
             LinkHold hold(rig.link);
-            service.Key(key::kMenu);
-            service.KeyHold(true);
+            service.key(key::kMenu);
+            service.keyHold(true);
             QVERIFY(!service.ReadValues());
-            QVERIFY(!service.SerialAccepted("123"));
-            QVERIFY(rig.instrument.Written().empty());
+            QVERIFY(!service.serialAccepted("123"));
+            QVERIFY(rig.instrument.written().empty());
             QVERIFY(rig.sink.shown.empty());
-            QVERIFY(!service.SerialAccepted("12\t"));
+            QVERIFY(!service.serialAccepted("12\t"));
             QCOMPARE(rig.sink.shown.size(), size_t(1));
         }
-        service.Key(key::kStoRcl);
-        service.KeyHold(false);
+        service.key(key::kStoRcl);
+        service.keyHold(false);
         const std::optional<Readings> readings = service.ReadValues();
         QVERIFY(readings);
         QCOMPARE(readings->temperature, rig.instrument.lumetra.temperature);
         QCOMPARE(readings->battery, rig.instrument.lumetra.battery);
         QCOMPARE(rig.instrument.lumetra.keys, std::vector<uint8_t>{key::kStoRcl});
         QCOMPARE(rig.instrument.lumetra.holds, std::vector<bool>{false});
-        QVERIFY(service.SerialAccepted("123"));
+        QVERIFY(service.serialAccepted("123"));
         QCOMPARE(rig.sink.shown.size(), size_t(1));
     }
 
@@ -225,10 +225,10 @@ class TestEepromPages : public QObject {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        rig.instrument.Unplug();
-        service.Grid().Fill(Pattern(5));
+        rig.instrument.unplug();
+        service.grid().fill(pattern(5));
         QVERIFY(!service.ReadEEPROM());
-        QCOMPARE(service.Grid().Bytes(), PageBytes{});  // nothing read: the cells show 00
+        QCOMPARE(service.grid().bytes(), PageBytes{});  // nothing read: the cells show 00
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QVERIFY(service.WriteEEPROM());
         QCOMPARE(view.ticks, 0);

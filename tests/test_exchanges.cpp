@@ -42,8 +42,8 @@ class TestExchanges : public QObject {
     void commandFraming() {
         QFETCH(QString, text);
         test::TestRig rig;
-        QCOMPARE(EnviaComanda(rig.link, text.toStdString()), uint8_t{1});
-        const HidReport sent = rig.instrument.Written().back();
+        QCOMPARE(sendCommand(rig.link, text.toStdString()), uint8_t{1});
+        const HidReport sent = rig.instrument.written().back();
         QCOMPARE(sent[0], uint8_t{0});
         QCOMPARE(sent[1], uint8_t{3});
         QCOMPARE(sent[2], op::kCommand);
@@ -60,15 +60,15 @@ class TestExchanges : public QObject {
 
     void commandWithoutInstrumentSendsNothing() {
         test::TestRig rig;
-        rig.instrument.Unplug();
-        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
-        QVERIFY(rig.instrument.Log().empty());
+        rig.instrument.unplug();
+        QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{0});
+        QVERIFY(rig.instrument.log().empty());
     }
 
     void commandStatusIsReplyByte3() {
         test::TestRig rig;
         rig.instrument.commandStatus["*RS0"] = 7;
-        QCOMPARE(EnviaComanda(rig.link, "*RS0"), uint8_t{7});
+        QCOMPARE(sendCommand(rig.link, "*RS0"), uint8_t{7});
     }
 
     void eraseSector_data() {
@@ -93,9 +93,9 @@ class TestExchanges : public QObject {
         QFETCH(int, icon);
         test::TestRig rig;
         rig.instrument.eraseStatus[7] = uint8_t(status);
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(int(EsborraSector(rig.link, rig.messages, 7)), result);
-        const HidReport sent = rig.instrument.Written().back();
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(int(mq::eraseSector(rig.link, rig.messages, 7)), result);
+        const HidReport sent = rig.instrument.written().back();
         QCOMPARE(sent[2], op::kErase);
         const uint8_t expected[] = {'*', 'F', 'E', '7', 13, 0};
         for (int i = 0; i < 6; ++i) {
@@ -112,10 +112,10 @@ class TestExchanges : public QObject {
     void recordFraming() {
         test::TestRig rig;
         rig.instrument.recordStatus = 1;
-        QVERIFY(rig.link.CercaDispositiu());
+        QVERIFY(rig.link.reopen());
         const std::vector<uint8_t> record = {'*', 'S', 'X', 'S', '0', 0, 0xAA, 0xBB};
-        QCOMPARE(EnviaRegistre(rig.link, record), uint8_t{1});
-        const HidReport sent = rig.instrument.Written().back();
+        QCOMPARE(sendRecord(rig.link, record), uint8_t{1});
+        const HidReport sent = rig.instrument.written().back();
         QCOMPARE(sent[2], op::kRecord);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(sent[3 + i], record[i]);
@@ -137,30 +137,30 @@ class TestExchanges : public QObject {
         QFETCH(int, result);
         test::TestRig rig;
         rig.instrument.recordStatus = uint8_t(status);
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(int(EnviaRegistre(rig.link, {'*', 'S', 'X', 'S', 0, 1, 0x42})), result);
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(int(sendRecord(rig.link, {'*', 'S', 'X', 'S', 0, 1, 0x42})), result);
     }
 
     void queryReplyWithoutZeroIsSixtyCharacters() {
         test::TestRig rig;
         const std::string reply(60, 'Q');
         rig.instrument.queryReply["*I?"] = reply + "extra";
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(ConsultaComanda(rig.link, "*I?"), reply);
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(sendQuery(rig.link, "*I?"), reply);
     }
 
     void silentInstrumentGivesStatusZeroAndEmptyText() {
         test::TestRig rig;
-        rig.instrument.SetSilent(true);
-        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
-        QCOMPARE(ConsultaComanda(rig.link, "*I?"), std::string());
-        QCOMPARE(EsborraSector(rig.link, rig.messages, 2), uint8_t{0});
+        rig.instrument.setSilent(true);
+        QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{0});
+        QCOMPARE(sendQuery(rig.link, "*I?"), std::string());
+        QCOMPARE(mq::eraseSector(rig.link, rig.messages, 2), uint8_t{0});
     }
 
     void everyReplyReadHasATimeLimit() {
         SilentTransport bus;
         DeviceLink link(&bus);
-        QCOMPARE(EnviaComanda(link, "*RS2"), uint8_t{0});
+        QCOMPARE(sendCommand(link, "*RS2"), uint8_t{0});
         QVERIFY(!bus.timeouts.empty());
         // The drain polls without waiting; the reply read waits at most the limit, never forever.
         QCOMPARE(bus.timeouts.front(), 0);
@@ -170,20 +170,20 @@ class TestExchanges : public QObject {
 
     void strayAnswerIsDrainedBeforeTheNextExchange() {
         test::TestRig rig;
-        QVERIFY(rig.link.CercaDispositiu());
-        rig.instrument.AnswerUnasked();
-        HidReport clock = CommandReport(op::kClock);
-        QCOMPARE(rig.link.Write(clock), 65);
-        QVERIFY(rig.instrument.HasReply());
+        QVERIFY(rig.link.reopen());
+        rig.instrument.answerUnasked();
+        HidReport clock = commandReport(op::kClock);
+        QCOMPARE(rig.link.write(clock), 65);
+        QVERIFY(rig.instrument.hasReply());
         rig.instrument.commandStatus["*RS2"] = 3;
-        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{3});
+        QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{3});
     }
 
     void shortWriteFailsTheExchange() {
         test::TestRig rig;
-        rig.instrument.TakeShortWrites(1);
-        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{0});
-        QCOMPARE(EnviaComanda(rig.link, "*RS2"), uint8_t{1});
+        rig.instrument.takeShortWrites(1);
+        QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{0});
+        QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{1});
     }
 
     void traceLinesFollowTheReports() {
@@ -191,12 +191,12 @@ class TestExchanges : public QObject {
         const QString path = QDir::temp().filePath("mq418-trace-test.txt");
         QFile::remove(path);
         ReportTrace trace;
-        QVERIFY(trace.Open(path.toStdString()));
-        rig.link.SetTrace(&trace);
-        rig.instrument.SetSilent(true);
-        EnviaComanda(rig.link, "AB");
-        rig.instrument.SetSilent(false);
-        EnviaComanda(rig.link, "AB");
+        QVERIFY(trace.open(path.toStdString()));
+        rig.link.setTrace(&trace);
+        rig.instrument.setSilent(true);
+        sendCommand(rig.link, "AB");
+        rig.instrument.setSilent(false);
+        sendCommand(rig.link, "AB");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString(file.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -12,8 +12,8 @@
 #include "TestRig.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
-#include "update/Actualitzar.h"
 #include "update/AnalyserUpdate.h"
+#include "update/InterfaceUpdate.h"
 
 using namespace mq;
 
@@ -41,17 +41,17 @@ struct Bus {
     sim::SimInstrument other;  // listed after the chosen unit: an unpinned search would find it
 
     Bus() {
-        rig.instrument.SetClock(&rig.clock);
-        other.SetClock(&rig.clock);
-        other.SetNode(9);
+        rig.instrument.setClock(&rig.clock);
+        other.setClock(&rig.clock);
+        other.setNode(9);
         other.port = "usb1/1-2";  // plugged in beside the chosen unit
-        other.SetSerial("MQ418-000999");
-        rig.bus.Add({"", "MQ-418", true, &other});
+        other.setSerial("MQ418-000999");
+        rig.bus.add({"", "MQ-418", true, &other});
     }
 
     // Strikes `fault` at report `at`; `restartMs` is how long a slow restart keeps the unit
     // away from when the report arrives.
-    void Strike(Fault fault, int at, int restartMs) {
+    void strike(Fault fault, int at, int restartMs) {
         sim::SimInstrument& unit = rig.instrument;
         unit.onReceive = [this, &unit, fault, at, restartMs](int before) {
             if (before == at) {
@@ -62,19 +62,19 @@ struct Bus {
             }
             switch (fault) {
                 case Fault::Silent:
-                    unit.SetSilent(true);
+                    unit.setSilent(true);
                     break;
                 case Fault::Hang:
-                    unit.HangAfter(0);
+                    unit.hangAfter(0);
                     break;
                 case Fault::Vanish:
-                    unit.Unplug();
+                    unit.unplug();
                     break;
                 case Fault::Short:
-                    unit.TakeShortWrites(1);
+                    unit.takeShortWrites(1);
                     break;
                 case Fault::Garbage:
-                    unit.GarbleReplies(1);
+                    unit.garbleReplies(1);
                     break;
                 case Fault::LateUnder:
                     unit.replyDelayMs = 5900;
@@ -92,42 +92,42 @@ struct Bus {
     std::function<void(Fault, int)> refuseOrSlow;
 
     // Takes every fault away, as a person would by unplugging the unit and plugging it back.
-    void Heal() {
+    void heal() {
         sim::SimInstrument& unit = rig.instrument;
         unit.onReceive = nullptr;
         rig.clock.onSleep = nullptr;
-        unit.SetSilent(false);
-        unit.Recover();
+        unit.setSilent(false);
+        unit.recover();
         unit.replyDelayMs = 0;
         unit.restartMs = 1500;
         unit.commandStatus.clear();
         unit.eraseStatus.clear();
-        rig.clock.SleepMs(12000);  // any restart under way is over
-        unit.Unplug();
-        unit.Plug();
+        rig.clock.sleepMs(12000);  // any restart under way is over
+        unit.unplug();
+        unit.plug();
     }
 };
 
 // Step 2's file: a header, three data records and the termination record. Its reports: 1 the
 // clock, 2 "*RS2", 3..8 the erases of sectors 2..7, 9..13 the records, 14 "*RS0", 15 the
 // correction command, 16 the correction query.
-const std::vector<std::string>& AnalyserLines() {
-    static const std::vector<std::string> lines = test::ShortFirmware();
+const std::vector<std::string>& analyserLines() {
+    static const std::vector<std::string> lines = test::shortFirmware();
     return lines;
 }
 
 // Step 1's file: 32-byte records from 0x1000 to 0x11E0. Its reports: 1 the mode command,
 // 2..124 the erases of pages 4..126, 125..140 the blocks 0x1040..0x11C0 and 0x1000 (two
 // halves each), 141 the closing command, 142 the version request of the restarted unit.
-std::string InterfaceFile() {
+std::string interfaceFile() {
     std::vector<std::string> lines;
     for (uint16_t a = 0x1000; a <= 0x11E0; a += 32) {
-        lines.push_back(test::DataRecord(a, test::Ramp(32, static_cast<uint8_t>(a >> 3))));
+        lines.push_back(test::dataRecord(a, test::rampBytes(32, static_cast<uint8_t>(a >> 3))));
     }
-    return test::HexFile(lines);
+    return test::hexFile(lines);
 }
 
-void AddRow(const char* name, Fault fault, int at, int restartMs, bool succeeds,
+void addRow(const char* name, Fault fault, int at, int restartMs, bool succeeds,
             const QString& reason) {
     QTest::newRow(name) << int(fault) << at << restartMs << succeeds << reason;
 }
@@ -154,43 +154,43 @@ class TestFaultMatrix : public QObject {
         const QString restart = "Restarting the analyser failed: ";
         const QString correction = "The correction after the restart failed: ";
         const QString query = "The correction check after the restart failed: ";
-        AddRow("silent at *RS2", F::Silent, 2, 0, false, mode + silent);
-        AddRow("silent at an erase", F::Silent, 4, 0, false, erase + silent);
-        AddRow("silent at a record", F::Silent, 10, 0, false, record + silent);
-        AddRow("silent at *RS0", F::Silent, 14, 0, false, restart + silent);
-        AddRow("silent at the correction", F::Silent, 15, 0, false, correction + silent);
-        AddRow("silent at the query", F::Silent, 16, 0, false, query + silent);
-        AddRow("vanished at *RS2", F::Vanish, 2, 0, false, mode + gone);
-        AddRow("vanished at an erase", F::Vanish, 4, 0, false, erase + gone);
-        AddRow("vanished at a record", F::Vanish, 10, 0, false, record + gone);
-        AddRow("vanished at *RS0", F::Vanish, 14, 0, false, restart + gone);
-        AddRow("vanished at the correction", F::Vanish, 15, 0, false, correction + gone);
-        AddRow("vanished at the query", F::Vanish, 16, 0, false, query + gone);
-        AddRow("short write at *RS2", F::Short, 2, 0, false, mode + shortWrite);
-        AddRow("short write at an erase", F::Short, 4, 0, false, erase + shortWrite);
-        AddRow("short write at a record, sent again", F::Short, 10, 0, true, {});
-        AddRow("short write at *RS0", F::Short, 14, 0, false, restart + shortWrite);
-        AddRow("short write at the correction", F::Short, 15, 0, false, correction + shortWrite);
-        AddRow("short write at the query", F::Short, 16, 0, false, query + shortWrite);
-        AddRow("garbage answer to *RS2, not 0", F::Garbage, 2, 0, true, {});
-        AddRow("garbage answer to an erase", F::Garbage, 4, 0, false,
+        addRow("silent at *RS2", F::Silent, 2, 0, false, mode + silent);
+        addRow("silent at an erase", F::Silent, 4, 0, false, erase + silent);
+        addRow("silent at a record", F::Silent, 10, 0, false, record + silent);
+        addRow("silent at *RS0", F::Silent, 14, 0, false, restart + silent);
+        addRow("silent at the correction", F::Silent, 15, 0, false, correction + silent);
+        addRow("silent at the query", F::Silent, 16, 0, false, query + silent);
+        addRow("vanished at *RS2", F::Vanish, 2, 0, false, mode + gone);
+        addRow("vanished at an erase", F::Vanish, 4, 0, false, erase + gone);
+        addRow("vanished at a record", F::Vanish, 10, 0, false, record + gone);
+        addRow("vanished at *RS0", F::Vanish, 14, 0, false, restart + gone);
+        addRow("vanished at the correction", F::Vanish, 15, 0, false, correction + gone);
+        addRow("vanished at the query", F::Vanish, 16, 0, false, query + gone);
+        addRow("short write at *RS2", F::Short, 2, 0, false, mode + shortWrite);
+        addRow("short write at an erase", F::Short, 4, 0, false, erase + shortWrite);
+        addRow("short write at a record, sent again", F::Short, 10, 0, true, {});
+        addRow("short write at *RS0", F::Short, 14, 0, false, restart + shortWrite);
+        addRow("short write at the correction", F::Short, 15, 0, false, correction + shortWrite);
+        addRow("short write at the query", F::Short, 16, 0, false, query + shortWrite);
+        addRow("garbage answer to *RS2, not 0", F::Garbage, 2, 0, true, {});
+        addRow("garbage answer to an erase", F::Garbage, 4, 0, false,
                erase + "the MQ-418 refused it");
-        AddRow("garbage answer to a record, sent again", F::Garbage, 10, 0, true, {});
-        AddRow("garbage answer to the query", F::Garbage, 16, 0, true, {});
-        AddRow("late answer to *RS2, in time", F::LateUnder, 2, 0, true, {});
-        AddRow("late answer to a record, in time", F::LateUnder, 10, 0, true, {});
-        AddRow("late answer to the query, in time", F::LateUnder, 16, 0, true, {});
-        AddRow("late answer to *RS2, too late", F::LateOver, 2, 0, false, mode + silent);
-        AddRow("late answer to a record, sent again", F::LateOver, 10, 0, true, {});
-        AddRow("late answer to *RS0, too late", F::LateOver, 14, 0, false, restart + silent);
-        AddRow("late answer to the query, too late", F::LateOver, 16, 0, false, query + silent);
-        AddRow("*RS2 refused", F::Refuse, 2, 0, false, mode + "the MQ-418 refused it");
-        AddRow("an erase refused", F::Refuse, 4, 0, false, erase + "the MQ-418 refused it");
-        AddRow("a record refused six times", F::Refuse, 10, 0, false,
+        addRow("garbage answer to a record, sent again", F::Garbage, 10, 0, true, {});
+        addRow("garbage answer to the query", F::Garbage, 16, 0, true, {});
+        addRow("late answer to *RS2, in time", F::LateUnder, 2, 0, true, {});
+        addRow("late answer to a record, in time", F::LateUnder, 10, 0, true, {});
+        addRow("late answer to the query, in time", F::LateUnder, 16, 0, true, {});
+        addRow("late answer to *RS2, too late", F::LateOver, 2, 0, false, mode + silent);
+        addRow("late answer to a record, sent again", F::LateOver, 10, 0, true, {});
+        addRow("late answer to *RS0, too late", F::LateOver, 14, 0, false, restart + silent);
+        addRow("late answer to the query, too late", F::LateOver, 16, 0, false, query + silent);
+        addRow("*RS2 refused", F::Refuse, 2, 0, false, mode + "the MQ-418 refused it");
+        addRow("an erase refused", F::Refuse, 4, 0, false, erase + "the MQ-418 refused it");
+        addRow("a record refused six times", F::Refuse, 10, 0, false,
                record + "the MQ-418 refused it 6 times");
-        AddRow("*RS0 refused", F::Refuse, 14, 0, false, restart + "the MQ-418 refused it");
-        AddRow("restart 8 s over the pause", F::SlowBack, 14, 20000, true, {});
-        AddRow("restart 13 s over the pause", F::SlowBack, 14, 25000, false,
+        addRow("*RS0 refused", F::Refuse, 14, 0, false, restart + "the MQ-418 refused it");
+        addRow("restart 8 s over the pause", F::SlowBack, 14, 20000, true, {});
+        addRow("restart 13 s over the pause", F::SlowBack, 14, 25000, false,
                "The MQ-418 did not come back after its restart: " + missing);
     }
     void analyserUpdate() {
@@ -204,12 +204,12 @@ class TestFaultMatrix : public QObject {
         bus.refuseOrSlow = [&](Fault f, int awayMs) {
             if (f == Fault::SlowBack) {
                 // Off the bus once "*RS0" is answered, back `awayMs` after it arrived.
-                const int64_t backAt = bus.rig.clock.MonotonicMs() + awayMs;
+                const int64_t backAt = bus.rig.clock.monotonicMs() + awayMs;
                 bus.rig.clock.onSleep = [&unit, backAt](int64_t now) {
-                    if (now < backAt && unit.Present()) {
-                        unit.Unplug();
-                    } else if (now >= backAt && !unit.Present()) {
-                        unit.Plug();
+                    if (now < backAt && unit.present()) {
+                        unit.unplug();
+                    } else if (now >= backAt && !unit.present()) {
+                        unit.plug();
                     }
                 };
             } else if (at == 2 || at == 14) {
@@ -217,21 +217,21 @@ class TestFaultMatrix : public QObject {
             } else if (at == 4) {
                 unit.eraseStatus[3] = 0;
             } else {
-                unit.analyser.RefuseRecord(unit.analyser.accepted.size(), 6);
+                unit.analyser.refuseRecord(unit.analyser.accepted.size(), 6);
             }
         };
-        bus.Strike(Fault(fault), at, restartMs);
+        bus.strike(Fault(fault), at, restartMs);
         test::TempFiles files;
         const std::string path =
-            files.Write("firmware.mq418", test::Joined(AnalyserLines(), "\r\n").toStdString());
+            files.write("firmware.mq418", test::joined(analyserLines(), "\r\n").toStdString());
         int64_t longest = 0;  // virtual time of the longest run
         auto run = [&] {
             test::ScriptedUser user;
             user.files = {path};
             user.answers = {UpdateUser::kYes};
-            const int64_t start = bus.rig.clock.MonotonicMs();
-            const AnalyserOutcome outcome = ActualitzarKx52Click(bus.rig.context, user);
-            longest = std::max(longest, bus.rig.clock.MonotonicMs() - start);
+            const int64_t start = bus.rig.clock.monotonicMs();
+            const AnalyserOutcome outcome = runAnalyserUpdate(bus.rig.context, user);
+            longest = std::max(longest, bus.rig.clock.monotonicMs() - start);
             return std::make_pair(outcome, user);
         };
         // A record sent again after its answer was lost is written twice, to the same place:
@@ -244,12 +244,12 @@ class TestFaultMatrix : public QObject {
                 }
             }
             const std::vector<std::vector<uint8_t>> tail(
-                accepted.end() - std::min(accepted.size(), AnalyserLines().size()), accepted.end());
+                accepted.end() - std::min(accepted.size(), analyserLines().size()), accepted.end());
             std::vector<std::vector<uint8_t>> expected;
-            for (const std::string& line : AnalyserLines()) {
-                expected.push_back(test::RecordOf(line));
+            for (const std::string& line : analyserLines()) {
+                expected.push_back(test::recordOf(line));
             }
-            return tail == expected && unit.analyser.corrected && !unit.analyser.Updating();
+            return tail == expected && unit.analyser.corrected && !unit.analyser.updating();
         };
 
         const auto [outcome, user] = run();
@@ -264,16 +264,16 @@ class TestFaultMatrix : public QObject {
                      user.doNotDisconnect.c_str());
             QVERIFY(user.okEnabled && !user.busy);
         }
-        QVERIFY(bus.other.Written().empty());
-        QVERIFY(!bus.rig.link.Held());
+        QVERIFY(bus.other.written().empty());
+        QVERIFY(!bus.rig.link.held());
         QVERIFY2(longest <= kBoundMs, qPrintable(QString("%1 ms").arg(longest)));
 
-        bus.Heal();
+        bus.heal();
         unit.analyser.corrected = false;
         const auto [again, retryUser] = run();
         QCOMPARE(again, AnalyserOutcome::Succeeded);
         QVERIFY(trueSuccess());
-        QVERIFY(bus.other.Written().empty());
+        QVERIFY(bus.other.written().empty());
     }
 
     void interfaceUpdate_data() {
@@ -290,21 +290,21 @@ class TestFaultMatrix : public QObject {
         const QString block = "Writing the block at 0x010C0 failed: ";
         const QString notBack = "The interface did not come back in its loader.";
         const QString noRestart = "The interface did not restart after the update";
-        AddRow("short write at the mode command", F::Short, 1, 1500, false, mode + shortWrite);
-        AddRow("vanished at the mode command", F::Vanish, 1, 1500, false, mode + gone);
-        AddRow("hung before the mode command", F::Hang, 1, 1500, false, noRestart);
-        AddRow("short write at an erase", F::Short, 50, 1500, false, erase + shortWrite);
-        AddRow("vanished at an erase", F::Vanish, 50, 1500, false, erase + gone);
-        AddRow("short write at a block", F::Short, 130, 1500, false, block + shortWrite);
-        AddRow("vanished at a block", F::Vanish, 130, 1500, false, block + gone);
-        AddRow("stops taking reports during the blocks", F::Hang, 100, 1500, false, noRestart);
-        AddRow("ignores the closing command", F::Hang, 141, 1500, false, noRestart);
-        AddRow("silent after its restart", F::Silent, 142, 1500, false, noRestart);
-        AddRow("garbage answer to the version request", F::Garbage, 142, 1500, true, {});
-        AddRow("late answer to the version request", F::LateUnder, 142, 1500, true, {});
-        AddRow("restart into the loader slower than the wait", F::SlowBack, 1, 5000, true, {});
-        AddRow("restart into the loader 11 s", F::SlowBack, 1, 11000, false, notBack);
-        AddRow("restart after the update slower than 10 s", F::SlowBack, 141, 10500, false,
+        addRow("short write at the mode command", F::Short, 1, 1500, false, mode + shortWrite);
+        addRow("vanished at the mode command", F::Vanish, 1, 1500, false, mode + gone);
+        addRow("hung before the mode command", F::Hang, 1, 1500, false, noRestart);
+        addRow("short write at an erase", F::Short, 50, 1500, false, erase + shortWrite);
+        addRow("vanished at an erase", F::Vanish, 50, 1500, false, erase + gone);
+        addRow("short write at a block", F::Short, 130, 1500, false, block + shortWrite);
+        addRow("vanished at a block", F::Vanish, 130, 1500, false, block + gone);
+        addRow("stops taking reports during the blocks", F::Hang, 100, 1500, false, noRestart);
+        addRow("ignores the closing command", F::Hang, 141, 1500, false, noRestart);
+        addRow("silent after its restart", F::Silent, 142, 1500, false, noRestart);
+        addRow("garbage answer to the version request", F::Garbage, 142, 1500, true, {});
+        addRow("late answer to the version request", F::LateUnder, 142, 1500, true, {});
+        addRow("restart into the loader slower than the wait", F::SlowBack, 1, 5000, true, {});
+        addRow("restart into the loader 11 s", F::SlowBack, 1, 11000, false, notBack);
+        addRow("restart after the update slower than 10 s", F::SlowBack, 141, 10500, false,
                noRestart);
     }
     void interfaceUpdate() {
@@ -316,26 +316,26 @@ class TestFaultMatrix : public QObject {
         Bus bus;
         sim::SimInstrument& unit = bus.rig.instrument;
         bus.refuseOrSlow = [&](Fault, int awayMs) { unit.restartMs = awayMs; };
-        bus.Strike(Fault(fault), at, restartMs);
+        bus.strike(Fault(fault), at, restartMs);
         test::TempFiles files;
-        const std::string path = files.Write("io.hex", InterfaceFile());
-        const HexParseResult parsed = parseIntelHex(InterfaceFile());
+        const std::string path = files.write("io.hex", interfaceFile());
+        const HexParseResult parsed = parseIntelHex(interfaceFile());
         QVERIFY(parsed.accepted());
         const HexImage& image = *parsed.image();
         int64_t longest = 0;  // virtual time of the longest run
         auto run = [&] {
             test::ScriptedUser user;
             user.answers = {UpdateUser::kYes};
-            bus.rig.state.CommandLinePath = path;
-            const int64_t start = bus.rig.clock.MonotonicMs();
-            Actualitzar(bus.rig.context, user);
-            longest = std::max(longest, bus.rig.clock.MonotonicMs() - start);
+            bus.rig.state.commandLinePath = path;
+            const int64_t start = bus.rig.clock.monotonicMs();
+            runInterfaceUpdate(bus.rig.context, user);
+            longest = std::max(longest, bus.rig.clock.monotonicMs() - start);
             return user;
         };
         const int completed = unit.loader.completed;
         auto trueSuccess = [&](int runs) {
             const std::vector<uint8_t>& flash = unit.loader.flash;
-            return unit.loader.completed == completed + runs && !unit.loader.InUpdateMode() &&
+            return unit.loader.completed == completed + runs && !unit.loader.inUpdateMode() &&
                    std::equal(image.bytes.begin() + 0x1000, image.bytes.begin() + 0x1200,
                               flash.begin() + 0x1000) &&
                    unit.loader.writesToUnerased == 0;
@@ -351,16 +351,16 @@ class TestFaultMatrix : public QObject {
                      user.doNotDisconnect.c_str());
             QVERIFY(user.okEnabled && !user.busy);
         }
-        QVERIFY(bus.other.Written().empty());
-        QVERIFY(!bus.rig.link.Held());
+        QVERIFY(bus.other.written().empty());
+        QVERIFY(!bus.rig.link.held());
         QVERIFY2(longest <= kBoundMs, qPrintable(QString("%1 ms").arg(longest)));
 
-        bus.Heal();
+        bus.heal();
         const int runs = unit.loader.completed - completed;
         const test::ScriptedUser retry = run();
         QCOMPARE(retry.status, std::string("Updated successfully"));
         QVERIFY(trueSuccess(runs + 1));
-        QVERIFY(bus.other.Written().empty());
+        QVERIFY(bus.other.written().empty());
     }
 };
 

@@ -12,12 +12,12 @@
 #include "ModalAnswerer.h"
 #include "SimTestPoints.h"
 #include "TestRig.h"
+#include "mainwindow/QtMessageSink.h"
+#include "mainwindow/Windows.h"
 #include "protocol/Exchanges.h"
-#include "shell/QtMessageSink.h"
-#include "shell/Windows.h"
-#include "testmode/AttenuatorBox.h"
-#include "testmode/TProves.h"
 #include "testmode/TestCommands.h"
+#include "testwindow/AttenuatorBox.h"
+#include "testwindow/HardwareTestWindow.h"
 
 using namespace mq;
 using testmode::Chip;
@@ -25,11 +25,11 @@ using testmode::Chip;
 Q_DECLARE_METATYPE(mq::testmode::Chip)
 
 namespace {
-std::vector<std::string> Since(const test::TestRig& rig, size_t from) {
+std::vector<std::string> since(const test::TestRig& rig, size_t from) {
     const auto& all = rig.instrument.commands;
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
 }
-QStringList Texts(const std::vector<std::string>& commands) {
+QStringList texts(const std::vector<std::string>& commands) {
     QStringList list;
     for (const std::string& c : commands) {
         list << QString::fromStdString(c);
@@ -41,10 +41,10 @@ QStringList Texts(const std::vector<std::string>& commands) {
 // opened while another was still up.
 class CountedBoxes : public MessageSink {
   public:
-    void Show(MessageIcon icon, const std::string& caption, const std::string& text) override {
+    void show(MessageIcon icon, const std::string& caption, const std::string& text) override {
         ++shown;
         deepest = std::max(deepest, ++open);
-        real_.Show(icon, caption, text);
+        real_.show(icon, caption, text);
         --open;
     }
     int shown = 0;
@@ -94,10 +94,10 @@ class TestHardwareTestWindow : public QObject {
         for (int i : checked) {
             marks[static_cast<size_t>(i)] = true;
         }
-        const std::string text = testmode::SignalCommand(chip, testmode::SignalBits(marks));
+        const std::string text = testmode::signalCommand(chip, testmode::signalBits(marks));
         QCOMPARE(QString::fromStdString(text), command);
         QCOMPARE(text.size(), size_t(11));
-        QCOMPARE(testmode::PrepareCommand(chip),
+        QCOMPARE(testmode::prepareCommand(chip),
                  std::string(chip == Chip::IC21 ? "*I240060000" : "*I242060000"));
     }
 
@@ -113,12 +113,12 @@ class TestHardwareTestWindow : public QObject {
     void attenuatorCommand() {
         QFETCH(int, value);
         QFETCH(QString, command);
-        QCOMPARE(QString::fromStdString(testmode::AttenuatorCommand(value)), command);
+        QCOMPARE(QString::fromStdString(testmode::attenuatorCommand(value)), command);
     }
 
     void window() {
         test::TestRig rig;
-        CreateWindows(rig.context);
+        createWindows(rig.context);
         QVERIFY(Proves->isHidden());
         QCOMPARE(Proves->windowTitle(), QString("Proves"));
         QCOMPARE(Proves->Label1->text(), QString("Senyals H/L (IC21)"));
@@ -147,7 +147,7 @@ class TestHardwareTestWindow : public QObject {
         QCOMPARE(Proves->AtenValue->value(), 0);
         // Creating the window sends nothing.
         QVERIFY(rig.instrument.commands.empty());
-        DestroyWindows();
+        destroyWindows();
     }
 
     void checkMarks_data() {
@@ -179,7 +179,7 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(QStringList, lastTwo);
         QFETCH(int, driven);
         test::TestRig rig;
-        TProves proves(rig.context);
+        HardwareTestWindow proves(rig.context);
         QListWidget* list = second ? proves.Senyals2 : proves.Senyals;
         for (int i : clicks) {
             QListWidgetItem* item = list->item(i);
@@ -187,9 +187,9 @@ class TestHardwareTestWindow : public QObject {
         }
         // Every change sends the preparatory command and the whole list.
         QCOMPARE(int(rig.instrument.commands.size()), 2 * int(clicks.size()));
-        QCOMPARE(Texts(Since(rig, rig.instrument.commands.size() - 2)), lastTwo);
-        QCOMPARE(int(rig.instrument.testPoints.Driven(second ? 0x42 : 0x40)), driven);
-        QCOMPARE(int(rig.instrument.testPoints.Driven(second ? 0x40 : 0x42)), 0);
+        QCOMPARE(texts(since(rig, rig.instrument.commands.size() - 2)), lastTwo);
+        QCOMPARE(int(rig.instrument.testPoints.driven(second ? 0x42 : 0x40)), driven);
+        QCOMPARE(int(rig.instrument.testPoints.driven(second ? 0x40 : 0x42)), 0);
         QVERIFY(rig.sink.shown.empty());
     }
 
@@ -216,10 +216,10 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(int, driven);
         QFETCH(QString, says);
         test::TestRig rig;
-        TProves proves(rig.context);
+        HardwareTestWindow proves(rig.context);
         std::unique_ptr<LinkHold> hold;
         if (how == "unplugged") {
-            rig.instrument.Unplug();
+            rig.instrument.unplug();
         } else if (how == "prepare") {
             rig.instrument.commandStatus["*I240060000"] = 0;
         } else if (how == "signals") {
@@ -230,28 +230,28 @@ class TestHardwareTestWindow : public QObject {
             hold = std::make_unique<LinkHold>(rig.link);
         }
         proves.Senyals->item(0)->setCheckState(Qt::Checked);
-        QCOMPARE(Texts(rig.instrument.commands), sent);
+        QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
         // The control keeps what the user gave it.
         QCOMPARE(proves.Senyals->item(0)->checkState(), Qt::Checked);
-        QCOMPARE(int(rig.instrument.testPoints.Driven(0x40)), driven);
+        QCOMPARE(int(rig.instrument.testPoints.driven(0x40)), driven);
         if (how == "unplugged" || how == "held") {
-            QVERIFY(rig.instrument.Written().empty());
+            QVERIFY(rig.instrument.written().empty());
         }
     }
 
     void attenuator() {
         test::TestRig rig;
-        TProves proves(rig.context);
+        HardwareTestWindow proves(rig.context);
         proves.AtenValue->setValue(4);
         proves.AtenValue->setValue(60);
         proves.AtenValue->stepUp();  // 60 + 2 is kept within 0..61
         QCOMPARE(proves.AtenValue->value(), 61);
         proves.AtenValue->setValue(0);
-        QCOMPARE(Texts(rig.instrument.commands), (QStringList{"*AT04", "*AT60", "*AT61", "*AT00"}));
-        QCOMPARE(rig.instrument.testPoints.Attenuator(), 0);
+        QCOMPARE(texts(rig.instrument.commands), (QStringList{"*AT04", "*AT60", "*AT61", "*AT00"}));
+        QCOMPARE(rig.instrument.testPoints.attenuator(), 0);
         QVERIFY(rig.sink.shown.empty());
     }
 
@@ -274,7 +274,7 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(int, value);
         QFETCH(int, refusals);
         test::TestRig rig;
-        TProves proves(rig.context);
+        HardwareTestWindow proves(rig.context);
         proves.show();
         proves.AtenValue->setValue(9);
         rig.instrument.commands.clear();
@@ -288,10 +288,10 @@ class TestHardwareTestWindow : public QObject {
         // Leaving the field.
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(proves.AtenValue, &out);
-        QCOMPARE(Texts(rig.instrument.commands), sent);
+        QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(proves.AtenValue->value(), value);
         QCOMPARE(proves.AtenValue->text(), QString::number(value));
-        QCOMPARE(rig.instrument.testPoints.Attenuator(), value);
+        QCOMPARE(rig.instrument.testPoints.attenuator(), value);
         QCOMPARE(int(rig.sink.shown.size()), refusals);
     }
 
@@ -318,9 +318,9 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(int, refusals);
         test::TestRig rig;
         CountedBoxes boxes;
-        Messages messages(boxes, rig.state.Texts);
+        Messages messages(boxes, rig.state.texts);
         AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
-        TProves proves(context);
+        HardwareTestWindow proves(context);
         proves.AtenValue->setValue(9);
         proves.show();
         proves.activateWindow();
@@ -328,14 +328,14 @@ class TestHardwareTestWindow : public QObject {
         proves.AtenValue->setFocus(Qt::OtherFocusReason);
         proves.AtenValue->selectAll();
         if (unplugged) {
-            rig.instrument.Unplug();
+            rig.instrument.unplug();
         } else {
             rig.instrument.testPoints.refuse = true;
         }
         rig.instrument.commands.clear();
         test::ModalAnswerer answerer;
         for (int i = 0; i < refusals; ++i) {
-            answerer.Expect("", [](QWidget* box) {
+            answerer.expect("", [](QWidget* box) {
                 qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
             });
         }
@@ -350,10 +350,10 @@ class TestHardwareTestWindow : public QObject {
         // The user leaves the field for the next control.
         QTest::keyClick(proves.AtenValue, Qt::Key_Tab);
         QVERIFY(!proves.AtenValue->hasFocus());
-        QCOMPARE(Texts(rig.instrument.commands), sent);
+        QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(boxes.shown, refusals);
         QCOMPARE(boxes.deepest, 1);
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
     }
 
@@ -361,7 +361,7 @@ class TestHardwareTestWindow : public QObject {
     // the window goes; that sends nothing.
     void destroyedWhileTyping() {
         test::TestRig rig;
-        auto proves = std::make_unique<TProves>(rig.context);
+        auto proves = std::make_unique<HardwareTestWindow>(rig.context);
         proves->show();
         proves->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(proves.get()));
@@ -370,7 +370,7 @@ class TestHardwareTestWindow : public QObject {
         QTest::keyClicks(proves->AtenValue, "70");
         QVERIFY(proves->AtenValue->hasFocus());
         proves.reset();
-        QCOMPARE(Texts(rig.instrument.commands), (QStringList{"*AT07", "*AT70"}));
+        QCOMPARE(texts(rig.instrument.commands), (QStringList{"*AT07", "*AT70"}));
         QCOMPARE(rig.sink.shown.size(), size_t(1));  // 70 is out of the attenuator's range
     }
 
@@ -393,18 +393,18 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(QString, command);
         QFETCH(int, status);
         sim::SimTestPoints points;
-        QVERIFY(sim::SimTestPoints::Handles(command.toStdString()));
-        QCOMPARE(int(points.Take(command.toStdString())), status);
+        QVERIFY(sim::SimTestPoints::handles(command.toStdString()));
+        QCOMPARE(int(points.take(command.toStdString())), status);
         QCOMPARE(int(points.taken.size()), status);
     }
 
     void otherI2cDevicesAreNotTestPoints() {
-        QVERIFY(!sim::SimTestPoints::Handles("*I2A00F8004E900501B011B340100700188"));
-        QVERIFY(!sim::SimTestPoints::Handles("*I244020100"));
-        QVERIFY(!sim::SimTestPoints::Handles("*RS2"));
+        QVERIFY(!sim::SimTestPoints::handles("*I2A00F8004E900501B011B340100700188"));
+        QVERIFY(!sim::SimTestPoints::handles("*I244020100"));
+        QVERIFY(!sim::SimTestPoints::handles("*RS2"));
         // Through the instrument: the analyser, not the test points, takes it.
         test::TestRig rig;
-        QCOMPARE(int(EnviaComanda(rig.link, "*I2A00F8004E900501B011B340100700188")), 1);
+        QCOMPARE(int(sendCommand(rig.link, "*I2A00F8004E900501B011B340100700188")), 1);
         QVERIFY(rig.instrument.analyser.corrected);
         QVERIFY(rig.instrument.testPoints.taken.empty());
     }

@@ -10,16 +10,16 @@
 #include "formats/TextFile.h"
 
 using namespace mq;
-using test::DataRecord;
-using test::HexFile;
-using test::HexRecord;
-using test::Ramp;
+using test::dataRecord;
+using test::hexFile;
+using test::hexRecord;
+using test::rampBytes;
 
 namespace {
 
 // A valid record of 43 data bytes: 97 characters, the longest that fits with its LF.
-std::string Record43() {
-    return DataRecord(0x1000, Ramp(43));
+std::string record43() {
+    return dataRecord(0x1000, rampBytes(43));
 }
 
 // The image of a file taken; a refused file leaves E at -1 and the image empty.
@@ -38,7 +38,7 @@ Loaded Load(const std::string& bytes) {
     return loaded;
 }
 
-std::string Fixture(const char* name) {
+std::string fixture(const char* name) {
     QFile f(QString(MQ_HEX_FIXTURES) + "/" + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
@@ -68,7 +68,7 @@ class TestIntelHex : public QObject {
         QFETCH(int, n);
         QFETCH(int, value);
         const std::string bytes = text.toStdString();
-        QCOMPARE(HexValue(bytes, n), value);
+        QCOMPARE(mq::hexValue(bytes, n), value);
     }
 
     // The pieces one file yields, joined by "|" (each piece with its LF shown as "\n").
@@ -104,16 +104,16 @@ class TestIntelHex : public QObject {
         QFETCH(QStringList, pieces);
         test::TempFiles files;
         TextFile file;
-        QVERIFY(file.Open(files.Write("f.hex", bytes.toStdString())));
+        QVERIFY(file.open(files.write("f.hex", bytes.toStdString())));
         for (int pass = 0; pass < 2; ++pass) {  // a rewound file reads the same again
             QStringList seen;
             std::string line;
-            while (file.NextPiece(line, 100)) {
+            while (file.nextPiece(line, 100)) {
                 seen << QString::fromStdString(line);
             }
             QCOMPARE(seen, pieces);
-            QVERIFY(!file.NextPiece(line, 100));  // the end stays the end
-            file.Rewind();
+            QVERIFY(!file.nextPiece(line, 100));  // the end stays the end
+            file.rewind();
         }
     }
 
@@ -122,7 +122,7 @@ class TestIntelHex : public QObject {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("reason");
-        const std::string data = DataRecord(0x1000, Ramp(16));
+        const std::string data = dataRecord(0x1000, rampBytes(16));
         const QByteArray record = QByteArray::fromStdString(data);
         const QByteArray end(":00000001FF");
         const QString noEnd = "has no end-of-file record: it may be cut short";
@@ -151,7 +151,7 @@ class TestIntelHex : public QObject {
             << record + "\r\n" + record + "\r\n:0400000001020304F0\r\n" + end << 3
             << "checksum 0xF0, expected 0xF2";
         QTest::newRow("lower case digits")
-            << QByteArray::fromStdString(DataRecord(0x1ABC, {0xAB, 0xCD, 0xEF})).toLower() + "\n"
+            << QByteArray::fromStdString(dataRecord(0x1ABC, {0xAB, 0xCD, 0xEF})).toLower() + "\n"
             << 1 << "'a' at column 5 is not an upper-case hexadecimal digit";
         // Digits are read as the interface loader's file reader reads them: anything else
         // counts as 0, and a line whose sum still comes right passes.
@@ -165,7 +165,7 @@ class TestIntelHex : public QObject {
             << 1 << "byte 0x09 at column 12 is not an upper-case hexadecimal digit";
         for (int type : {2, 3, 5, 6}) {
             QTest::addRow("type %02d with a right checksum", type)
-                << QByteArray::fromStdString(HexRecord(type, 0, {0x12, 0x34})) + "\n"
+                << QByteArray::fromStdString(hexRecord(type, 0, {0x12, 0x34})) + "\n"
                 << 1 << QString("record type %1 is not supported").arg(type, 2, 10, QChar('0'));
         }
         QTest::newRow("type 04") << QByteArray(":020000040001F9\n") << 0 << noEnd;
@@ -175,13 +175,13 @@ class TestIntelHex : public QObject {
         // 43 data bytes give 97 characters; a lone last digit 0 adds nothing to the sum. The
         // line buffer holds 98 characters with the line feed; the rest of a longer line comes
         // as a piece of its own, judged as a record of its own.
-        const QByteArray r43 = QByteArray::fromStdString(Record43());
+        const QByteArray r43 = QByteArray::fromStdString(record43());
         QTest::newRow("97 characters and LF") << r43 + "\n" << 0 << noEnd;
         QTest::newRow("98 characters and LF") << r43 + "0\n" << 0 << noEnd;
         QTest::newRow("99 characters and LF: the LF arrives alone") << r43 + "00\n" << 1 << longer;
         QTest::newRow("99 characters, last line without LF") << r43 + "00" << 0 << noEnd;
         QTest::newRow("44 data bytes (99 characters) and LF")
-            << QByteArray::fromStdString(DataRecord(0x1000, Ramp(44))) + "\n"
+            << QByteArray::fromStdString(dataRecord(0x1000, rampBytes(44))) + "\n"
             << 1 << longer;
         QTest::newRow("120 characters") << r43 + QByteArray(23, '0') + "\n" << 1 << longer;
         QTest::newRow("120 characters on line 2, no record")
@@ -231,9 +231,9 @@ class TestIntelHex : public QObject {
         QFETCH(int, end);
         std::vector<std::string> lines;
         for (int i = 0; i < records; ++i) {
-            lines.push_back(DataRecord(static_cast<uint16_t>(0x1000 + 16 * i), Ramp(16)));
+            lines.push_back(dataRecord(static_cast<uint16_t>(0x1000 + 16 * i), rampBytes(16)));
         }
-        QCOMPARE(Load(HexFile(lines)).end, int64_t(end));
+        QCOMPARE(Load(hexFile(lines)).end, int64_t(end));
     }
 
     // Each file ends with its end-of-file record and stores data: E and the last stored byte.
@@ -243,7 +243,7 @@ class TestIntelHex : public QObject {
         QTest::addColumn<qlonglong>("lastStored");
         QTest::addColumn<qlonglong>("outside");
         auto rec = [](uint16_t a, size_t n) {
-            return QString::fromStdString(DataRecord(a, Ramp(n)));
+            return QString::fromStdString(dataRecord(a, rampBytes(n)));
         };
         const QString end = ":00000001FF";
         QTest::newRow("below the area: not stored, raises E")
@@ -282,9 +282,9 @@ class TestIntelHex : public QObject {
     }
 
     void imageHoldsTheRecords() {
-        const Loaded loaded = Load(HexFile({":020000040001F9", DataRecord(0x0000, {0xAA, 0xBB}),
-                                            ":020000040000FA", DataRecord(0x1004, {0x11, 0x22}),
-                                            DataRecord(0x0FFE, {0x33, 0x44, 0x55, 0x66})}));
+        const Loaded loaded = Load(hexFile({":020000040001F9", dataRecord(0x0000, {0xAA, 0xBB}),
+                                            ":020000040000FA", dataRecord(0x1004, {0x11, 0x22}),
+                                            dataRecord(0x0FFE, {0x33, 0x44, 0x55, 0x66})}));
         std::vector<uint8_t> expected(kImageSize, 0);
         expected[0x10000] = 0xAA;
         expected[0x10001] = 0xBB;
@@ -296,7 +296,7 @@ class TestIntelHex : public QObject {
     void shortDataLineIsBounded() {
         // Eight bytes promised, three present, the last of them read as the checksum too: the
         // rest read as 0 (the LF included).
-        const Loaded loaded = Load(HexFile({":08100000ABCD70"}));
+        const Loaded loaded = Load(hexFile({":08100000ABCD70"}));
         QCOMPARE(loaded.image.bytes[0x1000], uint8_t(0xAB));
         QCOMPARE(loaded.image.bytes[0x1001], uint8_t(0xCD));
         QCOMPARE(loaded.image.bytes[0x1002], uint8_t(0x70));
@@ -306,8 +306,8 @@ class TestIntelHex : public QObject {
     }
 
     void imageIsClearedOnEachReading() {
-        Load(HexFile({DataRecord(0x1000, Ramp(8))}));
-        const Loaded second = Load(HexFile({DataRecord(0x2000, Ramp(8))}));
+        Load(hexFile({dataRecord(0x1000, rampBytes(8))}));
+        const Loaded second = Load(hexFile({dataRecord(0x2000, rampBytes(8))}));
         QCOMPARE(second.image.bytes[0x1000], uint8_t(0));
         QCOMPARE(second.image.bytes[0x2000], uint8_t(1));
     }
@@ -326,7 +326,7 @@ class TestIntelHex : public QObject {
         QFETCH(int, first);
         QFETCH(int, past);
         QFETCH(int, end);
-        const std::string text = Fixture(qPrintable(name));
+        const std::string text = fixture(qPrintable(name));
         QVERIFY(!text.empty());
         QVERIFY(parseIntelHex(text).accepted());
         const Loaded loaded = Load(text);
@@ -343,10 +343,10 @@ class TestIntelHex : public QObject {
     void openRefusesWhatIsNotAFile() {
         test::TempFiles files;
         TextFile file;
-        QVERIFY(!file.Open(files.Folder() + "/missing.hex"));
-        QVERIFY(!file.Open(files.Folder()));
-        QVERIFY(!file.Open(""));
-        QVERIFY(!file.IsOpen());
+        QVERIFY(!file.open(files.folder() + "/missing.hex"));
+        QVERIFY(!file.open(files.folder()));
+        QVERIFY(!file.open(""));
+        QVERIFY(!file.isOpen());
     }
 };
 

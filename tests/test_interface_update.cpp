@@ -11,14 +11,14 @@
 #include "TestRig.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
-#include "update/Actualitzar.h"
 #include "update/InterfaceLoader.h"
+#include "update/InterfaceUpdate.h"
 
 using namespace mq;
-using test::DataRecord;
-using test::HexFile;
-using test::HexRecord;
-using test::Ramp;
+using test::dataRecord;
+using test::hexFile;
+using test::hexRecord;
+using test::rampBytes;
 
 namespace {
 
@@ -34,18 +34,18 @@ struct Step1 {
     test::ScriptedUser user;
     test::TempFiles files;
 
-    Step1() { rig.instrument.SetClock(&rig.clock); }
-    void Run() { Actualitzar(rig.context, user); }
-    std::vector<HidReport> Written() const { return rig.instrument.Written(); }
-    const sim::SimLoader& Loader() const { return rig.instrument.loader; }
+    Step1() { rig.instrument.setClock(&rig.clock); }
+    void Run() { runInterfaceUpdate(rig.context, user); }
+    std::vector<HidReport> written() const { return rig.instrument.written(); }
+    const sim::SimLoader& loader() const { return rig.instrument.loader; }
     // "caption|text" of each message, the files' folder written as <folder>.
-    std::vector<std::string> Shown() const {
+    std::vector<std::string> shown() const {
         std::vector<std::string> texts;
         for (const test::ShownMessage& m : rig.sink.shown) {
             std::string text = m.caption + "|" + m.text;
-            const size_t at = text.find(files.Folder());
+            const size_t at = text.find(files.folder());
             if (at != std::string::npos) {
-                text.replace(at, files.Folder().size(), "<folder>");
+                text.replace(at, files.folder().size(), "<folder>");
             }
             texts.push_back(text);
         }
@@ -54,21 +54,21 @@ struct Step1 {
 };
 
 // 32-byte records every 64 bytes from 0x1000 to 0x1F80, then one at 0x1FE0: E = 0x2000.
-std::vector<std::string> RecordsEndingAt0x2000() {
+std::vector<std::string> recordsEndingAt0x2000() {
     std::vector<std::string> lines;
     for (uint16_t a = 0x1000; a <= 0x1F80; a += 64) {
-        lines.push_back(DataRecord(a, Ramp(32, static_cast<uint8_t>(a >> 6))));
+        lines.push_back(dataRecord(a, rampBytes(32, static_cast<uint8_t>(a >> 6))));
     }
-    lines.push_back(DataRecord(0x1FE0, Ramp(32, 0x80)));
+    lines.push_back(dataRecord(0x1FE0, rampBytes(32, 0x80)));
     return lines;
 }
 
-std::string FileEndingAt0x2000() {
-    return HexFile(RecordsEndingAt0x2000());
+std::string fileEndingAt0x2000() {
+    return hexFile(recordsEndingAt0x2000());
 }
 
 // The records one a line, with no end-of-file record: a copy cut short.
-std::string WithoutEndRecord(const std::vector<std::string>& records) {
+std::string withoutEndRecord(const std::vector<std::string>& records) {
     std::string text;
     for (const std::string& r : records) {
         text += r + "\n";
@@ -77,18 +77,18 @@ std::string WithoutEndRecord(const std::vector<std::string>& records) {
 }
 
 // Four 16-byte records at 0x1000..0x1030: E = 0x1030.
-std::string FileEndingAt0x1030() {
+std::string fileEndingAt0x1030() {
     std::vector<std::string> lines;
     for (uint16_t a = 0x1000; a <= 0x1030; a += 16) {
-        lines.push_back(DataRecord(a, Ramp(16, static_cast<uint8_t>(a))));
+        lines.push_back(dataRecord(a, rampBytes(16, static_cast<uint8_t>(a))));
     }
-    return HexFile(lines);
+    return hexFile(lines);
 }
 
 // The image Step 1 takes from the file at `path`; an empty one when the file is refused.
-HexImage ImageOf(const std::string& path) {
+HexImage imageOf(const std::string& path) {
     TextFile file;
-    if (file.Open(path)) {
+    if (file.open(path)) {
         const HexParseResult parsed = parseIntelHex(file.text());
         if (const HexImage* image = parsed.image()) {
             return *image;
@@ -98,7 +98,7 @@ HexImage ImageOf(const std::string& path) {
 }
 
 // The block addresses the data reports carried, in order.
-std::vector<uint32_t> BlocksSent(const std::vector<HidReport>& reports) {
+std::vector<uint32_t> blocksSent(const std::vector<HidReport>& reports) {
     std::vector<uint32_t> blocks;
     for (const HidReport& r : reports) {
         if (r[1] == loader::kFirstHalf) {
@@ -108,7 +108,7 @@ std::vector<uint32_t> BlocksSent(const std::vector<HidReport>& reports) {
     return blocks;
 }
 
-std::vector<uint32_t> Blocks(uint32_t from, uint32_t last) {
+std::vector<uint32_t> blockList(uint32_t from, uint32_t last) {
     std::vector<uint32_t> blocks;
     for (uint32_t b = from; b <= last; b += 64) {
         blocks.push_back(b);
@@ -118,7 +118,7 @@ std::vector<uint32_t> Blocks(uint32_t from, uint32_t last) {
 }
 
 // The flash holds the image in every block sent, erased bytes elsewhere in pages 4..126.
-void CheckFlash(const sim::SimLoader& loader, const HexImage& image,
+void checkFlash(const sim::SimLoader& loader, const HexImage& image,
                 const std::vector<uint32_t>& blocks) {
     std::vector<uint8_t> expected(sim::SimLoader::kFlashSize, sim::SimLoader::kOldFirmware);
     std::fill(expected.begin() + 4 * 1024, expected.begin() + 127 * 1024, 0xFF);
@@ -136,31 +136,31 @@ class TestInterfaceUpdate : public QObject {
   private slots:
     void wholeRunEndingAt0x2000() {
         Step1 s;
-        const std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        const std::string path = s.files.write("io.hex", fileEndingAt0x2000());
         s.user.files = {path};
         s.user.answers = {1};
-        s.rig.state.ProgramFolder = "/opt/mq418/";
+        s.rig.state.programFolder = "/opt/mq418/";
         // What the run does while only the mode command has gone out: the restart wait.
         QStringList restartWait;
         int64_t lastSleep = 0;
         s.rig.clock.onSleep = [&](int64_t now) {
-            if (s.Written().size() == 1) {
+            if (s.written().size() == 1) {
                 restartWait << QString("sleep %1").arg(now - lastSleep);
             }
             lastSleep = now;
         };
         s.rig.pump.onPump = [&] {
-            if (s.Written().size() == 1) {
+            if (s.written().size() == 1) {
                 restartWait << "pump";
             }
         };
         s.Run();
 
-        const std::vector<HidReport> reports = s.Written();
+        const std::vector<HidReport> reports = s.written();
         QCOMPARE(reports.size(), size_t(256));
         // Updated only once the restarted interface answers its version request.
-        QVERIFY(reports[255] == CommandReport(op::kVersion));
-        const HexImage image = ImageOf(path);
+        QVERIFY(reports[255] == commandReport(op::kVersion));
+        const HexImage image = imageOf(path);
         // The mode command, alone in a fresh buffer.
         HidReport mode{};
         mode[1] = 8;
@@ -174,8 +174,8 @@ class TestInterfaceUpdate : public QObject {
             QVERIFY2(reports[n - 3] == erase, qPrintable(QString::number(n)));
         }
         // 64 blocks from 0x1040 to 0x2000 (the last begins at E), then 0x1000.
-        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x2000);
-        QCOMPARE(BlocksSent(reports), blocks);
+        const std::vector<uint32_t> blocks = blockList(0x1040, 0x2000);
+        QCOMPARE(blocksSent(reports), blocks);
         for (size_t k = 0; k < blocks.size(); ++k) {
             const HidReport& first = reports[124 + 2 * k];
             const HidReport& second = reports[125 + 2 * k];
@@ -203,8 +203,8 @@ class TestInterfaceUpdate : public QObject {
                 QCOMPARE(r[i], uint8_t(0));
             }
         }
-        CheckFlash(s.Loader(), image, blocks);
-        QCOMPARE(s.Loader().completed, 1);
+        checkFlash(s.loader(), image, blocks);
+        QCOMPARE(s.loader().completed, 1);
 
         // What the user saw.
         QCOMPARE(s.user.dialogFolder, std::string("/opt/mq418/VERSION/"));
@@ -213,13 +213,13 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
         QCOMPARE(s.user.version, std::string("IO 2.14"));
         QCOMPARE(s.user.confirmNote, std::string());
-        QCOMPARE(s.user.bar.Minimum(), 0);
-        QCOMPARE(s.user.bar.Maximum(), 4096);
+        QCOMPARE(s.user.bar.minimum(), 0);
+        QCOMPARE(s.user.bar.maximum(), 4096);
         QCOMPARE(s.user.steps, std::vector<int>(65, 64));
-        QCOMPARE(s.user.bar.Position(), 4096);
+        QCOMPARE(s.user.bar.position(), 4096);
         QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.busy);
         QVERIFY(s.rig.sink.shown.empty());
-        QVERIFY(s.rig.state.EsInterficie);
+        QVERIFY(s.rig.state.confirmingInterface);
         // The restart wait: 40 slices of 100 ms, each followed by pumping; one pump before the
         // check, one after the window is shown, one after every block.
         QStringList slices;
@@ -231,8 +231,8 @@ class TestInterfaceUpdate : public QObject {
         // Then the closing restart: a search every 250 ms until the interface is back, 1.5 s.
         QCOMPARE(s.rig.clock.slept, int64_t(4000 + 1500));
         QCOMPARE(s.rig.pump.count, 2 + 40 + 65 + 6);
-        QVERIFY(!s.rig.link.Held());
-        QVERIFY(!s.rig.state.UpdateRunning);
+        QVERIFY(!s.rig.link.held());
+        QVERIFY(!s.rig.state.updateRunning);
     }
 
     // Below 0x1040 only the block at 0x1000 goes, and the bar ends full, also when E is below
@@ -240,34 +240,34 @@ class TestInterfaceUpdate : public QObject {
     void onlyTheFirstBlock_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("barMax");
-        QTest::newRow("E = 0x1030") << QByteArray::fromStdString(FileEndingAt0x1030()) << 48;
+        QTest::newRow("E = 0x1030") << QByteArray::fromStdString(fileEndingAt0x1030()) << 48;
         QTest::newRow("one byte at 0x1000: E = 0x1001")
-            << QByteArray::fromStdString(HexFile({DataRecord(0x1000, {0x5A})})) << 1;
+            << QByteArray::fromStdString(hexFile({dataRecord(0x1000, {0x5A})})) << 1;
         // The record at 0x1000 begins at E and leaves it there: the range would have no width.
         QTest::newRow("E = 0x1000, data in its block")
-            << QByteArray::fromStdString(
-                   HexFile({DataRecord(0x0FF0, Ramp(16)), DataRecord(0x1000, Ramp(16, 0x40))}))
+            << QByteArray::fromStdString(hexFile(
+                   {dataRecord(0x0FF0, rampBytes(16)), dataRecord(0x1000, rampBytes(16, 0x40))}))
             << 64;
     }
     void onlyTheFirstBlock() {
         QFETCH(QByteArray, file);
         QFETCH(int, barMax);
         Step1 s;
-        const std::string path = s.files.Write("io.hex", file.toStdString());
-        s.rig.state.CommandLinePath = path;
+        const std::string path = s.files.write("io.hex", file.toStdString());
+        s.rig.state.commandLinePath = path;
         s.user.answers = {1};
         s.Run();
-        const std::vector<HidReport> reports = s.Written();
+        const std::vector<HidReport> reports = s.written();
         QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1 + 1));
-        QCOMPARE(BlocksSent(reports), std::vector<uint32_t>{0x1000});
-        QCOMPARE(s.user.bar.Minimum(), 0);
-        QCOMPARE(s.user.bar.Maximum(), barMax);
+        QCOMPARE(blocksSent(reports), std::vector<uint32_t>{0x1000});
+        QCOMPARE(s.user.bar.minimum(), 0);
+        QCOMPARE(s.user.bar.maximum(), barMax);
         QCOMPARE(s.user.steps, std::vector<int>{64});
-        QCOMPARE(s.user.bar.Position(), barMax);  // full after its one step
-        CheckFlash(s.Loader(), ImageOf(path), {0x1000});
+        QCOMPARE(s.user.bar.position(), barMax);  // full after its one step
+        checkFlash(s.loader(), imageOf(path), {0x1000});
         QCOMPARE(s.user.status, std::string("Updated successfully"));
         QCOMPARE(s.user.dialogShown, 0);
-        QVERIFY(s.rig.state.CommandLinePath.empty());
+        QVERIFY(s.rig.state.commandLinePath.empty());
     }
 
     // A common tool's 43-byte records: the last begins at E and runs into the next block.
@@ -275,25 +275,25 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         QFile fixture(QString(MQ_HEX_FIXTURES) + "/records43.hex");
         QVERIFY(fixture.open(QIODevice::ReadOnly));
-        const std::string path = s.files.Write("io.hex", fixture.readAll().toStdString());
+        const std::string path = s.files.write("io.hex", fixture.readAll().toStdString());
         s.user.files = {path};
         s.user.answers = {1};
         s.Run();
-        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x1100);
-        QCOMPARE(BlocksSent(s.Written()), blocks);
-        const HexImage image = ImageOf(path);
-        CheckFlash(s.Loader(), image, blocks);
-        QCOMPARE(s.Loader().flash[0x1101], uint8_t('r'));  // the last stored byte arrived
-        QCOMPARE(s.user.bar.Maximum(), 0x101);
-        QCOMPARE(s.user.bar.Position(), 0x101);
+        const std::vector<uint32_t> blocks = blockList(0x1040, 0x1100);
+        QCOMPARE(blocksSent(s.written()), blocks);
+        const HexImage image = imageOf(path);
+        checkFlash(s.loader(), image, blocks);
+        QCOMPARE(s.loader().flash[0x1101], uint8_t('r'));  // the last stored byte arrived
+        QCOMPARE(s.user.bar.maximum(), 0x101);
+        QCOMPARE(s.user.bar.position(), 0x101);
     }
 
     // The file replaced on disk by a copy cut short while the confirmation is open: what is
     // sent is the image that was checked.
     void fileReplacedAfterTheCheck() {
         Step1 s;
-        const std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
-        const HexImage checked = ImageOf(path);
+        const std::string path = s.files.write("io.hex", fileEndingAt0x2000());
+        const HexImage checked = imageOf(path);
         struct Replacing : test::ScriptedUser {
             std::function<void()> onConfirm;
             int Confirm() override {
@@ -303,18 +303,18 @@ class TestInterfaceUpdate : public QObject {
         };
         Replacing user;
         user.onConfirm = [&] {
-            std::vector<std::string> records = RecordsEndingAt0x2000();
+            std::vector<std::string> records = recordsEndingAt0x2000();
             records.resize(records.size() / 2);
-            s.files.Write("io.hex", WithoutEndRecord(records));
+            s.files.write("io.hex", withoutEndRecord(records));
         };
         user.files = {path};
         user.answers = {1};
-        Actualitzar(s.rig.context, user);
-        QVERIFY(ImageOf(path).bytes != checked.bytes);  // the file did change: it is refused now
+        runInterfaceUpdate(s.rig.context, user);
+        QVERIFY(imageOf(path).bytes != checked.bytes);  // the file did change: it is refused now
         QCOMPARE(user.status, std::string("Updated successfully"));
-        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x2000);
-        QCOMPARE(BlocksSent(s.Written()), blocks);
-        CheckFlash(s.Loader(), checked, blocks);
+        const std::vector<uint32_t> blocks = blockList(0x1040, 0x2000);
+        QCOMPARE(blocksSent(s.written()), blocks);
+        checkFlash(s.loader(), checked, blocks);
     }
 
     void blockPlan_data() {
@@ -344,7 +344,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(qlonglong, last);
         QFETCH(int, barMaximum);
         QFETCH(int, blocks);
-        const BlockPlan plan = PlanBlocks(end, lastStored);
+        const BlockPlan plan = planBlocks(end, lastStored);
         QCOMPARE(plan.last, int64_t(last));
         QCOMPARE(plan.barMaximum, barMaximum);
         QCOMPARE(plan.blocks, blocks);
@@ -355,37 +355,37 @@ class TestInterfaceUpdate : public QObject {
     void imageToTheEndOfTheArea() {
         Step1 s;
         std::vector<std::string> lines = {":020000040001F9"};
-        lines.push_back(DataRecord(0xFFF0, Ramp(16, 0x40)));  // up to 0x1FFFF
-        lines.push_back(DataRecord(0xFFF1, Ramp(16)));        // A + N = 0x20001: E only
-        const std::string path = s.files.Write("io.hex", HexFile(lines));
+        lines.push_back(dataRecord(0xFFF0, rampBytes(16, 0x40)));  // up to 0x1FFFF
+        lines.push_back(dataRecord(0xFFF1, rampBytes(16)));        // A + N = 0x20001: E only
+        const std::string path = s.files.write("io.hex", hexFile(lines));
         s.user.files = {path};
         s.user.answers = {1};
         s.Run();
-        const std::vector<uint32_t> sent = BlocksSent(s.Written());
+        const std::vector<uint32_t> sent = blocksSent(s.written());
         QCOMPARE(sent.size(), size_t(1984));
         QCOMPARE(sent[sent.size() - 2], uint32_t(0x1FFC0));
-        QCOMPARE(s.Loader().flash[0x1FFFF], uint8_t(0x4F));
-        QCOMPARE(s.user.bar.Position(), s.user.bar.Maximum());
+        QCOMPARE(s.loader().flash[0x1FFFF], uint8_t(0x4F));
+        QCOMPARE(s.user.bar.position(), s.user.bar.maximum());
     }
 
     // A record far past the image raises E beyond it: the blocks stop with the stored data,
     // and the last flash page, which the update does not erase, receives nothing.
     void endPastTheImageStopsAtTheData() {
         Step1 s;
-        std::vector<std::string> lines = RecordsEndingAt0x2000();
-        lines.push_back(test::HexRecord(4, 0, {0x00, 0x03}));
-        lines.push_back(DataRecord(0x0000, Ramp(16)));  // at 0x30000: E = 0x30010
-        const std::string path = s.files.Write("io.hex", HexFile(lines));
+        std::vector<std::string> lines = recordsEndingAt0x2000();
+        lines.push_back(test::hexRecord(4, 0, {0x00, 0x03}));
+        lines.push_back(dataRecord(0x0000, rampBytes(16)));  // at 0x30000: E = 0x30010
+        const std::string path = s.files.write("io.hex", hexFile(lines));
         s.user.files = {path};
         s.user.answers = {1};
         s.Run();
         QCOMPARE(s.user.status, std::string("Updated successfully"));
-        const std::vector<uint32_t> blocks = Blocks(0x1040, 0x1FC0);
-        QCOMPARE(BlocksSent(s.Written()), blocks);
-        CheckFlash(s.Loader(), ImageOf(path), blocks);
-        QCOMPARE(s.Loader().writesToUnerased, 0);
-        QCOMPARE(s.user.bar.Maximum(), 0xFFF);
-        QCOMPARE(s.user.bar.Position(), s.user.bar.Maximum());
+        const std::vector<uint32_t> blocks = blockList(0x1040, 0x1FC0);
+        QCOMPARE(blocksSent(s.written()), blocks);
+        checkFlash(s.loader(), imageOf(path), blocks);
+        QCOMPARE(s.loader().writesToUnerased, 0);
+        QCOMPARE(s.user.bar.maximum(), 0xFFF);
+        QCOMPARE(s.user.bar.position(), s.user.bar.maximum());
     }
 
     // Every way out: what the user sees, the file name kept or not, the progress window.
@@ -468,57 +468,57 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(int, reports);
         QFETCH(bool, wasBusy);
         Step1 s;
-        std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        std::string path = s.files.write("io.hex", fileEndingAt0x2000());
         int busyOn = 0;
         struct BusyCount : test::ScriptedUser {
             int* on;
-            void SetBusy(bool b) override {
+            void setBusy(bool b) override {
                 *on += b ? 1 : 0;
-                ScriptedUser::SetBusy(b);
+                ScriptedUser::setBusy(b);
             }
         };
         BusyCount user;
         user.on = &busyOn;
         user.answers = {1};
         if (situation == "unplugged") {
-            s.rig.instrument.Unplug();
+            s.rig.instrument.unplug();
         } else if (situation == "upper") {
-            path = s.files.Write("io.HEX", FileEndingAt0x2000());
+            path = s.files.write("io.HEX", fileEndingAt0x2000());
         } else if (situation == "missing") {
-            path = s.files.Folder() + "/absent.hex";
+            path = s.files.folder() + "/absent.hex";
         } else if (situation == "folder") {
-            path = s.files.Folder() + "/dir.hex";
+            path = s.files.folder() + "/dir.hex";
             QVERIFY(QDir().mkdir(QString::fromStdString(path)));
         } else if (situation == "fifo") {
-            path = s.files.Folder() + "/pipe.hex";
+            path = s.files.folder() + "/pipe.hex";
             QCOMPARE(mkfifo(path.c_str(), 0600), 0);
         } else if (situation == "huge") {
             QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
         } else if (situation == "badsum") {
-            path = s.files.Write("io.hex", ":0400000001020304F0\n");
+            path = s.files.write("io.hex", ":0400000001020304F0\n");
         } else if (situation == "noend") {
-            std::vector<std::string> records = RecordsEndingAt0x2000();
+            std::vector<std::string> records = recordsEndingAt0x2000();
             records.resize(records.size() / 2);
-            path = s.files.Write("io.hex", WithoutEndRecord(records));
+            path = s.files.write("io.hex", withoutEndRecord(records));
         } else if (situation == "nodata") {
-            path = s.files.Write("io.hex", HexFile({}));
+            path = s.files.write("io.hex", hexFile({}));
         } else if (situation == "declined") {
             user.answers = {2};
         } else if (situation == "failmode") {
-            s.rig.instrument.TakeShortWrites(1);
+            s.rig.instrument.takeShortWrites(1);
         } else if (situation == "failerase") {
-            s.rig.instrument.VanishAfter(1 + 9);  // gone at the tenth erase report
+            s.rig.instrument.vanishAfter(1 + 9);  // gone at the tenth erase report
         } else if (situation == "failblock") {
-            s.rig.instrument.VanishAfter(1 + 123 + 2);
+            s.rig.instrument.vanishAfter(1 + 123 + 2);
         } else if (situation == "failclose") {
-            s.rig.instrument.VanishAfter(1 + 123 + 130);
+            s.rig.instrument.vanishAfter(1 + 123 + 130);
         } else if (situation == "slowrestart") {
             s.rig.instrument.restartMs = 5000;
         } else if (situation == "norestart") {
             s.rig.instrument.restartMs = 10001;
         }
-        s.rig.state.CommandLinePath = path;
-        Actualitzar(s.rig.context, user);
+        s.rig.state.commandLinePath = path;
+        runInterfaceUpdate(s.rig.context, user);
 
         const QString again = " The interface holds no whole firmware: run Step 1 again.";
         const QMap<QString, QString> reasons = {
@@ -540,15 +540,15 @@ class TestInterfaceUpdate : public QObject {
              "The interface did not come back in its loader. Nothing was erased: unplug the "
              "MQ-418, plug it in again and run Step 1 again."},
         };
-        const std::vector<std::string> shown = s.Shown();
+        const std::vector<std::string> shown = s.shown();
         QCOMPARE(shown.size(), size_t(message.isEmpty() ? 0 : 1));
         if (!message.isEmpty()) {
             QCOMPARE(QString::fromStdString(shown[0]), message);
         }
         QCOMPARE(user.progressShown, progress);
         QCOMPARE(QString::fromStdString(user.status), status);
-        QCOMPARE(s.rig.state.CommandLinePath == path, pathKept);
-        QCOMPARE(int(s.Written().size()), reports);
+        QCOMPARE(s.rig.state.commandLinePath == path, pathKept);
+        QCOMPARE(int(s.written().size()), reports);
         QVERIFY(!user.busy);  // restored on every way out
         QCOMPARE(busyOn > 0, wasBusy);
         QCOMPARE(user.dialogShown, 0);
@@ -556,10 +556,10 @@ class TestInterfaceUpdate : public QObject {
             QVERIFY(!user.barVisible);
             QVERIFY(user.okEnabled);
             QCOMPARE(QString::fromStdString(user.doNotDisconnect), reasons.value(situation));
-            QCOMPARE(s.Loader().completed, 0);  // no closing command after a failure
-            QVERIFY(s.Written().back()[1] != 8 || s.Written().size() == 1);
+            QCOMPARE(s.loader().completed, 0);  // no closing command after a failure
+            QVERIFY(s.written().back()[1] != 8 || s.written().size() == 1);
         }
-        QVERIFY(!s.rig.link.Held());
+        QVERIFY(!s.rig.link.held());
     }
 
     void cancelledDialogSendsNothing() {
@@ -568,7 +568,7 @@ class TestInterfaceUpdate : public QObject {
         s.Run();
         QCOMPARE(s.user.dialogShown, 1);
         QCOMPARE(s.user.confirmations, 0);
-        QVERIFY(s.Written().empty());
+        QVERIFY(s.written().empty());
         QVERIFY(s.rig.sink.shown.empty());
         QVERIFY(!s.user.progressShown);
     }
@@ -586,7 +586,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(QString, name);
         QFETCH(bool, accepted);
         Step1 s;
-        s.user.files = {s.files.Write(name.toStdString(), FileEndingAt0x1030())};
+        s.user.files = {s.files.write(name.toStdString(), fileEndingAt0x1030())};
         s.user.answers = {2};
         s.Run();
         QCOMPARE(s.user.confirmations, accepted ? 1 : 0);
@@ -597,46 +597,46 @@ class TestInterfaceUpdate : public QObject {
     // without the dialog.
     void declinedKeepsTheCommandLineFile() {
         Step1 s;
-        const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());
-        s.rig.state.CommandLinePath = path;
+        const std::string path = s.files.write("io.hex", fileEndingAt0x1030());
+        s.rig.state.commandLinePath = path;
         s.user.answers = {2, 1};
         s.Run();
-        QVERIFY(s.Written().empty());
-        QCOMPARE(s.rig.state.CommandLinePath, path);
+        QVERIFY(s.written().empty());
+        QCOMPARE(s.rig.state.commandLinePath, path);
         s.Run();
         QCOMPARE(s.user.dialogShown, 0);
         QCOMPARE(s.user.confirmations, 2);
-        QCOMPARE(s.Loader().completed, 1);
-        QVERIFY(s.rig.state.CommandLinePath.empty());
+        QCOMPARE(s.loader().completed, 1);
+        QVERIFY(s.rig.state.commandLinePath.empty());
     }
 
     // A failed erase, OK, then a new Step 1 starts from the search: file, check, confirmation.
     void newStartAfterAFailure() {
         Step1 s;
-        const std::string path = s.files.Write("io.hex", FileEndingAt0x2000());
+        const std::string path = s.files.write("io.hex", fileEndingAt0x2000());
         s.user.files = {path, path};
         s.user.answers = {1, 1};
         s.rig.clock.onSleep = [&](int64_t now) {
             if (now == 3900) {
-                s.rig.instrument.TakeShortWrites(1);  // after the restart: the first erase
+                s.rig.instrument.takeShortWrites(1);  // after the restart: the first erase
             }
         };
         s.Run();
         QCOMPARE(s.user.status, std::string("Updating failed"));
-        QCOMPARE(int(s.Written().size()), 2);
+        QCOMPARE(int(s.written().size()), 2);
         s.rig.clock.onSleep = nullptr;
-        s.rig.clock.SleepMs(2000);  // the interface is back from its restart
-        const int opens = s.rig.bus.OpenCount();
-        s.rig.instrument.ClearLog();
+        s.rig.clock.sleepMs(2000);  // the interface is back from its restart
+        const int opens = s.rig.bus.openCount();
+        s.rig.instrument.clearLog();
         s.Run();
         // The first search, the one after the restart into the loader, the one that finds the
         // updated interface back.
-        QCOMPARE(s.rig.bus.OpenCount(), opens + 3);
+        QCOMPARE(s.rig.bus.openCount(), opens + 3);
         QCOMPARE(s.user.dialogShown, 2);
         QCOMPARE(s.user.confirmations, 2);
         QCOMPARE(s.user.statusHistory.back(), std::string("Updated successfully"));
         QVERIFY(s.user.barVisible);
-        QCOMPARE(int(s.Written().size()), 256);
+        QCOMPARE(int(s.written().size()), 256);
     }
 
     // Files refused for what they hold, before the confirmation: a line that is no record the
@@ -645,21 +645,21 @@ class TestInterfaceUpdate : public QObject {
     void noEndOfFileRecord_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("says");
-        const std::string twoRecords =
-            WithoutEndRecord({DataRecord(0x1000, Ramp(16)), DataRecord(0x1040, Ramp(16, 0x80))});
+        const std::string twoRecords = withoutEndRecord(
+            {dataRecord(0x1000, rampBytes(16)), dataRecord(0x1040, rampBytes(16, 0x80))});
         const QString line =
             "Line %1 of <folder>/io.hex is not an Intel HEX record the "
             "interface can take: %2. Nothing was sent to the MQ-418.";
-        const std::string record = DataRecord(0x1000, Ramp(16));
+        const std::string record = dataRecord(0x1000, rampBytes(16));
         QTest::newRow("wrong checksum on line 3, CRLF")
             << QByteArray::fromStdString(record + "\r\n" + record + "\r\n:0400000001020304F0\r\n" +
                                          test::kEndRecord + "\r\n")
             << line.arg(3).arg("checksum 0xF0, expected 0xF2");
         QTest::newRow("record type 03")
-            << QByteArray::fromStdString(HexFile({record, HexRecord(3, 0, {0, 0, 0x10, 0})}))
+            << QByteArray::fromStdString(hexFile({record, hexRecord(3, 0, {0, 0, 0x10, 0})}))
             << line.arg(2).arg("record type 03 is not supported");
         QTest::newRow("a line longer than the reading buffer")
-            << QByteArray::fromStdString(HexFile({DataRecord(0x1000, Ramp(44))}))
+            << QByteArray::fromStdString(hexFile({dataRecord(0x1000, rampBytes(44))}))
             << line.arg(1).arg("it is longer than 98 characters");
         QTest::newRow("a blank line before the end record")
             << QByteArray::fromStdString(record + "\n\n" + test::kEndRecord + "\n")
@@ -671,31 +671,32 @@ class TestInterfaceUpdate : public QObject {
             << QByteArray::fromStdString(twoRecords) << kNoEndRecord;
         QTest::newRow("empty file") << QByteArray() << kNoEndRecord;
         QTest::newRow("nothing but the end record")
-            << QByteArray::fromStdString(HexFile({})) << kNoData;
+            << QByteArray::fromStdString(hexFile({})) << kNoData;
         QTest::newRow("data only below 0x1000")
-            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16))})) << kNoData;
+            << QByteArray::fromStdString(hexFile({dataRecord(0x0FF0, rampBytes(16))})) << kNoData;
         QTest::newRow("data only after the end record")
             << QByteArray::fromStdString(test::kEndRecord + "\n" + twoRecords) << kNoData;
         QTest::newRow("a record running past the image")
-            << QByteArray::fromStdString(HexFile({":020000040001F9", DataRecord(0xFFF1, Ramp(16))}))
+            << QByteArray::fromStdString(
+                   hexFile({":020000040001F9", dataRecord(0xFFF1, rampBytes(16))}))
             << kNoData;
     }
     void noEndOfFileRecord() {
         QFETCH(QByteArray, file);
         QFETCH(QString, says);
         Step1 s;
-        const std::string path = s.files.Write("io.hex", file.toStdString());
-        s.rig.state.CommandLinePath = path;
+        const std::string path = s.files.write("io.hex", file.toStdString());
+        s.rig.state.commandLinePath = path;
         s.user.answers = {1};
         s.Run();
-        QCOMPARE(s.Shown(), std::vector<std::string>{"Warning!|" + says.toStdString()});
+        QCOMPARE(s.shown(), std::vector<std::string>{"Warning!|" + says.toStdString()});
         QCOMPARE(s.rig.sink.shown[0].icon, MessageIcon::Warning);
         QCOMPARE(s.user.confirmations, 0);
-        QVERIFY(s.Written().empty());
+        QVERIFY(s.written().empty());
         QVERIFY(!s.user.progressShown);
         QVERIFY(!s.user.busy);
-        QVERIFY(s.rig.state.CommandLinePath.empty());
-        QVERIFY(!s.rig.state.UpdateRunning);
+        QVERIFY(s.rig.state.commandLinePath.empty());
+        QVERIFY(!s.rig.state.updateRunning);
     }
 
     // While one update runs, a second start is refused and the link is held.
@@ -703,28 +704,28 @@ class TestInterfaceUpdate : public QObject {
     void dataOutsideTheAreaIsNamed_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("note");
-        const std::string inside = DataRecord(0x1000, Ramp(32));
+        const std::string inside = dataRecord(0x1000, rampBytes(32));
         const QString note =
             "%1 of the file %2 outside the interface's area (0x01000 to 0x1FFFF) and will not "
             "be written.";
-        QTest::newRow("all inside") << QByteArray::fromStdString(HexFile({inside})) << QString();
+        QTest::newRow("all inside") << QByteArray::fromStdString(hexFile({inside})) << QString();
         QTest::newRow("below 0x1000, the loader's own")
-            << QByteArray::fromStdString(HexFile({DataRecord(0x0FF0, Ramp(16)), inside}))
+            << QByteArray::fromStdString(hexFile({dataRecord(0x0FF0, rampBytes(16)), inside}))
             << note.arg("16 bytes", "lie");
         QTest::newRow("above 0x1FFFF")
             << QByteArray::fromStdString(
-                   HexFile({inside, HexRecord(4, 0, {0x00, 0x02}), DataRecord(0x0000, {0x77})}))
+                   hexFile({inside, hexRecord(4, 0, {0x00, 0x02}), dataRecord(0x0000, {0x77})}))
             << note.arg("1 byte", "lies");
         QTest::newRow("a record across the end of the area, dropped whole")
-            << QByteArray::fromStdString(HexFile(
-                   {inside, HexRecord(4, 0, {0x00, 0x01}), DataRecord(0xFFF8, Ramp(16, 0x90))}))
+            << QByteArray::fromStdString(hexFile({inside, hexRecord(4, 0, {0x00, 0x01}),
+                                                  dataRecord(0xFFF8, rampBytes(16, 0x90))}))
             << note.arg("16 bytes", "lie");
     }
     void dataOutsideTheAreaIsNamed() {
         QFETCH(QByteArray, file);
         QFETCH(QString, note);
         Step1 s;
-        s.rig.state.CommandLinePath = s.files.Write("io.hex", file.toStdString());
+        s.rig.state.commandLinePath = s.files.write("io.hex", file.toStdString());
         s.user.answers = {1};
         s.Run();
         QCOMPARE(QString::fromStdString(s.user.confirmNote), note);
@@ -734,27 +735,27 @@ class TestInterfaceUpdate : public QObject {
         std::vector<uint8_t> expected(sim::SimLoader::kFlashSize, sim::SimLoader::kOldFirmware);
         std::fill(expected.begin() + 4 * 1024, expected.begin() + 127 * 1024, 0xFF);
         std::fill_n(expected.begin() + 0x1000, 64, 0);
-        const std::vector<uint8_t> ramp = Ramp(32);
+        const std::vector<uint8_t> ramp = rampBytes(32);
         std::copy(ramp.begin(), ramp.end(), expected.begin() + 0x1000);
-        QVERIFY(s.Loader().flash == expected);
+        QVERIFY(s.loader().flash == expected);
     }
 
     void secondStartRefused() {
         Step1 s;
-        const std::string path = s.files.Write("io.hex", FileEndingAt0x1030());
+        const std::string path = s.files.write("io.hex", fileEndingAt0x1030());
         s.user.files = {path};
         s.user.answers = {1};
         bool heldDuringWait = false;
         int nestedReports = -1;
         s.rig.clock.onSleep = [&](int64_t now) {
             if (now == 2000) {
-                heldDuringWait = s.rig.link.Held();
-                const size_t before = s.Written().size();
+                heldDuringWait = s.rig.link.held();
+                const size_t before = s.written().size();
                 test::ScriptedUser other;
                 other.files = {path};
                 other.answers = {1};
-                Actualitzar(s.rig.context, other);
-                nestedReports = int(s.Written().size() - before);
+                runInterfaceUpdate(s.rig.context, other);
+                nestedReports = int(s.written().size() - before);
                 QCOMPARE(other.dialogShown, 0);
                 QCOMPARE(other.confirmations, 0);
             }
@@ -763,7 +764,7 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(heldDuringWait);
         QCOMPARE(nestedReports, 0);
         QCOMPARE(s.user.status, std::string("Updated successfully"));
-        QVERIFY(!s.rig.state.UpdateRunning);
+        QVERIFY(!s.rig.state.updateRunning);
     }
 };
 

@@ -1,5 +1,5 @@
 // The Language menu built from the "Languages" folder, the language name read from and
-// written to config.txt, ProgramFolder, and the text table that stays empty whatever the
+// written to config.txt, programFolder, and the text table that stays empty whatever the
 // language files hold.
 #include <sys/stat.h>
 
@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "TestRig.h"
+#include "mainwindow/MainWindow.h"
 #include "shell/Languages.h"
-#include "shell/TForm1.h"
 
 using namespace mq;
 
@@ -19,15 +19,15 @@ namespace {
 // A program folder in a temporary directory, with the main window told it runs from there.
 struct Installed {
     Installed() : folder(dir.path().toStdString() + "/") {
-        rig.state.ProgramFile = folder + "mq418-updater";
+        rig.state.programFile = folder + "mq418-updater";
     }
-    void File(const QString& relative, const QByteArray& bytes = "LANG=1\n") {
+    void file(const QString& relative, const QByteArray& bytes = "LANG=1\n") {
         QFile file(dir.filePath(relative));
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray Read(const QString& relative) {
+    QByteArray read(const QString& relative) {
         QFile file(dir.filePath(relative));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
@@ -40,7 +40,7 @@ struct Installed {
 // a link to a file whose every read fails, or a FIFO (opening it would wait for a writer).
 enum Config { kMissing, kFile, kFolder, kFailingFile, kFifo };
 
-QStringList Captions(QMenu* menu) {
+QStringList captions(QMenu* menu) {
     QStringList captions;
     for (QAction* item : menu->actions()) {
         captions << item->text();
@@ -74,32 +74,32 @@ class TestLanguages : public QObject {
             if (name.endsWith('/')) {
                 QVERIFY(QDir().mkpath(at.dir.filePath("Languages/" + name)));
             } else {
-                at.File("Languages/" + name);
+                at.file("Languages/" + name);
             }
         }
-        TForm1 form(at.rig.context);
-        form.AlExecutar();
-        QCOMPARE(Captions(form.Idioma1), items);
+        MainWindow form(at.rig.context);
+        form.start();
+        QCOMPARE(captions(form.Idioma1), items);
         for (int p = 0; p < items.size(); ++p) {
             QCOMPARE(form.Idioma1->actions()[p]->data().toInt(), p);
         }
         QVERIFY(!form.Idioma1->menuAction()->isEnabled());
-        QCOMPARE(at.rig.state.ProgramFolder, at.folder);
+        QCOMPARE(at.rig.state.programFolder, at.folder);
         for (int i = -1; i <= TextTable::kSize; ++i) {
-            QVERIFY(at.rig.state.Texts[i].empty());
+            QVERIFY(at.rig.state.texts[i].empty());
         }
         // Building again replaces the items instead of adding to them.
-        form.OmpleMenuIdiomes();
-        QCOMPARE(Captions(form.Idioma1), items);
+        form.fillLanguageMenu();
+        QCOMPARE(captions(form.Idioma1), items);
     }
 
     void menuHoldsAtMostOneHundredItems() {
         Installed at;
         for (int i = 0; i < 101; ++i) {
-            at.File(QString("Languages/L%1.lng").arg(i, 3, 10, QChar('0')));
+            at.file(QString("Languages/L%1.lng").arg(i, 3, 10, QChar('0')));
         }
-        TForm1 form(at.rig.context);
-        form.OmpleMenuIdiomes();
+        MainWindow form(at.rig.context);
+        form.fillLanguageMenu();
         QCOMPARE(form.Idioma1->actions().size(), 100);
         QCOMPARE(form.Idioma1->actions().last()->text(), QString("L099"));
     }
@@ -141,7 +141,7 @@ class TestLanguages : public QObject {
         Installed at;
         const QString path = at.dir.filePath("config.txt");
         if (kind == kFile) {
-            at.File("config.txt", config);
+            at.file("config.txt", config);
         } else if (kind == kFolder) {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == kFailingFile) {
@@ -150,15 +150,15 @@ class TestLanguages : public QObject {
         } else if (kind == kFifo) {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
-        TForm1 form(at.rig.context);
-        form.AlExecutar();
-        QCOMPARE(QByteArray::fromStdString(at.rig.state.LanguageName), name);
-        QCOMPARE(at.rig.state.ProgramFolder, at.folder);
+        MainWindow form(at.rig.context);
+        form.start();
+        QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), name);
+        QCOMPARE(at.rig.state.programFolder, at.folder);
         // Reading never writes.
         QCOMPARE(QFileInfo(path).isDir(), kind == kFolder);
         QCOMPARE(QFileInfo(path).isSymLink(), kind == kFailingFile);
         if (kind == kFile || kind == kMissing) {
-            QCOMPARE(at.Read("config.txt"), kind == kFile ? config : QByteArray("<missing>"));
+            QCOMPARE(at.read("config.txt"), kind == kFile ? config : QByteArray("<missing>"));
         }
     }
 
@@ -174,38 +174,38 @@ class TestLanguages : public QObject {
         QFETCH(QString, file);
         QFETCH(QByteArray, saved);
         Installed at;
-        at.File("Languages/" + file);
-        at.File("config.txt", "English\n");
-        TForm1 form(at.rig.context);
-        form.AlExecutar();
+        at.file("Languages/" + file);
+        at.file("config.txt", "English\n");
+        MainWindow form(at.rig.context);
+        form.start();
         QCOMPARE(form.Idioma1->actions().size(), 1);
         form.Idioma1->actions()[0]->trigger();
-        QCOMPARE(QByteArray::fromStdString(at.rig.state.LanguageName), saved);
-        QCOMPARE(at.Read("config.txt"), saved);
-        QCOMPARE(at.rig.state.ProgramFolder, at.folder);
+        QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), saved);
+        QCOMPARE(at.read("config.txt"), saved);
+        QCOMPARE(at.rig.state.programFolder, at.folder);
         QVERIFY(at.rig.sink.shown.empty());
     }
 
     void unwritableConfigIsSilent() {
         test::TestRig rig;
-        rig.state.ProgramFile = "/nonexistent-folder/mq418-updater";
-        TForm1 form(rig.context);
-        form.AlExecutar();
-        QCOMPARE(rig.state.LanguageName, std::string("English"));
-        rig.state.LanguageName = "Catala";
-        form.DesaIdioma();
+        rig.state.programFile = "/nonexistent-folder/mq418-updater";
+        MainWindow form(rig.context);
+        form.start();
+        QCOMPARE(rig.state.languageName, std::string("English"));
+        rig.state.languageName = "Catala";
+        form.saveLanguage();
         QVERIFY(rig.sink.shown.empty());
-        QVERIFY(!languages::WriteLanguageName("/nonexistent-folder/", "Catala"));
+        QVERIFY(!languages::writeLanguageName("/nonexistent-folder/", "Catala"));
     }
 
     void programFolderOfTheRunningProgram() {
         test::TestRig rig;
-        TForm1 form(rig.context);
-        form.CarregaIdioma("English");
+        MainWindow form(rig.context);
+        form.loadLanguage("English");
         const QString expected = QCoreApplication::applicationDirPath() + "/";
-        QCOMPARE(QString::fromStdString(rig.state.ProgramFolder), expected);
-        QCOMPARE(languages::FolderOf("/usr/bin/prog"), std::string("/usr/bin/"));
-        QCOMPARE(languages::FolderOf("/prog"), std::string("/"));
+        QCOMPARE(QString::fromStdString(rig.state.programFolder), expected);
+        QCOMPARE(languages::folderOf("/usr/bin/prog"), std::string("/usr/bin/"));
+        QCOMPARE(languages::folderOf("/prog"), std::string("/"));
     }
 };
 

@@ -14,13 +14,13 @@
 #include "ServiceWindows.h"
 #include "Spin.h"
 #include "protocol/HexDigits.h"
-#include "service/TLum82.h"
-#include "service/UpDownArrows.h"
+#include "servicewindows/ServiceWindow.h"
+#include "servicewindows/UpDownArrows.h"
 
 using namespace mq;
 
 namespace {
-PageBytes Pattern(int seed) {
+PageBytes pattern(int seed) {
     PageBytes page{};
     for (int i = 0; i < 256; ++i) {
         page[i] = static_cast<uint8_t>(i * 5 + seed);
@@ -85,9 +85,9 @@ class TestLum82Window : public QObject {
         QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
         QVERIFY(!(grid->item(0, 5)->flags() & Qt::ItemIsEditable));
         QVERIFY(grid->item(5, 5)->flags() & Qt::ItemIsEditable);
-        QCOMPARE(Lum82->Page->count(), 116);
-        QCOMPARE(Lum82->Page->itemText(115), QString("115"));
-        QCOMPARE(Lum82->Page->currentIndex(), 0);
+        QCOMPARE(Lum82->PageBox->count(), 116);
+        QCOMPARE(Lum82->PageBox->itemText(115), QString("115"));
+        QCOMPARE(Lum82->PageBox->currentIndex(), 0);
         QCOMPARE(Lum82->Timer4->interval(), 1300);
         QVERIFY(Lum82->PathEpr->isHidden());
     }
@@ -116,81 +116,81 @@ class TestLum82Window : public QObject {
 
     void readEditWriteAndTick() {
         test::ServiceWindows w;
-        w.rig.instrument.pages[2] = Pattern(1);
-        Lum82->Page->setCurrentIndex(2);  // as the user picks it
+        w.rig.instrument.pages[2] = pattern(1);
+        Lum82->PageBox->setCurrentIndex(2);  // as the user picks it
         QTest::mouseClick(Lum82->ReadEEPROM, Qt::LeftButton);
         QTableWidget* grid = Lum82->EEPROM;
         QCOMPARE(grid->item(1, 1)->text(), QString("01"));
-        QCOMPARE(grid->item(16, 16)->text(), HexByte(Pattern(1)[255]).c_str());
+        QCOMPARE(grid->item(16, 16)->text(), hexByte(pattern(1)[255]).c_str());
         QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
         QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
 
         grid->item(1, 1)->setText("7");   // typed by the user: byte 0
         grid->item(3, 2)->setText("a5");  // byte 33
-        const int refreshes = w.Refreshes();
+        const int refreshes = w.refreshes();
         QTest::mouseClick(Lum82->WriteEEPROM, Qt::LeftButton);
-        PageBytes expected = Pattern(1);
+        PageBytes expected = pattern(1);
         expected[0] = 0x70;
         expected[33] = 0x05;
         QCOMPARE(w.rig.instrument.pages[2], expected);
-        QCOMPARE(w.Refreshes(), refreshes + 1);
-        QVERIFY(test::ServiceWindows::Shows(Lum82->TickOk, "ok.bmp"));
+        QCOMPARE(w.refreshes(), refreshes + 1);
+        QVERIFY(test::ServiceWindows::shows(Lum82->TickOk, "ok.bmp"));
         QVERIFY(Lum82->Timer4->isActive());
 
         // A second write while the tick shows does not restart the timer. 100 ms pass without an
         // event loop, so the timer cannot fire meanwhile; a restart would show about 1300 ms
         // again (give or take the 5% a coarse timer may shift its end by).
         const int left = Lum82->Timer4->remainingTime();
-        test::SpinMs(100);
-        Lum82->WriteEEPROMClick();
+        test::spinMs(100);
+        Lum82->writeEEPROMClick();
         QVERIFY(Lum82->Timer4->isActive());
         QVERIFY2(Lum82->Timer4->remainingTime() <= left - 90,
                  qPrintable(QString::number(Lum82->Timer4->remainingTime())));
 
-        Lum82->Timer4Timer();
+        Lum82->timer4Timer();
         QVERIFY(Lum82->TickOk->pixmap().isNull());
         QVERIFY(!Lum82->Timer4->isActive());
     }
 
     void missingTickPicture() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
-        w.HidePictures();
-        const int refreshes = w.Refreshes();
-        Lum82->WriteEEPROMClick();
+        Form1->refreshConnection();
+        w.hidePictures();
+        const int refreshes = w.refreshes();
+        Lum82->writeEEPROMClick();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
-        QCOMPARE(w.Refreshes(), refreshes);
+        QCOMPARE(w.refreshes(), refreshes);
         QVERIFY(Lum82->TickOk->pixmap().isNull());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void quickInitShowsPageOne() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
-        const int refreshes = w.Refreshes();
+        Form1->refreshConnection();
+        const int refreshes = w.refreshes();
         QTest::mouseClick(Lum82->Button5, Qt::LeftButton);
-        QCOMPARE(Lum82->Page->currentIndex(), 1);
+        QCOMPARE(Lum82->PageBox->currentIndex(), 1);
         QCOMPARE(Lum82->EEPROM->item(1, 2)->text(), QString("1E"));
-        QCOMPARE(w.Refreshes(), refreshes + 2);
-        QCOMPARE(int(w.rig.instrument.Written().back()[2]), 0x23);
-        QVERIFY(test::ServiceWindows::Shows(Lum82->TickOk, "ok.bmp"));
+        QCOMPARE(w.refreshes(), refreshes + 2);
+        QCOMPARE(int(w.rig.instrument.written().back()[2]), 0x23);
+        QVERIFY(test::ServiceWindows::shows(Lum82->TickOk, "ok.bmp"));
     }
 
     void keys() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         QTest::mouseClick(Lum82->Menu, Qt::LeftButton);
         QTest::mouseClick(Lum82->Sel, Qt::LeftButton);
         QTest::mouseClick(Lum82->StoRcl, Qt::LeftButton);
-        QTest::mouseClick(Lum82->UpDown1->Up(), Qt::LeftButton);
-        QTest::mouseClick(Lum82->UpDown1->Down(), Qt::LeftButton);
-        QTest::mouseClick(Lum82->UpDown1->Down(), Qt::LeftButton);
-        Lum82->KeyClick(Lum82->ReadValues);  // not a key: nothing
+        QTest::mouseClick(Lum82->UpDown1->up(), Qt::LeftButton);
+        QTest::mouseClick(Lum82->UpDown1->down(), Qt::LeftButton);
+        QTest::mouseClick(Lum82->UpDown1->down(), Qt::LeftButton);
+        Lum82->keyClick(Lum82->ReadValues);  // not a key: nothing
         QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
-        QCOMPARE(Lum82->UpDown1->Position(), -1);
-        Lum82->Button3MouseDown();
-        Lum82->Button3MouseUp();
+        QCOMPARE(Lum82->UpDown1->position(), -1);
+        Lum82->button3MouseDown();
+        Lum82->button3MouseUp();
         QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
     }
 
@@ -209,7 +209,7 @@ class TestLum82Window : public QObject {
         QFETCH(QString, celsius);
         QFETCH(QString, volts);
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
         w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
         QTest::mouseClick(Lum82->ReadValues, Qt::LeftButton);
@@ -220,11 +220,11 @@ class TestLum82Window : public QObject {
 
     void silentReadings() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
-        Lum82->ReadValuesClick();
+        Form1->refreshConnection();
+        Lum82->readValuesClick();
         QVERIFY(!Lum82->Temperatura->text().isEmpty());
-        w.rig.instrument.SetSilent(true);
-        Lum82->ReadValuesClick();
+        w.rig.instrument.setSilent(true);
+        Lum82->readValuesClick();
         QCOMPARE(Lum82->Temperatura->text(), QString());
         QCOMPARE(Lum82->Battery->text(), QString());
     }
@@ -245,12 +245,12 @@ class TestLum82Window : public QObject {
         QFETCH(QString, part2);
         QFETCH(QByteArray, stored);
         test::ServiceWindows w;
-        PageBytes page0 = Pattern(3);
+        PageBytes page0 = pattern(3);
         std::fill(page0.begin() + 240, page0.end(), 0xEE);
         w.rig.instrument.pages[0] = page0;
-        w.rig.instrument.pages[1] = Pattern(4);
-        Form1->ConnectionStatus();
-        const int refreshes = w.Refreshes();
+        w.rig.instrument.pages[1] = pattern(4);
+        Form1->refreshConnection();
+        const int refreshes = w.refreshes();
         Lum82->SerialPart1->setText(part1);
         Lum82->SerialPart2->setText(part2);
         QTest::mouseClick(Lum82->WriteSerialN, Qt::LeftButton);
@@ -260,7 +260,7 @@ class TestLum82Window : public QObject {
         QCOMPARE(w.rig.instrument.pages[0], page0);
         QCOMPARE(Lum82->SerialPart1->text(), part1);
         QVERIFY(Lum82->SerialPart2->text().isEmpty());
-        QCOMPARE(w.Refreshes(), refreshes + 2);
+        QCOMPARE(w.refreshes(), refreshes + 2);
     }
 
     void calibrationMark_data() {
@@ -273,25 +273,25 @@ class TestLum82Window : public QObject {
         QFETCH(int, indicator);
         QFETCH(int, mark);
         test::ServiceWindows w;
-        PageBytes page1 = Pattern(4);
+        PageBytes page1 = pattern(4);
         page1[37] = static_cast<uint8_t>(indicator);
         page1[255] = 0x99;
         w.rig.instrument.pages[1] = page1;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         Lum82->SerialPart1->setText("X");
-        Lum82->WriteSerialNClick();
+        Lum82->writeSerialNClick();
         page1[255] = static_cast<uint8_t>(mark);
         QCOMPARE(w.rig.instrument.pages[1], page1);
-        QCOMPARE(Lum82->Page->currentIndex(), 1);
+        QCOMPARE(Lum82->PageBox->currentIndex(), 1);
     }
 
     void missingPictureSkipsCalibration() {
         test::ServiceWindows w;
-        w.rig.instrument.pages[1] = Pattern(4);
-        Form1->ConnectionStatus();
-        w.HidePictures();
+        w.rig.instrument.pages[1] = pattern(4);
+        Form1->refreshConnection();
+        w.hidePictures();
         Lum82->SerialPart1->setText("77");
-        Lum82->WriteSerialNClick();
+        Lum82->writeSerialNClick();
         QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
         QCOMPARE(w.rig.instrument.lumetra.blockWrites.size(), size_t(8));  // page 0 only
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
@@ -299,11 +299,11 @@ class TestLum82Window : public QObject {
 
     void nonAsciiSerialIsRefused() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         const PageBytes before = w.rig.instrument.pages[0];
         Lum82->SerialPart1->setText("12é4");
         Lum82->SerialPart2->setText("5");
-        Lum82->WriteSerialNClick();
+        Lum82->writeSerialNClick();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
@@ -313,13 +313,13 @@ class TestLum82Window : public QObject {
     // While an update holds the link nothing is written, and what the user typed stays.
     void serialWhileAnUpdateHoldsTheLink() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         const PageBytes before = w.rig.instrument.pages[0];
         Lum82->SerialPart1->setText("1234");
         Lum82->SerialPart2->setText("56");
         {
             LinkHold hold(w.rig.link);
-            Lum82->WriteSerialNClick();
+            Lum82->writeSerialNClick();
         }
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
@@ -329,18 +329,18 @@ class TestLum82Window : public QObject {
     void filesThroughTheDialogSeam() {
         test::ServiceWindows w;
         test::ScriptedE82Dialogs dialogs;
-        Lum82->SetDialogs(&dialogs);
+        Lum82->setDialogs(&dialogs);
         QTemporaryDir dir;
         const QString path = dir.filePath("a-rather-long-folder-name/EEPROM.e82");
         QVERIFY(QDir().mkpath(dir.filePath("a-rather-long-folder-name")));
-        Form1->ConnectionStatus();
-        w.rig.instrument.pages[0] = Pattern(5);
+        Form1->refreshConnection();
+        w.rig.instrument.pages[0] = pattern(5);
         w.rig.instrument.pages[1] = PageBytes{};
         dialogs.saveNames.push_back(path.toStdString());
         QTest::mouseClick(Lum82->Save, Qt::LeftButton);
         QVERIFY(QFile::exists(path));
 
-        w.rig.instrument.pages[0] = Pattern(6);
+        w.rig.instrument.pages[0] = pattern(6);
         dialogs.openNames.push_back(path.toStdString());
         QTest::mouseClick(Lum82->Load, Qt::LeftButton);
         QVERIFY(w.rig.sink.shown.empty());
@@ -348,14 +348,14 @@ class TestLum82Window : public QObject {
         QCOMPARE(Lum82->PathEpr->text(), path.left(20) + " {...} " + path.right(20));
         // The saved settings, limits and names went back; nothing else changed.
         const PageBytes& page0 = w.rig.instrument.pages[0];
-        QCOMPARE(int(page0[9]), int(Pattern(5)[9]));
-        QCOMPARE(int(page0[0]), int(Pattern(6)[0]));
-        QCOMPARE(int(page0[240]), int(Pattern(6)[240]));
+        QCOMPARE(int(page0[9]), int(pattern(5)[9]));
+        QCOMPARE(int(page0[0]), int(pattern(6)[0]));
+        QCOMPARE(int(page0[240]), int(pattern(6)[240]));
 
         dialogs.openNames.push_back("short.e82");
-        Lum82->LoadClick();
+        Lum82->loadClick();
         QCOMPARE(Lum82->PathEpr->text(), QString("short.e82 {...} short.e82"));
-        Lum82->SetDialogs(nullptr);
+        Lum82->setDialogs(nullptr);
     }
 
     void picturesBesideTheProgram() {

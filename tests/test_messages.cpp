@@ -1,5 +1,5 @@
-// Numbered messages: the whole number table of TextMissatge (which numbers have a text, which
-// table entry and whether the number follows), the box MostraMissatge shows for each, with the
+// Numbered messages: the whole number table of messageText (which numbers have a text, which
+// table entry and whether the number follows), the box showMessage shows for each, with the
 // table's text or its own, and the real message box: application-modal, no owner window, the
 // icon asked for and an OK button.
 #include <QAbstractButton>
@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "TestRig.h"
-#include "shell/QtMessageSink.h"
+#include "mainwindow/QtMessageSink.h"
 
 using namespace mq;
 
@@ -79,19 +79,19 @@ class TestMessages : public QObject {
 
         test::TestRig labelled;
         for (int k = 0; k < TextTable::kSize; ++k) {
-            labelled.state.Texts.Set(k, "T" + std::to_string(k));
+            labelled.state.texts.set(k, "T" + std::to_string(k));
         }
         std::string got = "<unchanged>";
-        QCOMPARE(labelled.messages.TextMissatge(number, got), result);
+        QCOMPARE(labelled.messages.messageText(number, got), result);
         QCOMPARE(QString::fromStdString(got), text);
 
         test::TestRig rig;
         got = "<unchanged>";
-        QCOMPARE(rig.messages.TextMissatge(number, got), result);
+        QCOMPARE(rig.messages.messageText(number, got), result);
         QCOMPARE(QString::fromStdString(got), plain);
 
-        rig.messages.MostraMissatge(number);
-        labelled.messages.MostraMissatge(number);
+        rig.messages.showMessage(number);
+        labelled.messages.showMessage(number);
         QCOMPARE(int(rig.sink.shown.size()), box == 0 ? 0 : 1);
         QCOMPARE(int(labelled.sink.shown.size()), box == 0 ? 0 : 1);
         if (box == 1) {
@@ -111,7 +111,7 @@ class TestMessages : public QObject {
         // A message with its own text shows it, for the same numbers and with the caption the
         // number gives; the box warns rather than informs.
         test::TestRig own;
-        own.messages.MostraMissatge(number, "The file was refused.");
+        own.messages.showMessage(number, "The file was refused.");
         QCOMPARE(int(own.sink.shown.size()), box == 0 ? 0 : 1);
         if (box != 0) {
             const test::ShownMessage& shown = own.sink.shown[0];
@@ -123,9 +123,9 @@ class TestMessages : public QObject {
 
     void textTableBounds() {
         TextTable table;
-        table.Set(-1, "x");
-        table.Set(TextTable::kSize, "x");
-        table.Set(249, "last");
+        table.set(-1, "x");
+        table.set(TextTable::kSize, "x");
+        table.set(249, "last");
         QVERIFY(table[-1].empty());
         QVERIFY(table[TextTable::kSize].empty());
         QCOMPARE(table[249], std::string("last"));
@@ -166,7 +166,7 @@ class TestMessages : public QObject {
             buttons = box->standardButtons();
             box->button(QMessageBox::Ok)->click();
         });
-        sink.Show(icon, "Warning!", "MQ-418 not connected.");
+        sink.show(icon, "Warning!", "MQ-418 not connected.");
         QVERIFY(seen);
         QCOMPARE(owner, nullptr);
         QCOMPARE(modality, Qt::ApplicationModal);

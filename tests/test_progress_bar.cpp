@@ -44,26 +44,26 @@ class TestProgressBar : public QObject {
         QFETCH(int, shownMaximum);
         QFETCH(int, shownPosition);
         ProgressBar bar;
-        bar.SetRange(minimum, maximum);
-        bar.SetPosition(position);
-        bar.Step(step);
-        QCOMPARE(bar.Minimum(), shownMinimum);
-        QCOMPARE(bar.Maximum(), shownMaximum);
-        QCOMPARE(bar.Position(), shownPosition);
+        bar.setRange(minimum, maximum);
+        bar.setPosition(position);
+        bar.step(step);
+        QCOMPARE(bar.minimum(), shownMinimum);
+        QCOMPARE(bar.maximum(), shownMaximum);
+        QCOMPARE(bar.position(), shownPosition);
     }
 
     // A new range keeps the position, taken to the nearer end when it falls outside.
     void rangeKeepsPosition() {
         ProgressBar bar;
-        QCOMPARE(bar.Maximum(), 100);  // as the window starts
-        bar.SetRange(0, 4096);
-        bar.SetPosition(3000);
-        bar.SetRange(0, 5000);
-        QCOMPARE(bar.Position(), 3000);
-        bar.SetRange(0, 200);
-        QCOMPARE(bar.Position(), 200);
-        bar.SetRange(500, 600);
-        QCOMPARE(bar.Position(), 500);
+        QCOMPARE(bar.maximum(), 100);  // as the window starts
+        bar.setRange(0, 4096);
+        bar.setPosition(3000);
+        bar.setRange(0, 5000);
+        QCOMPARE(bar.position(), 3000);
+        bar.setRange(0, 200);
+        QCOMPARE(bar.position(), 200);
+        bar.setRange(500, 600);
+        QCOMPARE(bar.position(), 500);
     }
 };
 

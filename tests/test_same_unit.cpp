@@ -10,8 +10,8 @@
 #include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
-#include "update/Actualitzar.h"
 #include "update/AnalyserUpdate.h"
+#include "update/InterfaceUpdate.h"
 
 using namespace mq;
 
@@ -24,25 +24,25 @@ constexpr const char* kQuery = "*?I2A00F8010";
 // port usb1/1-2 under node 9, listed after it until the updated one restarts.
 struct TwoUnits {
     explicit TwoUnits(const QString& situation) {
-        rig.instrument.SetClock(&rig.clock);
-        other.SetNode(9);
+        rig.instrument.setClock(&rig.clock);
+        other.setNode(9);
         other.port = "usb1/1-2";
         other.version = "other";
-        rig.bus.Add({"", "MQ-418", true, &other});
+        rig.bus.add({"", "MQ-418", true, &other});
         if (situation == "no port or serial") {
             rig.instrument.port.clear();
         }
         // Acts once the updated unit has restarted (its generation moved on).
-        const int before = rig.instrument.Generation();
+        const int before = rig.instrument.generation();
         rig.clock.onSleep = [this, situation, before](int64_t) {
-            if (rig.instrument.Generation() == before || followed) {
+            if (rig.instrument.generation() == before || followed) {
                 return;
             }
             followed = true;
             if (situation == "does not come back") {
-                rig.instrument.Unplug();
+                rig.instrument.unplug();
             } else {
-                auto& entries = rig.bus.Entries();
+                auto& entries = rig.bus.entries();
                 std::stable_partition(entries.begin(), entries.end(), [this](const auto& e) {
                     return e.instrument != &rig.instrument;
                 });
@@ -50,7 +50,7 @@ struct TwoUnits {
         };
     }
     // The updated unit restarted while the run was on, and the situation was acted out.
-    bool Restarted() const { return followed; }
+    bool restarted() const { return followed; }
 
     test::TestRig rig;
     sim::SimInstrument other;
@@ -86,20 +86,20 @@ class TestSameUnit : public QObject {
         QFETCH(int, reports);
         TwoUnits bus(situation);
         // One block at 0x1000 and one at 0x1040: two blocks of two reports each.
-        const std::string path = bus.files.Write(
-            "io.hex", test::HexFile({test::DataRecord(0x1000, test::Ramp(16)),
-                                     test::DataRecord(0x1040, test::Ramp(16, 0x40))}));
+        const std::string path = bus.files.write(
+            "io.hex", test::hexFile({test::dataRecord(0x1000, test::rampBytes(16)),
+                                     test::dataRecord(0x1040, test::rampBytes(16, 0x40))}));
         bus.user.files = {path};
         bus.user.answers = {1};
-        Actualitzar(bus.rig.context, bus.user);
+        runInterfaceUpdate(bus.rig.context, bus.user);
 
-        QVERIFY(bus.Restarted());
+        QVERIFY(bus.restarted());
         QCOMPARE(QString::fromStdString(bus.user.status), status);
-        QCOMPARE(int(bus.rig.instrument.Written().size()), reports);
+        QCOMPARE(int(bus.rig.instrument.written().size()), reports);
         QCOMPARE(bus.rig.instrument.loader.completed, status == "Updated successfully" ? 1 : 0);
-        QVERIFY(bus.other.Written().empty());
+        QVERIFY(bus.other.written().empty());
         QCOMPARE(bus.other.loader.completed, 0);
-        QVERIFY(!bus.rig.link.Pinned());
+        QVERIFY(!bus.rig.link.pinned());
     }
 
     // Step 2: the analyser restarts after "*RS0"; the correction command and its query follow.
@@ -122,15 +122,15 @@ class TestSameUnit : public QObject {
         QFETCH(int, outcome);
         QFETCH(QString, lastCommand);
         TwoUnits bus(situation);
-        const std::string path = bus.files.Write(
-            "firmware.mq418", test::Joined(test::ShortFirmware(), "\r\n").toStdString());
+        const std::string path = bus.files.write(
+            "firmware.mq418", test::joined(test::shortFirmware(), "\r\n").toStdString());
         struct UnplugOnChoice : test::ScriptedUser {
             sim::SimInstrument* unit = nullptr;
-            std::string ChooseFile() override {
+            std::string chooseFile() override {
                 if (unit != nullptr) {
-                    unit->Unplug();
+                    unit->unplug();
                 }
-                return ScriptedUser::ChooseFile();
+                return ScriptedUser::chooseFile();
             }
         } user;
         user.files = {path};
@@ -138,14 +138,14 @@ class TestSameUnit : public QObject {
         if (situation == "unplugged") {
             user.unit = &bus.rig.instrument;
         }
-        QCOMPARE(int(ActualitzarKx52Click(bus.rig.context, user)), outcome);
+        QCOMPARE(int(runAnalyserUpdate(bus.rig.context, user)), outcome);
 
         const std::vector<std::string>& commands = bus.rig.instrument.commands;
         QCOMPARE(QString::fromStdString(commands.empty() ? "" : commands.back()), lastCommand);
         QCOMPARE(bus.rig.instrument.analyser.corrected, lastCommand == kQuery);
-        QVERIFY(bus.other.Written().empty());
+        QVERIFY(bus.other.written().empty());
         QVERIFY(!bus.other.analyser.corrected);
-        QVERIFY(!bus.rig.link.Pinned());
+        QVERIFY(!bus.rig.link.pinned());
     }
 };
 

@@ -14,11 +14,11 @@
 
 #include "ProgramWindows.h"
 #include "TestRig.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Windows.h"
 #include "protocol/ReportTrace.h"
 #include "shell/CommandLine.h"
 #include "shell/StartTrace.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
 
 using namespace mq;
 
@@ -49,7 +49,7 @@ class TestStartup : public QObject {
         for (const QString& a : args) {
             words.push_back(a.toStdString());
         }
-        const CommandLine line = ParseCommandLine(words);
+        const CommandLine line = parseCommandLine(words);
         QCOMPARE(QString::fromStdString(line.firmwarePath), path);
         QCOMPARE(line.simulate, simulate);
         QCOMPARE(QString::fromStdString(line.tracePath), trace);
@@ -57,7 +57,7 @@ class TestStartup : public QObject {
 
     void windowsAreCreatedInOrder() {
         test::TestRig rig;
-        CreateWindows(rig.context);
+        createWindows(rig.context);
         const QStringList expected = {"Form1",    "UpdatingFORM",   "Lum82",  "ConfUpgr",
                                       "WLEditor", "FinestraAbout2", "Proves", "FinestraAbout1"};
         QStringList created;
@@ -74,7 +74,7 @@ class TestStartup : public QObject {
             }
         }
         QCOMPARE(Form1->windowTitle(), QString("MQ-418 Updater"));
-        DestroyWindows();
+        destroyWindows();
     }
 
     // Where each window appears: the main and progress windows in the middle of the desktop,
@@ -180,7 +180,7 @@ class TestStartup : public QObject {
         test::TestRig rig;
         ReportTrace trace;
         std::FILE* errors = std::tmpfile();
-        const bool started = StartTrace(rig.link, trace, path.toStdString(), "transport: test",
+        const bool started = startTrace(rig.link, trace, path.toStdString(), "transport: test",
                                         rig.messages, errors);
         std::rewind(errors);
         char buffer[512] = {};
@@ -189,7 +189,7 @@ class TestStartup : public QObject {
         const QString stderrText = QString::fromLocal8Bit(buffer, int(got));
         QCOMPARE(started, reason.isEmpty());
         if (started) {
-            QCOMPARE(rig.link.Trace(), &trace);
+            QCOMPARE(rig.link.trace(), &trace);
             QVERIFY(rig.sink.shown.empty());
             QVERIFY(stderrText.isEmpty());
             QFile written(path);
@@ -199,7 +199,7 @@ class TestStartup : public QObject {
         }
         const QString text = "The trace file " + path + " cannot be written: " + reason +
                              ". The updater runs without a trace.";
-        QVERIFY(rig.link.Trace() == nullptr);
+        QVERIFY(rig.link.trace() == nullptr);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), text);
         QCOMPARE(stderrText, "mq418-updater: " + text + "\n");
@@ -211,7 +211,7 @@ class TestStartup : public QObject {
         QFETCH(QPoint, position);
         QFETCH(QSize, size);
         test::TestRig rig;
-        TForm1 form(rig.context);
+        MainWindow form(rig.context);
         auto* widget = form.findChild<QWidget*>(name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         QCOMPARE(widget->pos(), position);
@@ -229,7 +229,7 @@ class TestStartup : public QObject {
 
     void menuAndTimer() {
         test::TestRig rig;
-        TForm1 form(rig.context);
+        MainWindow form(rig.context);
         QCOMPARE(form.Archivo1->title(), QString("File"));
         QCOMPARE(form.Salir1->text(), QString("Exit"));
         QCOMPARE(form.Idioma1->title(), QString("Language"));
@@ -244,25 +244,25 @@ class TestStartup : public QObject {
 
     void exitClosesTheHandle() {
         test::TestRig rig;
-        TForm1 form(rig.context);
+        MainWindow form(rig.context);
         form.show();
-        QVERIFY(rig.link.CercaDispositiu());
+        QVERIFY(rig.link.reopen());
         form.Salir1->trigger();
         QVERIFY(!form.isVisible());
-        QCOMPARE(rig.bus.OpenNow(), 0);
-        QVERIFY(!rig.link.CercaDispositiu());
+        QCOMPARE(rig.bus.openNow(), 0);
+        QVERIFY(!rig.link.reopen());
     }
 
     void startupRefreshShowsTheInstrument() {
         test::TestRig rig;
-        CreateWindows(rig.context);
-        Form1->AlExecutar();
+        createWindows(rig.context);
+        Form1->start();
         QVERIFY(!Form1->Usb->isHidden());
         QVERIFY(Form1->Nousb->isHidden());
         QCOMPARE(Form1->Mod->text(), QString("MQ-418"));
         QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
         QCOMPARE(Form1->FV->text(), QString::fromStdString(rig.instrument.version));
-        DestroyWindows();
+        destroyWindows();
     }
 };
 

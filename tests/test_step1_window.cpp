@@ -12,11 +12,11 @@
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
 #include "TestRig.h"
-#include "shell/QtDeviceWatch.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
-#include "update/TConfUpgr.h"
-#include "update/TUpdatingFORM.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtDeviceWatch.h"
+#include "mainwindow/Windows.h"
+#include "updatewindows/ConfirmUpdateDialog.h"
+#include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
 
@@ -26,22 +26,22 @@ struct Windows {
     test::TestRig rig;
     test::TempFiles files;
     Windows() {
-        rig.instrument.SetClock(&rig.clock);
-        CreateWindows(rig.context);
+        rig.instrument.setClock(&rig.clock);
+        createWindows(rig.context);
     }
-    ~Windows() { DestroyWindows(); }
+    ~Windows() { destroyWindows(); }
     // 32-byte records every 64 bytes from 0x1000 to 0x10C0: E = 0x10E0, so the blocks
     // 0x1040..0x10C0 and then 0x1000.
     std::string Firmware() {
         std::vector<std::string> lines;
         for (uint16_t a = 0x1000; a <= 0x10C0; a += 64) {
-            lines.push_back(test::DataRecord(a, test::Ramp(32, static_cast<uint8_t>(a >> 4))));
+            lines.push_back(test::dataRecord(a, test::rampBytes(32, static_cast<uint8_t>(a >> 4))));
         }
-        return files.Write("io.hex", test::HexFile(lines));
+        return files.write("io.hex", test::hexFile(lines));
     }
-    int CommandReports() const {
+    int commandReports() const {
         int n = 0;
-        for (const HidReport& r : rig.instrument.Written()) {
+        for (const HidReport& r : rig.instrument.written()) {
             n += r[1] == kCommandReport ? 1 : 0;
         }
         return n;
@@ -60,10 +60,10 @@ class TestStep1Window : public QObject {
         Windows w;
         auto watch = std::make_unique<PollingDeviceWatch>(&w.rig.bus, 60000);
         PollingDeviceWatch* poller = watch.get();
-        Form1->SetDeviceWatch(std::move(watch));
-        Form1->AlExecutar();
+        Form1->setDeviceWatch(std::move(watch));
+        Form1->start();
         const std::string path = w.Firmware();
-        w.rig.instrument.ClearLog();
+        w.rig.instrument.clearLog();
 
         QList<bool> buttonsDuringRun;
         bool armedDuringRun = false;
@@ -72,26 +72,26 @@ class TestStep1Window : public QObject {
                                  Form1->ActualitzarKx52->isEnabled() ||
                                  Form1->AboutKESTRO52->isEnabled() ||
                                  Form1->AboutKESTRO52Updater->isEnabled());
-            poller->Poll();
+            poller->poll();
             if (Form1->Timer2->isActive()) {
                 armedDuringRun = true;
-                Form1->Timer2Timer();  // the 200 ms tick comes due during the run
+                Form1->onRefreshDue();  // the 200 ms tick comes due during the run
             }
         };
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(QString::fromStdString(path));
-        answerer.Answer("SI");
+        answerer.chooseFile(QString::fromStdString(path));
+        answerer.answer("SI");
         QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
         w.rig.pump.onPump = nullptr;
 
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
         QCOMPARE(UpdatingFORM->Progres->maximum(), 0xE0);
         QCOMPARE(UpdatingFORM->Progres->value(), 0xE0);
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        QCOMPARE(int(w.rig.instrument.Written().size()), 1 + 123 + 2 * 4 + 1 + 1);
-        QCOMPARE(w.CommandReports(), 1);  // the run's own: the updated interface's version
+        QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1);
+        QCOMPARE(w.commandReports(), 1);  // the run's own: the updated interface's version
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
         QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
@@ -99,10 +99,10 @@ class TestStep1Window : public QObject {
 
         QVERIFY(armedDuringRun);
         QVERIFY(Form1->Timer2->isActive());
-        w.rig.clock.SleepMs(w.rig.instrument.restartMs);  // back from the closing restart
-        w.rig.instrument.ClearLog();
-        Form1->Timer2Timer();
-        QCOMPARE(w.CommandReports(), 17);  // one refresh
+        w.rig.clock.sleepMs(w.rig.instrument.restartMs);  // back from the closing restart
+        w.rig.instrument.clearLog();
+        Form1->onRefreshDue();
+        QCOMPARE(w.commandReports(), 17);  // one refresh
         QVERIFY(!Form1->Timer2->isActive());
         QVERIFY(!Form1->Usb->isHidden());
         QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
@@ -125,8 +125,8 @@ class TestStep1Window : public QObject {
             }
         };
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(QString::fromStdString(path));
-        answerer.Answer("SI");
+        answerer.chooseFile(QString::fromStdString(path));
+        answerer.answer("SI");
         QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
         w.rig.pump.onPump = nullptr;
 
@@ -136,7 +136,7 @@ class TestStep1Window : public QObject {
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         Form1->Salir1->trigger();
         QVERIFY(!Form1->isVisible());
-        QCOMPARE(w.rig.bus.OpenNow(), 0);
+        QCOMPARE(w.rig.bus.openNow(), 0);
     }
 
     // A file on the command line: start-up refreshes the panel, then runs Step 1 with that file
@@ -144,24 +144,25 @@ class TestStep1Window : public QObject {
     // The confirmation says what of the file will not be written, and only when it has to.
     void confirmationNamesDataOutsideTheArea() {
         Windows w;
-        const std::string outside =
-            w.files.Write("outside.hex", test::HexFile({test::DataRecord(0x0FF0, test::Ramp(16)),
-                                                        test::DataRecord(0x1000, test::Ramp(32))}));
+        const std::string outside = w.files.write(
+            "outside.hex", test::hexFile({test::dataRecord(0x0FF0, test::rampBytes(16)),
+                                          test::dataRecord(0x1000, test::rampBytes(32))}));
         const std::string inside = w.Firmware();
         QStringList notes;
         bool buttonsShown = true;
         test::ModalAnswerer answerer;
         for (const std::string& path : {outside, inside}) {
-            answerer.ChooseFile(QString::fromStdString(path));
-            answerer.Answer("NO", [&](QWidget*) {
-                notes << (ConfUpgr->Note->isVisible() ? ConfUpgr->Note->text() : QString());
-                buttonsShown = buttonsShown &&
-                               ConfUpgr->rect().contains(ConfUpgr->NO->geometry()) &&
-                               !ConfUpgr->NO->geometry().intersects(ConfUpgr->Note->geometry());
+            answerer.chooseFile(QString::fromStdString(path));
+            answerer.answer("NO", [&](QWidget*) {
+                notes << (ConfUpgr->OutsideNote->isVisible() ? ConfUpgr->OutsideNote->text()
+                                                             : QString());
+                buttonsShown =
+                    buttonsShown && ConfUpgr->rect().contains(ConfUpgr->NO->geometry()) &&
+                    !ConfUpgr->NO->geometry().intersects(ConfUpgr->OutsideNote->geometry());
             });
-            Form1->Actualitzar();
+            Form1->runInterfaceUpdate();
         }
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QCOMPARE(notes, (QStringList{"16 bytes of the file lie outside the interface's area "
                                      "(0x01000 to 0x1FFFF) and will not be written.",
                                      QString()}));
@@ -172,16 +173,16 @@ class TestStep1Window : public QObject {
     void commandLineFileRunsAtStartup() {
         Windows w;
         const std::string path = w.Firmware();
-        w.rig.state.CommandLinePath = path;
+        w.rig.state.commandLinePath = path;
         test::ModalAnswerer answerer;
         QString file;
-        answerer.Answer("SI", [&](QWidget*) { file = ConfUpgr->VersionTo->text(); });
-        Form1->AlExecutar();
+        answerer.answer("SI", [&](QWidget*) { file = ConfUpgr->VersionTo->text(); });
+        Form1->start();
 
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());  // no file dialog came up
         QCOMPARE(file, QString::fromStdString(path));
-        const std::vector<HidReport> written = w.rig.instrument.Written();
+        const std::vector<HidReport> written = w.rig.instrument.written();
         QCOMPARE(int(written.size()), 17 + 1 + 123 + 2 * 4 + 1 + 1);
         for (size_t i = 0; i < 17; ++i) {
             QCOMPARE(written[i][1], uint8_t(kCommandReport));  // the panel first
@@ -189,7 +190,7 @@ class TestStep1Window : public QObject {
         QCOMPARE(written[17][1], uint8_t(8));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
-        QVERIFY(w.rig.state.CommandLinePath.empty());
+        QVERIFY(w.rig.state.commandLinePath.empty());
     }
 };
 

@@ -12,11 +12,11 @@
 #include "ProgramWindows.h"
 #include "SRecords.h"
 #include "TestRig.h"
-#include "shell/QtMessageSink.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
-#include "update/TConfUpgr.h"
-#include "update/TUpdatingFORM.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtMessageSink.h"
+#include "mainwindow/Windows.h"
+#include "updatewindows/ConfirmUpdateDialog.h"
+#include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
 
@@ -29,9 +29,9 @@ class TestStep2Window : public QObject {
   private slots:
     void buttonRunsTheUpdate() {
         QTemporaryDir dir;
-        const std::vector<std::string> lines = test::ShortFirmware();
-        const QByteArray content = test::Joined(lines, "\r\n");
-        const std::string path = test::WriteFile(dir, "firmware.mq418", content);
+        const std::vector<std::string> lines = test::shortFirmware();
+        const QByteArray content = test::joined(lines, "\r\n");
+        const std::string path = test::writeFile(dir, "firmware.mq418", content);
         Windows w;
         // While the run pumps, neither Step button can start another update, and no About
         // window can hold the transfer still.
@@ -43,16 +43,16 @@ class TestStep2Window : public QObject {
                                  Form1->AboutKESTRO52Updater->isEnabled());
         };
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(QString::fromStdString(path));
+        answerer.chooseFile(QString::fromStdString(path));
         QString caption, versionTo, version;
-        answerer.Answer("SI", [&](QWidget* d) {
+        answerer.answer("SI", [&](QWidget* d) {
             caption = d->windowTitle();
             versionTo = ConfUpgr->VersionTo->text();
             version = ConfUpgr->VersioActual->text();
         });
         QTest::mouseClick(Form1->ActualitzarKx52, Qt::LeftButton);
 
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
         QCOMPARE(caption, QString("Confirm Firmware Update"));
         QCOMPARE(version, QString());
@@ -64,7 +64,7 @@ class TestStep2Window : public QObject {
 
         std::vector<std::vector<uint8_t>> records;
         for (const std::string& line : lines) {
-            records.push_back(test::RecordOf(line));
+            records.push_back(test::recordOf(line));
         }
         QCOMPARE(w.rig.instrument.analyser.accepted, records);
         QVERIFY(UpdatingFORM->isVisible());
@@ -81,14 +81,14 @@ class TestStep2Window : public QObject {
     void refusedRecordShowsUpdatingFailed() {
         QTemporaryDir dir;
         const std::string path =
-            test::WriteFile(dir, "firmware.mq418", test::Joined(test::ShortFirmware(), "\n"));
+            test::writeFile(dir, "firmware.mq418", test::joined(test::shortFirmware(), "\n"));
         Windows w;
-        w.rig.instrument.analyser.RefuseRecord(1, 6);
+        w.rig.instrument.analyser.refuseRecord(1, 6);
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(QString::fromStdString(path));
-        answerer.Answer("SI");
-        Form1->ActualitzarKx52Click();
-        QCOMPARE(answerer.Pending(), 0);
+        answerer.chooseFile(QString::fromStdString(path));
+        answerer.answer("SI");
+        Form1->runAnalyserUpdate();
+        QCOMPARE(answerer.pending(), 0);
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updating failed"));
         // The reason takes the place of "Do not disconnect", in a font small enough to fit.
         const QString reason =
@@ -121,14 +121,14 @@ class TestStep2Window : public QObject {
         QFETCH(bool, progressShown);
         QTemporaryDir dir;
         const std::string path =
-            test::WriteFile(dir, "firmware.mq418", test::Joined(test::ShortFirmware(), "\n"));
+            test::writeFile(dir, "firmware.mq418", test::joined(test::shortFirmware(), "\n"));
         test::TestRig rig;
         QtMessageSink boxes;
-        Messages messages(boxes, rig.state.Texts);
+        Messages messages(boxes, rig.state.texts);
         AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
-        CreateWindows(context);
+        createWindows(context);
         struct Windows {
-            ~Windows() { DestroyWindows(); }
+            ~Windows() { destroyWindows(); }
         } destroyedAtTheEnd;
         if (fault == "erase2") {
             rig.instrument.eraseStatus[2] = 2;
@@ -137,22 +137,22 @@ class TestStep2Window : public QObject {
         } else if (fault == "correction") {
             rig.instrument.commandStatus[sim::SimAnalyser::kCorrection] = 0;
         } else {
-            rig.instrument.Unplug();
+            rig.instrument.unplug();
         }
         test::ModalAnswerer answerer;
         if (progressShown) {
-            answerer.ChooseFile(QString::fromStdString(path));
-            answerer.Answer("SI");
+            answerer.chooseFile(QString::fromStdString(path));
+            answerer.answer("SI");
         }
         bool progressUp = false;
         bool onTop = false;
-        answerer.Expect("", [&](QWidget* box) {
+        answerer.expect("", [&](QWidget* box) {
             progressUp = UpdatingFORM->isVisible();
             onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
-        Form1->ActualitzarKx52Click();
-        QCOMPARE(answerer.Pending(), 0);
+        Form1->runAnalyserUpdate();
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QCOMPARE(progressUp, progressShown);
         QCOMPARE(onTop, progressShown);
@@ -161,14 +161,14 @@ class TestStep2Window : public QObject {
     void declinedLeavesOnlyTheClockSet() {
         QTemporaryDir dir;
         const std::string path =
-            test::WriteFile(dir, "firmware.mq418", test::Joined(test::ShortFirmware(), "\n"));
+            test::writeFile(dir, "firmware.mq418", test::joined(test::shortFirmware(), "\n"));
         Windows w;
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(QString::fromStdString(path));
-        answerer.Answer("NO");
-        Form1->ActualitzarKx52Click();
-        QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(w.rig.instrument.Written().size(), size_t(1));
+        answerer.chooseFile(QString::fromStdString(path));
+        answerer.answer("NO");
+        Form1->runAnalyserUpdate();
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(w.rig.instrument.written().size(), size_t(1));
         QCOMPARE(w.rig.instrument.analyser.clockSets, 1);
         QVERIFY(!UpdatingFORM->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);

@@ -9,7 +9,7 @@
 using namespace mq;
 
 namespace {
-std::string WriteFile(const QTemporaryDir& dir, const std::string& name, const QByteArray& bytes) {
+std::string writeFile(const QTemporaryDir& dir, const std::string& name, const QByteArray& bytes) {
     const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
     return path;
@@ -52,43 +52,43 @@ class TestTextFile : public QObject {
         QFETCH(QList<int>, numbers);
         QTemporaryDir dir;
         TextFile file;
-        QVERIFY(file.Open(WriteFile(dir, "f.txt", bytes)));
-        QCOMPARE(file.Size(), int64_t(bytes.size()));
+        QVERIFY(file.open(writeFile(dir, "f.txt", bytes)));
+        QCOMPARE(file.size(), int64_t(bytes.size()));
         for (int pass = 0; pass < 2; ++pass) {
             QStringList got;
             QList<int> gotNumbers;
             std::string line;
-            while (file.NextLine(line)) {
+            while (file.nextLine(line)) {
                 got << QString::fromStdString(line);
-                gotNumbers << file.LineNumber();
+                gotNumbers << file.lineNumber();
             }
             QCOMPARE(got, lines);
             QCOMPARE(gotNumbers, numbers);
-            file.Rewind();
+            file.rewind();
         }
     }
 
     // A file past the size limit is refused before it is read (a sparse file: no disk used).
     void oversizedFileDoesNotOpen() {
         QTemporaryDir dir;
-        const std::string path = WriteFile(dir, "huge.hex", ":00000001FF\n");
+        const std::string path = writeFile(dir, "huge.hex", ":00000001FF\n");
         QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
         TextFile file;
-        QVERIFY(!file.Open(path));
-        QVERIFY(file.TooLarge());
-        QVERIFY(!file.IsOpen());
+        QVERIFY(!file.open(path));
+        QVERIFY(file.tooLarge());
+        QVERIFY(!file.isOpen());
         QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize));
-        QVERIFY(file.Open(path));
-        QVERIFY(!file.TooLarge());
-        QCOMPARE(file.Size(), int64_t(TextFile::kMaxSize));
+        QVERIFY(file.open(path));
+        QVERIFY(!file.tooLarge());
+        QCOMPARE(file.size(), int64_t(TextFile::kMaxSize));
     }
 
     void missingFileDoesNotOpen() {
         TextFile file;
-        QVERIFY(!file.Open("/nonexistent/firmware.mq418"));
-        QVERIFY(!file.IsOpen());
+        QVERIFY(!file.open("/nonexistent/firmware.mq418"));
+        QVERIFY(!file.isOpen());
         std::string line;
-        QVERIFY(!file.NextLine(line));
+        QVERIFY(!file.nextLine(line));
     }
 };
 

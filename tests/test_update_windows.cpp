@@ -13,19 +13,19 @@
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "TestRig.h"
-#include "shell/OpenFileDialog.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
-#include "update/QtUpdateUser.h"
-#include "update/TConfUpgr.h"
-#include "update/TUpdatingFORM.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/OpenFileDialog.h"
+#include "mainwindow/Windows.h"
+#include "updatewindows/ConfirmUpdateDialog.h"
+#include "updatewindows/QtUpdateUser.h"
+#include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
 
 namespace {
 // All eight windows on a simulated bus, torn down at the end of each test.
 struct Windows : test::ProgramWindows {
-    UpdateUser& user() { return Form1->UpdateUserOf(); }
+    UpdateUser& user() { return Form1->updateUserOf(); }
 };
 }  // namespace
 
@@ -63,7 +63,7 @@ class TestUpdateWindows : public QObject {
         QFETCH(int, result);
         Windows w;
         test::ModalAnswerer answerer;
-        answerer.Expect("ConfUpgr", [how](QWidget* dialog) {
+        answerer.expect("ConfUpgr", [how](QWidget* dialog) {
             if (how == "close") {
                 dialog->close();
             } else if (how == "escape") {
@@ -73,7 +73,7 @@ class TestUpdateWindows : public QObject {
             }
         });
         QCOMPARE(w.user().Confirm(), result);
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(!ConfUpgr->isVisible());
     }
 
@@ -117,15 +117,15 @@ class TestUpdateWindows : public QObject {
             file = chosen;
         }
         Windows w;
-        Form1->AlExecutar();  // the panel's FV shows the interface version
+        Form1->start();  // the panel's FV shows the interface version
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(chosen);
-        QCOMPARE(QString::fromStdString(w.user().ChooseFile()), chosen);
+        answerer.chooseFile(chosen);
+        QCOMPARE(QString::fromStdString(w.user().chooseFile()), chosen);
 
-        w.rig.state.EsInterficie = interface;
-        w.rig.state.CommandLinePath = commandLine.toStdString();
+        w.rig.state.confirmingInterface = interface;
+        w.rig.state.commandLinePath = commandLine.toStdString();
         QString seenCaption, seenVersion, seenFile;
-        answerer.Answer("NO", [&](QWidget*) {
+        answerer.answer("NO", [&](QWidget*) {
             seenCaption = ConfUpgr->windowTitle();
             seenVersion = ConfUpgr->VersioActual->text();
             seenFile = ConfUpgr->VersionTo->text();
@@ -136,14 +136,14 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(seenFile, file);
     }
 
-    // Each caller sets EsInterficie anew: Step 1, Step 2, Step 1 again.
+    // Each caller sets confirmingInterface anew: Step 1, Step 2, Step 1 again.
     void captionFollowsEachCaller() {
         Windows w;
         QStringList captions;
         test::ModalAnswerer answerer;
         for (bool interface : {true, false, true}) {
-            w.rig.state.EsInterficie = interface;
-            answerer.Answer("SI", [&](QWidget* d) { captions << d->windowTitle(); });
+            w.rig.state.confirmingInterface = interface;
+            answerer.answer("SI", [&](QWidget* d) { captions << d->windowTitle(); });
             QCOMPARE(w.user().Confirm(), 1);
         }
         QCOMPARE(captions,
@@ -161,20 +161,20 @@ class TestUpdateWindows : public QObject {
         }
         Windows w;
         QCOMPARE(Form1->findChild<OpenFileDialog*>("CarregarHex"), Form1->CarregarHex);
-        w.user().SetDialogFolder(dir.filePath("VERSION/").toStdString());
+        w.user().setDialogFolder(dir.filePath("VERSION/").toStdString());
         test::ModalAnswerer answerer;
         QString openedIn;
-        answerer.Expect("CarregarHex", [&](QWidget* d) {
+        answerer.expect("CarregarHex", [&](QWidget* d) {
             openedIn = static_cast<QFileDialog*>(d)->directory().absolutePath();
         });
-        answerer.ChooseFile(file);
-        QCOMPARE(QString::fromStdString(w.user().ChooseFile()), file);
+        answerer.chooseFile(file);
+        QCOMPARE(QString::fromStdString(w.user().chooseFile()), file);
         QCOMPARE(openedIn, QDir(dir.filePath("VERSION")).absolutePath());
         // A cancelled showing returns nothing and leaves the dialog's file name as it was.
-        answerer.CancelFile();
-        QCOMPARE(w.user().ChooseFile(), std::string());
-        QCOMPARE(QString::fromStdString(w.user().DialogFileName()), file);
-        QCOMPARE(answerer.Pending(), 0);
+        answerer.cancelFile();
+        QCOMPARE(w.user().chooseFile(), std::string());
+        QCOMPARE(QString::fromStdString(w.user().dialogFileName()), file);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
     }
 
@@ -188,7 +188,7 @@ class TestUpdateWindows : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         Windows w;
-        w.user().SetDialogFolder(dir.path().toStdString() + "/");
+        w.user().setDialogFolder(dir.path().toStdString() + "/");
         QCompleter* completer = nullptr;
         QElapsedTimer typedAt;
         test::ModalAnswerer answerer;
@@ -212,7 +212,7 @@ class TestUpdateWindows : public QObject {
             QTest::keyClick(name, Qt::Key_Return);
             return true;
         });
-        const QString chosen = QString::fromStdString(w.user().ChooseFile());
+        const QString chosen = QString::fromStdString(w.user().chooseFile());
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QCOMPARE(chosen, file);
         QVERIFY(!completer->popup()->isVisible());
@@ -245,12 +245,12 @@ class TestUpdateWindows : public QObject {
     void progressStates() {
         Windows w;
         UpdateUser& user = w.user();
-        user.SetBarPosition(0);
-        user.SetBarVisible(true);
-        user.SetOkEnabled(false);
-        user.SetStatus("Please wait");
-        user.SetDoNotDisconnect("Do not disconnect");
-        user.ShowProgress();
+        user.setBarPosition(0);
+        user.setBarVisible(true);
+        user.setOkEnabled(false);
+        user.setStatus("Please wait");
+        user.setDoNotDisconnect("Do not disconnect");
+        user.showProgress();
         QVERIFY(UpdatingFORM->isVisible());
         QVERIFY(!Form1->isHidden());  // not modal: the main window stays usable
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -261,16 +261,16 @@ class TestUpdateWindows : public QObject {
         QTest::keyClick(UpdatingFORM, Qt::Key_Escape);
         UpdatingFORM->close();
         QVERIFY(UpdatingFORM->isVisible());
-        user.SetStatus("Updating failed");
-        user.SetBarVisible(false);
-        user.SetOkEnabled(true);
+        user.setStatus("Updating failed");
+        user.setBarVisible(false);
+        user.setOkEnabled(true);
         QVERIFY(UpdatingFORM->Progres->isHidden());
         UpdatingFORM->OutUpd->click();
         QVERIFY(!UpdatingFORM->isVisible());
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updating failed"));
         // The next update shows the bar again.
-        user.SetBarVisible(true);
-        user.ShowProgress();
+        user.setBarVisible(true);
+        user.showProgress();
         QVERIFY(UpdatingFORM->Progres->isVisible());
     }
 
@@ -293,33 +293,33 @@ class TestUpdateWindows : public QObject {
         QFETCH(int, step);
         QFETCH(int, position);
         Windows w;
-        w.user().SetBarPosition(0);
-        w.user().SetBarRange(minimum, maximum);
+        w.user().setBarPosition(0);
+        w.user().setBarRange(minimum, maximum);
         for (int i = 0; i < steps; ++i) {
-            w.user().StepBar(step);
+            w.user().stepBar(step);
         }
         QCOMPARE(UpdatingFORM->Progres->value(), position);
     }
 
     void barMaximumAndFull() {
         Windows w;
-        w.user().SetBarRange(0, 4096);
-        w.user().SetBarPosition(4096);
-        w.user().SetBarMaximum(200);  // the position follows the smaller range
+        w.user().setBarRange(0, 4096);
+        w.user().setBarPosition(4096);
+        w.user().setBarMaximum(200);  // the position follows the smaller range
         QCOMPARE(UpdatingFORM->Progres->minimum(), 0);
         QCOMPARE(UpdatingFORM->Progres->maximum(), 200);
         QCOMPARE(UpdatingFORM->Progres->value(), 200);
-        w.user().SetBarPosition(0);
-        w.user().SetBarMaximum(5000);
-        w.user().StepBar(64);
+        w.user().setBarPosition(0);
+        w.user().setBarMaximum(5000);
+        w.user().stepBar(64);
         QCOMPARE(UpdatingFORM->Progres->value(), 64);
-        w.user().SetBarPosition(5000);
+        w.user().setBarPosition(5000);
         QCOMPARE(UpdatingFORM->Progres->value(), 5000);
         // A range of no width: the bar stands still and empty, it does not turn into a busy
         // indicator that keeps moving after the run has ended.
-        w.user().SetBarPosition(0);
-        w.user().SetBarMaximum(0);
-        w.user().SetBarPosition(0);
+        w.user().setBarPosition(0);
+        w.user().setBarMaximum(0);
+        w.user().setBarPosition(0);
         QVERIFY(UpdatingFORM->Progres->maximum() > UpdatingFORM->Progres->minimum());
         QCOMPARE(UpdatingFORM->Progres->value(), UpdatingFORM->Progres->minimum());
     }
@@ -327,11 +327,11 @@ class TestUpdateWindows : public QObject {
     void busyCursor() {
         Windows w;
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        w.user().SetBusy(true);
-        w.user().SetBusy(true);
+        w.user().setBusy(true);
+        w.user().setBusy(true);
         QVERIFY(QApplication::overrideCursor() != nullptr);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        w.user().SetBusy(false);
+        w.user().setBusy(false);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 };

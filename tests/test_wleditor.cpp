@@ -8,8 +8,8 @@
 #include "ModalAnswerer.h"
 #include "ServiceWindows.h"
 #include "service/EepromGrid.h"
-#include "service/TLum82.h"
-#include "service/TWLEditor.h"
+#include "servicewindows/ServiceWindow.h"
+#include "servicewindows/WavelengthEditor.h"
 
 using namespace mq;
 
@@ -74,7 +74,7 @@ class TestWLEditor : public QObject {
         QFETCH(QList<int>, bytes);
         QFETCH(QString, images);
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         for (int i = 0; i < 10; ++i) {
             WLEditor->Edits[i]->setText(rows.value(i));
         }
@@ -88,7 +88,7 @@ class TestWLEditor : public QObject {
         }
         for (int i = 0; i < 10; ++i) {
             const char* picture = images[i] == 'o' ? "ok.bmp" : "bad.bmp";
-            QVERIFY2(test::ServiceWindows::Shows(WLEditor->Images[i], picture),
+            QVERIFY2(test::ServiceWindows::shows(WLEditor->Images[i], picture),
                      qPrintable(QString("row %1").arg(i)));
         }
     }
@@ -112,8 +112,8 @@ class TestWLEditor : public QObject {
         QFETCH(bool, silent);
         QFETCH(QStringList, shown);
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
-        w.rig.instrument.SetSilent(silent);
+        Form1->refreshConnection();
+        w.rig.instrument.setSilent(silent);
         PageBytes page1{};
         const uint8_t list[] = {0, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
         std::copy(std::begin(list), std::end(list), page1.begin());
@@ -136,7 +136,7 @@ class TestWLEditor : public QObject {
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 0);
         QVERIFY(WLEditor->Edits[0]->text().isEmpty());
         WLEditor->hide();
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         WLEditor->show();
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
         QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
@@ -147,7 +147,7 @@ class TestWLEditor : public QObject {
     // yet; each opening through "EDIT" reads the list again.
     void restoringKeepsUnsentEdits() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
+        Form1->refreshConnection();
         w.rig.instrument.pages[1][0] = 1;
         w.rig.instrument.pages[1][1] = 7;
         int spontaneousShows = 0;
@@ -155,7 +155,7 @@ class TestWLEditor : public QObject {
         test::ModalAnswerer answerer;
         int readsOnOpening = -1;
         QString afterRestore;
-        answerer.Expect("WLEditor", [&](QWidget* editor) {
+        answerer.expect("WLEditor", [&](QWidget* editor) {
             readsOnOpening = w.rig.instrument.lumetra.wavelengthReads;
             WLEditor->Edits[0]->setText("1625");
             editor->showMinimized();
@@ -164,15 +164,15 @@ class TestWLEditor : public QObject {
             editor->close();
         });
         QTest::mouseClick(Lum82->WLButtonEdit, Qt::LeftButton);
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(spontaneousShows > 0);  // the restore really went through Qt's own path
         QCOMPARE(readsOnOpening, 1);
         QCOMPARE(afterRestore, QString("1625"));
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
 
-        answerer.Expect("WLEditor", [](QWidget* editor) { editor->close(); });
+        answerer.expect("WLEditor", [](QWidget* editor) { editor->close(); });
         QTest::mouseClick(Lum82->WLButtonEdit, Qt::LeftButton);
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);
         QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
         QVERIFY(answerer.unexpected.isEmpty());
@@ -180,10 +180,10 @@ class TestWLEditor : public QObject {
 
     void missingCrossSendsNothing() {
         test::ServiceWindows w;
-        Form1->ConnectionStatus();
-        w.HidePictures();
+        Form1->refreshConnection();
+        w.hidePictures();
         WLEditor->Edits[0]->setText("1310");
-        WLEditor->SendClick();
+        WLEditor->sendClick();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("bad.bmp") != std::string::npos);
         QVERIFY(w.rig.instrument.lumetra.wavelengthSends.empty());

@@ -7,15 +7,15 @@
 #include "SimTransport.h"
 #include "linux/HidapiTransport.h"
 #include "linux/SystemClock.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtDeviceWatch.h"
+#include "mainwindow/QtMessageSink.h"
+#include "mainwindow/Windows.h"
 #include "protocol/ReportTrace.h"
 #include "shell/AppContext.h"
 #include "shell/CommandLine.h"
-#include "shell/QtDeviceWatch.h"
-#include "shell/QtMessageSink.h"
 #include "shell/StartTrace.h"
-#include "shell/TForm1.h"
 #include "shell/Version.h"
-#include "shell/Windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -27,27 +27,27 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < qtArgs.size(); ++i) {
         args.push_back(qtArgs[i].toLocal8Bit().toStdString());
     }
-    const mq::CommandLine commandLine = mq::ParseCommandLine(args);
+    const mq::CommandLine commandLine = mq::parseCommandLine(args);
 
     mq::AppState state;
-    state.CommandLinePath = commandLine.firmwarePath;
-    state.ProgramFile = QCoreApplication::applicationFilePath().toStdString();
+    state.commandLinePath = commandLine.firmwarePath;
+    state.programFile = QCoreApplication::applicationFilePath().toStdString();
 
     mq::sim::SimInstrument instrument;
-    mq::sim::SimTransport simBus = mq::sim::SimTransport::WithInstrument(instrument);
+    mq::sim::SimTransport simBus = mq::sim::SimTransport::withInstrument(instrument);
     std::unique_ptr<mq::HidapiTransport> hidapi;
     mq::Transport* transport = &simBus;
     if (!commandLine.simulate) {
         hidapi = std::make_unique<mq::HidapiTransport>();
-        transport = hidapi->Bound() ? hidapi.get() : nullptr;
+        transport = hidapi->bound() ? hidapi.get() : nullptr;
     }
 
     mq::DeviceLink link(transport);
     mq::ReportTrace trace;
     mq::QtMessageSink sink;
-    mq::Messages messages(sink, state.Texts);
+    mq::Messages messages(sink, state.texts);
     if (!commandLine.tracePath.empty()) {
-        mq::StartTrace(
+        mq::startTrace(
             link, trace, commandLine.tracePath,
             commandLine.simulate ? "transport: simulated instrument" : "transport: hidapi",
             messages, stderr);
@@ -56,14 +56,14 @@ int main(int argc, char* argv[]) {
     mq::QtEventPump pump;
     mq::AppContext context{link, messages, clock, pump, state};
 
-    mq::CreateWindows(context);
-    Form1->SetDeviceWatch(mq::MakeDeviceWatch(transport, link.Trace(), !commandLine.simulate));
-    Form1->AlExecutar();
+    mq::createWindows(context);
+    Form1->setDeviceWatch(mq::makeDeviceWatch(transport, link.trace(), !commandLine.simulate));
+    Form1->start();
     // The window may already be closed if the user chose Exit while start-up work pumped.
     if (Form1->isVisible()) {
         QApplication::exec();
     }
-    link.Release();
-    mq::DestroyWindows();
+    link.release();
+    mq::destroyWindows();
     return 0;
 }

@@ -11,7 +11,7 @@ constexpr size_t kHeader = 6;  // "*SXS", kind, count
 
 // An S-record's checksum is the ones' complement of the low byte of the sum of the count and
 // every following byte up to it, so count + bytes + checksum sum to 0xFF.
-bool ChecksumHolds(const uint8_t* record, size_t count) {
+bool checksumHolds(const uint8_t* record, size_t count) {
     unsigned sum = count;
     for (size_t i = 0; i < count; ++i) {
         sum += record[kHeader + i];
@@ -20,7 +20,7 @@ bool ChecksumHolds(const uint8_t* record, size_t count) {
 }
 }  // namespace
 
-uint8_t SimAnalyser::Command(const std::string& text, bool& restart) {
+uint8_t SimAnalyser::command(const std::string& text, bool& restart) {
     restart = false;
     if (text == kUpdateMode) {
         updating_ = true;
@@ -43,7 +43,7 @@ uint8_t SimAnalyser::Command(const std::string& text, bool& restart) {
     return 1;
 }
 
-uint8_t SimAnalyser::Erase(int sector) {
+uint8_t SimAnalyser::erase(int sector) {
     if (!updating_ || sector < 2 || sector > 7) {
         return 0;
     }
@@ -51,7 +51,7 @@ uint8_t SimAnalyser::Erase(int sector) {
     return 1;
 }
 
-uint8_t SimAnalyser::Record(const uint8_t* record, size_t length) {
+uint8_t SimAnalyser::record(const uint8_t* record, size_t length) {
     const auto refusal = refusals_.find(accepted.size());
     if (refusal != refusals_.end() && refusal->second.times > 0) {
         --refusal->second.times;
@@ -62,7 +62,7 @@ uint8_t SimAnalyser::Record(const uint8_t* record, size_t length) {
         return badRecordStatus;
     }
     const size_t count = record[5];
-    if (count == 0 || length != kHeader + count || !ChecksumHolds(record, count)) {
+    if (count == 0 || length != kHeader + count || !checksumHolds(record, count)) {
         return badRecordStatus;
     }
     accepted.emplace_back(record, record + length);
@@ -76,12 +76,12 @@ std::string SimAnalyser::Query(const std::string& text) const {
     return {};
 }
 
-void SimAnalyser::SetClock(const HidReport& report) {
+void SimAnalyser::setClock(const HidReport& report) {
     std::copy_n(report.begin() + kPayload, clock.size(), clock.begin());
     ++clockSets;
 }
 
-void SimAnalyser::RefuseRecord(size_t index, int times, uint8_t status) {
+void SimAnalyser::refuseRecord(size_t index, int times, uint8_t status) {
     refusals_[index] = {times, status};
 }
 

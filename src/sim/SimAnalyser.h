@@ -27,25 +27,25 @@ class SimAnalyser {
 
     // A text command (opcode 22): its status. `restart` is set when the analyser restarts
     // once its answer has gone out ("*RS0" in update mode).
-    uint8_t Command(const std::string& text, bool& restart);
+    uint8_t command(const std::string& text, bool& restart);
     // "*FE" n (opcode 24): 1 in update mode for sectors 2..7, otherwise 0.
-    uint8_t Erase(int sector);
+    uint8_t erase(int sector);
     // A firmware record, bytes 0..n+5 ("*SXS", kind, n, n bytes): 1 when accepted.
-    uint8_t Record(const uint8_t* record, size_t length);
+    uint8_t record(const uint8_t* record, size_t length);
     // A query (opcode 25): its reply text.
     std::string Query(const std::string& text) const;
     // The clock report (opcode 35): bytes 3..8.
-    void SetClock(const HidReport& report);
+    void setClock(const HidReport& report);
 
     // --- faults ---------------------------------------------------------------------------
     // Status answered to a record that fails the checks (0, 2 or 3).
     uint8_t badRecordStatus = 2;
     // The record that would be accepted as number `index` (from 0) is refused with `status`
     // the next `times` times it arrives, then judged as usual.
-    void RefuseRecord(size_t index, int times, uint8_t status = 2);
+    void refuseRecord(size_t index, int times, uint8_t status = 2);
 
     // --- state ----------------------------------------------------------------------------
-    bool Updating() const { return updating_; }
+    bool updating() const { return updating_; }
     std::vector<std::vector<uint8_t>> accepted;  // in order of acceptance, bytes 0..n+5
     std::set<int> erased;                        // sectors erased since "*RS2"
     int restarts = 0;

@@ -9,24 +9,24 @@ namespace mq::sim {
 
 SimInstrument::SimInstrument() {
     pages[0].fill(0xFF);
-    SetSerial("MQ418-000123");
+    setSerial("MQ418-000123");
 }
 
-std::string SimInstrument::Path() const {
+std::string SimInstrument::path() const {
     return "/dev/hidraw" + std::to_string(node_);
 }
 
-bool SimInstrument::Present() const {
-    return present_ && (clock_ == nullptr || clock_->MonotonicMs() >= backAt_);
+bool SimInstrument::present() const {
+    return present_ && (clock_ == nullptr || clock_->monotonicMs() >= backAt_);
 }
 
-void SimInstrument::Restart() {
+void SimInstrument::restart() {
     ++generation_;
     ++node_;
-    backAt_ = clock_ != nullptr ? clock_->MonotonicMs() + restartMs : 0;
+    backAt_ = clock_ != nullptr ? clock_->monotonicMs() + restartMs : 0;
 }
 
-void SimInstrument::Plug() {
+void SimInstrument::plug() {
     // Input queued for the old connection does not survive the re-plug, nor a restart that
     // waited for it to be read.
     replies_.clear();
@@ -36,7 +36,7 @@ void SimInstrument::Plug() {
     ++node_;
 }
 
-void SimInstrument::SetSerial(const std::string& serial) {
+void SimInstrument::setSerial(const std::string& serial) {
     std::array<uint8_t, 256>& page = pages[0];
     std::fill(page.begin() + 240, page.end(), 0);
     std::copy_n(serial.begin(), std::min<size_t>(serial.size(), 16), page.begin() + 240);
@@ -47,10 +47,10 @@ int SimInstrument::Receive(const uint8_t* data, size_t length) {
         onReceive(received_);
     }
     ++received_;
-    if (!Present()) {
+    if (!present()) {
         return -1;
     }
-    Pace();
+    pace();
     HidReport report{};
     std::copy_n(data, std::min(length, report.size()), report.begin());
     log_.push_back({true, report});
@@ -69,7 +69,7 @@ int SimInstrument::Receive(const uint8_t* data, size_t length) {
     if (hangAfter_ > 0) {
         --hangAfter_;
     }
-    Dispatch(report);
+    dispatch(report);
     if (vanishAfter_ > 0 && --vanishAfter_ == 0) {
         vanishAfter_ = -1;
         present_ = false;
@@ -77,37 +77,37 @@ int SimInstrument::Receive(const uint8_t* data, size_t length) {
     return static_cast<int>(length);
 }
 
-void SimInstrument::Pace() {
+void SimInstrument::pace() {
     if (paceMs <= 0 || clock_ == nullptr) {
         return;
     }
-    const int64_t now = clock_->MonotonicMs();
+    const int64_t now = clock_->monotonicMs();
     const int64_t takenAt = std::max(nextFrame_, now);
     if (takenAt > now) {
-        clock_->SleepMs(static_cast<int>(takenAt - now));
+        clock_->sleepMs(static_cast<int>(takenAt - now));
     }
     nextFrame_ = takenAt + paceMs;
 }
 
-bool SimInstrument::TakeReply(HidReport& reply, int timeoutMs) {
+bool SimInstrument::takeReply(HidReport& reply, int timeoutMs) {
     if (clock_ == nullptr) {
-        return PopReply(reply);
+        return popReply(reply);
     }
-    const int64_t now = clock_->MonotonicMs();
+    const int64_t now = clock_->monotonicMs();
     const int64_t limit = now + std::max(timeoutMs, 0);
     if (replies_.empty() || replies_.front().dueAt > limit) {
         if (timeoutMs > 0) {
-            clock_->SleepMs(timeoutMs);
+            clock_->sleepMs(timeoutMs);
         }
         return false;
     }
     if (replies_.front().dueAt > now) {
-        clock_->SleepMs(static_cast<int>(replies_.front().dueAt - now));
+        clock_->sleepMs(static_cast<int>(replies_.front().dueAt - now));
     }
-    return PopReply(reply);
+    return popReply(reply);
 }
 
-bool SimInstrument::PopReply(HidReport& reply) {
+bool SimInstrument::popReply(HidReport& reply) {
     if (replies_.empty()) {
         return false;
     }
@@ -115,12 +115,12 @@ bool SimInstrument::PopReply(HidReport& reply) {
     replies_.pop_front();
     if (restartAfterReply_ && replies_.empty()) {
         restartAfterReply_ = false;
-        Plug();
+        plug();
     }
     return true;
 }
 
-std::vector<HidReport> SimInstrument::Written() const {
+std::vector<HidReport> SimInstrument::written() const {
     std::vector<HidReport> written;
     for (const LogEntry& entry : log_) {
         if (entry.in) {
@@ -130,7 +130,7 @@ std::vector<HidReport> SimInstrument::Written() const {
     return written;
 }
 
-void SimInstrument::Reply(const HidReport& answer) {
+void SimInstrument::QueueReply(const HidReport& answer) {
     if (silent_) {
         return;
     }
@@ -142,17 +142,17 @@ void SimInstrument::Reply(const HidReport& answer) {
         }
     }
     log_.push_back({false, reply});
-    const int64_t now = clock_ != nullptr ? clock_->MonotonicMs() : 0;
+    const int64_t now = clock_ != nullptr ? clock_->monotonicMs() : 0;
     replies_.push_back({reply, now + replyDelayMs});
 }
 
-void SimInstrument::ReplyStatus(uint8_t status) {
+void SimInstrument::replyStatus(uint8_t status) {
     HidReport reply{};
     reply[kStatusByte] = status;
-    Reply(reply);
+    QueueReply(reply);
 }
 
-std::string SimInstrument::RequestText(const HidReport& report) {
+std::string SimInstrument::requestText(const HidReport& report) {
     std::string text;
     for (size_t i = kPayload; i < report.size() && report[i] != 13 && report[i] != 0; ++i) {
         text.push_back(static_cast<char>(report[i]));
@@ -160,33 +160,33 @@ std::string SimInstrument::RequestText(const HidReport& report) {
     return text;
 }
 
-void SimInstrument::Dispatch(const HidReport& report) {
-    if (report[1] == kCommandReport && loader.InUpdateMode()) {
+void SimInstrument::dispatch(const HidReport& report) {
+    if (report[1] == kCommandReport && loader.inUpdateMode()) {
         return;  // only the loader runs, and it answers nothing
     }
     if (report[1] == kCommandReport) {
-        Command(report);
-    } else if (SimLoader::IsLoaderCommand(report[1])) {
-        if (loader.Handle(report)) {
-            Restart();
+        command(report);
+    } else if (SimLoader::isLoaderCommand(report[1])) {
+        if (loader.handle(report)) {
+            restart();
         } else if (answerUnasked_) {
             answerUnasked_ = false;
-            ReplyStatus(1);
+            replyStatus(1);
         }
     } else if (answerUnasked_) {
         answerUnasked_ = false;
-        ReplyStatus(1);
+        replyStatus(1);
     }
 }
 
-void SimInstrument::Command(const HidReport& report) {
+void SimInstrument::command(const HidReport& report) {
     std::optional<HidReport> lumetraReply;
-    if (lumetra.Handle(report, pages, lumetraReply)) {
+    if (lumetra.handle(report, pages, lumetraReply)) {
         if (lumetraReply) {
-            Reply(*lumetraReply);
+            QueueReply(*lumetraReply);
         } else if (answerUnasked_) {
             answerUnasked_ = false;
-            ReplyStatus(1);
+            replyStatus(1);
         }
         return;
     }
@@ -195,7 +195,7 @@ void SimInstrument::Command(const HidReport& report) {
         case op::kVersion:
             std::copy_n(version.begin(), std::min<size_t>(version.size(), 62),
                         reply.begin() + kPayload);
-            Reply(reply);
+            QueueReply(reply);
             return;
         case op::kReadBlock: {
             const auto page = pages.find(report[3]);
@@ -203,63 +203,63 @@ void SimInstrument::Command(const HidReport& report) {
             if (page != pages.end()) {
                 std::copy_n(page->second.begin() + 32 * block, 32, reply.begin() + kPayload);
             }
-            Reply(reply);
+            QueueReply(reply);
             return;
         }
         case op::kCommand: {
-            const std::string text = RequestText(report);
+            const std::string text = requestText(report);
             commands.push_back(text);
             bool restart = false;
             const auto listed = commandStatus.find(text);
             uint8_t status = 0;
-            if (SimTestPoints::Handles(text)) {
-                status = listed == commandStatus.end() ? testPoints.Take(text) : listed->second;
+            if (SimTestPoints::handles(text)) {
+                status = listed == commandStatus.end() ? testPoints.take(text) : listed->second;
             } else {
-                status = analyser.Command(text, restart);
+                status = analyser.command(text, restart);
                 status = listed == commandStatus.end() ? status : listed->second;
             }
-            ReplyStatus(status);
+            replyStatus(status);
             restartAfterReply_ = restart && status != 0 && !silent_;
             return;
         }
         case op::kErase: {
-            const std::string text = RequestText(report);
+            const std::string text = requestText(report);
             commands.push_back(text);
             const int sector = text.size() == 4 ? text[3] - '0' : -1;
-            const uint8_t status = analyser.Erase(sector);
+            const uint8_t status = analyser.erase(sector);
             const auto listed = eraseStatus.find(sector);
-            ReplyStatus(listed == eraseStatus.end() ? status : listed->second);
+            replyStatus(listed == eraseStatus.end() ? status : listed->second);
             return;
         }
         case op::kQuery: {
-            const std::string text = RequestText(report);
+            const std::string text = requestText(report);
             commands.push_back(text);
             const auto listed = queryReply.find(text);
             const std::string answer =
                 listed == queryReply.end() ? analyser.Query(text) : listed->second;
             std::copy_n(answer.begin(), std::min<size_t>(answer.size(), 60),
                         reply.begin() + kQueryReplyText);
-            Reply(reply);
+            QueueReply(reply);
             return;
         }
         case op::kRecord: {
             const size_t count = std::min<size_t>(report[kPayload + 5], 54);
             records.emplace_back(report.begin() + kPayload, report.begin() + kPayload + count + 6);
-            ReplyStatus(recordStatus ? *recordStatus
-                                     : analyser.Record(records.back().data(), count + 6));
+            replyStatus(recordStatus ? *recordStatus
+                                     : analyser.record(records.back().data(), count + 6));
             return;
         }
         case op::kClock:
-            analyser.SetClock(report);
+            analyser.setClock(report);
             if (answerUnasked_) {
                 answerUnasked_ = false;
-                ReplyStatus(1);
+                replyStatus(1);
             }
             return;
         default:
             if (answerUnasked_) {
                 answerUnasked_ = false;
-                ReplyStatus(1);
+                replyStatus(1);
             }
             return;
     }

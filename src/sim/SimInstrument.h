@@ -36,20 +36,20 @@ class SimInstrument {
 
     // --- bus presence -------------------------------------------------------------------
     // Off the bus while plugged out, and for restartMs after a restart of the interface.
-    bool Present() const;
+    bool present() const;
     // The node the instrument is listed under; a new one after each re-plug or restart.
-    std::string Path() const;
-    void Unplug() { present_ = false; }
+    std::string path() const;
+    void unplug() { present_ = false; }
     // Plugs the instrument back in under a new node.
-    void Plug();
+    void plug();
     // Unplugs itself once `reports` more reports have been received.
-    void VanishAfter(int reports) { vanishAfter_ = reports; }
+    void vanishAfter(int reports) { vanishAfter_ = reports; }
     // Counts plugs since construction; an open connection belongs to one of them.
-    int Generation() const { return generation_; }
+    int generation() const { return generation_; }
     // Lists the instrument under /dev/hidrawN from now on (two instruments on one bus).
-    void SetNode(int node) { node_ = node; }
+    void setNode(int node) { node_ = node; }
     // Off the bus because it was unplugged, not because it is restarting.
-    bool Unplugged() const { return !present_; }
+    bool unplugged() const { return !present_; }
     // The USB port it is plugged into: the same after a restart or a re-plug, as the simulation
     // puts it back where it was. Two instruments on one bus need ports of their own.
     std::string port = "usb1/1-1";
@@ -58,10 +58,10 @@ class SimInstrument {
     std::string usbSerial;
     // The clock restarts and pacing are measured on. Without one, a restart is over at once
     // and nothing is paced.
-    void SetClock(Clock* clock) { clock_ = clock; }
+    void setClock(Clock* clock) { clock_ = clock; }
     // The interface restarts: its connections die, it is gone from the bus for restartMs and
     // comes back under a new node.
-    void Restart();
+    void restart();
     int restartMs = 1500;
     // The pace of a real USB link: the interface takes one report per frame of paceMs, the
     // frames following each other on the clock. A report written while the link is busy waits
@@ -77,32 +77,32 @@ class SimInstrument {
     // A report written by the host. Returns the bytes taken (65, or fewer when short writes
     // were asked for, or -1 when the instrument is not on the bus).
     int Receive(const uint8_t* data, size_t length);
-    bool PopReply(HidReport& reply);
+    bool popReply(HidReport& reply);
     // A read with a time limit: the oldest reply once it is due (replyDelayMs after it was
     // queued), waiting for it on the clock while it comes within `timeoutMs`. Nothing due in
     // time: the limit is waited out on the clock and false returned.
-    bool TakeReply(HidReport& reply, int timeoutMs);
-    bool HasReply() const { return !replies_.empty(); }
+    bool takeReply(HidReport& reply, int timeoutMs);
+    bool hasReply() const { return !replies_.empty(); }
 
     // --- faults ---------------------------------------------------------------------------
-    void SetSilent(bool silent) { silent_ = silent; }
+    void setSilent(bool silent) { silent_ = silent; }
     // The next `count` writes take only `bytes` bytes and are not acted on.
-    void TakeShortWrites(int count, int bytes = 64) {
+    void takeShortWrites(int count, int bytes = 64) {
         shortWrites_ = count;
         shortWriteBytes_ = bytes;
     }
     // Queues an answer to the next report that expects none (it then stays in the input).
-    void AnswerUnasked() { answerUnasked_ = true; }
+    void answerUnasked() { answerUnasked_ = true; }
     // Once `reports` more reports have come, the firmware hangs: every write is still taken
-    // whole, but nothing is acted on or answered until Recover() (a power cycle).
-    void HangAfter(int reports) { hangAfter_ = reports; }
-    void Recover() {
+    // whole, but nothing is acted on or answered until recover() (a power cycle).
+    void hangAfter(int reports) { hangAfter_ = reports; }
+    void recover() {
         hung_ = false;
         hangAfter_ = -1;
     }
-    bool Hung() const { return hung_; }
+    bool hung() const { return hung_; }
     // The next `count` replies come with every byte after the report ID garbled.
-    void GarbleReplies(int count) { garble_ = count; }
+    void garbleReplies(int count) { garble_ = count; }
     // How long after a report its reply is due; with a clock, reads wait for it.
     int replyDelayMs = 0;
 
@@ -110,7 +110,7 @@ class SimInstrument {
     std::string version = "IO 2.14";
     // EEPROM pages as opcode 33 reads them; page 0 holds the serial number at 240..254.
     std::map<int, std::array<uint8_t, 256>> pages;
-    void SetSerial(const std::string& serial);
+    void setSerial(const std::string& serial);
     // The analyser answers text commands, erases, records and queries; the maps below
     // override its answers (it still sees commands and erases, not records or queries).
     SimAnalyser analyser;
@@ -132,19 +132,19 @@ class SimInstrument {
     SimTestPoints testPoints;
 
     // --- log ------------------------------------------------------------------------------
-    const std::vector<LogEntry>& Log() const { return log_; }
+    const std::vector<LogEntry>& log() const { return log_; }
     // The reports the host wrote, in order.
-    std::vector<HidReport> Written() const;
-    void ClearLog() { log_.clear(); }
+    std::vector<HidReport> written() const;
+    void clearLog() { log_.clear(); }
 
   private:
-    void Dispatch(const HidReport& report);
-    void Command(const HidReport& report);
-    void Reply(const HidReport& reply);
-    void ReplyStatus(uint8_t status);
-    static std::string RequestText(const HidReport& report);
+    void dispatch(const HidReport& report);
+    void command(const HidReport& report);
+    void QueueReply(const HidReport& reply);
+    void replyStatus(uint8_t status);
+    static std::string requestText(const HidReport& report);
 
-    void Pace();
+    void pace();
 
     Clock* clock_ = nullptr;
     int64_t backAt_ = 0;             // on the clock: when a restart is over

@@ -9,13 +9,13 @@ namespace {
 constexpr size_t kArgument = 7;  // mode flag, page number, or the first of 32 data bytes
 constexpr size_t kHalf = 32;
 
-uint32_t BlockAddress(const HidReport& report) {
+uint32_t blockAddress(const HidReport& report) {
     return static_cast<uint32_t>(report[2]) | static_cast<uint32_t>(report[3]) << 8 |
            static_cast<uint32_t>(report[4]) << 16 | static_cast<uint32_t>(report[5]) << 24;
 }
 }  // namespace
 
-bool SimLoader::Handle(const HidReport& report) {
+bool SimLoader::handle(const HidReport& report) {
     const uint8_t command = report[1];
     if (command == loader::kMode) {
         if (report[kArgument] == 1) {
@@ -46,18 +46,18 @@ bool SimLoader::Handle(const HidReport& report) {
         erasedPages.push_back(static_cast<int>(page));
         return false;
     }
-    const uint32_t address = BlockAddress(report);
+    const uint32_t address = blockAddress(report);
     if (command == loader::kFirstHalf) {
-        if (WriteHalf(address, report)) {
+        if (writeHalf(address, report)) {
             blocks.push_back(address);
         }
     } else {
-        WriteHalf(address + kHalf, report);
+        writeHalf(address + kHalf, report);
     }
     return false;
 }
 
-bool SimLoader::WriteHalf(uint32_t address, const HidReport& report) {
+bool SimLoader::writeHalf(uint32_t address, const HidReport& report) {
     if (address < 0x1000 || address + kHalf > kFlashSize) {
         ++ignored;
         return false;

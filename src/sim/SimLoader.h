@@ -19,17 +19,17 @@ class SimLoader {
 
     SimLoader() : flash(kFlashSize, kOldFirmware) {}
 
-    static bool IsLoaderCommand(uint8_t command) {
+    static bool isLoaderCommand(uint8_t command) {
         return command == loader::kErase || command == loader::kFirstHalf ||
                command == loader::kSecondHalf || command == loader::kMode;
     }
     // Acts on one loader report; true when the interface restarts because of it (it then
     // leaves the bus for a moment and comes back under a new node).
-    bool Handle(const HidReport& report);
+    bool handle(const HidReport& report);
 
     // In its update mode the interface runs only its loader, which knows nothing but loader
     // reports: command reports (a version request) go unanswered.
-    bool InUpdateMode() const { return updateMode_; }
+    bool inUpdateMode() const { return updateMode_; }
 
     // What the interface holds and went through, for tests to read back.
     std::vector<uint8_t> flash;
@@ -40,7 +40,7 @@ class SimLoader {
     int writesToUnerased = 0;      // halves written into a page not erased in this update
 
   private:
-    bool WriteHalf(uint32_t address, const HidReport& report);
+    bool writeHalf(uint32_t address, const HidReport& report);
 
     bool updateMode_ = false;
     std::vector<bool> erased_ = std::vector<bool>(kFlashSize / kPageSize, false);

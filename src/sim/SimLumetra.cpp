@@ -11,11 +11,11 @@ namespace {
 constexpr size_t kListBytes = 21;
 }  // namespace
 
-bool SimLumetra::NoPayload(const HidReport& report) {
+bool SimLumetra::noPayload(const HidReport& report) {
     return std::all_of(report.begin() + kPayload, report.end(), [](uint8_t b) { return b == 0; });
 }
 
-bool SimLumetra::Handle(const HidReport& report, Pages& pages, std::optional<HidReport>& reply) {
+bool SimLumetra::handle(const HidReport& report, Pages& pages, std::optional<HidReport>& reply) {
     reply.reset();
     switch (report[2]) {
         case op::kWriteBlock: {
@@ -38,7 +38,7 @@ bool SimLumetra::Handle(const HidReport& report, Pages& pages, std::optional<Hid
             holds.push_back(report[3] != 0);
             return true;
         case op::kRecord:
-            if (!NoPayload(report)) {
+            if (!noPayload(report)) {
                 return false;
             }
             ++readingsAsked;
@@ -47,7 +47,7 @@ bool SimLumetra::Handle(const HidReport& report, Pages& pages, std::optional<Hid
             (*reply)[4] = battery;
             return true;
         case op::kErase: {
-            if (!NoPayload(report)) {
+            if (!noPayload(report)) {
                 return false;
             }
             ++wavelengthReads;

@@ -21,7 +21,7 @@ class SimLumetra {
     // Acts on `report` when it is one of the LUMETRA-82's. Returns false when it is not (the
     // analyser's own report with a shared opcode), true when taken; `reply` is then set when
     // the report expects an answer.
-    bool Handle(const HidReport& report, Pages& pages, std::optional<HidReport>& reply);
+    bool handle(const HidReport& report, Pages& pages, std::optional<HidReport>& reply);
 
     // Readings answered to opcode 23 without payload.
     uint8_t temperature = 51;
@@ -40,7 +40,7 @@ class SimLumetra {
     std::vector<HidReport> wavelengthSends;  // opcode 25 with a count byte
 
   private:
-    static bool NoPayload(const HidReport& report);
+    static bool noPayload(const HidReport& report);
 };
 
 }  // namespace mq::sim

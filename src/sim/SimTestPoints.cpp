@@ -8,7 +8,7 @@ namespace mq::sim {
 namespace {
 constexpr int kMaxAttenuator = 61;
 
-int HexDigit(char c) {
+int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -19,23 +19,23 @@ int HexDigit(char c) {
 }
 
 // Two upper-case hex digits at `at`, or -1.
-int HexByte(const std::string& text, size_t at) {
-    const int high = HexDigit(text[at]);
-    const int low = HexDigit(text[at + 1]);
+int hexByte(const std::string& text, size_t at) {
+    const int high = hexDigit(text[at]);
+    const int low = hexDigit(text[at + 1]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 }  // namespace
 
-bool SimTestPoints::Handles(const std::string& text) {
+bool SimTestPoints::handles(const std::string& text) {
     // Other devices on the I2C bus (the analyser's own, written by the update) are not here.
     return text.rfind("*I240", 0) == 0 || text.rfind("*I242", 0) == 0 || text.rfind("*AT", 0) == 0;
 }
 
-uint8_t SimTestPoints::Take(const std::string& text) {
+uint8_t SimTestPoints::take(const std::string& text) {
     if (refuse) {
         return 0;
     }
-    const uint8_t status = text[1] == 'I' ? TakeI2c(text) : TakeAttenuator(text);
+    const uint8_t status = text[1] == 'I' ? takeI2c(text) : takeAttenuator(text);
     if (status != 0) {
         taken.push_back(text);
     }
@@ -44,13 +44,13 @@ uint8_t SimTestPoints::Take(const std::string& text) {
 
 // "*I2", device address, first register, then one or more data bytes, all in hex pairs; the
 // register pointer advances within the pair it started in, as on the real expander.
-uint8_t SimTestPoints::TakeI2c(const std::string& text) {
+uint8_t SimTestPoints::takeI2c(const std::string& text) {
     if (text.size() < 9 || (text.size() - 3) % 2 != 0) {
         return 0;
     }
     std::vector<int> bytes;
     for (size_t at = 3; at < text.size(); at += 2) {
-        bytes.push_back(HexByte(text, at));
+        bytes.push_back(hexByte(text, at));
         if (bytes.back() < 0) {
             return 0;
         }
@@ -67,7 +67,7 @@ uint8_t SimTestPoints::TakeI2c(const std::string& text) {
     return 1;
 }
 
-uint8_t SimTestPoints::TakeAttenuator(const std::string& text) {
+uint8_t SimTestPoints::takeAttenuator(const std::string& text) {
     if (text.size() < 5 || text.size() > 6) {
         return 0;
     }
@@ -85,7 +85,7 @@ uint8_t SimTestPoints::TakeAttenuator(const std::string& text) {
     return 1;
 }
 
-uint16_t SimTestPoints::Driven(uint8_t address) const {
+uint16_t SimTestPoints::driven(uint8_t address) const {
     const auto chip = expanders_.find(address);
     if (chip == expanders_.end()) {
         return 0;

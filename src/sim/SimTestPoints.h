@@ -15,14 +15,14 @@ namespace mq::sim {
 class SimTestPoints {
   public:
     // True when `text` is addressed here: "*I2" to address 40 or 42, or "*AT".
-    static bool Handles(const std::string& text);
+    static bool handles(const std::string& text);
     // Acts on a command: 1 when taken, 0 when malformed, out of range or refused.
-    uint8_t Take(const std::string& text);
+    uint8_t take(const std::string& text);
 
     // Levels driven on a chip's sixteen pins: the latch where the pin is an output, 0 where it
     // is still an input (the state after power-up).
-    uint16_t Driven(uint8_t address) const;
-    int Attenuator() const { return attenuator_; }
+    uint16_t driven(uint8_t address) const;
+    int attenuator() const { return attenuator_; }
 
     bool refuse = false;             // refuse every test command
     std::vector<std::string> taken;  // commands acted on, in order
@@ -31,8 +31,8 @@ class SimTestPoints {
     struct Expander {
         std::array<uint8_t, 8> registers{0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF};
     };
-    uint8_t TakeI2c(const std::string& text);
-    uint8_t TakeAttenuator(const std::string& text);
+    uint8_t takeI2c(const std::string& text);
+    uint8_t takeAttenuator(const std::string& text);
 
     std::map<uint8_t, Expander> expanders_{{0x40, {}}, {0x42, {}}};
     int attenuator_ = 0;

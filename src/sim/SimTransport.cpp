@@ -15,25 +15,25 @@ class SimConnection : public HidConnection {
   public:
     SimConnection(SimInstrument* instrument, std::shared_ptr<int> alive)
         : instrument_(instrument),
-          generation_(instrument != nullptr ? instrument->Generation() : 0),
+          generation_(instrument != nullptr ? instrument->generation() : 0),
           alive_(std::move(alive)) {
         ++*alive_;
     }
     ~SimConnection() override { --*alive_; }
 
     int write(const uint8_t* data, size_t length) override {
-        if (!Live()) {
+        if (!live()) {
             return -1;
         }
         return instrument_->Receive(data, length);
     }
 
     int read(uint8_t* buffer, size_t length, int timeoutMs) override {
-        if (!Live()) {
+        if (!live()) {
             return -1;
         }
         HidReport reply{};
-        if (!instrument_->TakeReply(reply, timeoutMs)) {
+        if (!instrument_->takeReply(reply, timeoutMs)) {
             return 0;
         }
         const size_t n = std::min(length, reply.size());
@@ -43,9 +43,9 @@ class SimConnection : public HidConnection {
     }
 
   private:
-    bool Live() const {
-        return instrument_ != nullptr && instrument_->Present() &&
-               instrument_->Generation() == generation_;
+    bool live() const {
+        return instrument_ != nullptr && instrument_->present() &&
+               instrument_->generation() == generation_;
     }
     SimInstrument* instrument_;
     int generation_;
@@ -54,12 +54,12 @@ class SimConnection : public HidConnection {
 
 }  // namespace
 
-SimTransport SimTransport::WithInstrument(SimInstrument& instrument) {
+SimTransport SimTransport::withInstrument(SimInstrument& instrument) {
     SimTransport bus;
-    bus.Add({"/dev/hidraw0", "USB Keyboard", false, nullptr});
-    bus.Add({"/dev/hidraw1", "mq-418", true, nullptr});
-    bus.Add({"/dev/hidraw2", "MQ-418 ", true, nullptr});
-    bus.Add({"", "MQ-418", true, &instrument});
+    bus.add({"/dev/hidraw0", "USB Keyboard", false, nullptr});
+    bus.add({"/dev/hidraw1", "mq-418", true, nullptr});
+    bus.add({"/dev/hidraw2", "MQ-418 ", true, nullptr});
+    bus.add({"", "MQ-418", true, &instrument});
     return bus;
 }
 
@@ -69,9 +69,9 @@ std::vector<HidDeviceInfo> SimTransport::enumerate() {
         const SimInstrument* instrument = entry.instrument;
         if (instrument == nullptr) {
             devices.push_back({entry.path, entry.product});
-        } else if (instrument->Present()) {
+        } else if (instrument->present()) {
             devices.push_back(
-                {instrument->Path(), entry.product, instrument->port, instrument->usbSerial});
+                {instrument->path(), entry.product, instrument->port, instrument->usbSerial});
         }
     }
     return devices;
@@ -79,9 +79,9 @@ std::vector<HidDeviceInfo> SimTransport::enumerate() {
 
 std::unique_ptr<HidConnection> SimTransport::open(const std::string& path) {
     for (const Entry& entry : entries_) {
-        const bool present = entry.instrument == nullptr || entry.instrument->Present();
+        const bool present = entry.instrument == nullptr || entry.instrument->present();
         const std::string entryPath =
-            entry.instrument == nullptr ? entry.path : entry.instrument->Path();
+            entry.instrument == nullptr ? entry.path : entry.instrument->path();
         if (present && entryPath == path) {
             if (!entry.openable) {
                 return nullptr;

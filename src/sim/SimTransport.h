@@ -24,12 +24,12 @@ class SimTransport : public Transport {
 
     SimTransport() = default;
     // The bus of --simulate: a keyboard that cannot be opened, two near misses, the analyser.
-    static SimTransport WithInstrument(SimInstrument& instrument);
+    static SimTransport withInstrument(SimInstrument& instrument);
 
-    void Add(Entry entry) { entries_.push_back(std::move(entry)); }
-    std::vector<Entry>& Entries() { return entries_; }
-    int OpenCount() const { return opens_; }
-    int OpenNow() const { return *alive_; }
+    void add(Entry entry) { entries_.push_back(std::move(entry)); }
+    std::vector<Entry>& entries() { return entries_; }
+    int openCount() const { return opens_; }
+    int openNow() const { return *alive_; }
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;

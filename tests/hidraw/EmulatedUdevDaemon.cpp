@@ -12,7 +12,7 @@ std::atomic<bool> daemonRunning{false};
 
 namespace mq::test {
 
-void SetUdevDaemonRunning(bool running) {
+void setUdevDaemonRunning(bool running) {
     daemonRunning = running;
 }
 

@@ -6,6 +6,6 @@
 namespace mq::test {
 
 // What libudev's daemon test answers from now on in this process (at first: not running).
-void SetUdevDaemonRunning(bool running);
+void setUdevDaemonRunning(bool running);
 
 }  // namespace mq::test

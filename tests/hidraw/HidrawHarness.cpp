@@ -32,7 +32,7 @@ constexpr int kReportDescriptorSize = 27;
 constexpr const char* kHostController = "/devices/pci0000:00/0000:00:14.0/usb1";
 
 // The keyboard every PC has, listed before the analyser; its node is never answered.
-std::string KeyboardDescription() {
+std::string keyboardDescription() {
     const std::string usb = std::string(kHostController) + "/1-1";
     const std::string hid = usb + "/1-1:1.0/0003:1C4F:0002.0001";
     return "P: " + usb +
@@ -55,7 +55,7 @@ std::string KeyboardDescription() {
 }  // namespace
 
 HidrawHarness::HidrawHarness(sim::SimInstrument& instrument) {
-    AddInstrument(instrument);
+    addInstrument(instrument);
 }
 
 HidrawHarness::~HidrawHarness() {
@@ -69,14 +69,14 @@ HidrawHarness::~HidrawHarness() {
     }
 }
 
-int HidrawHarness::AddInstrument(sim::SimInstrument& instrument) {
+int HidrawHarness::addInstrument(sim::SimInstrument& instrument) {
     Unit unit;
     unit.instrument = &instrument;
     units_.push_back(unit);
     return static_cast<int>(units_.size()) - 1;
 }
 
-bool HidrawHarness::Start(bool needPreload) {
+bool HidrawHarness::start(bool needPreload) {
     // umockdev_in_mock_environment() caches its first answer, so it is asked only once the
     // testbed exists.
     testbed_ = umockdev_testbed_new();
@@ -91,7 +91,7 @@ bool HidrawHarness::Start(bool needPreload) {
         return false;
     }
     GError* error = nullptr;
-    if (!umockdev_testbed_add_from_string(testbed_, KeyboardDescription().c_str(), &error)) {
+    if (!umockdev_testbed_add_from_string(testbed_, keyboardDescription().c_str(), &error)) {
         problem_ = std::string("cannot add the keyboard: ") + error->message;
         g_error_free(error);
         return false;
@@ -99,8 +99,8 @@ bool HidrawHarness::Start(bool needPreload) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (Unit& unit : units_) {
-            FollowInstrumentLocked(unit);
-            if (unit.instrument->Present() && unit.node.empty()) {
+            followInstrumentLocked(unit);
+            if (unit.instrument->present() && unit.node.empty()) {
                 return false;  // problem_ set while adding
             }
         }
@@ -109,9 +109,9 @@ bool HidrawHarness::Start(bool needPreload) {
     return true;
 }
 
-bool HidrawHarness::WriteIoctlAnswer(const std::string& node) {
+bool HidrawHarness::writeIoctlAnswer(const std::string& node) {
     // hidapi opens only nodes that answer HIDIOCGRDESCSIZE, as every real hidraw node does.
-    const std::string file = RootDir() + "/ioctl-" + node.substr(node.rfind('/') + 1);
+    const std::string file = rootDir() + "/ioctl-" + node.substr(node.rfind('/') + 1);
     {
         std::ofstream out(file);
         char size[16];
@@ -131,7 +131,7 @@ bool HidrawHarness::WriteIoctlAnswer(const std::string& node) {
     return true;
 }
 
-bool HidrawHarness::AddUsbLocked(Unit& unit) {
+bool HidrawHarness::addUsbLocked(Unit& unit) {
     ++usbPlugs_;
     // Each plug gets its own port: a device is never re-added under the names of a removed
     // one (the testbed would abort on the links the removed one left behind).
@@ -156,9 +156,9 @@ bool HidrawHarness::AddUsbLocked(Unit& unit) {
     return true;
 }
 
-void HidrawHarness::AddHidLocked(Unit& unit) {
+void HidrawHarness::addHidLocked(Unit& unit) {
     sim::SimInstrument& instrument = *unit.instrument;
-    const std::string node = instrument.Path();
+    const std::string node = instrument.path();
     const std::string name = node.substr(node.rfind('/') + 1);
     const std::string minor = name.substr(6);
     ++hidPlugs_;
@@ -182,7 +182,7 @@ void HidrawHarness::AddHidLocked(Unit& unit) {
         g_error_free(error);
         return;
     }
-    if (!WriteIoctlAnswer(node)) {
+    if (!writeIoctlAnswer(node)) {
         return;
     }
     unit.hidPath = "/sys" + hid;
@@ -195,11 +195,11 @@ void HidrawHarness::AddHidLocked(Unit& unit) {
         tcsetattr(unit.masterFd, TCSANOW, &mode);
     }
     unit.node = node;
-    unit.listedGeneration = instrument.Generation();
+    unit.listedGeneration = instrument.generation();
     unit.pending.clear();
 }
 
-void HidrawHarness::LeaveBusLocked(Unit& unit) {
+void HidrawHarness::leaveBusLocked(Unit& unit) {
     // The kernel announces the children first. A restart takes the USB device off the bus as
     // an unplug does; only its entry stays, for it to come back on the same port.
     const std::string interface = unit.hidPath.substr(0, unit.hidPath.rfind('/'));
@@ -216,7 +216,7 @@ void HidrawHarness::LeaveBusLocked(Unit& unit) {
     if (ptsname_r(unit.masterFd, pty, sizeof pty) == 0) {
         std::string entry(pty);
         std::replace(entry.begin(), entry.end(), '/', '_');
-        unlink((RootDir() + "/dev/.ptymap/" + entry).c_str());
+        unlink((rootDir() + "/dev/.ptymap/" + entry).c_str());
     }
     // The testbed keeps the master side's descriptor and closes it when it is destroyed;
     // putting /dev/null in its place hangs up the host's side now without a double close.
@@ -231,22 +231,22 @@ void HidrawHarness::LeaveBusLocked(Unit& unit) {
     unit.pending.clear();
 }
 
-void HidrawHarness::FollowInstrumentLocked(Unit& unit) {
+void HidrawHarness::followInstrumentLocked(Unit& unit) {
     const sim::SimInstrument& instrument = *unit.instrument;
     if (!unit.node.empty() &&
-        (!instrument.Present() || unit.listedGeneration != instrument.Generation())) {
-        LeaveBusLocked(unit);
+        (!instrument.present() || unit.listedGeneration != instrument.generation())) {
+        leaveBusLocked(unit);
     }
-    if (unit.usbAway && instrument.Unplugged()) {
+    if (unit.usbAway && instrument.unplugged()) {
         umockdev_testbed_remove_device(testbed_, unit.usbPath.c_str());
         unit.usbPath.clear();
         unit.usbAway = false;
     }
-    if (!instrument.Present() || !unit.node.empty()) {
+    if (!instrument.present() || !unit.node.empty()) {
         return;
     }
     if (unit.usbPath.empty()) {
-        if (!AddUsbLocked(unit)) {
+        if (!addUsbLocked(unit)) {
             return;
         }
     } else if (unit.usbAway) {
@@ -255,33 +255,33 @@ void HidrawHarness::FollowInstrumentLocked(Unit& unit) {
         }
         unit.usbAway = false;
     }
-    AddHidLocked(unit);
+    addHidLocked(unit);
 }
 
-void HidrawHarness::Unplug(int unit) {
+void HidrawHarness::unplug(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    units_.at(unit).instrument->Unplug();
-    FollowInstrumentLocked(units_.at(unit));
+    units_.at(unit).instrument->unplug();
+    followInstrumentLocked(units_.at(unit));
 }
 
-void HidrawHarness::Plug(int unit) {
+void HidrawHarness::plug(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
-    units_.at(unit).instrument->Plug();
-    FollowInstrumentLocked(units_.at(unit));
+    units_.at(unit).instrument->plug();
+    followInstrumentLocked(units_.at(unit));
 }
 
-std::string HidrawHarness::Node(int unit) {
+std::string HidrawHarness::node(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
     return units_.at(unit).node;
 }
 
-std::string HidrawHarness::UsbPath(int unit) {
+std::string HidrawHarness::usbPath(int unit) {
     std::lock_guard<std::mutex> lock(mutex_);
     const Unit& listed = units_.at(unit);
     return listed.node.empty() ? std::string() : listed.usbPath;
 }
 
-bool HidrawHarness::Settle() {
+bool HidrawHarness::settle() {
     // A PTY hands written bytes to the other side asynchronously, so "nothing pending" must
     // hold for a few checks in a row.
     int quiet = 0;
@@ -308,7 +308,7 @@ void HidrawHarness::Run() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             for (Unit& unit : units_) {
-                FollowInstrumentLocked(unit);
+                followInstrumentLocked(unit);
                 if (unit.masterFd >= 0) {
                     pollers.push_back({unit.masterFd, POLLIN, 0});
                 }
@@ -325,7 +325,7 @@ void HidrawHarness::Run() {
                 std::lock_guard<std::mutex> lock(mutex_);
                 for (Unit& unit : units_) {
                     if (unit.masterFd == poller.fd) {
-                        ServeLocked(unit);
+                        serveLocked(unit);
                     }
                 }
                 served = true;
@@ -338,7 +338,7 @@ void HidrawHarness::Run() {
     }
 }
 
-void HidrawHarness::ServeLocked(Unit& unit) {
+void HidrawHarness::serveLocked(Unit& unit) {
     char buffer[4096];
     const ssize_t got = read(unit.masterFd, buffer, sizeof buffer);
     if (got <= 0) {
@@ -361,14 +361,14 @@ void HidrawHarness::ServeLocked(Unit& unit) {
         std::copy_n(raw.begin() + 1, kWireReport, report.begin() + 1);
         unit.instrument->Receive(report.data(), report.size());
         HidReport reply{};
-        while (unit.instrument->PopReply(reply)) {
+        while (unit.instrument->popReply(reply)) {
             // One 64-byte input report per reply, without the report-ID byte, as hidraw delivers.
             if (write(unit.masterFd, reply.data() + 1, kWireReport) !=
                 static_cast<ssize_t>(kWireReport)) {
                 break;
             }
         }
-        FollowInstrumentLocked(unit);
+        followInstrumentLocked(unit);
     }
 }
 

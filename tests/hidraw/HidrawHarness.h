@@ -20,7 +20,7 @@ namespace mq::test {
 
 class HidrawHarness {
   public:
-    // The instrument is listed under its own node name (SimInstrument::Path()), with its USB
+    // The instrument is listed under its own node name (SimInstrument::path()), with its USB
     // serial string (SimInstrument::usbSerial) as the USB device's and the HID device's.
     explicit HidrawHarness(sim::SimInstrument& instrument);
     ~HidrawHarness();
@@ -31,38 +31,38 @@ class HidrawHarness {
     // outlive the harness. Its node (SimInstrument::SetNode) must differ from the others' at
     // every restart. Returns the number that Unplug, Plug, Node and UsbPath take for it (the
     // first analyser is 0).
-    int AddInstrument(sim::SimInstrument& instrument);
-    // Builds the testbed and starts the device side. False, with Problem() telling why, when
+    int addInstrument(sim::SimInstrument& instrument);
+    // Builds the testbed and starts the device side. False, with problem() telling why, when
     // the emulated nodes cannot be reached from this process (libumockdev-preload not loaded).
     // `needPreload` false is for a harness that only serves a child process.
-    bool Start(bool needPreload = true);
-    const std::string& Problem() const { return problem_; }
+    bool start(bool needPreload = true);
+    const std::string& problem() const { return problem_; }
     // True when Start failed only because this process runs without the preload.
-    bool PreloadMissing() const { return preloadMissing_; }
+    bool preloadMissing() const { return preloadMissing_; }
 
     // The analyser leaves the bus: "remove" events, its sysfs entries gone, the device side
     // of its node closed so an open handle fails as on a real unplug.
-    void Unplug(int unit = 0);
+    void unplug(int unit = 0);
     // The analyser comes back under the next node, on a new port, with "add" events.
-    void Plug(int unit = 0);
+    void plug(int unit = 0);
     // The node the analyser is listed under now, empty while it is off the bus.
-    std::string Node(int unit = 0);
+    std::string node(int unit = 0);
     // The sysfs path of the analyser's USB device, as programs under the preload see it;
     // empty while it is off the bus.
-    std::string UsbPath(int unit = 0);
+    std::string usbPath(int unit = 0);
 
     // Waits (bounded) until the device side has acted on everything the host wrote.
-    bool Settle();
+    bool settle();
     // Runs `f(instrument)` with the first analyser while the device side is not using any of
     // them, so `f` may reach the others too.
     template <class F>
-    auto With(F&& f) {
+    auto with(F&& f) {
         std::lock_guard<std::mutex> lock(mutex_);
         return f(*units_.front().instrument);
     }
     // Reports the host wrote with a report ID other than 0 (the analyser has none).
-    int ForeignReportIds() const { return foreignIds_; }
-    const std::string& RootDir() const { return rootDir_; }
+    int foreignReportIds() const { return foreignIds_; }
+    const std::string& rootDir() const { return rootDir_; }
 
   private:
     // One analyser as listed now: its USB device's sysfs path (kept while it restarts), its
@@ -81,12 +81,12 @@ class HidrawHarness {
     };
 
     void Run();
-    void ServeLocked(Unit& unit);
-    void FollowInstrumentLocked(Unit& unit);
-    bool AddUsbLocked(Unit& unit);
-    void AddHidLocked(Unit& unit);
-    void LeaveBusLocked(Unit& unit);
-    bool WriteIoctlAnswer(const std::string& node);
+    void serveLocked(Unit& unit);
+    void followInstrumentLocked(Unit& unit);
+    bool addUsbLocked(Unit& unit);
+    void addHidLocked(Unit& unit);
+    void leaveBusLocked(Unit& unit);
+    bool writeIoctlAnswer(const std::string& node);
 
     std::vector<Unit> units_;
     _UMockdevTestbed* testbed_ = nullptr;

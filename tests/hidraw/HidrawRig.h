@@ -22,9 +22,9 @@ struct HidrawRig {
 // the preload, and fails it when the emulation breaks in any other way.
 #define MQ_START_HIDRAW(rig)                                                     \
     do {                                                                         \
-        if (!(rig).harness.Start()) {                                            \
-            const QString why = QString::fromStdString((rig).harness.Problem()); \
-            if ((rig).harness.PreloadMissing()) {                                \
+        if (!(rig).harness.start()) {                                            \
+            const QString why = QString::fromStdString((rig).harness.problem()); \
+            if ((rig).harness.preloadMissing()) {                                \
                 QSKIP(qPrintable("hidraw emulation unavailable: " + why));       \
             }                                                                    \
             QFAIL(qPrintable("hidraw emulation failed: " + why));                \

@@ -21,7 +21,7 @@ const std::set<std::string> kAssignKeys = {"TAG", "MODE", "GROUP",  "OWNER",
                                            "ENV", "RUN",  "SYMLINK"};
 const std::set<std::string> kWithAttribute = {"ATTR", "ATTRS", "ENV", "RUN"};
 
-bool ParseKey(const std::string& text, size_t& at, RuleKey& key) {
+bool parseKey(const std::string& text, size_t& at, RuleKey& key) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
         ++at;
     }
@@ -64,7 +64,7 @@ bool ParseKey(const std::string& text, size_t& at, RuleKey& key) {
            (kWithAttribute.count(key.name) == 1) == !key.attribute.empty();
 }
 
-bool Matches(const std::string& pattern, const char* value) {
+bool matches(const std::string& pattern, const char* value) {
     if (value == nullptr) {
         return false;
     }
@@ -79,23 +79,23 @@ bool Matches(const std::string& pattern, const char* value) {
 }
 
 // Whether the device itself (or, for the plural keys, it or a parent) has a matching value.
-bool KeyHolds(const RuleKey& key, udev_device* device, const std::string& action) {
+bool keyHolds(const RuleKey& key, udev_device* device, const std::string& action) {
     const bool walk = key.name == "ATTRS" || key.name == "SUBSYSTEMS" || key.name == "KERNELS";
     bool found = false;
     if (key.name == "ACTION") {
-        found = Matches(key.value, action.c_str());
+        found = matches(key.value, action.c_str());
     } else {
         for (udev_device* d = device; d != nullptr && !found;
              d = walk ? udev_device_get_parent(d) : nullptr) {
             if (key.name == "SUBSYSTEM" || key.name == "SUBSYSTEMS") {
-                found = Matches(key.value, udev_device_get_subsystem(d));
+                found = matches(key.value, udev_device_get_subsystem(d));
             } else if (key.name == "KERNEL" || key.name == "KERNELS") {
-                found = Matches(key.value, udev_device_get_sysname(d));
+                found = matches(key.value, udev_device_get_sysname(d));
             } else if (key.name == "ATTR" || key.name == "ATTRS") {
-                found = Matches(key.value, udev_device_get_sysattr_value(d, key.attribute.c_str()));
+                found = matches(key.value, udev_device_get_sysattr_value(d, key.attribute.c_str()));
             } else if (key.name == "ENV") {
                 found =
-                    Matches(key.value, udev_device_get_property_value(d, key.attribute.c_str()));
+                    matches(key.value, udev_device_get_property_value(d, key.attribute.c_str()));
             }
         }
     }
@@ -104,12 +104,12 @@ bool KeyHolds(const RuleKey& key, udev_device* device, const std::string& action
 
 }  // namespace
 
-std::string ReadRulesFile(const std::string& path) {
+std::string readRulesFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool ParseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::string& error) {
+bool parseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::string& error) {
     std::stringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -121,7 +121,7 @@ bool ParseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::
         size_t at = 0;
         while (true) {
             RuleKey key;
-            if (!ParseKey(line, at, key)) {
+            if (!parseKey(line, at, key)) {
                 error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
                 return false;
             }
@@ -141,13 +141,13 @@ bool ParseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::
     return true;
 }
 
-std::vector<std::string> TagsFor(const std::vector<UdevRule>& rules, udev_device* device,
+std::vector<std::string> tagsFor(const std::vector<UdevRule>& rules, udev_device* device,
                                  const std::string& action) {
     std::vector<std::string> tags;
     for (const UdevRule& rule : rules) {
         const bool applies = std::all_of(rule.keys.begin(), rule.keys.end(), [&](const RuleKey& k) {
             const bool match = k.op == "==" || k.op == "!=";
-            return !match || KeyHolds(k, device, action);
+            return !match || keyHolds(k, device, action);
         });
         if (!applies) {
             continue;

@@ -22,14 +22,14 @@ struct UdevRule {
 };
 
 // The whole text of the file at `path`; empty when it cannot be read.
-std::string ReadRulesFile(const std::string& path);
+std::string readRulesFile(const std::string& path);
 
 // Parses a rules file. False, with `error` naming the line, on any line udev would reject or
 // that uses a key this checker does not know.
-bool ParseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::string& error);
+bool parseUdevRules(const std::string& text, std::vector<UdevRule>& rules, std::string& error);
 
 // The tags the rules add to `device` for an event with `action`.
-std::vector<std::string> TagsFor(const std::vector<UdevRule>& rules, udev_device* device,
+std::vector<std::string> tagsFor(const std::vector<UdevRule>& rules, udev_device* device,
                                  const std::string& action);
 
 }  // namespace mq::test

@@ -28,11 +28,11 @@ namespace {
 
 volatile sig_atomic_t stopRequested = 0;
 
-void RequestStop(int) {
+void requestStop(int) {
     stopRequested = 1;
 }
 
-int Usage() {
+int usage() {
     std::fprintf(stderr,
                  "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
                  "[--until-reports N] -- PROGRAM [ARGS...]\n");
@@ -41,7 +41,7 @@ int Usage() {
 
 // The program's environment: ours (which holds UMOCKDEV_DIR now), with the preload appended to
 // any LD_PRELOAD already set, since a sanitizer runtime listed there must stay first.
-std::vector<std::string> ChildEnvironment() {
+std::vector<std::string> childEnvironment() {
     std::vector<std::string> env;
     std::string preload = "libumockdev-preload.so.0";
     for (char** e = environ; *e != nullptr; ++e) {
@@ -66,41 +66,41 @@ int main(int argc, char** argv) {
     for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
         const std::string option = argv[at];
         if (at + 1 >= argc) {
-            return Usage();
+            return usage();
         }
         if (option == "--version") {
             instrument.version = argv[++at];
         } else if (option == "--serial") {
-            instrument.SetSerial(argv[++at]);
+            instrument.setSerial(argv[++at]);
         } else if (option == "--until-reports") {
             untilReports = std::strtol(argv[++at], nullptr, 10);
         } else {
-            return Usage();
+            return usage();
         }
     }
     if (at + 1 >= argc) {
-        return Usage();
+        return usage();
     }
 
     mq::test::HidrawHarness harness(instrument);
-    if (!harness.Start(false)) {
-        std::fprintf(stderr, "mq418-device-harness: %s\n", harness.Problem().c_str());
+    if (!harness.start(false)) {
+        std::fprintf(stderr, "mq418-device-harness: %s\n", harness.problem().c_str());
         return 2;
     }
-    std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.Node().c_str(),
-                 harness.RootDir().c_str());
+    std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.node().c_str(),
+                 harness.rootDir().c_str());
 
-    std::vector<std::string> env = ChildEnvironment();
+    std::vector<std::string> env = childEnvironment();
     std::vector<char*> envp;
     for (std::string& e : env) {
         envp.push_back(e.data());
     }
     envp.push_back(nullptr);
-    signal(SIGINT, RequestStop);
-    signal(SIGTERM, RequestStop);
+    signal(SIGINT, requestStop);
+    signal(SIGTERM, requestStop);
     // The preload cannot work everywhere (static or set-uid programs, some sandboxes): a shell
     // under it must see the analyser's sysfs entry, or the run is reported as skipped.
-    const std::string probeCommand = "grep -qx f418 " + harness.UsbPath() + "/idProduct";
+    const std::string probeCommand = "grep -qx f418 " + harness.usbPath() + "/idProduct";
     char* probe[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
                      const_cast<char*>(probeCommand.c_str()), nullptr};
     pid_t child = 0;
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
             break;
         }
         const size_t received =
-            harness.With([](mq::sim::SimInstrument& sim) { return sim.Written().size(); });
+            harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
         if (untilReports > 0 && !reached && received >= static_cast<size_t>(untilReports)) {
             reached = true;
             stopRequested = 1;
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const size_t received =
-        harness.With([](mq::sim::SimInstrument& sim) { return sim.Written().size(); });
+        harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
     std::fprintf(stderr, "mq418-device-harness: the analyser received %zu reports\n", received);
     if (untilReports > 0) {
         return reached ? 0 : 1;

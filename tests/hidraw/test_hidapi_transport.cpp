@@ -13,7 +13,7 @@
 using namespace mq;
 
 namespace {
-QByteArray Bytes(const std::string& text) {
+QByteArray bytes(const std::string& text) {
     return QByteArray(text.data(), static_cast<int>(text.size()));
 }
 }  // namespace
@@ -29,12 +29,12 @@ class TestHidapiTransport : public QObject {
         QCOMPARE(devices[0].product, std::string("USB Keyboard"));
         QCOMPARE(devices[0].path, std::string("/dev/hidraw0"));
         QCOMPARE(devices[1].product, std::string("MQ-418"));
-        QCOMPARE(devices[1].path, rig.harness.Node());
-        QVERIFY(rig.link.CercaDispositiu());
-        QVERIFY(rig.link.HasHandle());
-        QCOMPARE(rig.link.DeviceModel(), std::string("MQ-418"));
+        QCOMPARE(devices[1].path, rig.harness.node());
+        QVERIFY(rig.link.reopen());
+        QVERIFY(rig.link.hasHandle());
+        QCOMPARE(rig.link.model(), std::string("MQ-418"));
         // The handle is the analyser's: a version read reaches the simulated instrument.
-        QCOMPARE(GetVersion(rig.link), rig.instrument.version);
+        QCOMPARE(readVersion(rig.link), rig.instrument.version);
     }
 
     void versionRead_data() {
@@ -49,13 +49,13 @@ class TestHidapiTransport : public QObject {
         test::HidrawRig rig;
         rig.instrument.version = version.toStdString();
         MQ_START_HIDRAW(rig);
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(Bytes(GetVersion(rig.link)), version);
-        rig.harness.With([](sim::SimInstrument& instrument) {
-            QCOMPARE(int(instrument.Written().size()), 1);
-            QVERIFY(instrument.Written()[0] == CommandReport(op::kVersion));
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(bytes(readVersion(rig.link)), version);
+        rig.harness.with([](sim::SimInstrument& instrument) {
+            QCOMPARE(int(instrument.written().size()), 1);
+            QVERIFY(instrument.written()[0] == commandReport(op::kVersion));
         });
-        QCOMPARE(rig.harness.ForeignReportIds(), 0);
+        QCOMPARE(rig.harness.foreignReportIds(), 0);
     }
 
     void serialReadCarriesEveryByteValue() {
@@ -64,16 +64,16 @@ class TestHidapiTransport : public QObject {
         for (int i = 0; i < 256; ++i) {
             page[i] = static_cast<uint8_t>(i);
         }
-        rig.instrument.SetSerial("MQ418-004711");
+        rig.instrument.setSerial("MQ418-004711");
         const std::array<uint8_t, 256> stored = page;
         MQ_START_HIDRAW(rig);
-        QCOMPARE(GetSerial(rig.link), std::string("MQ418-004711"));
-        QVERIFY(ReadPage(rig.link, 0) == stored);
-        rig.harness.With([](sim::SimInstrument& instrument) {
-            const std::vector<HidReport> written = instrument.Written();
+        QCOMPARE(readSerial(rig.link), std::string("MQ418-004711"));
+        QVERIFY(readPage(rig.link, 0) == stored);
+        rig.harness.with([](sim::SimInstrument& instrument) {
+            const std::vector<HidReport> written = instrument.written();
             QCOMPARE(int(written.size()), 16);
             for (int b = 0; b < 8; ++b) {
-                HidReport request = CommandReport(op::kReadBlock);
+                HidReport request = commandReport(op::kReadBlock);
                 request[4] = static_cast<uint8_t>(b);
                 QVERIFY(written[b] == request);
             }
@@ -99,46 +99,46 @@ class TestHidapiTransport : public QObject {
         rig.instrument.commandStatus[command.toStdString()] = static_cast<uint8_t>(status);
         rig.instrument.queryReply[query.toStdString()] = answer.toStdString();
         MQ_START_HIDRAW(rig);
-        QCOMPARE(int(EnviaComanda(rig.link, command.toStdString())), status);
-        QCOMPARE(Bytes(ConsultaComanda(rig.link, query.toStdString())), answer);
-        rig.harness.With([&](sim::SimInstrument& instrument) {
-            const std::vector<HidReport> written = instrument.Written();
+        QCOMPARE(int(sendCommand(rig.link, command.toStdString())), status);
+        QCOMPARE(bytes(sendQuery(rig.link, query.toStdString())), answer);
+        rig.harness.with([&](sim::SimInstrument& instrument) {
+            const std::vector<HidReport> written = instrument.written();
             QCOMPARE(int(written.size()), 2);
-            QVERIFY(written[0] == TextReport(op::kCommand, command.toStdString()));
-            QVERIFY(written[1] == TextReport(op::kQuery, query.toStdString()));
+            QVERIFY(written[0] == textReport(op::kCommand, command.toStdString()));
+            QVERIFY(written[1] == textReport(op::kQuery, query.toStdString()));
         });
     }
 
     void silentAnalyserGivesStatusZero() {
         test::HidrawRig rig;
-        rig.instrument.SetSilent(true);
+        rig.instrument.setSilent(true);
         MQ_START_HIDRAW(rig);
         const auto start = std::chrono::steady_clock::now();
-        QCOMPARE(int(EnviaComanda(rig.link, "*RS2")), 0);
+        QCOMPARE(int(sendCommand(rig.link, "*RS2")), 0);
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start);
         qInfo("silent analyser: status 0 after %lld ms (reply time limit %d ms)",
               static_cast<long long>(waited.count()), DeviceLink::kReplyTimeoutMs);
         // The request did reach the analyser; only the answer is missing.
-        rig.harness.With(
-            [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.Written().size()), 1); });
-        QVERIFY(rig.link.HasHandle());
+        rig.harness.with(
+            [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.written().size()), 1); });
+        QVERIFY(rig.link.hasHandle());
     }
 
     void analyserLeavingMidReadEndsTheRead() {
         test::HidrawRig rig;
         auto& page = rig.instrument.pages[0];
         page.fill(0x5A);
-        rig.instrument.VanishAfter(3);  // leaves the bus once it has answered block 2
+        rig.instrument.vanishAfter(3);  // leaves the bus once it has answered block 2
         MQ_START_HIDRAW(rig);
-        QVERIFY(rig.link.CercaDispositiu());
-        const std::array<uint8_t, 256> read = ReadPage(rig.link, 0);
+        QVERIFY(rig.link.reopen());
+        const std::array<uint8_t, 256> read = readPage(rig.link, 0);
         // Blocks 3 to 7 were never answered: their writes failed on the dead node.
         QVERIFY(std::all_of(read.begin() + 96, read.end(), [](uint8_t b) { return b == 0; }));
-        rig.harness.With(
-            [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.Written().size()), 3); });
-        QVERIFY(rig.harness.Node().empty());
-        QVERIFY(!rig.link.CercaDispositiu());
+        rig.harness.with(
+            [](sim::SimInstrument& instrument) { QCOMPARE(int(instrument.written().size()), 3); });
+        QVERIFY(rig.harness.node().empty());
+        QVERIFY(!rig.link.reopen());
     }
 
     // Each analyser is listed with its own USB port, read through libudev, and the serial
@@ -156,11 +156,11 @@ class TestHidapiTransport : public QObject {
         test::HidrawRig rig;
         rig.instrument.usbSerial = firstSerial.toStdString();
         second.usbSerial = secondSerial.toStdString();
-        second.SetNode(7);
-        const int other = rig.harness.AddInstrument(second);
+        second.setNode(7);
+        const int other = rig.harness.addInstrument(second);
         MQ_START_HIDRAW(rig);
         // The devpath of an analyser's USB device: its sysfs path without "/sys".
-        auto port = [&](int unit) { return rig.harness.UsbPath(unit).substr(4); };
+        auto port = [&](int unit) { return rig.harness.usbPath(unit).substr(4); };
         auto listed = [&](const std::string& node) {
             for (const HidDeviceInfo& device : rig.transport.enumerate()) {
                 if (device.path == node) {
@@ -173,21 +173,21 @@ class TestHidapiTransport : public QObject {
         QCOMPARE(int(devices.size()), 3);
         QCOMPARE(devices[0].port, std::string("/devices/pci0000:00/0000:00:14.0/usb1/1-1"));
         QCOMPARE(devices[0].serial, std::string());
-        const HidDeviceInfo first = listed(rig.harness.Node(0));
+        const HidDeviceInfo first = listed(rig.harness.node(0));
         QCOMPARE(first.product, std::string("MQ-418"));
         QCOMPARE(first.port, port(0));
         QCOMPARE(QString::fromStdString(first.serial), firstSerial);
-        const HidDeviceInfo otherOne = listed(rig.harness.Node(other));
+        const HidDeviceInfo otherOne = listed(rig.harness.node(other));
         QCOMPARE(otherOne.port, port(other));
         QCOMPARE(QString::fromStdString(otherOne.serial), secondSerial);
         QVERIFY(first.port != otherOne.port && first.port != devices[0].port);
 
-        const std::string before = rig.harness.Node(0);
-        const std::string after = rig.harness.With([](sim::SimInstrument& instrument) {
-            instrument.Restart();  // without a clock it is back at once
-            return instrument.Path();
+        const std::string before = rig.harness.node(0);
+        const std::string after = rig.harness.with([](sim::SimInstrument& instrument) {
+            instrument.restart();  // without a clock it is back at once
+            return instrument.path();
         });
-        QTRY_COMPARE_WITH_TIMEOUT(rig.harness.Node(0), after, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.harness.node(0), after, 10000);
         QVERIFY(after != before);
         QCOMPARE(listed(before).path, std::string());
         const HidDeviceInfo back = listed(after);
@@ -198,23 +198,23 @@ class TestHidapiTransport : public QObject {
     void unplugLeavesNoHandleAndReplugIsFound() {
         test::HidrawRig rig;
         MQ_START_HIDRAW(rig);
-        QVERIFY(rig.link.CercaDispositiu());
-        const std::string firstNode = rig.harness.Node();
-        rig.harness.Unplug();
+        QVERIFY(rig.link.reopen());
+        const std::string firstNode = rig.harness.node();
+        rig.harness.unplug();
         // The handle of the search before is dead: the exchange fails at once.
         HidReport reply{};
         reply.fill(0xAA);
-        QVERIFY(!rig.link.Exchange(CommandReport(op::kVersion), reply));
+        QVERIFY(!rig.link.exchange(commandReport(op::kVersion), reply));
         QVERIFY(reply == HidReport{});
-        QVERIFY(!rig.link.CercaDispositiu());
-        QVERIFY(!rig.link.HasHandle());
-        QCOMPARE(rig.link.DeviceModel(), std::string("MQ-418"));
+        QVERIFY(!rig.link.reopen());
+        QVERIFY(!rig.link.hasHandle());
+        QCOMPARE(rig.link.model(), std::string("MQ-418"));
         QCOMPARE(int(rig.transport.enumerate().size()), 1);
 
-        rig.harness.Plug();
-        QVERIFY(rig.harness.Node() != firstNode);
-        QVERIFY(rig.link.CercaDispositiu());
-        QCOMPARE(GetVersion(rig.link), rig.instrument.version);
+        rig.harness.plug();
+        QVERIFY(rig.harness.node() != firstNode);
+        QVERIFY(rig.link.reopen());
+        QCOMPARE(readVersion(rig.link), rig.instrument.version);
     }
 };
 

@@ -21,14 +21,14 @@
 #include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtDeviceWatch.h"
+#include "mainwindow/QtMessageSink.h"
+#include "mainwindow/Windows.h"
 #include "protocol/ReportTrace.h"
-#include "shell/QtDeviceWatch.h"
-#include "shell/QtMessageSink.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
-#include "update/Actualitzar.h"
-#include "update/TConfUpgr.h"
-#include "update/TUpdatingFORM.h"
+#include "update/InterfaceUpdate.h"
+#include "updatewindows/ConfirmUpdateDialog.h"
+#include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
 
@@ -38,14 +38,14 @@ namespace {
 // restart is over. A hook runs after every sleep.
 class SharedClock : public Clock {
   public:
-    void SleepMs(int ms) override {
+    void sleepMs(int ms) override {
         const int64_t now = now_ += ms;
         if (onSleep) {
             onSleep(now);
         }
     }
-    LocalDateTime Now() override { return {}; }
-    int64_t MonotonicMs() override { return now_; }
+    LocalDateTime now() override { return {}; }
+    int64_t monotonicMs() override { return now_; }
     std::function<void(int64_t)> onSleep;
 
   private:
@@ -58,18 +58,18 @@ struct Program {
     Program(test::HidrawRig& hid, Clock& time) : rig(hid), clock(time) {}
     ~Program() {
         if (created) {
-            DestroyWindows();
+            destroyWindows();
         }
-        rig.link.SetTrace(nullptr);
+        rig.link.setTrace(nullptr);
     }
-    bool Create(const QString& traceFile) {
-        if (!trace.Open(traceFile.toStdString())) {
+    bool create(const QString& traceFile) {
+        if (!trace.open(traceFile.toStdString())) {
             return false;
         }
-        rig.link.SetTrace(&trace);
-        CreateWindows(context);
+        rig.link.setTrace(&trace);
+        createWindows(context);
         created = true;
-        Form1->SetDeviceWatch(MakeDeviceWatch(&rig.transport, &trace));
+        Form1->setDeviceWatch(makeDeviceWatch(&rig.transport, &trace));
         return true;
     }
 
@@ -77,7 +77,7 @@ struct Program {
     ReportTrace trace;
     test::RecordingMessages sink;
     AppState state;
-    Messages messages{sink, state.Texts};
+    Messages messages{sink, state.texts};
     Clock& clock;
     QtEventPump pump;
     AppContext context{rig.link, messages, clock, pump, state};
@@ -86,7 +86,7 @@ struct Program {
 
 // The trace from line `from` on: search notes verbatim, each report written as "W" and its
 // command byte, other notes left out.
-QStringList TraceFrom(const QString& traceFile, int from) {
+QStringList traceFrom(const QString& traceFile, int from) {
     QFile file(traceFile);
     QStringList lines;
     if (file.open(QIODevice::ReadOnly)) {
@@ -104,7 +104,7 @@ QStringList TraceFrom(const QString& traceFile, int from) {
 }
 
 // The node the last search of the trace opened, empty when it found nothing.
-QString LastSearch(const QStringList& events) {
+QString lastSearch(const QStringList& events) {
     const QString opened = "search: MQ-418 opened at ";
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         if (it->startsWith("search:")) {
@@ -114,13 +114,13 @@ QString LastSearch(const QStringList& events) {
     return {};
 }
 
-int LineCount(const QString& traceFile) {
+int lineCount(const QString& traceFile) {
     QFile file(traceFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : -1;
 }
 
 // The analyser's node as hidapi lists it now, empty when it is not on the bus.
-QString ListedAnalyser(HidapiTransport& transport) {
+QString listedAnalyser(HidapiTransport& transport) {
     for (const HidDeviceInfo& device : transport.enumerate()) {
         if (device.product == "MQ-418") {
             return QString::fromStdString(device.path);
@@ -129,7 +129,7 @@ QString ListedAnalyser(HidapiTransport& transport) {
     return {};
 }
 
-int WrittenCount(const QString& traceFile) {
+int writtenCount(const QString& traceFile) {
     QFile file(traceFile);
     int count = 0;
     if (file.open(QIODevice::ReadOnly)) {
@@ -143,15 +143,15 @@ int WrittenCount(const QString& traceFile) {
 // Waits (bounded) until the instrument has received every report the program wrote (the
 // trace counts them) and the emulated bus shows it as it is at the clock's time: listed under
 // its current node while present, gone while it restarts.
-bool BusFollowsInstrument(test::HidrawHarness& harness, const QString& traceFile) {
-    const size_t written = static_cast<size_t>(WrittenCount(traceFile));
+bool busFollowsInstrument(test::HidrawHarness& harness, const QString& traceFile) {
+    const size_t written = static_cast<size_t>(writtenCount(traceFile));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
-        const auto [received, expected] = harness.With([](sim::SimInstrument& instrument) {
-            return std::make_pair(instrument.Written().size(),
-                                  instrument.Present() ? instrument.Path() : std::string());
+        const auto [received, expected] = harness.with([](sim::SimInstrument& instrument) {
+            return std::make_pair(instrument.written().size(),
+                                  instrument.present() ? instrument.path() : std::string());
         });
-        if (received == written && harness.Node() == expected) {
+        if (received == written && harness.node() == expected) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -175,7 +175,7 @@ struct Firmware {
                 data[i] = static_cast<uint8_t>((a + i) * 37 + 11);
                 image[a + i] = data[i];
             }
-            records.push_back(test::DataRecord(a, data));
+            records.push_back(test::dataRecord(a, data));
         }
     }
 };
@@ -188,16 +188,16 @@ class TestHidrawStep1 : public QObject {
     void stepOneFromTheButton() {
         SharedClock clock;  // outlives the device thread, which reads it
         test::HidrawRig rig;
-        rig.instrument.SetClock(&clock);
+        rig.instrument.setClock(&clock);
         Program p(rig, clock);
         MQ_START_HIDRAW(rig);
         test::TempFiles files;
         const Firmware firmware;
-        const std::string path = files.Write("io.hex", test::HexFile(firmware.records));
-        const QString traceFile = QString::fromStdString(files.Folder() + "/trace.txt");
-        QVERIFY(p.Create(traceFile));
-        Form1->AlExecutar();
-        const QString firstNode = QString::fromStdString(rig.harness.Node());
+        const std::string path = files.write("io.hex", test::hexFile(firmware.records));
+        const QString traceFile = QString::fromStdString(files.folder() + "/trace.txt");
+        QVERIFY(p.create(traceFile));
+        Form1->start();
+        const QString firstNode = QString::fromStdString(rig.harness.node());
         QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
 
         // At every slice of the restart wait the emulated bus is brought to what the
@@ -205,35 +205,35 @@ class TestHidrawStep1 : public QObject {
         QStringList busDuringWait;
         bool busFollowed = true;
         clock.onSleep = [&](int64_t) {
-            busFollowed = busFollowed && BusFollowsInstrument(rig.harness, traceFile);
-            const QString listed = ListedAnalyser(rig.transport);
+            busFollowed = busFollowed && busFollowsInstrument(rig.harness, traceFile);
+            const QString listed = listedAnalyser(rig.transport);
             if (busDuringWait.isEmpty() || busDuringWait.back() != listed) {
                 busDuringWait << listed;
             }
         };
 
         test::ModalAnswerer answerer;
-        answerer.ChooseFile(QString::fromStdString(path));
+        answerer.chooseFile(QString::fromStdString(path));
         QString caption, version, file;
-        answerer.Answer("SI", [&](QWidget* d) {
+        answerer.answer("SI", [&](QWidget* d) {
             caption = d->windowTitle();
             version = ConfUpgr->VersioActual->text();
             file = ConfUpgr->VersionTo->text();
         });
-        const int traceStart = LineCount(traceFile);
+        const int traceStart = lineCount(traceFile);
         QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
         clock.onSleep = nullptr;
 
-        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
         QCOMPARE(caption, QString("Confirm input-output interface Update"));
         QCOMPARE(version, QString("Input-output interface IO 2.14"));
         QCOMPARE(file, QString::fromStdString(path));
         // The 4 s restart wait, then the closing restart, waited out until the interface is
         // back (the device thread may take the closing command a search late).
-        const int restartMs = rig.harness.With([](sim::SimInstrument& i) { return i.restartMs; });
-        QVERIFY(clock.MonotonicMs() >= 4000 + restartMs);
-        QVERIFY(clock.MonotonicMs() <= 4000 + restartMs + 250);
+        const int restartMs = rig.harness.with([](sim::SimInstrument& i) { return i.restartMs; });
+        QVERIFY(clock.monotonicMs() >= 4000 + restartMs);
+        QVERIFY(clock.monotonicMs() <= 4000 + restartMs + 250);
         QVERIFY2(busFollowed, "the emulated bus did not follow the interface's restarts in 10 s");
 
         // Gone from the bus during the wait, then back under a new node, which the second
@@ -262,7 +262,7 @@ class TestHidrawStep1 : public QObject {
         }
         expected << "W8";
         // Then searches until the restarted interface is back, and its version request.
-        QStringList events = TraceFrom(traceFile, traceStart);
+        QStringList events = traceFrom(traceFile, traceStart);
         QVERIFY(events.size() > expected.size() + 3);
         const QStringList tail = events.mid(expected.size());
         events = events.mid(0, expected.size());
@@ -275,9 +275,9 @@ class TestHidrawStep1 : public QObject {
 
         // What the interface's loader received: the erase of pages 4..126, the blocks in
         // order, and a flash holding the file's image in every block sent.
-        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+        QVERIFY2(busFollowsInstrument(rig.harness, traceFile),
                  "the instrument did not take every report in 10 s");
-        rig.harness.With([&](sim::SimInstrument& instrument) {
+        rig.harness.with([&](sim::SimInstrument& instrument) {
             const sim::SimLoader& loader = instrument.loader;
             std::vector<int> pages;
             for (int page = 4; page <= 126; ++page) {
@@ -295,7 +295,7 @@ class TestHidrawStep1 : public QObject {
             QCOMPARE(loader.ignored, 0);
             QCOMPARE(loader.writesToUnerased, 0);
         });
-        QCOMPARE(rig.harness.ForeignReportIds(), 0);
+        QCOMPARE(rig.harness.foreignReportIds(), 0);
 
         QVERIFY(UpdatingFORM->isVisible());
         QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
@@ -310,8 +310,8 @@ class TestHidrawStep1 : public QObject {
 
         // The refresh the udev events armed during the update finds the interface under its
         // third node.
-        QCOMPARE(QString::fromStdString(rig.harness.Node()), thirdNode);
-        QTRY_COMPARE_WITH_TIMEOUT(LastSearch(TraceFrom(traceFile, traceStart)), thirdNode, 10000);
+        QCOMPARE(QString::fromStdString(rig.harness.node()), thirdNode);
+        QTRY_COMPARE_WITH_TIMEOUT(lastSearch(traceFrom(traceFile, traceStart)), thirdNode, 10000);
         QVERIFY(!Form1->Usb->isHidden());
         QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
         QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
@@ -326,57 +326,57 @@ class TestHidrawStep1 : public QObject {
         SharedClock clock;         // outlives the device thread, which reads it
         sim::SimInstrument other;  // and so does the other analyser
         test::HidrawRig rig;
-        rig.instrument.SetClock(&clock);
+        rig.instrument.setClock(&clock);
         rig.instrument.usbSerial = "MQ418-000123";
-        other.SetNode(4);
+        other.setNode(4);
         other.version = "other";
         other.usbSerial = "MQ418-000456";
-        const int otherUnit = rig.harness.AddInstrument(other);
+        const int otherUnit = rig.harness.addInstrument(other);
         MQ_START_HIDRAW(rig);
         test::TempFiles files;
         const Firmware firmware;
-        const std::string path = files.Write("io.hex", test::HexFile(firmware.records));
-        const QString traceFile = QString::fromStdString(files.Folder() + "/trace.txt");
+        const std::string path = files.write("io.hex", test::hexFile(firmware.records));
+        const QString traceFile = QString::fromStdString(files.folder() + "/trace.txt");
         ReportTrace trace;
-        QVERIFY(trace.Open(traceFile.toStdString()));
-        rig.link.SetTrace(&trace);
+        QVERIFY(trace.open(traceFile.toStdString()));
+        rig.link.setTrace(&trace);
         test::RecordingMessages sink;
         AppState state;
-        Messages messages{sink, state.Texts};
+        Messages messages{sink, state.texts};
         test::CountingPump pump;
         AppContext context{rig.link, messages, clock, pump, state};
         test::ScriptedUser user;
         user.files = {path};
         user.answers = {1};
 
-        const std::string otherNode = rig.harness.Node(otherUnit);
+        const std::string otherNode = rig.harness.node(otherUnit);
         bool busFollowed = true;
         bool renumbered = false;
         clock.onSleep = [&](int64_t) {
-            busFollowed = busFollowed && BusFollowsInstrument(rig.harness, traceFile);
+            busFollowed = busFollowed && busFollowsInstrument(rig.harness, traceFile);
             // Off the bus for its first restart, the updated analyser gets the node after the
             // other's; later restarts number on from there.
-            rig.harness.With([&](sim::SimInstrument& instrument) {
-                if (!instrument.Present() && !renumbered) {
-                    instrument.SetNode(5);
+            rig.harness.with([&](sim::SimInstrument& instrument) {
+                if (!instrument.present() && !renumbered) {
+                    instrument.setNode(5);
                     renumbered = true;
                 }
             });
         };
-        Actualitzar(context, user);
+        runInterfaceUpdate(context, user);
         clock.onSleep = nullptr;
-        rig.link.SetTrace(nullptr);
-        QVERIFY(rig.harness.Settle());
-        QCOMPARE(rig.harness.With([&](sim::SimInstrument&) { return other.Written().size(); }),
+        rig.link.setTrace(nullptr);
+        QVERIFY(rig.harness.settle());
+        QCOMPARE(rig.harness.with([&](sim::SimInstrument&) { return other.written().size(); }),
                  size_t(0));
         QVERIFY2(busFollowed, "the emulated bus did not follow the interface's restart in 10 s");
-        QVERIFY2(BusFollowsInstrument(rig.harness, traceFile),
+        QVERIFY2(busFollowsInstrument(rig.harness, traceFile),
                  "the instrument did not take every report in 10 s");
 
         QCOMPARE(user.status, std::string("Updated successfully"));
         // After the first, every search skipped the other analyser by its port, then opened the
         // updated one (back after its restart) or found it not back yet.
-        const QStringList searches = TraceFrom(traceFile, 0).filter(QRegularExpression("^search:"));
+        const QStringList searches = traceFrom(traceFile, 0).filter(QRegularExpression("^search:"));
         QCOMPARE(searches.size() % 2, 1);
         QCOMPARE(searches[0], QString("search: MQ-418 opened at /dev/hidraw3"));
         const QRegularExpression skipped(
@@ -390,11 +390,11 @@ class TestHidrawStep1 : public QObject {
             QVERIFY2(result.match(searches[i + 1]).hasMatch(), qPrintable(searches[i + 1]));
         }
         QCOMPARE(searches[2], QString("search: MQ-418 opened at /dev/hidraw5"));
-        rig.harness.With([&](sim::SimInstrument& instrument) {
+        rig.harness.with([&](sim::SimInstrument& instrument) {
             QCOMPARE(instrument.loader.completed, 1);
             QCOMPARE(int(instrument.loader.erasedPages.size()), 123);
         });
-        QCOMPARE(rig.harness.Node(otherUnit), otherNode);
+        QCOMPARE(rig.harness.node(otherUnit), otherNode);
     }
 };
 

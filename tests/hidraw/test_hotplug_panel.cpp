@@ -11,9 +11,9 @@
 #include "EmulatedUdevDaemon.h"
 #include "HidrawRig.h"
 #include "TestRig.h"
-#include "shell/QtDeviceWatch.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QtDeviceWatch.h"
+#include "mainwindow/Windows.h"
 
 using namespace mq;
 
@@ -24,14 +24,14 @@ struct Program {
     explicit Program(test::HidrawRig& hid) : rig(hid) {}
     ~Program() {
         if (created) {
-            DestroyWindows();
+            destroyWindows();
         }
     }
-    void Create() {
-        CreateWindows(context);
+    void create() {
+        createWindows(context);
         created = true;
     }
-    void ExpectConnected(const QString& serial, const QString& version) {
+    void expectConnected(const QString& serial, const QString& version) {
         QVERIFY(!Form1->Usb->isHidden());
         QVERIFY(Form1->Nousb->isHidden());
         QCOMPARE(Form1->Mod->text(), QString("MQ-418"));
@@ -39,7 +39,7 @@ struct Program {
         QCOMPARE(Form1->FV->text(), version);
         QVERIFY(Form1->FVersion->isEnabled());
     }
-    void ExpectNotConnected() {
+    void expectNotConnected() {
         QVERIFY(Form1->Usb->isHidden());
         QVERIFY(!Form1->Nousb->isHidden());
         QCOMPARE(Form1->Mod->text(), QString());
@@ -51,7 +51,7 @@ struct Program {
     test::HidrawRig& rig;
     test::RecordingMessages sink;
     AppState state;
-    Messages messages{sink, state.Texts};
+    Messages messages{sink, state.texts};
     test::VirtualClock clock;
     test::CountingPump pump;
     AppContext context{rig.link, messages, clock, pump, state};
@@ -75,28 +75,28 @@ class TestHotplugPanel : public QObject {
         test::HidrawRig rig;
         MQ_START_HIDRAW(rig);
         Program p(rig);
-        p.Create();
-        test::SetUdevDaemonRunning(daemon);
-        std::unique_ptr<DeviceWatch> watch = MakeDeviceWatch(&rig.transport, nullptr);
-        QCOMPARE(QString::fromStdString(watch->Describe()), source);
-        Form1->SetDeviceWatch(std::move(watch));
-        Form1->AlExecutar();
-        p.ExpectConnected("MQ418-000123", "IO 2.14");
+        p.create();
+        test::setUdevDaemonRunning(daemon);
+        std::unique_ptr<DeviceWatch> watch = makeDeviceWatch(&rig.transport, nullptr);
+        QCOMPARE(QString::fromStdString(watch->describe()), source);
+        Form1->setDeviceWatch(std::move(watch));
+        Form1->start();
+        p.expectConnected("MQ418-000123", "IO 2.14");
         QVERIFY(!Form1->Timer2->isActive());
 
         // Only a device change arms Timer2; its timeout runs the refresh.
         QSignalSpy fired(Form1->Timer2, &QTimer::timeout);
-        rig.harness.Unplug();
+        rig.harness.unplug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 10000);
-        p.ExpectNotConnected();
+        p.expectNotConnected();
 
-        rig.harness.With([](sim::SimInstrument& instrument) {
+        rig.harness.with([](sim::SimInstrument& instrument) {
             instrument.version = "IO 2.15";
-            instrument.SetSerial("MQ418-000999");
+            instrument.setSerial("MQ418-000999");
         });
-        rig.harness.Plug();
+        rig.harness.plug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 2, 10000);
-        p.ExpectConnected("MQ418-000999", "IO 2.15");
+        p.expectConnected("MQ418-000999", "IO 2.15");
         QCOMPARE(p.sink.shown.size(), size_t(0));
     }
 };

@@ -7,8 +7,8 @@
 using namespace mq;
 
 namespace {
-std::string RuleText() {
-    return test::ReadRulesFile(MQ_UDEV_RULE);
+std::string ruleText() {
+    return test::readRulesFile(MQ_UDEV_RULE);
 }
 }  // namespace
 
@@ -18,9 +18,9 @@ class TestUdevRule : public QObject {
     void ruleParsesAndRunsBeforeSeatLate() {
         std::vector<test::UdevRule> rules;
         std::string error;
-        const std::string text = RuleText();
+        const std::string text = ruleText();
         QVERIFY(!text.empty());
-        QVERIFY2(test::ParseUdevRules(text, rules, error), error.c_str());
+        QVERIFY2(test::parseUdevRules(text, rules, error), error.c_str());
         QCOMPARE(int(rules.size()), 1);
         const QString name = QFileInfo(QStringLiteral(MQ_UDEV_RULE)).fileName();
         QVERIFY(name.endsWith(".rules"));
@@ -39,7 +39,7 @@ class TestUdevRule : public QObject {
         QFETCH(QString, line);
         std::vector<test::UdevRule> rules;
         std::string error;
-        QVERIFY(!test::ParseUdevRules(line.toStdString(), rules, error));
+        QVERIFY(!test::parseUdevRules(line.toStdString(), rules, error));
         QVERIFY(!error.empty());
     }
 };

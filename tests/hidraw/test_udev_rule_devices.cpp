@@ -23,14 +23,14 @@ class TestUdevRuleDevices : public QObject {
         MQ_START_HIDRAW(rig);
         std::vector<test::UdevRule> rules;
         std::string error;
-        QVERIFY2(test::ParseUdevRules(test::ReadRulesFile(MQ_UDEV_RULE), rules, error),
+        QVERIFY2(test::parseUdevRules(test::readRulesFile(MQ_UDEV_RULE), rules, error),
                  error.c_str());
-        const std::string node = analyser ? rig.harness.Node() : "/dev/hidraw0";
+        const std::string node = analyser ? rig.harness.node() : "/dev/hidraw0";
         udev* context = udev_new();
         udev_device* device = udev_device_new_from_subsystem_sysname(
             context, "hidraw", node.substr(node.rfind('/') + 1).c_str());
         QVERIFY(device != nullptr);
-        const std::vector<std::string> tags = test::TagsFor(rules, device, "add");
+        const std::vector<std::string> tags = test::tagsFor(rules, device, "add");
         udev_device_unref(device);
         udev_unref(context);
         QCOMPARE(tags == std::vector<std::string>{"uaccess"}, analyser);

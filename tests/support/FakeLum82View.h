@@ -11,7 +11,7 @@
 namespace mq::test {
 
 // The next scripted answer of a file dialog; an empty script answers "" (cancel).
-inline std::string NextName(std::deque<std::string>& names) {
+inline std::string nextName(std::deque<std::string>& names) {
     if (names.empty()) {
         return {};
     }
@@ -35,27 +35,27 @@ class FakeLum82View : public Lum82View {
     std::string loadedPath;
     std::function<void()> onRefresh;  // runs at each connection refresh, e.g. to unplug
 
-    std::string SaveFileName() override { return NextName(saveNames); }
-    std::string OpenFileName() override { return NextName(openNames); }
-    void ShowGrid() override { ++gridShown; }
-    void ShowPage(int p) override { page = p; }
-    void SetBusy(bool on) override {
+    std::string saveFileName() override { return nextName(saveNames); }
+    std::string openFileName() override { return nextName(openNames); }
+    void showGrid() override { ++gridShown; }
+    void showPage(int p) override { page = p; }
+    void setBusy(bool on) override {
         busy = on;
         ++busyCalls;
     }
-    bool ShowTick() override {
+    bool showTick() override {
         if (tickLoads) {
             ++ticks;
         }
         return tickLoads;
     }
-    void RefreshConnection() override {
+    void refreshConnection() override {
         ++refreshes;
         if (onRefresh) {
             onRefresh();
         }
     }
-    void ShowLoadedPath(const std::string& path) override { loadedPath = path; }
+    void showLoadedPath(const std::string& path) override { loadedPath = path; }
 };
 
 }  // namespace mq::test

@@ -9,7 +9,7 @@
 
 namespace mq::test {
 
-inline std::string HexRecord(int type, uint16_t address, const std::vector<uint8_t>& data) {
+inline std::string hexRecord(int type, uint16_t address, const std::vector<uint8_t>& data) {
     std::vector<uint8_t> bytes = {static_cast<uint8_t>(data.size()),
                                   static_cast<uint8_t>(address >> 8),
                                   static_cast<uint8_t>(address & 0xFF), static_cast<uint8_t>(type)};
@@ -28,12 +28,12 @@ inline std::string HexRecord(int type, uint16_t address, const std::vector<uint8
     return text;
 }
 
-inline std::string DataRecord(uint16_t address, const std::vector<uint8_t>& data) {
-    return HexRecord(0, address, data);
+inline std::string dataRecord(uint16_t address, const std::vector<uint8_t>& data) {
+    return hexRecord(0, address, data);
 }
 
 // The bytes n, n+1, ... (mod 256), `count` of them: recognisable data.
-inline std::vector<uint8_t> Ramp(size_t count, uint8_t from = 1) {
+inline std::vector<uint8_t> rampBytes(size_t count, uint8_t from = 1) {
     std::vector<uint8_t> data(count);
     for (size_t i = 0; i < count; ++i) {
         data[i] = static_cast<uint8_t>(from + i);
@@ -44,7 +44,7 @@ inline std::vector<uint8_t> Ramp(size_t count, uint8_t from = 1) {
 inline const std::string kEndRecord = ":00000001FF";
 
 // One record per line, LF-terminated, and the end-of-file record last.
-inline std::string HexFile(const std::vector<std::string>& records) {
+inline std::string hexFile(const std::vector<std::string>& records) {
     std::string text;
     for (const std::string& r : records) {
         text += r + "\n";

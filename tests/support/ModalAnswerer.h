@@ -23,11 +23,11 @@ class ModalAnswerer : public QObject {
 
     ModalAnswerer() {
         timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
         timer_.start();
     }
 
-    void Expect(const QString& objectName, Action action) {
+    void expect(const QString& objectName, Action action) {
         expected_.push_back({objectName, [action](QWidget* w) {
                                  action(w);
                                  return true;
@@ -37,7 +37,7 @@ class ModalAnswerer : public QObject {
         expected_.push_back({objectName, std::move(attempt)});
     }
     // Picks `path` in the file dialog and accepts it.
-    void ChooseFile(const QString& path) {
+    void chooseFile(const QString& path) {
         Try("CarregarHex", [path](QWidget* w) {
             auto* dialog = static_cast<QFileDialog*>(w);
             // Types the full name into the dialog's file-name box, as a user may do. The
@@ -55,13 +55,13 @@ class ModalAnswerer : public QObject {
             return true;
         });
     }
-    void CancelFile() {
-        Expect("CarregarHex", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    void cancelFile() {
+        expect("CarregarHex", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     }
     // Clicks the named button of the confirmation dialog ("SI" or "NO"), after letting the
     // test look at the dialog as shown.
-    void Answer(const QString& button, Action look = {}) {
-        Expect("ConfUpgr", [button, look](QWidget* w) {
+    void answer(const QString& button, Action look = {}) {
+        expect("ConfUpgr", [button, look](QWidget* w) {
             if (look) {
                 look(w);
             }
@@ -70,7 +70,7 @@ class ModalAnswerer : public QObject {
     }
 
     // Expectations not met yet.
-    int Pending() const { return static_cast<int>(expected_.size()); }
+    int pending() const { return static_cast<int>(expected_.size()); }
     // Object names of modal windows that came up with nothing expected of them, and of those
     // an attempt kept failing on until the answerer gave up ("gave up on CarregarHex").
     QStringList unexpected;
@@ -85,7 +85,7 @@ class ModalAnswerer : public QObject {
         Attempt action;
     };
 
-    void Poll() {
+    void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible() || modal == handled_) {
             return;

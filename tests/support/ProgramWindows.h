@@ -3,13 +3,13 @@
 #pragma once
 
 #include "TestRig.h"
-#include "shell/Windows.h"
+#include "mainwindow/Windows.h"
 
 namespace mq::test {
 
 struct ProgramWindows {
-    ProgramWindows() { CreateWindows(rig.context); }
-    ~ProgramWindows() { DestroyWindows(); }
+    ProgramWindows() { createWindows(rig.context); }
+    ~ProgramWindows() { destroyWindows(); }
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 

@@ -29,7 +29,7 @@ inline std::string SLine(char kind, const std::vector<uint8_t>& bytes) {
 }
 
 // A data record of kind 1 at `address` with `size` bytes of a pattern that depends on it.
-inline std::string DataLine(uint16_t address, int size) {
+inline std::string dataLine(uint16_t address, int size) {
     std::vector<uint8_t> bytes = {uint8_t(address >> 8), uint8_t(address)};
     for (int i = 0; i < size; ++i) {
         bytes.push_back(uint8_t(address * 7 + i * 13));
@@ -38,7 +38,7 @@ inline std::string DataLine(uint16_t address, int size) {
 }
 
 // The record the analyser receives for a well-formed line: "*SXS", kind, count, bytes.
-inline std::vector<uint8_t> RecordOf(const std::string& line) {
+inline std::vector<uint8_t> recordOf(const std::string& line) {
     std::vector<uint8_t> record = {'*', 'S', 'X', 'S', uint8_t(line[1])};
     for (size_t i = 2; i + 1 < line.size(); i += 2) {
         record.push_back(uint8_t(std::stoi(line.substr(i, 2), nullptr, 16)));
@@ -47,12 +47,12 @@ inline std::vector<uint8_t> RecordOf(const std::string& line) {
 }
 
 // A small firmware file: header, three data records, end record.
-inline std::vector<std::string> ShortFirmware() {
-    return {"S00600004844521B", DataLine(0x0000, 16), DataLine(0x0010, 16), DataLine(0x0020, 5),
+inline std::vector<std::string> shortFirmware() {
+    return {"S00600004844521B", dataLine(0x0000, 16), dataLine(0x0010, 16), dataLine(0x0020, 5),
             "S9030000FC"};
 }
 
-inline QByteArray Joined(const std::vector<std::string>& lines, const char* end) {
+inline QByteArray joined(const std::vector<std::string>& lines, const char* end) {
     QByteArray bytes;
     for (const std::string& line : lines) {
         bytes += QByteArray::fromStdString(line) + end;
@@ -60,7 +60,7 @@ inline QByteArray Joined(const std::vector<std::string>& lines, const char* end)
     return bytes;
 }
 
-inline std::string WriteFile(const QTemporaryDir& dir, const std::string& name,
+inline std::string writeFile(const QTemporaryDir& dir, const std::string& name,
                              const QByteArray& bytes) {
     const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());

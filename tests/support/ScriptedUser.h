@@ -20,7 +20,7 @@ class ScriptedUser : public UpdateUser {
 
     // What was seen.
     std::string dialogFolder;
-    std::string dialogFileName;
+    std::string chosenFileName;
     int dialogShown = 0;
     int confirmations = 0;
     std::string status;
@@ -36,8 +36,8 @@ class ScriptedUser : public UpdateUser {
     std::string confirmNote;  // the note the last confirmation showed
     std::string version;      // shown beside "Updated successfully"
 
-    void SetDialogFolder(const std::string& folder) override { dialogFolder = folder; }
-    std::string ChooseFile() override {
+    void setDialogFolder(const std::string& folder) override { dialogFolder = folder; }
+    std::string chooseFile() override {
         ++dialogShown;
         if (files.empty()) {
             return {};
@@ -45,12 +45,12 @@ class ScriptedUser : public UpdateUser {
         std::string file = files.front();
         files.pop_front();
         if (!file.empty()) {
-            dialogFileName = file;
+            chosenFileName = file;
         }
         return file;
     }
-    std::string DialogFileName() const override { return dialogFileName; }
-    void SetConfirmNote(const std::string& note) override { pendingNote_ = note; }
+    std::string dialogFileName() const override { return chosenFileName; }
+    void setConfirmNote(const std::string& note) override { pendingNote_ = note; }
     int Confirm() override {
         ++confirmations;
         confirmNote = pendingNote_;
@@ -61,23 +61,23 @@ class ScriptedUser : public UpdateUser {
         answers.pop_front();
         return answer;
     }
-    void SetStatus(const std::string& text) override {
+    void setStatus(const std::string& text) override {
         status = text;
         statusHistory.push_back(text);
     }
-    void SetDoNotDisconnect(const std::string& text) override { doNotDisconnect = text; }
-    void SetOkEnabled(bool enabled) override { okEnabled = enabled; }
-    void SetBarVisible(bool visible) override { barVisible = visible; }
-    void SetBarRange(int minimum, int maximum) override { bar.SetRange(minimum, maximum); }
-    void SetBarMaximum(int maximum) override { bar.SetRange(bar.Minimum(), maximum); }
-    void SetBarPosition(int position) override { bar.SetPosition(position); }
-    void StepBar(int step) override {
+    void setDoNotDisconnect(const std::string& text) override { doNotDisconnect = text; }
+    void setOkEnabled(bool enabled) override { okEnabled = enabled; }
+    void setBarVisible(bool visible) override { barVisible = visible; }
+    void setBarRange(int minimum, int maximum) override { bar.setRange(minimum, maximum); }
+    void setBarMaximum(int maximum) override { bar.setRange(bar.minimum(), maximum); }
+    void setBarPosition(int position) override { bar.setPosition(position); }
+    void stepBar(int step) override {
         steps.push_back(step);
-        bar.Step(step);
+        bar.step(step);
     }
-    void ShowProgress() override { progressShown = true; }
-    void ShowVersion(const std::string& text) override { version = text; }
-    void SetBusy(bool on) override { busy = on; }
+    void showProgress() override { progressShown = true; }
+    void showVersion(const std::string& text) override { version = text; }
+    void setBusy(bool on) override { busy = on; }
 
   private:
     std::string pendingNote_;

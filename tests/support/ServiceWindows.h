@@ -11,9 +11,9 @@
 
 #include "FakeLum82View.h"
 #include "TestRig.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Windows.h"
 #include "service/Lum82View.h"
-#include "shell/TForm1.h"
-#include "shell/Windows.h"
 
 namespace mq::test {
 
@@ -21,8 +21,8 @@ class ScriptedE82Dialogs : public E82Dialogs {
   public:
     std::deque<std::string> saveNames;
     std::deque<std::string> openNames;
-    std::string SaveFileName() override { return NextName(saveNames); }
-    std::string OpenFileName() override { return NextName(openNames); }
+    std::string saveFileName() override { return nextName(saveNames); }
+    std::string openFileName() override { return nextName(openNames); }
 };
 
 struct ServiceWindows {
@@ -30,25 +30,25 @@ struct ServiceWindows {
     QTemporaryDir noPictures;
 
     ServiceWindows() {
-        rig.state.ProgramFolder = MQ_PROGRAM_DIR "/";
-        CreateWindows(rig.context);
+        rig.state.programFolder = MQ_PROGRAM_DIR "/";
+        createWindows(rig.context);
     }
-    ~ServiceWindows() { DestroyWindows(); }
+    ~ServiceWindows() { destroyWindows(); }
     ServiceWindows(const ServiceWindows&) = delete;
     ServiceWindows& operator=(const ServiceWindows&) = delete;
 
-    void HidePictures() { rig.state.ProgramFolder = noPictures.path().toStdString() + "/"; }
+    void hidePictures() { rig.state.programFolder = noPictures.path().toStdString() + "/"; }
 
     // Connection refreshes so far: each one asks the version once.
-    int Refreshes() const {
+    int refreshes() const {
         int count = 0;
-        for (const HidReport& r : rig.instrument.Written()) {
+        for (const HidReport& r : rig.instrument.written()) {
             count += r[1] == kCommandReport && r[2] == op::kVersion ? 1 : 0;
         }
         return count;
     }
 
-    static bool Shows(const QLabel* label, const char* picture) {
+    static bool shows(const QLabel* label, const char* picture) {
         const QImage want = QImage(MQ_PROGRAM_DIR "/images/" + QString(picture));
         return !want.isNull() && label->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
                                      want.convertToFormat(QImage::Format_RGB32);

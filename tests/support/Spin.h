@@ -6,7 +6,7 @@
 
 namespace mq::test {
 
-inline void SpinMs(int ms) {
+inline void spinMs(int ms) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < until) {
     }

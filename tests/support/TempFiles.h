@@ -11,13 +11,13 @@ namespace mq::test {
 class TempFiles {
   public:
     // Writes `bytes` exactly (no line-end translation) and returns the full name.
-    std::string Write(const std::string& name, const std::string& bytes) {
+    std::string write(const std::string& name, const std::string& bytes) {
         const std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
         return path;
     }
-    std::string Folder() const { return dir_.path().toStdString(); }
+    std::string folder() const { return dir_.path().toStdString(); }
 
   private:
     QTemporaryDir dir_;

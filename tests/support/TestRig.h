@@ -21,7 +21,7 @@ struct ShownMessage {
 
 class RecordingMessages : public MessageSink {
   public:
-    void Show(MessageIcon icon, const std::string& caption, const std::string& text) override {
+    void show(MessageIcon icon, const std::string& caption, const std::string& text) override {
         shown.push_back({icon, caption, text});
     }
     std::vector<ShownMessage> shown;
@@ -31,15 +31,15 @@ class RecordingMessages : public MessageSink {
 // can unplug or re-plug the instrument in the middle of a wait.
 class VirtualClock : public Clock {
   public:
-    void SleepMs(int ms) override {
+    void sleepMs(int ms) override {
         nowMs += ms;
         slept += ms;
         if (onSleep) {
             onSleep(nowMs);
         }
     }
-    LocalDateTime Now() override { return localNow; }
-    int64_t MonotonicMs() override { return nowMs; }
+    LocalDateTime now() override { return localNow; }
+    int64_t monotonicMs() override { return nowMs; }
 
     int64_t nowMs = 0;
     int64_t slept = 0;
@@ -49,7 +49,7 @@ class VirtualClock : public Clock {
 
 class CountingPump : public EventPump {
   public:
-    void Pump() override {
+    void pump() override {
         ++count;
         if (onPump) {
             onPump();
@@ -60,14 +60,14 @@ class CountingPump : public EventPump {
 };
 
 struct TestRig {
-    TestRig() : bus(sim::SimTransport::WithInstrument(instrument)) {}
+    TestRig() : bus(sim::SimTransport::withInstrument(instrument)) {}
 
     sim::SimInstrument instrument;
     sim::SimTransport bus;
     DeviceLink link{&bus};
     RecordingMessages sink;
     AppState state;
-    Messages messages{sink, state.Texts};
+    Messages messages{sink, state.texts};
     VirtualClock clock;
     CountingPump pump;
     AppContext context{link, messages, clock, pump, state};

@@ -4,7 +4,7 @@
 
 namespace mq {
 
-int32_t HexValue(std::string_view text, int n) {
+int32_t hexValue(std::string_view text, int n) {
     uint32_t value = 0;
     for (int i = 0; i < n; ++i) {
         const char c = static_cast<size_t>(i) < text.size() ? text[i] : '0';

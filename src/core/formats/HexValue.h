@@ -10,6 +10,6 @@ namespace mq {
 // The first `n` characters of `text` read as hexadecimal digits, most significant first.
 // "0"-"9" and "A"-"F" carry their value; every other character, lower-case letters included,
 // and every position past the end of `text` counts as 0. n = 0 gives 0.
-int32_t HexValue(std::string_view text, int n);
+int32_t hexValue(std::string_view text, int n);
 
 }  // namespace mq

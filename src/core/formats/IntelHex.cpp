@@ -20,8 +20,8 @@ constexpr int kEndOfFile = 1;
 constexpr int kExtendedLinear = 4;
 
 // The `n`-digit value at `position`; digits beyond the line count as 0.
-int32_t Field(std::string_view line, size_t position, int n) {
-    return HexValue(position < line.size() ? line.substr(position) : std::string_view(), n);
+int32_t field(std::string_view line, size_t position, int n) {
+    return hexValue(position < line.size() ? line.substr(position) : std::string_view(), n);
 }
 
 bool isDigit(char c) {
@@ -57,13 +57,13 @@ std::string recordProblem(std::string_view line) {
     if (line.size() < kFixedPart) {
         return "it is shorter than a record";
     }
-    const int type = Field(line, 7, 2);
+    const int type = field(line, 7, 2);
     const bool typeTaken = type == kData || type == kEndOfFile || type == kExtendedLinear;
     // Every pair from position 1 while the pair starts inside the line: count, address,
     // type, data and checksum. A lone last digit is the high digit of its byte.
     int sum = 0;
     for (size_t pair = 1; pair < line.size(); pair += 2) {
-        sum += Field(line, pair, 2);
+        sum += field(line, pair, 2);
     }
     if (typeTaken && sum % 256 == 0) {
         return {};
@@ -80,7 +80,7 @@ std::string recordProblem(std::string_view line) {
     if (line.size() % 2 == 0) {
         return "it has an odd number of digits after ':'";
     }
-    const auto found = static_cast<unsigned>(Field(line, line.size() - 2, 2));
+    const auto found = static_cast<unsigned>(field(line, line.size() - 2, 2));
     const unsigned expected = (0x100u - ((static_cast<unsigned>(sum) - found) & 0xFFu)) & 0xFFu;
     return "checksum " + hex2(found) + ", expected " + hex2(expected);
 }
@@ -90,16 +90,16 @@ class ImageBuilder {
   public:
     // Takes one record that passed recordProblem; false once the end-of-file record is read.
     bool take(std::string_view line) {
-        const int64_t count = Field(line, 1, 2);
-        const int type = Field(line, 7, 2);
-        const int64_t address = Field(line, 3, 4) + upper_ * 65536;
+        const int64_t count = field(line, 1, 2);
+        const int type = field(line, 7, 2);
+        const int64_t address = field(line, 3, 4) + upper_ * 65536;
         if (address > image_.end_) {
             image_.end_ = address + count;
         }
         if (type == kData) {
             store(line, address, count);
         } else if (type == kExtendedLinear) {
-            upper_ = Field(line, 9, 4);
+            upper_ = field(line, 9, 4);
         } else if (type == kEndOfFile) {
             image_.endRecord = true;
             return false;
@@ -118,7 +118,7 @@ class ImageBuilder {
         }
         for (int64_t i = 0; i < count; ++i) {
             image_.bytes[static_cast<size_t>(address + i)] =
-                static_cast<uint8_t>(Field(line, static_cast<size_t>(9 + 2 * i), 2));
+                static_cast<uint8_t>(field(line, static_cast<size_t>(9 + 2 * i), 2));
         }
         if (count > 0) {
             image_.lastStored = std::max(image_.lastStored, address + count - 1);
@@ -139,18 +139,18 @@ HexParseResult parseIntelHex(std::string_view bytes) {
     // The buffer holds a line, its line feed and the terminating zero.
     static_assert(kHexLineBuffer == TextFile::kMaxLine + 2);
     TextFile text;
-    text.SetContent(bytes);
+    text.setContent(bytes);
     ImageBuilder builder;
     bool reading = true;
     int previousLine = 0;
     std::string piece;
-    while (text.NextPiece(piece, kHexLineBuffer)) {
-        const int number = text.LineNumber();
+    while (text.nextPiece(piece, kHexLineBuffer)) {
+        const int number = text.lineNumber();
         const bool firstPiece = number != previousLine;
         previousLine = number;
         // Each piece of a line cut by the buffer is judged as a record of its own, so such a
         // line passes only when every piece happens to be one.
-        const bool cut = text.LineContinues() || !firstPiece;
+        const bool cut = text.lineContinues() || !firstPiece;
         std::string_view line(piece);
         if (!line.empty() && line.back() == '\n') {
             line.remove_suffix(1);

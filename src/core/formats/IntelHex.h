@@ -15,7 +15,7 @@ namespace mq {
 
 // A HEX file is read through a line buffer of this many characters.
 constexpr size_t kHexLineBuffer = 100;
-// ImatgeHex covers 0x00000..0x1FFFF; records fill it from 0x1000 on.
+// hexImage covers 0x00000..0x1FFFF; records fill it from 0x1000 on.
 constexpr int64_t kImageSize = 0x20000;
 constexpr int64_t kImageStart = 0x1000;
 

@@ -13,7 +13,7 @@ namespace {
 // Address bytes of each record type S0..S9; 0 where the type carries none we know (S4).
 constexpr int kAddressBytes[10] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 
-int DigitValue(char c) {
+int digitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -23,30 +23,30 @@ int DigitValue(char c) {
     return -1;
 }
 
-std::string Hex2(unsigned value) {
+std::string hex2(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
     return text;
 }
 
 // A character as the user can read it in a message: printable ASCII in quotes, else its byte.
-std::string Shown(char c) {
+std::string shown(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F) {
         return std::string("'") + c + "'";
     }
-    return "byte " + Hex2(byte);
+    return "byte " + hex2(byte);
 }
 
-int Byte(std::string_view line, size_t at) {
-    return DigitValue(line[at]) * 16 + DigitValue(line[at + 1]);
+int byte(std::string_view line, size_t at) {
+    return digitValue(line[at]) * 16 + digitValue(line[at + 1]);
 }
 
-bool IsData(char type) {
+bool isData(char type) {
     return type == '1' || type == '2' || type == '3';
 }
 
-bool IsTermination(char type) {
+bool isTermination(char type) {
     return type == '7' || type == '8' || type == '9';
 }
 
@@ -55,7 +55,7 @@ bool IsTermination(char type) {
 namespace {
 
 // What is wrong with the characters themselves, whatever the line's length.
-std::string CharacterProblem(std::string_view line) {
+std::string characterProblem(std::string_view line) {
     if (line.empty()) {
         return "it is empty";
     }
@@ -64,11 +64,11 @@ std::string CharacterProblem(std::string_view line) {
     }
     if (line.size() < 2 || line[1] < '0' || line[1] > '9') {
         return line.size() < 2 ? std::string("it ends after the 'S'")
-                               : Shown(line[1]) + " after the 'S' is not a record type (0 to 9)";
+                               : shown(line[1]) + " after the 'S' is not a record type (0 to 9)";
     }
     for (size_t i = 2; i < line.size(); ++i) {
-        if (DigitValue(line[i]) < 0) {
-            return Shown(line[i]) + " at column " + std::to_string(i + 1) +
+        if (digitValue(line[i]) < 0) {
+            return shown(line[i]) + " at column " + std::to_string(i + 1) +
                    " is not an upper-case hexadecimal digit";
         }
     }
@@ -78,17 +78,17 @@ std::string CharacterProblem(std::string_view line) {
 }  // namespace
 
 std::string SRecordLineProblem(std::string_view line) {
-    std::string problem = CharacterProblem(line);
+    std::string problem = characterProblem(line);
     if (!problem.empty()) {
         return problem;
     }
     if (line.size() < 4) {
         return "it ends before its count";
     }
-    const int count = Byte(line, 2);
+    const int count = byte(line, 2);
     const size_t digits = line.size() - 4;
     if (digits != static_cast<size_t>(2 * count)) {
-        return "its count " + Hex2(count) + " announces " + std::to_string(2 * count) +
+        return "its count " + hex2(count) + " announces " + std::to_string(2 * count) +
                " digits after it, the line holds " + std::to_string(digits);
     }
     const int type = line[1] - '0';
@@ -96,43 +96,43 @@ std::string SRecordLineProblem(std::string_view line) {
         return "record type S4 is not used in firmware files";
     }
     if (count < kAddressBytes[type] + 1) {
-        return "its count " + Hex2(count) + " is too small for the address and checksum of an S" +
+        return "its count " + hex2(count) + " is too small for the address and checksum of an S" +
                std::to_string(type) + " record";
     }
     unsigned sum = 0;
     for (size_t at = 2; at + 2 < line.size(); at += 2) {
-        sum += static_cast<unsigned>(Byte(line, at));
+        sum += static_cast<unsigned>(byte(line, at));
     }
     const unsigned expected = ~sum & 0xFFu;
-    const auto found = static_cast<unsigned>(Byte(line, line.size() - 2));
+    const auto found = static_cast<unsigned>(byte(line, line.size() - 2));
     if (found != expected) {
-        return "checksum " + Hex2(found) + ", expected " + Hex2(expected);
+        return "checksum " + hex2(found) + ", expected " + hex2(expected);
     }
     return {};
 }
 
-SRecordCheck CheckSRecordFile(TextFile& file) {
+SRecordCheck checkSRecordFile(TextFile& file) {
     SRecordCheck check;
     SRecordSummary& summary = check.summary;
     int terminationLine = 0;
     bool anyData = false;
     std::string line;
-    file.Rewind();
+    file.rewind();
     auto refuse = [&](int at, std::string reason) {
         check.line = at;
         check.reason = std::move(reason);
-        file.Rewind();
+        file.rewind();
         return check;
     };
-    while (file.NextLine(line)) {
+    while (file.nextLine(line)) {
         if (line.empty()) {
             continue;
         }
-        const int number = file.LineNumber();
+        const int number = file.lineNumber();
         // A line that goes on past the buffer is refused for its length, unless its first
         // characters already show it is no record at all.
-        std::string problem = CharacterProblem(line);
-        if (problem.empty() && file.LineContinues()) {
+        std::string problem = characterProblem(line);
+        if (problem.empty() && file.lineContinues()) {
             problem = "it is longer than " + std::to_string(TextFile::kMaxLine) + " characters";
         }
         if (problem.empty()) {
@@ -147,13 +147,13 @@ SRecordCheck CheckSRecordFile(TextFile& file) {
         }
         ++summary.records;
         const char type = line[1];
-        if (IsData(type)) {
+        if (isData(type)) {
             const int addressBytes = kAddressBytes[type - '0'];
             uint32_t address = 0;
             for (int i = 0; i < addressBytes; ++i) {
-                address = address << 8 | static_cast<uint32_t>(Byte(line, 4 + 2 * i));
+                address = address << 8 | static_cast<uint32_t>(byte(line, 4 + 2 * i));
             }
-            const int bytes = Byte(line, 2) - addressBytes - 1;
+            const int bytes = byte(line, 2) - addressBytes - 1;
             if (bytes > 0) {
                 const uint32_t last = address + static_cast<uint32_t>(bytes - 1);
                 summary.lowest = anyData ? std::min(summary.lowest, address) : address;
@@ -162,11 +162,11 @@ SRecordCheck CheckSRecordFile(TextFile& file) {
             }
             ++summary.dataRecords;
             summary.dataBytes += bytes;
-        } else if (IsTermination(type)) {
+        } else if (isTermination(type)) {
             terminationLine = number;
         }
     }
-    file.Rewind();
+    file.rewind();
     if (summary.records == 0) {
         return refuse(0, "holds no records");
     }

@@ -34,6 +34,6 @@ std::string SRecordLineProblem(std::string_view line);
 
 // Reads `file` from its start through NextLine and checks every line and the whole; leaves it
 // rewound. A line longer than TextFile::kMaxLine is refused (it would reach the analyser cut).
-SRecordCheck CheckSRecordFile(TextFile& file);
+SRecordCheck checkSRecordFile(TextFile& file);
 
 }  // namespace mq

@@ -14,7 +14,7 @@ namespace mq {
 namespace {
 
 // The system's reason in the words the refusal box uses.
-std::string ErrorText(int code) {
+std::string errorText(int code) {
     switch (code) {
         case ENOENT:
             return "it does not exist";
@@ -33,10 +33,10 @@ std::string ErrorText(int code) {
 
 }  // namespace
 
-bool TextFile::Open(const std::string& path) {
-    Close();
+bool TextFile::open(const std::string& path) {
+    close();
     if (path.find('\0') != std::string::npos) {
-        problem_ = ErrorText(EILSEQ);
+        problem_ = errorText(EILSEQ);
         return false;
     }
     // A folder opens as an empty stream on POSIX systems, and a FIFO would block the reading
@@ -44,15 +44,15 @@ bool TextFile::Open(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error && status.type() != std::filesystem::file_type::not_found) {
-        problem_ = ErrorText(error.value());
+        problem_ = errorText(error.value());
         return false;
     }
     if (status.type() == std::filesystem::file_type::not_found) {
-        problem_ = ErrorText(ENOENT);
+        problem_ = errorText(ENOENT);
         return false;
     }
     if (status.type() == std::filesystem::file_type::directory) {
-        problem_ = ErrorText(EISDIR);
+        problem_ = errorText(EISDIR);
         return false;
     }
     if (status.type() != std::filesystem::file_type::regular) {
@@ -62,26 +62,26 @@ bool TextFile::Open(const std::string& path) {
     const uintmax_t bytes = std::filesystem::file_size(path, error);
     if (error || bytes > kMaxSize) {
         tooLarge_ = !error;
-        problem_ = error ? ErrorText(error.value()) : "it is too large to be firmware";
+        problem_ = error ? errorText(error.value()) : "it is too large to be firmware";
         return false;
     }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        problem_ = ErrorText(errno != 0 ? errno : EIO);
+        problem_ = errorText(errno != 0 ? errno : EIO);
         return false;
     }
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        problem_ = ErrorText(EIO);
+        problem_ = errorText(EIO);
         return false;
     }
-    SetContent(raw);
+    setContent(raw);
     return true;
 }
 
-void TextFile::SetContent(std::string_view raw) {
-    Close();
+void TextFile::setContent(std::string_view raw) {
+    close();
     size_ = static_cast<int64_t>(raw.size());
     text_.reserve(raw.size());
     for (const char c : raw) {
@@ -95,23 +95,23 @@ void TextFile::SetContent(std::string_view raw) {
     open_ = true;
 }
 
-void TextFile::Close() {
+void TextFile::close() {
     open_ = false;
     tooLarge_ = false;
     problem_.clear();
     size_ = 0;
     text_.clear();
     text_.shrink_to_fit();
-    Rewind();
+    rewind();
 }
 
-void TextFile::Rewind() {
+void TextFile::rewind() {
     pos_ = 0;
     lineNumber_ = 0;
     lineOpen_ = false;
 }
 
-bool TextFile::NextLine(std::string& line) {
+bool TextFile::nextLine(std::string& line) {
     line.clear();
     if (!open_ || pos_ >= text_.size()) {
         return false;
@@ -133,7 +133,7 @@ bool TextFile::NextLine(std::string& line) {
     return true;
 }
 
-bool TextFile::NextPiece(std::string& piece, size_t bufferSize) {
+bool TextFile::nextPiece(std::string& piece, size_t bufferSize) {
     piece.clear();
     if (!open_ || pos_ >= text_.size() || bufferSize < 2) {
         return false;

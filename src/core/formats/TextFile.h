@@ -20,36 +20,36 @@ class TextFile {
     static constexpr uintmax_t kMaxSize = 64u * 1024 * 1024;
 
     // Reads the file; false (and closed) when it cannot be opened or read, or is larger than
-    // kMaxSize (then TooLarge() says so).
-    bool Open(const std::string& path);
-    bool TooLarge() const { return tooLarge_; }
+    // kMaxSize (then tooLarge() says so).
+    bool open(const std::string& path);
+    bool tooLarge() const { return tooLarge_; }
     // Why the last Open failed, in words for the user ("it does not exist", "it is a folder,
     // not a file", "permission denied"); empty after a success.
-    const std::string& Problem() const { return problem_; }
+    const std::string& problem() const { return problem_; }
     // Takes `bytes` as the file's content, as Open would have read it from disk.
-    void SetContent(std::string_view bytes);
-    void Close();
-    bool IsOpen() const { return open_; }
+    void setContent(std::string_view bytes);
+    void close();
+    bool isOpen() const { return open_; }
     // The file's length in bytes on disk, carriage returns and anything after Ctrl-Z included.
-    int64_t Size() const { return size_; }
+    int64_t size() const { return size_; }
     // The whole text after the text-mode translation. Read again in text mode it stays as it
     // is, so a reader of file bytes can take it in place of the file.
     std::string_view text() const { return text_; }
-    void Rewind();
+    void rewind();
 
     // The next line without its line end, at most kMaxLine characters; false at the end.
-    bool NextLine(std::string& line);
+    bool nextLine(std::string& line);
     // True when the line NextLine gave last was cut at kMaxLine characters: the rest of that
     // file line follows as further pieces.
-    bool LineContinues() const { return lineOpen_; }
+    bool lineContinues() const { return lineOpen_; }
     // The next piece as a C line read into a buffer of `bufferSize` characters gives it: up
     // to and including the line feed, at most bufferSize - 1 characters, so a line feed that
     // does not fit arrives as a piece of its own. The line feed stays in the piece. False at
     // the end. (The Intel HEX reader works this way, with a 100-character buffer.)
-    bool NextPiece(std::string& piece, size_t bufferSize);
+    bool nextPiece(std::string& piece, size_t bufferSize);
     // The 1-based number of the file line the last piece came from (pieces of one long line
     // share it).
-    int LineNumber() const { return lineNumber_; }
+    int lineNumber() const { return lineNumber_; }
 
   private:
     bool open_ = false;

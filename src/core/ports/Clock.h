@@ -19,17 +19,17 @@ struct LocalDateTime {
 class Clock {
   public:
     virtual ~Clock() = default;
-    virtual void SleepMs(int ms) = 0;
-    virtual LocalDateTime Now() = 0;
+    virtual void sleepMs(int ms) = 0;
+    virtual LocalDateTime now() = 0;
     // Milliseconds on a steady clock, for measuring waits.
-    virtual int64_t MonotonicMs() = 0;
+    virtual int64_t monotonicMs() = 0;
 };
 
 // Hands pending window messages to their handlers (timers, clicks, repaints).
 class EventPump {
   public:
     virtual ~EventPump() = default;
-    virtual void Pump() = 0;
+    virtual void pump() = 0;
 };
 
 }  // namespace mq

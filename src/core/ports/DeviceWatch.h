@@ -14,11 +14,11 @@ class DeviceWatch {
   public:
     virtual ~DeviceWatch() = default;
     // What the source is, as the --trace file records it.
-    virtual std::string Describe() const = 0;
-    void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    virtual std::string describe() const = 0;
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
   protected:
-    void Changed() {
+    void changed() {
         if (handler_) {
             handler_();
         }

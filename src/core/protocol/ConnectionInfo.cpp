@@ -8,26 +8,26 @@
 
 namespace mq {
 
-std::string GetVersion(DeviceLink& link) {
-    return GetVersion(link, DeviceLink::kReplyTimeoutMs);
+std::string readVersion(DeviceLink& link) {
+    return readVersion(link, DeviceLink::kReplyTimeoutMs);
 }
 
-std::string GetVersion(DeviceLink& link, int timeoutMs) {
+std::string readVersion(DeviceLink& link, int timeoutMs) {
     HidReport reply{};
-    link.Exchange(CommandReport(op::kVersion), reply, timeoutMs);
-    return ReplyText(reply, kPayload);
+    link.exchange(commandReport(op::kVersion), reply, timeoutMs);
+    return replyText(reply, kPayload);
 }
 
-bool ReadPage(DeviceLink& link, int page, PageBytes& bytes) {
+bool readPage(DeviceLink& link, int page, PageBytes& bytes) {
     bytes.fill(0);
     for (int block = 0; block < eeprom::kBlocks; ++block) {
-        HidReport request = CommandReport(op::kReadBlock);
+        HidReport request = commandReport(op::kReadBlock);
         request[3] = static_cast<uint8_t>(page);
         request[4] = static_cast<uint8_t>(block);
         HidReport reply{};
         // A block that got no answer within the time limit ends the page: the rest would each
         // wait out the limit too (seconds with the window frozen) and read as zeros anyway.
-        if (!link.Exchange(request, reply)) {
+        if (!link.exchange(request, reply)) {
             return false;
         }
         std::copy_n(reply.begin() + kPayload, eeprom::kBlockSize,
@@ -36,13 +36,13 @@ bool ReadPage(DeviceLink& link, int page, PageBytes& bytes) {
     return true;
 }
 
-PageBytes ReadPage(DeviceLink& link, int page) {
+PageBytes readPage(DeviceLink& link, int page) {
     PageBytes bytes{};
-    ReadPage(link, page, bytes);
+    readPage(link, page, bytes);
     return bytes;
 }
 
-std::string SerialFromPage(const PageBytes& page) {
+std::string serialFromPage(const PageBytes& page) {
     std::string serial;
     for (int i = 0; i < eeprom::kSerialMax && page[eeprom::kSerialStart + i] != 0; ++i) {
         serial.push_back(static_cast<char>(page[eeprom::kSerialStart + i]));
@@ -50,9 +50,9 @@ std::string SerialFromPage(const PageBytes& page) {
     return serial;
 }
 
-std::string GetSerial(DeviceLink& link) {
-    link.CercaDispositiu();
-    return SerialFromPage(ReadPage(link, 0));
+std::string readSerial(DeviceLink& link) {
+    link.reopen();
+    return serialFromPage(readPage(link, 0));
 }
 
 }  // namespace mq

@@ -11,17 +11,17 @@ namespace mq {
 class DeviceLink;
 
 // Reads the version text on the handle the last search left (no search of its own).
-std::string GetVersion(DeviceLink& link);
+std::string readVersion(DeviceLink& link);
 // The same with its own reply time limit, for a probe that must not hold a run up for long.
-std::string GetVersion(DeviceLink& link, int timeoutMs);
+std::string readVersion(DeviceLink& link, int timeoutMs);
 // Searches the instrument (result unused), reads page 0 and returns its serial number.
-std::string GetSerial(DeviceLink& link);
+std::string readSerial(DeviceLink& link);
 // Reads the 256 bytes of one EEPROM page, block by block, on the current handle. False when a
 // block went unanswered: that block and those after it read as zeros.
-bool ReadPage(DeviceLink& link, int page, PageBytes& bytes);
+bool readPage(DeviceLink& link, int page, PageBytes& bytes);
 // The same when only the bytes matter (the connection panel's serial number).
-PageBytes ReadPage(DeviceLink& link, int page);
+PageBytes readPage(DeviceLink& link, int page);
 // The serial number held by a page-0 image: bytes 240.. up to the first zero, at most 15.
-std::string SerialFromPage(const PageBytes& page);
+std::string serialFromPage(const PageBytes& page);
 
 }  // namespace mq

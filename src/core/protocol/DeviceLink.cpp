@@ -15,7 +15,7 @@ DeviceLink::DeviceLink(Transport* transport) : transport_(transport) {}
 
 DeviceLink::~DeviceLink() = default;
 
-bool DeviceLink::CercaDispositiu() {
+bool DeviceLink::reopen() {
     fault_ = LinkFault::NotFound;
     if (transport_ == nullptr) {
         return false;
@@ -27,34 +27,34 @@ bool DeviceLink::CercaDispositiu() {
         if (device.product != kProductName) {
             continue;
         }
-        if (!PinAllows(device)) {
+        if (!pinAllows(device)) {
             skipped = true;
             continue;
         }
         std::unique_ptr<HidConnection> connection = transport_->open(device.path);
         if (connection == nullptr) {
-            Note("search: cannot open " + device.path + ", skipped");
+            note("search: cannot open " + device.path + ", skipped");
             continue;
         }
         handle_ = std::move(connection);
         model_ = device.product;
-        unit_ = IdentityOf(device);
-        Note("search: " + model_ + " opened at " + device.path);
+        unit_ = identityOf(device);
+        note("search: " + model_ + " opened at " + device.path);
         fault_ = LinkFault::None;
         return true;
     }
-    Note(skipped ? "search: the pinned MQ-418 (" + DescribeUnit(*pin_) + ") is not present"
+    note(skipped ? "search: the pinned MQ-418 (" + describeUnit(*pin_) + ") is not present"
                  : "search: no MQ-418 present");
     return false;
 }
 
-bool DeviceLink::PinAllows(const HidDeviceInfo& device) {
+bool DeviceLink::pinAllows(const HidDeviceInfo& device) {
     if (!pin_) {
         return true;
     }
-    const UnitIdentity found = IdentityOf(device);
+    const UnitIdentity found = identityOf(device);
     std::string why;
-    switch (CompareUnits(*pin_, found)) {
+    switch (compareUnits(*pin_, found)) {
         case UnitMatch::Same:
             return true;
         case UnitMatch::OtherPort:
@@ -64,26 +64,26 @@ bool DeviceLink::PinAllows(const HidDeviceInfo& device) {
             why = "its serial is " + found.serial + ", the pinned unit's " + pin_->serial;
             break;
         case UnitMatch::CannotTell:
-            why = "nothing to compare it with the pinned unit by (it: " + DescribeUnit(found) +
-                  "; pinned: " + DescribeUnit(*pin_) + ")";
+            why = "nothing to compare it with the pinned unit by (it: " + describeUnit(found) +
+                  "; pinned: " + describeUnit(*pin_) + ")";
             break;
     }
-    Note("search: MQ-418 at " + device.path + " skipped: " + why);
+    note("search: MQ-418 at " + device.path + " skipped: " + why);
     return false;
 }
 
-void DeviceLink::Release() {
+void DeviceLink::release() {
     handle_.reset();
     unit_ = {};
     transport_ = nullptr;
 }
 
-int DeviceLink::Write(const HidReport& report) {
+int DeviceLink::write(const HidReport& report) {
     if (trace_ != nullptr) {
-        trace_->Written(report);
+        trace_->written(report);
     }
     if (handle_ == nullptr) {
-        Note("write: no device open");
+        note("write: no device open");
         fault_ = LinkFault::NoHandle;
         taken_ = 0;
         return 0;
@@ -94,52 +94,52 @@ int DeviceLink::Write(const HidReport& report) {
              : taken != static_cast<int>(report.size()) ? LinkFault::ShortWrite
                                                         : LinkFault::None;
     if (fault_ != LinkFault::None) {
-        Note("write took " + std::to_string(taken_) + " bytes");
+        note("write took " + std::to_string(taken_) + " bytes");
     }
     return taken_;
 }
 
-void DeviceLink::Drain() {
+void DeviceLink::drain() {
     HidReport stray{};
     for (int i = 0; i < kMaxDrained && handle_ != nullptr; ++i) {
         if (handle_->read(stray.data(), stray.size(), 0) <= 0) {
             return;
         }
-        Note("stray report discarded:");
+        note("stray report discarded:");
         if (trace_ != nullptr) {
-            trace_->Read(stray);
+            trace_->read(stray);
         }
     }
 }
 
-bool DeviceLink::Exchange(const HidReport& request, HidReport& reply) {
-    return Exchange(request, reply, kReplyTimeoutMs);
+bool DeviceLink::exchange(const HidReport& request, HidReport& reply) {
+    return exchange(request, reply, kReplyTimeoutMs);
 }
 
-bool DeviceLink::Exchange(const HidReport& request, HidReport& reply, int timeoutMs) {
+bool DeviceLink::exchange(const HidReport& request, HidReport& reply, int timeoutMs) {
     reply.fill(0);
     if (handle_ != nullptr) {
-        Drain();
+        drain();
     }
-    if (Write(request) != static_cast<int>(request.size()) || handle_ == nullptr) {
+    if (write(request) != static_cast<int>(request.size()) || handle_ == nullptr) {
         return false;
     }
     const int got = handle_->read(reply.data(), reply.size(), timeoutMs);
     if (got <= 0) {
         reply.fill(0);
         fault_ = got == 0 ? LinkFault::NoReply : LinkFault::ReadFailed;
-        Note(got == 0 ? "no reply within " + std::to_string(timeoutMs) + " ms" : "read failed");
+        note(got == 0 ? "no reply within " + std::to_string(timeoutMs) + " ms" : "read failed");
         return false;
     }
     if (trace_ != nullptr) {
-        trace_->Read(reply);
+        trace_->read(reply);
     }
     return true;
 }
 
-void DeviceLink::Note(const std::string& text) {
+void DeviceLink::note(const std::string& text) {
     if (trace_ != nullptr) {
-        trace_->Note(text);
+        trace_->note(text);
     }
 }
 

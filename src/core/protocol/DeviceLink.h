@@ -1,5 +1,5 @@
 // The one open handle of the instrument (DeviceHandle), the device search that replaces it
-// (CercaDispositiu), the model string of the last success (DeviceModel), the unit a search may
+// (reopen), the model string of the last success (model), the unit a search may
 // be pinned to (UnitPin), and the raw write and write-then-read exchanges every other routine
 // is built on. Every read has a time limit.
 #pragma once
@@ -45,43 +45,43 @@ class DeviceLink {
     // exactly "MQ-418". Devices that cannot be opened are skipped. While a UnitPin is held,
     // only a device that is provably the pinned unit is taken; any other MQ-418 is skipped
     // with a note in the trace, and when none is provably that unit the search fails.
-    bool CercaDispositiu();
+    bool reopen();
     // Closes the handle and unbinds the transport; later searches return false.
-    void Release();
+    void release();
 
-    bool HasHandle() const { return handle_ != nullptr; }
-    const std::string& DeviceModel() const { return model_; }
+    bool hasHandle() const { return handle_ != nullptr; }
+    const std::string& model() const { return model_; }
     // The unit the last search opened; empty when it found nothing.
     const UnitIdentity& Unit() const { return unit_; }
-    bool Pinned() const { return pin_.has_value(); }
+    bool pinned() const { return pin_.has_value(); }
 
     // Writes one report on the handle; returns the bytes taken (0 without a handle or on error).
-    int Write(const HidReport& report);
+    int write(const HidReport& report);
     // Discards pending input, writes `request` and reads one reply within kReplyTimeoutMs.
     // On any failure `reply` is all zeros (status 0, empty texts) and false is returned.
-    bool Exchange(const HidReport& request, HidReport& reply);
+    bool exchange(const HidReport& request, HidReport& reply);
     // The same with a shorter time limit, for probes that must not hold a run up for long.
-    bool Exchange(const HidReport& request, HidReport& reply, int timeoutMs);
+    bool exchange(const HidReport& request, HidReport& reply, int timeoutMs);
 
     // Why the last search, write or exchange failed (None when it succeeded), and for a short
     // write how many bytes were taken.
-    LinkFault LastFault() const { return fault_; }
-    int LastTaken() const { return taken_; }
+    LinkFault lastFault() const { return fault_; }
+    int lastTaken() const { return taken_; }
 
-    void SetTrace(ReportTrace* trace) { trace_ = trace; }
-    ReportTrace* Trace() const { return trace_; }
+    void setTrace(ReportTrace* trace) { trace_ = trace; }
+    ReportTrace* trace() const { return trace_; }
 
     // While held (an update in progress), the connection refresh and other procedures leave
     // the link alone; see LinkHold.
-    bool Held() const { return holds_ > 0; }
+    bool held() const { return holds_ > 0; }
 
   private:
     friend class LinkHold;
     friend class UnitPin;
     // True when `device` may be opened under the pin; notes why not otherwise.
-    bool PinAllows(const HidDeviceInfo& device);
-    void Drain();
-    void Note(const std::string& text);
+    bool pinAllows(const HidDeviceInfo& device);
+    void drain();
+    void note(const std::string& text);
 
     Transport* transport_;
     std::unique_ptr<HidConnection> handle_;

@@ -12,22 +12,22 @@ namespace mq {
 namespace {
 constexpr size_t kMaxRecordCount = 54;
 
-uint8_t Status(DeviceLink& link, const HidReport& request) {
+uint8_t statusOf(DeviceLink& link, const HidReport& request) {
     HidReport reply{};
-    link.Exchange(request, reply);
+    link.exchange(request, reply);
     return reply[kStatusByte];
 }
 }  // namespace
 
-uint8_t EnviaComanda(DeviceLink& link, std::string_view text) {
-    if (!link.CercaDispositiu()) {
+uint8_t sendCommand(DeviceLink& link, std::string_view text) {
+    if (!link.reopen()) {
         return 0;
     }
-    return Status(link, TextReport(op::kCommand, text));
+    return statusOf(link, textReport(op::kCommand, text));
 }
 
-uint8_t EnviaRegistre(DeviceLink& link, const std::vector<uint8_t>& record) {
-    HidReport request = CommandReport(op::kRecord);
+uint8_t sendRecord(DeviceLink& link, const std::vector<uint8_t>& record) {
+    HidReport request = commandReport(op::kRecord);
     const size_t count = record.size() > 5 ? std::min<size_t>(record[5], kMaxRecordCount) : 0;
     // A record shorter than its count announces is sent as far as it goes; the missing bytes
     // stay zero and the instrument's checksum test refuses it.
@@ -35,35 +35,35 @@ uint8_t EnviaRegistre(DeviceLink& link, const std::vector<uint8_t>& record) {
     std::copy_n(record.begin(), length, request.begin() + kPayload);
     request[kPayload + count + 6] = 13;
     request[kPayload + count + 7] = 0;
-    const uint8_t status = Status(link, request);
+    const uint8_t status = statusOf(link, request);
     return status >= 1 && status <= 3 ? status : 0;
 }
 
-uint8_t EsborraSector(DeviceLink& link, Messages& messages, int number) {
-    HidReport request = CommandReport(op::kErase);
+uint8_t eraseSector(DeviceLink& link, Messages& messages, int number) {
+    HidReport request = commandReport(op::kErase);
     const char text[] = {'*', 'F', 'E', static_cast<char>('0' + number), 13, 0};
     std::copy(std::begin(text), std::end(text), request.begin() + kPayload);
-    switch (Status(link, request)) {
+    switch (statusOf(link, request)) {
         case 1:
             return 1;
         case 2:
-            messages.MostraMissatge(209, "The analyser refused to erase sector " +
-                                             std::to_string(number) + " of its memory.");
+            messages.showMessage(209, "The analyser refused to erase sector " +
+                                          std::to_string(number) + " of its memory.");
             return 2;
         case 0:
-            messages.MostraMissatge(207);
+            messages.showMessage(207);
             return 0;
         default:
             return 0;
     }
 }
 
-std::string ConsultaComanda(DeviceLink& link, std::string_view text) {
+std::string sendQuery(DeviceLink& link, std::string_view text) {
     HidReport reply{};
-    if (!link.Exchange(TextReport(op::kQuery, text), reply)) {
+    if (!link.exchange(textReport(op::kQuery, text), reply)) {
         return {};
     }
-    return ReplyText(reply, kQueryReplyText);
+    return replyText(reply, kQueryReplyText);
 }
 
 }  // namespace mq

@@ -14,13 +14,13 @@ class DeviceLink;
 class Messages;
 
 // Searches the instrument, then sends `text`; 0 without sending when it is not found.
-uint8_t EnviaComanda(DeviceLink& link, std::string_view text);
+uint8_t sendCommand(DeviceLink& link, std::string_view text);
 // Sends bytes 0..n+5 of `record`, n being its byte 5 (at most 54); 1, 2 or 3, otherwise 0.
-uint8_t EnviaRegistre(DeviceLink& link, const std::vector<uint8_t>& record);
+uint8_t sendRecord(DeviceLink& link, const std::vector<uint8_t>& record);
 // Sends "*FE" and the digit of `number`; status 0 shows message 207, status 2 message 209
 // naming the sector.
-uint8_t EsborraSector(DeviceLink& link, Messages& messages, int number);
+uint8_t eraseSector(DeviceLink& link, Messages& messages, int number);
 // Sends the query `text`; returns the reply text from byte 5.
-std::string ConsultaComanda(DeviceLink& link, std::string_view text);
+std::string sendQuery(DeviceLink& link, std::string_view text);
 
 }  // namespace mq

@@ -4,7 +4,7 @@
 
 namespace mq {
 
-std::string HexByte(uint8_t value) {
+std::string hexByte(uint8_t value) {
     static const char kDigits[] = "0123456789ABCDEF";
     return {kDigits[value >> 4], kDigits[value & 0x0F]};
 }

@@ -9,6 +9,6 @@
 namespace mq {
 
 // `value` as two upper-case hexadecimal digits: 0x0A → "0A".
-std::string HexByte(uint8_t value);
+std::string hexByte(uint8_t value);
 
 }  // namespace mq

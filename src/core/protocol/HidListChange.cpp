@@ -5,7 +5,7 @@
 
 namespace mq {
 
-std::vector<std::string> HidListChange::Paths(const std::vector<HidDeviceInfo>& devices) {
+std::vector<std::string> HidListChange::pathsOf(const std::vector<HidDeviceInfo>& devices) {
     std::vector<std::string> paths;
     paths.reserve(devices.size());
     for (const HidDeviceInfo& device : devices) {
@@ -16,12 +16,12 @@ std::vector<std::string> HidListChange::Paths(const std::vector<HidDeviceInfo>& 
     return paths;
 }
 
-void HidListChange::Reset(const std::vector<HidDeviceInfo>& devices) {
-    paths_ = Paths(devices);
+void HidListChange::reset(const std::vector<HidDeviceInfo>& devices) {
+    paths_ = pathsOf(devices);
 }
 
-bool HidListChange::Update(const std::vector<HidDeviceInfo>& devices) {
-    std::vector<std::string> paths = Paths(devices);
+bool HidListChange::update(const std::vector<HidDeviceInfo>& devices) {
+    std::vector<std::string> paths = pathsOf(devices);
     const bool changed = paths != paths_;
     paths_ = std::move(paths);
     return changed;

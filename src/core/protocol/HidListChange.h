@@ -12,12 +12,12 @@ namespace mq {
 class HidListChange {
   public:
     // Takes the listing as the starting point without reporting a change.
-    void Reset(const std::vector<HidDeviceInfo>& devices);
+    void reset(const std::vector<HidDeviceInfo>& devices);
     // True when the listing's paths differ from the previous one's; keeps the new listing.
-    bool Update(const std::vector<HidDeviceInfo>& devices);
+    bool update(const std::vector<HidDeviceInfo>& devices);
 
   private:
-    static std::vector<std::string> Paths(const std::vector<HidDeviceInfo>& devices);
+    static std::vector<std::string> pathsOf(const std::vector<HidDeviceInfo>& devices);
     std::vector<std::string> paths_;
 };
 

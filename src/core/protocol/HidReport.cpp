@@ -5,15 +5,15 @@
 
 namespace mq {
 
-HidReport CommandReport(uint8_t opcode) {
+HidReport commandReport(uint8_t opcode) {
     HidReport report{};
     report[1] = kCommandReport;
     report[2] = opcode;
     return report;
 }
 
-HidReport TextReport(uint8_t opcode, std::string_view text) {
-    HidReport report = CommandReport(opcode);
+HidReport textReport(uint8_t opcode, std::string_view text) {
+    HidReport report = commandReport(opcode);
     const size_t length = std::min(text.size(), kMaxCommandText);
     std::copy_n(text.begin(), length, report.begin() + kPayload);
     report[kPayload + length] = 13;
@@ -21,7 +21,7 @@ HidReport TextReport(uint8_t opcode, std::string_view text) {
     return report;
 }
 
-std::string ReplyText(const HidReport& reply, size_t from) {
+std::string replyText(const HidReport& reply, size_t from) {
     std::string text;
     for (size_t i = from; i < reply.size() && reply[i] != 0; ++i) {
         text.push_back(static_cast<char>(reply[i]));

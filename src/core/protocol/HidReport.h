@@ -44,13 +44,13 @@ constexpr size_t kQueryReplyText = 5;
 constexpr size_t kMaxCommandText = 60;
 
 // A zeroed command report with byte 1 = 3 and the opcode in byte 2.
-HidReport CommandReport(uint8_t opcode);
+HidReport commandReport(uint8_t opcode);
 
-// A command report carrying `text`, then 13, then 0, from byte 3. Texts longer than 60
+// A command report carrying `text`, then 13, then 0, from byte 3. texts longer than 60
 // characters are cut there so the terminator always fits.
-HidReport TextReport(uint8_t opcode, std::string_view text);
+HidReport textReport(uint8_t opcode, std::string_view text);
 
 // The text that starts at `from` and ends before the first zero byte or at the report's end.
-std::string ReplyText(const HidReport& reply, size_t from);
+std::string replyText(const HidReport& reply, size_t from);
 
 }  // namespace mq

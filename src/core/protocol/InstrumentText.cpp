@@ -6,7 +6,7 @@
 
 namespace mq {
 
-std::string Latin1ToUtf8(std::string_view bytes) {
+std::string latin1ToUtf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (const char c : bytes) {

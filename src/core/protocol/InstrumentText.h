@@ -9,6 +9,6 @@
 namespace mq {
 
 // Each byte of `bytes` as the UTF-8 form of the character with that code.
-std::string Latin1ToUtf8(std::string_view bytes);
+std::string latin1ToUtf8(std::string_view bytes);
 
 }  // namespace mq

@@ -16,7 +16,7 @@ ReportTrace::~ReportTrace() {
     }
 }
 
-bool ReportTrace::Open(const std::string& path) {
+bool ReportTrace::open(const std::string& path) {
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
@@ -42,34 +42,34 @@ bool ReportTrace::Open(const std::string& path) {
     return file_ != nullptr;
 }
 
-std::string ReportTrace::Hex(const HidReport& report) {
+std::string ReportTrace::hex(const HidReport& report) {
     std::string text;
     text.reserve(report.size() * 2);
     for (uint8_t byte : report) {
-        text += HexByte(byte);
+        text += hexByte(byte);
     }
     return text;
 }
 
-void ReportTrace::Written(const HidReport& report) {
+void ReportTrace::written(const HidReport& report) {
     if (file_ != nullptr) {
-        Line("W " + Hex(report));
+        line("W " + hex(report));
     }
 }
 
-void ReportTrace::Read(const HidReport& report) {
+void ReportTrace::read(const HidReport& report) {
     if (file_ != nullptr) {
-        Line("R " + Hex(report));
+        line("R " + hex(report));
     }
 }
 
-void ReportTrace::Note(const std::string& text) {
+void ReportTrace::note(const std::string& text) {
     if (file_ != nullptr) {
-        Line("# " + text);
+        line("# " + text);
     }
 }
 
-void ReportTrace::Line(const std::string& line) {
+void ReportTrace::line(const std::string& line) {
     std::fputs(line.c_str(), file_);
     std::fputc('\n', file_);
     std::fflush(file_);

@@ -18,20 +18,20 @@ class ReportTrace {
     ReportTrace& operator=(const ReportTrace&) = delete;
 
     // Opens `path` for appending; false when it cannot be opened (the trace then stays off)
-    // and Problem() says why.
-    bool Open(const std::string& path);
-    const std::string& Problem() const { return problem_; }
-    bool IsOpen() const { return file_ != nullptr; }
+    // and problem() says why.
+    bool open(const std::string& path);
+    const std::string& problem() const { return problem_; }
+    bool isOpen() const { return file_ != nullptr; }
 
-    void Written(const HidReport& report);
-    void Read(const HidReport& report);
-    void Note(const std::string& text);
+    void written(const HidReport& report);
+    void read(const HidReport& report);
+    void note(const std::string& text);
 
     // The 130-digit form of a report, as the trace writes it.
-    static std::string Hex(const HidReport& report);
+    static std::string hex(const HidReport& report);
 
   private:
-    void Line(const std::string& line);
+    void line(const std::string& line);
     std::FILE* file_ = nullptr;
     std::string problem_;
 };

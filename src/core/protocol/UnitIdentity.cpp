@@ -4,11 +4,11 @@
 
 namespace mq {
 
-UnitIdentity IdentityOf(const HidDeviceInfo& device) {
+UnitIdentity identityOf(const HidDeviceInfo& device) {
     return {device.port, device.serial};
 }
 
-UnitMatch CompareUnits(const UnitIdentity& pinned, const UnitIdentity& found) {
+UnitMatch compareUnits(const UnitIdentity& pinned, const UnitIdentity& found) {
     const bool portKnown = !pinned.port.empty() && !found.port.empty();
     const bool serialKnown = !pinned.serial.empty() && !found.serial.empty();
     if (portKnown && pinned.port != found.port) {
@@ -22,7 +22,7 @@ UnitMatch CompareUnits(const UnitIdentity& pinned, const UnitIdentity& found) {
     return portKnown || serialKnown ? UnitMatch::Same : UnitMatch::CannotTell;
 }
 
-std::string DescribeUnit(const UnitIdentity& unit) {
+std::string describeUnit(const UnitIdentity& unit) {
     std::string text;
     if (!unit.port.empty()) {
         text = "port " + unit.port;

@@ -14,7 +14,7 @@ struct UnitIdentity {
     std::string serial;  // the USB serial string; empty when the unit reports none
 };
 
-UnitIdentity IdentityOf(const HidDeviceInfo& device);
+UnitIdentity identityOf(const HidDeviceInfo& device);
 
 // How a found device compares with the unit a search is pinned to.
 enum class UnitMatch {
@@ -24,9 +24,9 @@ enum class UnitMatch {
     CannotTell,   // no field known on both sides: no proof either way
 };
 
-UnitMatch CompareUnits(const UnitIdentity& pinned, const UnitIdentity& found);
+UnitMatch compareUnits(const UnitIdentity& pinned, const UnitIdentity& found);
 
 // "port P, serial S" with the unknown fields left out; "no port or serial known" when neither.
-std::string DescribeUnit(const UnitIdentity& unit);
+std::string describeUnit(const UnitIdentity& unit);
 
 }  // namespace mq

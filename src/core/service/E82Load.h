@@ -15,7 +15,7 @@ namespace mq {
 // a decimal number times 100, truncated toward zero ("1.5" → 150); otherwise a whole number
 // with optional sign. Blanks around the value are allowed. Empty text, anything else, or a
 // number outside the 32-bit range gives no value.
-std::optional<int> Valor(std::string_view line);
+std::optional<int> parseE82Value(std::string_view line);
 
 constexpr size_t kMaxE82Line = 99;
 
@@ -24,6 +24,6 @@ constexpr size_t kMaxE82Line = 99;
 // is wrong and why, for: a line longer than 99 characters; a numbered line without "," or
 // without "=" after it; a key that is not a number; a value that is not a number (also for
 // keys that are then ignored); a wavelength count above 10.
-bool ApplyE82(std::string_view text, PageBytes& page0, PageBytes& page1, std::string& error);
+bool applyE82(std::string_view text, PageBytes& page0, PageBytes& page1, std::string& error);
 
 }  // namespace mq

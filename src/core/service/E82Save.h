@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "service/E82Camps.h"
+#include "service/E82FieldLabels.h"
 #include "service/EepromGrid.h"
 
 namespace mq {
@@ -13,6 +13,6 @@ namespace mq {
 // the first zero byte or after 12 characters; a control character in a name is written as
 // "?" so it cannot break the line structure. A stored wavelength count above 10 is written as
 // it is, followed by the ten wavelength lines the file has keys for.
-std::string E82Text(const Camps& camps, const PageBytes& page0, const PageBytes& page1);
+std::string e82Text(const Camps& camps, const PageBytes& page0, const PageBytes& page1);
 
 }  // namespace mq

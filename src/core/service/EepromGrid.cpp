@@ -9,53 +9,53 @@ namespace mq {
 namespace {
 const std::string kEmpty;
 
-bool InPage(int column, int row) {
+bool inPage(int column, int row) {
     return column >= 1 && column < EepromGrid::kSide && row >= 1 && row < EepromGrid::kSide;
 }
 }  // namespace
 
 EepromGrid::EepromGrid() {
-    FillText("");
+    fillText("");
 }
 
-const std::string& EepromGrid::Cell(int column, int row) const {
-    return InPage(column, row) ? cells_[16 * (row - 1) + (column - 1)] : kEmpty;
+const std::string& EepromGrid::cell(int column, int row) const {
+    return inPage(column, row) ? cells_[16 * (row - 1) + (column - 1)] : kEmpty;
 }
 
-void EepromGrid::SetCell(int column, int row, const std::string& text) {
-    if (InPage(column, row)) {
+void EepromGrid::setCell(int column, int row, const std::string& text) {
+    if (inPage(column, row)) {
         cells_[16 * (row - 1) + (column - 1)] = text;
     }
 }
 
-void EepromGrid::Fill(const PageBytes& page) {
+void EepromGrid::fill(const PageBytes& page) {
     for (size_t i = 0; i < page.size(); ++i) {
-        cells_[i] = HexByte(page[i]);
+        cells_[i] = hexByte(page[i]);
     }
 }
 
-void EepromGrid::FillText(const std::string& text) {
+void EepromGrid::fillText(const std::string& text) {
     cells_.fill(text);
 }
 
-PageBytes EepromGrid::Bytes() const {
+PageBytes EepromGrid::bytes() const {
     PageBytes page{};
     for (size_t i = 0; i < page.size(); ++i) {
-        page[i] = CellByte(cells_[i]);
+        page[i] = cellByte(cells_[i]);
     }
     return page;
 }
 
-std::string EepromGrid::ColumnHeader(int column) {
-    return HexByte(static_cast<uint8_t>(column - 1));
+std::string EepromGrid::columnHeader(int column) {
+    return hexByte(static_cast<uint8_t>(column - 1));
 }
 
-std::string EepromGrid::RowHeader(int row) {
-    return HexByte(static_cast<uint8_t>(16 * (row - 1)));
+std::string EepromGrid::rowHeader(int row) {
+    return hexByte(static_cast<uint8_t>(16 * (row - 1)));
 }
 
-uint8_t EepromGrid::CellByte(const std::string& text) {
-    return static_cast<uint8_t>(HexValue(text, 2));
+uint8_t EepromGrid::cellByte(const std::string& text) {
+    return static_cast<uint8_t>(hexValue(text, 2));
 }
 
 }  // namespace mq

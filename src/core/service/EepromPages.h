@@ -12,6 +12,6 @@ constexpr int kLastPage = 115;
 
 // Writes the page on the current handle; returns the bytes the last of the eight reports
 // moved (65 when it went out whole, 0 without a device).
-int WritePage(DeviceLink& link, int page, const PageBytes& bytes);
+int writePage(DeviceLink& link, int page, const PageBytes& bytes);
 
 }  // namespace mq

@@ -23,12 +23,12 @@ namespace {
 const char* const kErrorCaption = "MQ-418 Updater";
 const char* const kNothingWritten = "Nothing was written to the instrument.";
 
-std::string UnansweredRead(int page) {
+std::string unansweredRead(int page) {
     return "The instrument did not answer the read of EEPROM page " + std::to_string(page) + ".";
 }
 }  // namespace
 
-std::string SerialNumberFault(std::string_view serial) {
+std::string serialNumberFault(std::string_view serial) {
     for (const char c : serial.substr(0, eeprom::kSerialMax)) {
         const auto code = static_cast<uint8_t>(c);
         if (code < 0x20 || code > 0x7E) {
@@ -40,87 +40,87 @@ std::string SerialNumberFault(std::string_view serial) {
 }
 
 Lum82Service::Lum82Service(AppContext& context, Lum82View& view) : context_(context), view_(view) {
-    OmplirCamps(camps_);
+    e82FieldLabels(camps_);
 }
 
-void Lum82Service::SelectPage(int page) {
+void Lum82Service::selectPage(int page) {
     page_ = page;
-    view_.ShowPage(page);
+    view_.showPage(page);
 }
 
-bool Lum82Service::ReadSelected() {
-    context_.link.CercaDispositiu();
+bool Lum82Service::readSelected() {
+    context_.link.reopen();
     PageBytes bytes{};
-    const bool whole = ReadPage(context_.link, page_, bytes);
-    grid_.Fill(bytes);
-    view_.ShowGrid();
+    const bool whole = readPage(context_.link, page_, bytes);
+    grid_.fill(bytes);
+    view_.showGrid();
     return whole;
 }
 
 bool Lum82Service::ReadEEPROM() {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return false;
     }
-    if (ReadSelected()) {
+    if (readSelected()) {
         return true;
     }
-    ShowError(UnansweredRead(page_));
+    showError(unansweredRead(page_));
     return false;
 }
 
 bool Lum82Service::WriteEEPROM() {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return false;
     }
-    view_.SetBusy(true);
-    const int taken = WritePage(context_.link, page_, grid_.Bytes());
-    view_.SetBusy(false);
-    if (taken == static_cast<int>(kReportSize) && !view_.ShowTick()) {
+    view_.setBusy(true);
+    const int taken = writePage(context_.link, page_, grid_.bytes());
+    view_.setBusy(false);
+    if (taken == static_cast<int>(kReportSize) && !view_.showTick()) {
         return false;
     }
-    view_.RefreshConnection();
+    view_.refreshConnection();
     return true;
 }
 
-bool Lum82Service::ReadPageFor(int page, const std::string& consequence) {
-    SelectPage(page);
-    if (ReadSelected()) {
+bool Lum82Service::readPageFor(int page, const std::string& consequence) {
+    selectPage(page);
+    if (readSelected()) {
         return true;
     }
-    ShowError(UnansweredRead(page) + "\n" + consequence);
+    showError(unansweredRead(page) + "\n" + consequence);
     return false;
 }
 
-bool Lum82Service::ReadBothPages(PageBytes& page0, PageBytes& page1,
+bool Lum82Service::readBothPages(PageBytes& page0, PageBytes& page1,
                                  const std::string& consequence) {
-    if (!ReadPageFor(0, consequence)) {
+    if (!readPageFor(0, consequence)) {
         return false;
     }
-    page0 = grid_.Bytes();
-    if (!ReadPageFor(1, consequence)) {
+    page0 = grid_.bytes();
+    if (!readPageFor(1, consequence)) {
         return false;
     }
-    page1 = grid_.Bytes();
+    page1 = grid_.bytes();
     return true;
 }
 
-bool Lum82Service::WriteBack(int page, const PageBytes& bytes) {
-    SelectPage(page);
-    ReadSelected();
-    grid_.Fill(bytes);
-    view_.ShowGrid();
+bool Lum82Service::writeBack(int page, const PageBytes& bytes) {
+    selectPage(page);
+    readSelected();
+    grid_.fill(bytes);
+    view_.showGrid();
     return WriteEEPROM();
 }
 
-void Lum82Service::ShowError(const std::string& text) {
-    context_.messages.Show(MessageIcon::Error, kErrorCaption, text);
+void Lum82Service::showError(const std::string& text) {
+    context_.messages.show(MessageIcon::Error, kErrorCaption, text);
 }
 
 void Lum82Service::Save() {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return;
     }
-    const std::string path = view_.SaveFileName();
+    const std::string path = view_.saveFileName();
     if (path.empty()) {
         return;
     }
@@ -131,38 +131,38 @@ void Lum82Service::Save() {
     const bool existed = std::filesystem::exists(path, error);
     {
         std::ofstream probe(path, std::ios::binary | std::ios::app);
-        context_.pump.Pump();
+        context_.pump.pump();
         if (!probe) {
             return;
         }
     }
     PageBytes page0{};
     PageBytes page1{};
-    if (!ReadBothPages(page0, page1, "Nothing was saved in \"" + path + "\".")) {
+    if (!readBothPages(page0, page1, "Nothing was saved in \"" + path + "\".")) {
         if (!existed) {
             std::filesystem::remove(path, error);
         }
         return;
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << E82Text(camps_, page0, page1);
+    file << e82Text(camps_, page0, page1);
     file.flush();
     if (!file) {
-        ShowError("\"" + path + "\" could not be written whole (is the disk full?).");
+        showError("\"" + path + "\" could not be written whole (is the disk full?).");
     }
 }
 
 void Lum82Service::Load() {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return;
     }
-    const std::string path = view_.OpenFileName();
+    const std::string path = view_.openFileName();
     if (path.empty()) {
         return;
     }
     std::ifstream file(path, std::ios::binary);
-    context_.pump.Pump();
-    view_.ShowLoadedPath(path);
+    context_.pump.pump();
+    view_.showLoadedPath(path);
     if (!file) {
         return;
     }
@@ -171,116 +171,116 @@ void Lum82Service::Load() {
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(file.gcount()));
     if (text.size() > kMaxFileSize) {
-        ShowError("\"" + path + "\" is not an EEPROM image file: it is larger than 64 KB.");
+        showError("\"" + path + "\" is not an EEPROM image file: it is larger than 64 KB.");
         return;
     }
 
     PageBytes page0{};
     PageBytes page1{};
-    if (!ReadBothPages(page0, page1, kNothingWritten)) {
+    if (!readBothPages(page0, page1, kNothingWritten)) {
         return;
     }
     std::string error;
-    if (!ApplyE82(text, page0, page1, error)) {
-        ShowError(error + "\n" + kNothingWritten);
+    if (!applyE82(text, page0, page1, error)) {
+        showError(error + "\n" + kNothingWritten);
         return;
     }
     // Each page is read once more just before it is written; what goes out is the page read
     // whole above with the file's values applied.
-    if (WriteBack(0, page0)) {
-        WriteBack(1, page1);
+    if (writeBack(0, page0)) {
+        writeBack(1, page1);
     }
 }
 
-bool Lum82Service::InitQuickEEPROM() {
-    if (context_.link.Held()) {
+bool Lum82Service::initQuickEEPROM() {
+    if (context_.link.held()) {
         return false;
     }
-    SelectPage(0);
-    FillDefaults(grid_, DefaultPage0());
-    view_.ShowGrid();
+    selectPage(0);
+    fillDefaults(grid_, defaultPage0());
+    view_.showGrid();
     if (!WriteEEPROM()) {
         return false;
     }
-    SelectPage(1);
-    FillDefaults(grid_, DefaultPage1());
-    view_.ShowGrid();
+    selectPage(1);
+    fillDefaults(grid_, defaultPage1());
+    view_.showGrid();
     return WriteEEPROM();
 }
 
 void Lum82Service::Button5() {
-    if (InitQuickEEPROM()) {
+    if (initQuickEEPROM()) {
         TimeButton();
     }
 }
 
 void Lum82Service::TimeButton() {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return;  // a clock report in the middle of an update's transfer would corrupt it
     }
-    SendClock(context_.link, context_.clock);
+    sendClock(context_.link, context_.clock);
 }
 
-bool Lum82Service::SerialAccepted(const std::string& serial) {
-    const std::string fault = SerialNumberFault(serial);
+bool Lum82Service::serialAccepted(const std::string& serial) {
+    const std::string fault = serialNumberFault(serial);
     if (!fault.empty()) {
-        ShowError(fault);
+        showError(fault);
         return false;
     }
-    return !context_.link.Held();
+    return !context_.link.held();
 }
 
-void Lum82Service::Key(uint8_t code) {
-    if (!context_.link.Held()) {
-        SendKey(context_.link, code);
+void Lum82Service::key(uint8_t code) {
+    if (!context_.link.held()) {
+        sendKey(context_.link, code);
     }
 }
 
-void Lum82Service::KeyHold(bool pressed) {
-    if (!context_.link.Held()) {
-        SendKeyHold(context_.link, pressed);
+void Lum82Service::keyHold(bool pressed) {
+    if (!context_.link.held()) {
+        sendKeyHold(context_.link, pressed);
     }
 }
 
 std::optional<Readings> Lum82Service::ReadValues() {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return std::nullopt;
     }
-    return ReadReadings(context_.link);
+    return readReadings(context_.link);
 }
 
 void Lum82Service::WriteSerialN(const std::string& serial) {
-    if (context_.link.Held()) {
+    if (context_.link.held()) {
         return;
     }
-    if (WriteSerial(serial)) {
-        MirarSiCalibrat();
+    if (writeSerial(serial)) {
+        writeCalibrationMark();
     }
 }
 
-bool Lum82Service::WriteSerial(const std::string& serial) {
-    if (!ReadPageFor(0, kNothingWritten)) {
+bool Lum82Service::writeSerial(const std::string& serial) {
+    if (!readPageFor(0, kNothingWritten)) {
         return false;
     }
     // The grid's column c and row r hold page byte 16·(r−1)+(c−1).
     const auto setByte = [this](int index, const std::string& text) {
-        grid_.SetCell(index % 16 + 1, index / 16 + 1, text);
+        grid_.setCell(index % 16 + 1, index / 16 + 1, text);
     };
     int stored = 0;
     for (; stored < eeprom::kSerialMax && stored < static_cast<int>(serial.size()); ++stored) {
-        setByte(eeprom::kSerialStart + stored, HexByte(static_cast<uint8_t>(serial[stored])));
+        setByte(eeprom::kSerialStart + stored, hexByte(static_cast<uint8_t>(serial[stored])));
     }
     setByte(eeprom::kSerialStart + stored, "0");
-    view_.ShowGrid();
+    view_.showGrid();
     return WriteEEPROM();
 }
 
-bool Lum82Service::MirarSiCalibrat() {
-    if (!ReadPageFor(1, "The calibration mark was not written.")) {
+bool Lum82Service::writeCalibrationMark() {
+    if (!readPageFor(1, "The calibration mark was not written.")) {
         return false;
     }
-    grid_.SetCell(16, 16, grid_.Cell(6, 3) != "00" ? "43" : "00");
-    view_.ShowGrid();
+    grid_.setCell(16, 16, grid_.cell(6, 3) != "00" ? "43" : "00");
+    view_.showGrid();
     return WriteEEPROM();
 }
 

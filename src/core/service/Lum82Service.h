@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/E82Camps.h"
+#include "service/E82FieldLabels.h"
 #include "service/EepromGrid.h"
 #include "service/PanelKeys.h"
 
@@ -21,18 +21,18 @@ class Lum82View;
 // Why a typed serial number (UTF-8) cannot be written, or empty when it can: the characters
 // stored, the first 15, must be printable ASCII. Those after them are never stored, so they
 // are not looked at.
-std::string SerialNumberFault(std::string_view serial);
+std::string serialNumberFault(std::string_view serial);
 
 class Lum82Service {
   public:
     Lum82Service(AppContext& context, Lum82View& view);
 
-    EepromGrid& Grid() { return grid_; }
-    int Page() const { return page_; }
+    EepromGrid& grid() { return grid_; }
+    int page() const { return page_; }
     // Moves the selector (and the window's drop-down with it).
-    void SelectPage(int page);
+    void selectPage(int page);
     // The user picked a page in the drop-down.
-    void PagePicked(int page) { page_ = page; }
+    void pagePicked(int page) { page_ = page; }
 
     // ReadEEPROMClick: device search, then the selected page into all 256 cells. False, after
     // telling the user, when a block went unanswered (it and the blocks after it show 00).
@@ -47,23 +47,23 @@ class Lum82Service {
     void Load();
 
     // InitQuickEEPROM: default pages 0 and 1, no read first. False when it stopped early.
-    bool InitQuickEEPROM();
+    bool initQuickEEPROM();
     // Button5Click: the defaults, then the clock.
     void Button5();
-    // TimeButtonClick: the PC's date and time into the instrument's clock.
+    // onSetInstrumentClock: the PC's date and time into the instrument's clock.
     void TimeButton();
 
     // WriteSerialNClick, first half: true when the joined serial number is to be written.
     // False after telling the user when SerialNumberFault finds a fault; false without a word
     // while an update holds the link (the typed number then stays in the window).
-    bool SerialAccepted(const std::string& serial);
-    // WriteSerialNClick with the joined serial number: WriteSerial, then MirarSiCalibrat.
+    bool serialAccepted(const std::string& serial);
+    // WriteSerialNClick with the joined serial number: WriteSerial, then writeCalibrationMark.
     void WriteSerialN(const std::string& serial);
 
     // The front panel from the PC: a key press, press-and-hold, and the readings (nothing
     // while an update holds the link).
-    void Key(uint8_t code);
-    void KeyHold(bool pressed);
+    void key(uint8_t code);
+    void keyHold(bool pressed);
     std::optional<Readings> ReadValues();
 
     // Largest file Load reads; an image file is a few kilobytes.
@@ -71,22 +71,22 @@ class Lum82Service {
 
   private:
     // The steps of WriteSerialN: the serial number into page 0, then the calibration mark.
-    bool WriteSerial(const std::string& serial);
-    bool MirarSiCalibrat();
+    bool writeSerial(const std::string& serial);
+    bool writeCalibrationMark();
 
     // The selected page into the grid; false when a block went unanswered. It does not look at
     // the link: every public operation returns at its start while an update holds it.
-    bool ReadSelected();
+    bool readSelected();
     // Selects and reads a page an operation is about to change or save. A page not read whole
     // is never written back or saved: its unread blocks would be zeros, not the instrument's
     // bytes. The user is told why, and what did not happen (`consequence`).
-    bool ReadPageFor(int page, const std::string& consequence);
+    bool readPageFor(int page, const std::string& consequence);
     // Pages 0 and 1, each read whole, as Save and Load start from.
-    bool ReadBothPages(PageBytes& page0, PageBytes& page1, const std::string& consequence);
+    bool readBothPages(PageBytes& page0, PageBytes& page1, const std::string& consequence);
     // Selects the page, reads it once more, then writes `bytes` in its place: WriteEEPROM's
     // result.
-    bool WriteBack(int page, const PageBytes& bytes);
-    void ShowError(const std::string& text);
+    bool writeBack(int page, const PageBytes& bytes);
+    void showError(const std::string& text);
 
     AppContext& context_;
     Lum82View& view_;

@@ -12,25 +12,25 @@ class E82Dialogs {
   public:
     virtual ~E82Dialogs() = default;
     // The save dialog SaveEEPROM; the chosen path, or empty when cancelled.
-    virtual std::string SaveFileName() = 0;
+    virtual std::string saveFileName() = 0;
     // The open dialog LoadEEPROM; the chosen path, or empty when cancelled.
-    virtual std::string OpenFileName() = 0;
+    virtual std::string openFileName() = 0;
 };
 
 class Lum82View : public E82Dialogs {
   public:
     // The grid model changed as a whole: show every cell again.
-    virtual void ShowGrid() = 0;
+    virtual void showGrid() = 0;
     // The program moved the page selector.
-    virtual void ShowPage(int page) = 0;
-    virtual void SetBusy(bool busy) = 0;
+    virtual void showPage(int page) = 0;
+    virtual void setBusy(bool busy) = 0;
     // Shows "ok.bmp" in TickOk and starts Timer4 unless it runs already. When the picture
     // cannot be loaded it shows the error box and returns false.
-    virtual bool ShowTick() = 0;
-    // The main window's connection refresh (ConnectionStatus).
-    virtual void RefreshConnection() = 0;
+    virtual bool showTick() = 0;
+    // The main window's connection refresh (refreshConnection).
+    virtual void refreshConnection() = 0;
     // PathEpr: made visible, shows the path of the file being loaded.
-    virtual void ShowLoadedPath(const std::string& path) = 0;
+    virtual void showLoadedPath(const std::string& path) = 0;
 };
 
 }  // namespace mq

@@ -13,31 +13,31 @@ namespace {
 constexpr uint8_t kReadingsOpcode = op::kRecord;
 }  // namespace
 
-void SendKey(DeviceLink& link, uint8_t code) {
-    HidReport report = CommandReport(op::kKey);
+void sendKey(DeviceLink& link, uint8_t code) {
+    HidReport report = commandReport(op::kKey);
     report[3] = code;
-    link.Write(report);
+    link.write(report);
 }
 
-void SendKeyHold(DeviceLink& link, bool pressed) {
-    HidReport report = CommandReport(op::kKeyHold);
+void sendKeyHold(DeviceLink& link, bool pressed) {
+    HidReport report = commandReport(op::kKeyHold);
     report[3] = pressed ? 1 : 0;
-    link.Write(report);
+    link.write(report);
 }
 
-Readings ReadReadings(DeviceLink& link) {
+Readings readReadings(DeviceLink& link) {
     HidReport reply{};
-    const bool answered = link.Exchange(CommandReport(kReadingsOpcode), reply);
+    const bool answered = link.exchange(commandReport(kReadingsOpcode), reply);
     return {reply[3], reply[4], answered};
 }
 
-std::string TemperatureText(uint8_t raw) {
+std::string temperatureText(uint8_t raw) {
     return std::to_string(raw / 2) + (raw % 2 != 0 ? ".5" : ".0") +
            " \xC2\xBA"
            "C";
 }
 
-std::string BatteryText(uint8_t raw) {
+std::string batteryText(uint8_t raw) {
     const long hundredths = std::lround(raw * 13.190756302521006 * 0.00390625 * 100.0);
     const long cents = hundredths % 100;
     return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents) +

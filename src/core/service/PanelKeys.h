@@ -18,9 +18,9 @@ constexpr uint8_t kMenu = 7;
 }  // namespace key
 
 // One key press; no reply is read.
-void SendKey(DeviceLink& link, uint8_t code);
+void sendKey(DeviceLink& link, uint8_t code);
 // Press-and-hold: 1 when pressed, 0 when released; no reply is read.
-void SendKeyHold(DeviceLink& link, bool pressed);
+void sendKeyHold(DeviceLink& link, bool pressed);
 
 struct Readings {
     uint8_t temperature = 0;  // half degrees Celsius
@@ -28,12 +28,12 @@ struct Readings {
     bool answered = true;     // false: nothing came back, and the two bytes mean nothing
 };
 // One opcode-23 exchange.
-Readings ReadReadings(DeviceLink& link);
+Readings readReadings(DeviceLink& link);
 
 // "25.5 ºC" (UTF-8): the byte × 0.5 with one decimal.
-std::string TemperatureText(uint8_t raw);
+std::string temperatureText(uint8_t raw);
 // "8.40 V": raw × 13.190756302521006 / 256 with two decimals. Both use "." whatever the
 // locale.
-std::string BatteryText(uint8_t raw);
+std::string batteryText(uint8_t raw);
 
 }  // namespace mq

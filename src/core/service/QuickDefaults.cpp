@@ -10,7 +10,7 @@ namespace {
 const char* const kZeros = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
 }  // namespace
 
-const PageTexts& DefaultPage0() {
+const PageTexts& defaultPage0() {
     static const PageTexts rows = {
         "00 00 00 00 00 00 00 01 01 05 00 00 00 00 00 00", kZeros,
         "FF CE 00 32 4F 4E 54 20 55 50 00 FF FF FF FF FF",  // -5, 5, ONT UP
@@ -28,7 +28,7 @@ const PageTexts& DefaultPage0() {
     return rows;
 }
 
-const PageTexts& DefaultPage1() {
+const PageTexts& defaultPage1() {
     static const PageTexts rows = {
         "04 1E 05 D2 05 0E 06 4A 06 00 00 00 00 00 00 00",
         kZeros,
@@ -50,11 +50,11 @@ const PageTexts& DefaultPage1() {
     return rows;
 }
 
-void FillDefaults(EepromGrid& grid, const PageTexts& rows) {
+void fillDefaults(EepromGrid& grid, const PageTexts& rows) {
     for (int row = 1; row <= 16; ++row) {
         const std::string text = rows[row - 1];
         for (int column = 1; column <= 16; ++column) {
-            grid.SetCell(column, row, text.substr(3 * (column - 1), 2));
+            grid.setCell(column, row, text.substr(3 * (column - 1), 2));
         }
     }
 }

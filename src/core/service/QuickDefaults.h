@@ -12,10 +12,10 @@ namespace mq {
 // Sixteen rows of sixteen two-digit cells each, separated by blanks.
 using PageTexts = std::array<const char*, 16>;
 
-const PageTexts& DefaultPage0();
-const PageTexts& DefaultPage1();
+const PageTexts& defaultPage0();
+const PageTexts& defaultPage1();
 
 // Sets every cell of `grid` from `rows`.
-void FillDefaults(EepromGrid& grid, const PageTexts& rows);
+void fillDefaults(EepromGrid& grid, const PageTexts& rows);
 
 }  // namespace mq

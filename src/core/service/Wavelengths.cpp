@@ -13,9 +13,9 @@ constexpr uint8_t kReceiveOpcode = op::kErase;
 constexpr uint8_t kSendOpcode = op::kQuery;
 }  // namespace
 
-std::optional<std::vector<int>> ReceiveWavelengths(DeviceLink& link) {
+std::optional<std::vector<int>> receiveWavelengths(DeviceLink& link) {
     HidReport reply{};
-    if (!link.Exchange(CommandReport(kReceiveOpcode), reply)) {
+    if (!link.exchange(commandReport(kReceiveOpcode), reply)) {
         return std::nullopt;
     }
     std::vector<int> values;
@@ -26,7 +26,7 @@ std::optional<std::vector<int>> ReceiveWavelengths(DeviceLink& link) {
     return values;
 }
 
-std::optional<int> WavelengthValue(const std::string& text) {
+std::optional<int> wavelengthValue(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) {
         return std::nullopt;
@@ -52,8 +52,8 @@ std::optional<int> WavelengthValue(const std::string& text) {
     return static_cast<int>(value);
 }
 
-HidReport WavelengthReport(const std::array<std::optional<int>, kWavelengthRows>& rows) {
-    HidReport report = CommandReport(kSendOpcode);
+HidReport wavelengthReport(const std::array<std::optional<int>, kWavelengthRows>& rows) {
+    HidReport report = commandReport(kSendOpcode);
     report[3] = 0;
     for (int i = 0; i < kWavelengthRows; ++i) {
         if (rows[i]) {
@@ -65,8 +65,8 @@ HidReport WavelengthReport(const std::array<std::optional<int>, kWavelengthRows>
     return report;
 }
 
-void SendWavelengths(DeviceLink& link, const HidReport& report) {
-    link.Write(report);
+void sendWavelengths(DeviceLink& link, const HidReport& report) {
+    link.write(report);
 }
 
 }  // namespace mq

@@ -18,15 +18,15 @@ constexpr int kWavelengthRows = 10;
 
 // One exchange; the wavelengths the reply counts, at most ten. None when nothing answered:
 // an instrument that is silent or gone has no list, not an empty one.
-std::optional<std::vector<int>> ReceiveWavelengths(DeviceLink& link);
+std::optional<std::vector<int>> receiveWavelengths(DeviceLink& link);
 
 // A row's text as a wavelength: a whole number 0..65535, blanks around it allowed.
-std::optional<int> WavelengthValue(const std::string& text);
+std::optional<int> wavelengthValue(const std::string& text);
 
 // The send report. Rows without a value send 0 0. Byte 3 is the index of the last row that
 // has a value, plus one (0 when none has), so a bad row before a good one still counts.
-HidReport WavelengthReport(const std::array<std::optional<int>, kWavelengthRows>& rows);
+HidReport wavelengthReport(const std::array<std::optional<int>, kWavelengthRows>& rows);
 
-void SendWavelengths(DeviceLink& link, const HidReport& report);
+void sendWavelengths(DeviceLink& link, const HidReport& report);
 
 }  // namespace mq

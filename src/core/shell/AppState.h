@@ -10,14 +10,14 @@
 namespace mq {
 
 struct AppState {
-    std::string CommandLinePath;
-    std::string ProgramFolder;  // with a trailing separator
-    std::string ProgramFile;    // where the program runs from; empty: asked of the system
-    std::string LanguageName;
-    TextTable Texts;
-    bool EsInterficie = false;
+    std::string commandLinePath;
+    std::string programFolder;  // with a trailing separator
+    std::string programFile;    // where the program runs from; empty: asked of the system
+    std::string languageName;
+    TextTable texts;
+    bool confirmingInterface = false;
     // An update procedure is running (see UpdateRun); the Step buttons are off meanwhile.
-    bool UpdateRunning = false;
+    bool updateRunning = false;
 };
 
 }  // namespace mq

@@ -3,7 +3,7 @@
 
 namespace mq {
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
     std::string rest;
     bool haveRest = false;

@@ -13,10 +13,10 @@ namespace mq {
 struct CommandLine {
     bool simulate = false;
     std::string tracePath;
-    std::string firmwarePath;  // CommandLinePath
+    std::string firmwarePath;  // commandLinePath
 };
 
 // `args` excludes the program name.
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace mq

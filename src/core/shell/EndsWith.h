@@ -6,7 +6,7 @@
 
 namespace mq {
 
-inline bool EndsWith(std::string_view text, std::string_view tail) {
+inline bool endsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 

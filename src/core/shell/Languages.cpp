@@ -19,24 +19,24 @@ constexpr size_t kMaxLineBytes = 4 * kMaxName + 2;
 constexpr int kCtrlZ = 0x1A;
 
 // The extension in any case: "CASTELLANO.LNG" is listed too.
-bool EndsWithLng(std::string name) {
+bool endsWithLng(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return EndsWith(name, ".lng");
+    return endsWith(name, ".lng");
 }
 
-bool IsContinuationByte(unsigned char c) {
+bool isContinuationByte(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 }  // namespace
 
-std::string RunningProgramFile() {
+std::string runningProgramFile() {
     std::error_code error;
     const fs::path file = fs::read_symlink("/proc/self/exe", error);
     return error ? std::string() : file.string();
 }
 
-std::string FolderOf(const std::string& file) {
+std::string folderOf(const std::string& file) {
     std::string folder = fs::path(file).parent_path().string();
     if (folder.empty()) {
         folder = ".";
@@ -47,7 +47,7 @@ std::string FolderOf(const std::string& file) {
     return folder;
 }
 
-std::vector<std::string> ListLanguageFiles(const std::string& programFolder) {
+std::vector<std::string> listLanguageFiles(const std::string& programFolder) {
     std::vector<std::string> names;
     std::error_code error;
     fs::directory_iterator it(fs::path(programFolder) / kFolder, error);
@@ -57,7 +57,7 @@ std::vector<std::string> ListLanguageFiles(const std::string& programFolder) {
             continue;
         }
         std::string name = it->path().filename().string();
-        if (EndsWithLng(name)) {
+        if (endsWithLng(name)) {
             names.push_back(std::move(name));
         }
     }
@@ -68,11 +68,11 @@ std::vector<std::string> ListLanguageFiles(const std::string& programFolder) {
     return names;
 }
 
-std::string Caption(const std::string& fileName) {
-    return EndsWithLng(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+std::string caption(const std::string& fileName) {
+    return endsWithLng(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
 }
 
-std::string ReadLanguageName(const std::string& programFolder) {
+std::string readLanguageName(const std::string& programFolder) {
     // Only a regular file is read: opening a FIFO of that name would wait for a writer, and
     // the program would never start.
     std::error_code error;
@@ -106,10 +106,10 @@ std::string ReadLanguageName(const std::string& programFolder) {
     // as good as none: what was read before the error is not a language name.
     const bool unreadable = std::ferror(file) != 0;
     std::fclose(file);
-    return unreadable ? kDefaultName : CutName(line);
+    return unreadable ? kDefaultName : cutName(line);
 }
 
-bool WriteLanguageName(const std::string& programFolder, const std::string& name) {
+bool writeLanguageName(const std::string& programFolder, const std::string& name) {
     // Writing into a FIFO would wait for a reader; anything but a regular file is left alone.
     std::error_code error;
     const auto type = std::filesystem::status(programFolder + kConfigFile, error).type();
@@ -121,22 +121,22 @@ bool WriteLanguageName(const std::string& programFolder, const std::string& name
     if (file == nullptr) {
         return false;
     }
-    const std::string text = CutName(name);
+    const std::string text = cutName(name);
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     return std::fclose(file) == 0 && written;
 }
 
-std::string CutName(const std::string& name) {
+std::string cutName(const std::string& name) {
     size_t characters = 0;
     for (size_t i = 0; i < name.size(); ++i) {
-        if (!IsContinuationByte(static_cast<unsigned char>(name[i])) && ++characters > kMaxName) {
+        if (!isContinuationByte(static_cast<unsigned char>(name[i])) && ++characters > kMaxName) {
             return name.substr(0, i);
         }
     }
     return name;
 }
 
-std::string WithoutFirstAmpersand(std::string caption) {
+std::string withoutFirstAmpersand(std::string caption) {
     const size_t at = caption.find('&');
     if (at != std::string::npos) {
         caption.erase(at, 1);

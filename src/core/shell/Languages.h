@@ -15,28 +15,28 @@ constexpr const char* kFolder = "Languages";
 constexpr const char* kConfigFile = "config.txt";
 
 // The running program's own file, as the system knows it; empty when it cannot tell.
-std::string RunningProgramFile();
+std::string runningProgramFile();
 // The folder holding `file`, ending in the path separator.
-std::string FolderOf(const std::string& file);
+std::string folderOf(const std::string& file);
 
 // File names (with extension, without path) of the non-folder entries whose name ends in
 // ".lng" in any letter case, in "Languages" inside `programFolder`; sorted by name so the
 // menu has the same order on every start, and cut after 100.
-std::vector<std::string> ListLanguageFiles(const std::string& programFolder);
+std::vector<std::string> listLanguageFiles(const std::string& programFolder);
 // The menu caption of a language file: its name without the extension.
-std::string Caption(const std::string& fileName);
+std::string caption(const std::string& fileName);
 
 // The first line of config.txt, at most 19 characters, a line break within them kept (a
 // carriage return before it is dropped, as a text-mode read does); "English" when the file
 // cannot be opened.
-std::string ReadLanguageName(const std::string& programFolder);
+std::string readLanguageName(const std::string& programFolder);
 // Writes the name (at most 19 characters) without a line break; false when the file cannot be
 // written.
-bool WriteLanguageName(const std::string& programFolder, const std::string& name);
+bool writeLanguageName(const std::string& programFolder, const std::string& name);
 
 // The first 19 characters of a UTF-8 name; a multi-byte character is never split.
-std::string CutName(const std::string& name);
+std::string cutName(const std::string& name);
 // The caption without its first "&", if it has one.
-std::string WithoutFirstAmpersand(std::string caption);
+std::string withoutFirstAmpersand(std::string caption);
 
 }  // namespace mq::languages

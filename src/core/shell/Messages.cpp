@@ -4,7 +4,7 @@
 namespace mq {
 
 namespace {
-// Texts of message numbers 200..211: the table entry, and whether ": " and the number follow.
+// texts of message numbers 200..211: the table entry, and whether ": " and the number follow.
 struct NumberedText {
     int entry;  // -1: the number has no text
     bool withNumber;
@@ -20,7 +20,7 @@ constexpr int kErrorCaption = 106;
 constexpr int kErrorNumber = -91;
 }  // namespace
 
-int Messages::TextMissatge(int number, std::string& text) const {
+int Messages::messageText(int number, std::string& text) const {
     if (number < 0) {
         text = texts_[kNegativePrefix] + ": " + std::to_string(number);
         return number;
@@ -39,27 +39,27 @@ int Messages::TextMissatge(int number, std::string& text) const {
     return number;
 }
 
-void Messages::MostraMissatge(int number) {
+void Messages::showMessage(int number) {
     std::string text;
-    if (TextMissatge(number, text) == 0) {
+    if (messageText(number, text) == 0) {
         return;
     }
     if (number == kErrorNumber) {
-        sink_.Show(MessageIcon::Error, texts_[kErrorCaption], text);
+        sink_.show(MessageIcon::Error, texts_[kErrorCaption], text);
     } else {
-        sink_.Show(MessageIcon::Information, kWarning, kNotConnected);
+        sink_.show(MessageIcon::Information, kWarning, kNotConnected);
     }
 }
 
-void Messages::MostraMissatge(int number, const std::string& text) {
+void Messages::showMessage(int number, const std::string& text) {
     std::string tableText;
-    if (TextMissatge(number, tableText) == 0) {
+    if (messageText(number, tableText) == 0) {
         return;
     }
     if (number == kErrorNumber) {
-        sink_.Show(MessageIcon::Error, texts_[kErrorCaption], text);
+        sink_.show(MessageIcon::Error, texts_[kErrorCaption], text);
     } else {
-        sink_.Show(MessageIcon::Warning, kWarning, text);
+        sink_.show(MessageIcon::Warning, kWarning, text);
     }
 }
 

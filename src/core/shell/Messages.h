@@ -1,6 +1,6 @@
 // Message boxes. Every box the program shows goes through MessageSink, which the Qt front end
 // implements with application-modal boxes and tests implement by recording and answering. On
-// top of it: the numbered messages (TextMissatge, MostraMissatge).
+// top of it: the numbered messages (messageText, showMessage).
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ class MessageSink {
   public:
     virtual ~MessageSink() = default;
     // Shows one box with an OK button and returns when the user has closed it.
-    virtual void Show(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
+    virtual void show(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
 };
 
 class Messages {
@@ -24,16 +24,16 @@ class Messages {
 
     // When `number` has a text, stores it in `text` and returns the number; otherwise leaves
     // `text` as it was and returns 0.
-    int TextMissatge(int number, std::string& text) const;
+    int messageText(int number, std::string& text) const;
     // Shows the box of a numbered message, or nothing for a number without a text.
-    void MostraMissatge(int number);
+    void showMessage(int number);
     // Shows a numbered message that carries its own text, in a warning box (the error box for
     // -91), or nothing for a number without a text. For the messages whose table text ("MQ-418
     // not connected.") would send the user to the cable when the cause lies elsewhere.
-    void MostraMissatge(int number, const std::string& text);
+    void showMessage(int number, const std::string& text);
     // A box with fixed text, for the procedures' own warnings.
-    void Show(MessageIcon icon, const std::string& caption, const std::string& text) {
-        sink_.Show(icon, caption, text);
+    void show(MessageIcon icon, const std::string& caption, const std::string& text) {
+        sink_.show(icon, caption, text);
     }
 
     static constexpr const char* kNotConnected = "MQ-418 not connected.";

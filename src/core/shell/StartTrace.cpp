@@ -8,20 +8,20 @@
 
 namespace mq {
 
-bool StartTrace(DeviceLink& link, ReportTrace& trace, const std::string& path,
+bool startTrace(DeviceLink& link, ReportTrace& trace, const std::string& path,
                 const std::string& firstNote, Messages& messages, std::FILE* errors) {
-    if (trace.Open(path)) {
-        link.SetTrace(&trace);
-        trace.Note(firstNote);
+    if (trace.open(path)) {
+        link.setTrace(&trace);
+        trace.note(firstNote);
         return true;
     }
-    const std::string text = "The trace file " + path + " cannot be written: " + trace.Problem() +
+    const std::string text = "The trace file " + path + " cannot be written: " + trace.problem() +
                              ". The updater runs without a trace.";
     if (errors != nullptr) {
         std::fprintf(errors, "mq418-updater: %s\n", text.c_str());
         std::fflush(errors);
     }
-    messages.Show(MessageIcon::Warning, Messages::kWarning, text);
+    messages.show(MessageIcon::Warning, Messages::kWarning, text);
     return false;
 }
 

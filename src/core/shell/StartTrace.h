@@ -12,7 +12,7 @@ class Messages;
 class ReportTrace;
 
 // True when the trace is open and the link writes to it. `firstNote` is its first line.
-bool StartTrace(DeviceLink& link, ReportTrace& trace, const std::string& path,
+bool startTrace(DeviceLink& link, ReportTrace& trace, const std::string& path,
                 const std::string& firstNote, Messages& messages, std::FILE* errors);
 
 }  // namespace mq

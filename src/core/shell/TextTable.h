@@ -23,7 +23,7 @@ class TextTable {
 
     // Sets entry `index` (indexes outside 0..249 are ignored). Nothing in the program loads a
     // language, so only a language loader or a test would call it.
-    void Set(int index, std::string text) {
+    void set(int index, std::string text) {
         if (index >= 0 && index < kSize) {
             texts_[static_cast<size_t>(index)] = std::move(text);
         }

@@ -19,16 +19,16 @@ constexpr std::array<const char*, 16> kIC41 = {
     "LED_US", "LED_DS", "CI2C", "TP17", "TP18", "TP19",     "TP20", "TP21"};
 
 // The two digits after "*I2" that address a chip.
-const char* Address(Chip chip) {
+const char* address(Chip chip) {
     return chip == Chip::IC21 ? "40" : "42";
 }
 }  // namespace
 
-const std::array<const char*, 16>& SignalNames(Chip chip) {
+const std::array<const char*, 16>& signalNames(Chip chip) {
     return chip == Chip::IC21 ? kIC21 : kIC41;
 }
 
-uint16_t SignalBits(const std::array<bool, 16>& checked) {
+uint16_t signalBits(const std::array<bool, 16>& checked) {
     uint16_t bits = 0;
     for (size_t i = 0; i < checked.size(); ++i) {
         if (checked[i]) {
@@ -38,36 +38,36 @@ uint16_t SignalBits(const std::array<bool, 16>& checked) {
     return bits;
 }
 
-std::string PrepareCommand(Chip chip) {
-    return std::string("*I2") + Address(chip) + "060000";
+std::string prepareCommand(Chip chip) {
+    return std::string("*I2") + address(chip) + "060000";
 }
 
-std::string SignalCommand(Chip chip, uint16_t bits) {
-    return std::string("*I2") + Address(chip) + "02" + HexByte(static_cast<uint8_t>(bits & 0xFF)) +
-           HexByte(static_cast<uint8_t>(bits >> 8));
+std::string signalCommand(Chip chip, uint16_t bits) {
+    return std::string("*I2") + address(chip) + "02" + hexByte(static_cast<uint8_t>(bits & 0xFF)) +
+           hexByte(static_cast<uint8_t>(bits >> 8));
 }
 
-std::string AttenuatorCommand(int value) {
+std::string attenuatorCommand(int value) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", value);
     return std::string("*AT") + digits;
 }
 
 bool Send(DeviceLink& link, Messages& messages, const std::string& command) {
-    if (link.Held()) {
-        messages.MostraMissatge(kRefusedMessage);
+    if (link.held()) {
+        messages.showMessage(kRefusedMessage);
         return false;
     }
-    if (EnviaComanda(link, command) != 0) {
+    if (sendCommand(link, command) != 0) {
         return true;
     }
     // Only a status the MQ-418 answered is its refusal; without an answer the message keeps
     // saying it is not connected.
-    if (link.LastFault() == LinkFault::None) {
-        messages.MostraMissatge(kRefusedMessage,
-                                "The MQ-418 refused the test command " + command + ".");
+    if (link.lastFault() == LinkFault::None) {
+        messages.showMessage(kRefusedMessage,
+                             "The MQ-418 refused the test command " + command + ".");
     } else {
-        messages.MostraMissatge(kRefusedMessage);
+        messages.showMessage(kRefusedMessage);
     }
     return false;
 }

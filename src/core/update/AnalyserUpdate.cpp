@@ -11,8 +11,8 @@
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
+#include "update/AnalyserWait.h"
 #include "update/DeviceClock.h"
-#include "update/EsperaMs.h"
 #include "update/LinkFaultText.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
@@ -49,18 +49,18 @@ class AnalyserUpdate {
 
   private:
     // The file must be a whole S-record file, or it is refused before anything is erased.
-    bool CheckFile(const std::string& path);
+    bool checkFile(const std::string& path);
     // The bar's full range: the file's size on disk, as an int.
-    int BarSize() const { return static_cast<int>(std::min<int64_t>(file_.Size(), INT_MAX)); }
-    AnalyserOutcome Transfer();
-    bool EraseMemory();
-    bool SendRecords();
+    int barSize() const { return static_cast<int>(std::min<int64_t>(file_.size(), INT_MAX)); }
+    AnalyserOutcome transfer();
+    bool eraseMemory();
+    bool sendRecords();
     // Sends one record up to kAttempts times; true once the analyser accepts it.
-    bool SendRecord(const std::vector<uint8_t>& record);
+    bool sendRecordWithRetries(const std::vector<uint8_t>& record);
     // The closing steps once every record was taken: "*RS0", the pause, the correction.
-    AnalyserOutcome Finish();
-    bool WaitForAnalyser();
-    AnalyserOutcome Fail(const std::string& reason);
+    AnalyserOutcome finish();
+    bool waitForAnalyser();
+    AnalyserOutcome fail(const std::string& reason);
 
     AppContext& c_;
     UpdateUser& user_;
@@ -69,58 +69,58 @@ class AnalyserUpdate {
 };
 
 AnalyserOutcome AnalyserUpdate::Run() {
-    if (!c_.link.CercaDispositiu()) {
-        c_.messages.MostraMissatge(207);
+    if (!c_.link.reopen()) {
+        c_.messages.showMessage(207);
         return AnalyserOutcome::NotFound;
     }
     // Every command's search, the one after the analyser's restart too, stays with this unit.
     UnitPin pin(c_.link);
-    SendClock(c_.link, c_.clock);
-    c_.state.EsInterficie = false;
+    sendClock(c_.link, c_.clock);
+    c_.state.confirmingInterface = false;
 
-    const std::string path = user_.ChooseFile();
+    const std::string path = user_.chooseFile();
     if (path.empty()) {
         return AnalyserOutcome::Cancelled;
     }
-    if (!IsAnalyserFileName(path)) {
-        RefuseFileFormat(c_.messages);
+    if (!isAnalyserFileName(path)) {
+        refuseFileFormat(c_.messages);
         return AnalyserOutcome::WrongExtension;
     }
-    if (!file_.Open(path)) {
-        if (file_.TooLarge()) {
-            RefuseTooLarge(c_.messages, path);
+    if (!file_.open(path)) {
+        if (file_.tooLarge()) {
+            refuseTooLarge(c_.messages, path);
         } else {
-            RefuseUnreadable(c_.messages, path, file_.Problem());
+            refuseUnreadable(c_.messages, path, file_.problem());
         }
-        user_.SetOkEnabled(true);
+        user_.setOkEnabled(true);
         return AnalyserOutcome::CannotOpen;
     }
 
     BusyCursor busy(user_);
-    c_.pump.Pump();
-    if (!CheckFile(path)) {
-        file_.Close();
+    c_.pump.pump();
+    if (!checkFile(path)) {
+        file_.close();
         return AnalyserOutcome::Refused;
     }
     if (user_.Confirm() != UpdateUser::kYes) {
-        file_.Close();
+        file_.close();
         return AnalyserOutcome::Declined;
     }
-    const AnalyserOutcome outcome = Transfer();
-    file_.Close();
-    user_.SetOkEnabled(true);
+    const AnalyserOutcome outcome = transfer();
+    file_.close();
+    user_.setOkEnabled(true);
     return outcome;
 }
 
-bool AnalyserUpdate::CheckFile(const std::string& path) {
-    const SRecordCheck check = CheckSRecordFile(file_);
+bool AnalyserUpdate::checkFile(const std::string& path) {
+    const SRecordCheck check = checkSRecordFile(file_);
     if (check.ok) {
         return true;
     }
     if (check.line == 0) {
-        RefuseFile(c_.messages, path, check.reason);
+        refuseFile(c_.messages, path, check.reason);
     } else {
-        c_.messages.Show(MessageIcon::Warning, Messages::kWarning,
+        c_.messages.show(MessageIcon::Warning, Messages::kWarning,
                          "Line " + std::to_string(check.line) + " of " + path +
                              " is not a valid S-record: " + check.reason +
                              ". Nothing was sent to the MQ-418.");
@@ -128,78 +128,78 @@ bool AnalyserUpdate::CheckFile(const std::string& path) {
     return false;
 }
 
-AnalyserOutcome AnalyserUpdate::Transfer() {
-    OpenProgress(user_, c_.pump, BarSize());
+AnalyserOutcome AnalyserUpdate::transfer() {
+    openProgress(user_, c_.pump, barSize());
 
-    if (EnviaComanda(c_.link, kUpdateMode) == 0) {
-        return Fail(
-            "Entering the update mode failed: " + LinkFaultText(c_.link, "the MQ-418 refused it") +
+    if (sendCommand(c_.link, kUpdateMode) == 0) {
+        return fail(
+            "Entering the update mode failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
             ". Nothing was erased; the MQ-418 keeps its firmware.");
     }
-    user_.SetStatus("Erasing memory...");
-    EsperaMs(c_.clock, c_.pump, kAfterUpdateModeMs);
-    if (!EraseMemory()) {
-        return Fail(failure_);
+    user_.setStatus("Erasing memory...");
+    analyserWait(c_.clock, c_.pump, kAfterUpdateModeMs);
+    if (!eraseMemory()) {
+        return fail(failure_);
     }
-    user_.SetStatus("Updating. Please wait.");
-    EsperaMs(c_.clock, c_.pump, kBeforeRecordsMs);
-    if (!SendRecords()) {
-        return Fail(failure_);
+    user_.setStatus("Updating. Please wait.");
+    analyserWait(c_.clock, c_.pump, kBeforeRecordsMs);
+    if (!sendRecords()) {
+        return fail(failure_);
     }
-    return Finish();
+    return finish();
 }
 
-AnalyserOutcome AnalyserUpdate::Finish() {
-    if (EnviaComanda(c_.link, kRestart) == 0) {
+AnalyserOutcome AnalyserUpdate::finish() {
+    if (sendCommand(c_.link, kRestart) == 0) {
         // Left as it stood, the window could never be closed: it says so and offers OK.
-        return Fail("Restarting the analyser failed: " +
-                    LinkFaultText(c_.link, "the MQ-418 refused it") + "." + kRunAgain);
+        return fail("Restarting the analyser failed: " +
+                    linkFaultText(c_.link, "the MQ-418 refused it") + "." + kRunAgain);
     }
-    c_.clock.SleepMs(kRestartPauseMs);
-    if (!WaitForAnalyser()) {
-        return Fail("The MQ-418 did not come back after its restart: " +
-                    LinkFaultText(c_.link, "") + "." + kRunAgain);
+    c_.clock.sleepMs(kRestartPauseMs);
+    if (!waitForAnalyser()) {
+        return fail("The MQ-418 did not come back after its restart: " +
+                    linkFaultText(c_.link, "") + "." + kRunAgain);
     }
-    if (EnviaComanda(c_.link, kCorrection) == 0) {
+    if (sendCommand(c_.link, kCorrection) == 0) {
         // A refusal the analyser answered is its own to report; no answer at all means the
         // correction never reached it.
-        if (c_.link.LastFault() != LinkFault::None) {
-            return Fail("The correction after the restart failed: " + LinkFaultText(c_.link, "") +
+        if (c_.link.lastFault() != LinkFault::None) {
+            return fail("The correction after the restart failed: " + linkFaultText(c_.link, "") +
                         "." + kRunAgain);
         }
-        c_.messages.Show(MessageIcon::Information, Messages::kWarning, "error 2");
+        c_.messages.show(MessageIcon::Information, Messages::kWarning, "error 2");
     }
-    const std::string reply = ConsultaComanda(c_.link, kCorrectionQuery);
-    if (c_.link.LastFault() != LinkFault::None) {
-        return Fail("The correction check after the restart failed: " + LinkFaultText(c_.link, "") +
+    const std::string reply = sendQuery(c_.link, kCorrectionQuery);
+    if (c_.link.lastFault() != LinkFault::None) {
+        return fail("The correction check after the restart failed: " + linkFaultText(c_.link, "") +
                     "." + kRunAgain);
     }
     if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
-        c_.messages.Show(MessageIcon::Information, Messages::kWarning,
-                         "Correction error: " + Latin1ToUtf8(reply));
+        c_.messages.show(MessageIcon::Information, Messages::kWarning,
+                         "Correction error: " + latin1ToUtf8(reply));
     }
-    ShowUpdated(user_);
-    user_.SetBarPosition(BarSize());
+    showUpdated(user_);
+    user_.setBarPosition(barSize());
     return AnalyserOutcome::Succeeded;
 }
 
-bool AnalyserUpdate::WaitForAnalyser() {
-    const int64_t giveUpAt = c_.clock.MonotonicMs() + kComeBackMs;
-    while (!c_.link.CercaDispositiu()) {
-        if (c_.clock.MonotonicMs() >= giveUpAt) {
+bool AnalyserUpdate::waitForAnalyser() {
+    const int64_t giveUpAt = c_.clock.monotonicMs() + kComeBackMs;
+    while (!c_.link.reopen()) {
+        if (c_.clock.monotonicMs() >= giveUpAt) {
             return false;
         }
-        c_.clock.SleepMs(kSearchEveryMs);
+        c_.clock.sleepMs(kSearchEveryMs);
     }
     return true;
 }
 
-bool AnalyserUpdate::EraseMemory() {
+bool AnalyserUpdate::eraseMemory() {
     for (int sector = kFirstSector; sector <= kLastSector; ++sector) {
         // Status 2 has shown message 209 and the erase goes on; 0 has shown 207.
-        if (EsborraSector(c_.link, c_.messages, sector) == 0) {
+        if (eraseSector(c_.link, c_.messages, sector) == 0) {
             failure_ = "Erasing sector " + std::to_string(sector) +
-                       " failed: " + LinkFaultText(c_.link, "the MQ-418 refused it") +
+                       " failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
                        ". The analyser may be left without firmware: run Step 2 again.";
             return false;
         }
@@ -207,54 +207,54 @@ bool AnalyserUpdate::EraseMemory() {
     return true;
 }
 
-bool AnalyserUpdate::SendRecords() {
-    std::vector<uint8_t> record = RegistreAnalitzador();
+bool AnalyserUpdate::sendRecords() {
+    std::vector<uint8_t> record = newAnalyserRecord();
     std::string line;
     int number = 0;
-    while (file_.NextLine(line)) {
+    while (file_.nextLine(line)) {
         // A blank line is no record: sent, it would be refused six times after the erase.
         if (line.empty()) {
             continue;
         }
-        const int length = LineToRecord(line, record);
+        const int length = lineToRecord(line, record);
         ++number;
-        if (!SendRecord(record)) {
+        if (!sendRecordWithRetries(record)) {
             failure_ = "Record " + std::to_string(number) + " (line " +
-                       std::to_string(file_.LineNumber()) + ") failed: " + failure_ +
+                       std::to_string(file_.lineNumber()) + ") failed: " + failure_ +
                        ". The analyser holds no whole firmware: run Step 2 again.";
             return false;
         }
         // The line's size in the file with its CR LF.
-        user_.StepBar(length + 2);
-        c_.pump.Pump();
+        user_.stepBar(length + 2);
+        c_.pump.pump();
     }
     return true;
 }
 
-bool AnalyserUpdate::SendRecord(const std::vector<uint8_t>& record) {
+bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
     for (int attempt = 1;; ++attempt) {
-        if (EnviaRegistre(c_.link, record) == 1) {
+        if (sendRecord(c_.link, record) == 1) {
             return true;
         }
         if (attempt == kAttempts) {
-            failure_ = LinkFaultText(
+            failure_ = linkFaultText(
                 c_.link, "the MQ-418 refused it " + std::to_string(kAttempts) + " times");
             return false;
         }
-        EsperaMs(c_.clock, c_.pump, kRetryPauseMs);
+        analyserWait(c_.clock, c_.pump, kRetryPauseMs);
     }
 }
 
-AnalyserOutcome AnalyserUpdate::Fail(const std::string& reason) {
-    ShowUpdateFailed(user_, reason);
+AnalyserOutcome AnalyserUpdate::fail(const std::string& reason) {
+    showUpdateFailed(user_, reason);
     return AnalyserOutcome::Failed;
 }
 
 }  // namespace
 
-AnalyserOutcome ActualitzarKx52Click(AppContext& context, UpdateUser& user) {
+AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateUser& user) {
     UpdateRun run(context.state);
-    if (run.Refused() || context.link.Held()) {
+    if (run.Refused() || context.link.held()) {
         return AnalyserOutcome::Busy;
     }
     LinkHold hold(context.link);

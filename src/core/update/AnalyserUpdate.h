@@ -1,4 +1,4 @@
-// "Step 2: Update MQ-418": the analyser update ActualitzarKx52Click. Sets the instrument's
+// "Step 2: Update MQ-418": the analyser update runAnalyserUpdate. Sets the instrument's
 // clock, takes a .mq418 file, and after confirmation sends "*RS2", the six erase commands, one
 // record per line with retries, "*RS0" and the correction command with its check, showing
 // where it stands in the progress window. Holds the link from start to end.
@@ -23,6 +23,6 @@ enum class AnalyserOutcome {
     Succeeded,       // "Updated successfully", possibly after a correction warning
 };
 
-AnalyserOutcome ActualitzarKx52Click(AppContext& context, UpdateUser& user);
+AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateUser& user);
 
 }  // namespace mq

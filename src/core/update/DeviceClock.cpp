@@ -5,8 +5,8 @@
 
 namespace mq {
 
-HidReport ClockReport(const LocalDateTime& now) {
-    HidReport report = CommandReport(op::kClock);
+HidReport clockReport(const LocalDateTime& now) {
+    HidReport report = commandReport(op::kClock);
     report[3] = static_cast<uint8_t>((now.year & 0xFF) + 48);
     report[4] = static_cast<uint8_t>(now.month);
     report[5] = static_cast<uint8_t>(now.day);
@@ -16,8 +16,8 @@ HidReport ClockReport(const LocalDateTime& now) {
     return report;
 }
 
-void SendClock(DeviceLink& link, Clock& clock) {
-    link.Write(ClockReport(clock.Now()));
+void sendClock(DeviceLink& link, Clock& clock) {
+    link.write(clockReport(clock.now()));
 }
 
 }  // namespace mq

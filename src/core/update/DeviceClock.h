@@ -10,8 +10,8 @@ namespace mq {
 class DeviceLink;
 
 // Bytes 3..8: (year + 48) mod 256, month, day, hour, minute, second; milliseconds dropped.
-HidReport ClockReport(const LocalDateTime& now);
-// Reads the clock once and writes the report (the body of TimeButtonClick). Reports nothing.
-void SendClock(DeviceLink& link, Clock& clock);
+HidReport clockReport(const LocalDateTime& now);
+// Reads the clock once and writes the report (the body of onSetInstrumentClock). Reports nothing.
+void sendClock(DeviceLink& link, Clock& clock);
 
 }  // namespace mq

@@ -15,7 +15,7 @@ constexpr int64_t kHalf = 32;
 constexpr int64_t kFirstBlockAfter = kImageStart + kBlockSize;
 
 // The start of the block that holds `address`; -1 below the image area.
-int64_t BlockOf(int64_t address) {
+int64_t blockOf(int64_t address) {
     if (address < kImageStart) {
         return -1;
     }
@@ -26,20 +26,20 @@ int64_t BlockOf(int64_t address) {
 bool LoaderReports::Send(uint8_t command) {
     buffer_[0] = 0;
     buffer_[1] = command;
-    return link_.Write(buffer_) == static_cast<int>(buffer_.size());
+    return link_.write(buffer_) == static_cast<int>(buffer_.size());
 }
 
-bool LoaderReports::Mode(uint8_t flag) {
+bool LoaderReports::mode(uint8_t flag) {
     buffer_[kArgument] = flag;
     return Send(loader::kMode);
 }
 
-bool LoaderReports::Erase(int page) {
+bool LoaderReports::erase(int page) {
     buffer_[kArgument] = static_cast<uint8_t>(page);
     return Send(loader::kErase);
 }
 
-bool LoaderReports::Block(const HexImage& image, int64_t address) {
+bool LoaderReports::block(const HexImage& image, int64_t address) {
     for (size_t i = 0; i < 4; ++i) {
         buffer_[kAddress + i] = static_cast<uint8_t>(address >> (8 * i));
     }
@@ -52,14 +52,14 @@ bool LoaderReports::Block(const HexImage& image, int64_t address) {
     return Send(loader::kSecondHalf);
 }
 
-BlockPlan PlanBlocks(int64_t end, int64_t lastStored) {
+BlockPlan planBlocks(int64_t end, int64_t lastStored) {
     BlockPlan plan;
     plan.last = end;
     if (end >= kImageSize) {
         // Past the image E says nothing about what to send: the blocks stop at the last stored
         // byte, and none goes into the flash beyond it, which the update does not erase.
         plan.last = lastStored;
-    } else if (BlockOf(lastStored) > BlockOf(end)) {
+    } else if (blockOf(lastStored) > blockOf(end)) {
         plan.last = lastStored;
     }
     plan.barMaximum = plan.last > kImageStart ? static_cast<int>(plan.last - kImageStart)

@@ -23,11 +23,11 @@ class LoaderReports {
     explicit LoaderReports(DeviceLink& link) : link_(link) {}
 
     // Command 8: flag 1 enters the update mode, 0 ends it.
-    bool Mode(uint8_t flag);
+    bool mode(uint8_t flag);
     // Command 4 for flash page n.
-    bool Erase(int page);
+    bool erase(int page);
     // Commands 5 and 6: the block at `address` from the image, 32 bytes each.
-    bool Block(const HexImage& image, int64_t address);
+    bool block(const HexImage& image, int64_t address);
 
   private:
     bool Send(uint8_t command);
@@ -48,6 +48,6 @@ struct BlockPlan {
 // none is left out. When E lies past the image (at 0x20000 or beyond), the last stored byte
 // decides instead, so no block starts past the image or after the data. With nothing above
 // 0x1000 only the block at 0x1000 goes, over a range of 64 that it fills.
-BlockPlan PlanBlocks(int64_t end, int64_t lastStored);
+BlockPlan planBlocks(int64_t end, int64_t lastStored);
 
 }  // namespace mq

@@ -6,8 +6,8 @@
 
 namespace mq {
 
-std::string LinkFaultText(const DeviceLink& link, const std::string& refusal) {
-    switch (link.LastFault()) {
+std::string linkFaultText(const DeviceLink& link, const std::string& refusal) {
+    switch (link.lastFault()) {
         case LinkFault::None:
             return refusal;
         case LinkFault::NotFound:
@@ -16,7 +16,7 @@ std::string LinkFaultText(const DeviceLink& link, const std::string& refusal) {
         case LinkFault::WriteFailed:
             return "the MQ-418 did not take the report: it has left the USB bus";
         case LinkFault::ShortWrite:
-            return "the MQ-418 took only " + std::to_string(link.LastTaken()) + " of " +
+            return "the MQ-418 took only " + std::to_string(link.lastTaken()) + " of " +
                    std::to_string(kReportSize) + " bytes of the report";
         case LinkFault::NoReply:
             return "the MQ-418 did not answer within " +

@@ -10,6 +10,6 @@ class DeviceLink;
 
 // The clause for the link's last fault ("the MQ-418 did not answer within 6 s"); for a step
 // whose exchange went through but was refused, `refusal` ("the MQ-418 refused it").
-std::string LinkFaultText(const DeviceLink& link, const std::string& refusal);
+std::string linkFaultText(const DeviceLink& link, const std::string& refusal);
 
 }  // namespace mq

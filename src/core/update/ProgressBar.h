@@ -9,15 +9,15 @@ class ProgressBar {
   public:
     // Sets the range, keeping the position inside it. A maximum at or below the minimum makes
     // the range one unit wide from the minimum, so the bar stays still and empty.
-    void SetRange(int minimum, int maximum);
+    void setRange(int minimum, int maximum);
     // Sets the position, taking a value outside the range as its nearest end.
-    void SetPosition(int position);
+    void setPosition(int position);
     // Advances the position by `step`, stopping at the range's ends.
-    void Step(int step);
+    void step(int step);
 
-    int Minimum() const { return minimum_; }
-    int Maximum() const { return maximum_; }
-    int Position() const { return position_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int position() const { return position_; }
 
   private:
     // The position always lies within the range: every change clamps it.

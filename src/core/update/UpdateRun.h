@@ -9,12 +9,12 @@ namespace mq {
 // Marks an update as running for the lifetime of the object, unless one already runs.
 class UpdateRun {
   public:
-    explicit UpdateRun(AppState& state) : state_(state), refused_(state.UpdateRunning) {
-        state_.UpdateRunning = true;
+    explicit UpdateRun(AppState& state) : state_(state), refused_(state.updateRunning) {
+        state_.updateRunning = true;
     }
     ~UpdateRun() {
         if (!refused_) {
-            state_.UpdateRunning = false;
+            state_.updateRunning = false;
         }
     }
     UpdateRun(const UpdateRun&) = delete;

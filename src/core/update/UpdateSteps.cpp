@@ -9,58 +9,58 @@
 
 namespace mq {
 
-void OpenProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum) {
-    user.SetBarPosition(0);
+void openProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum) {
+    user.setBarPosition(0);
     if (barMaximum) {
-        user.SetBarMaximum(*barMaximum);
+        user.setBarMaximum(*barMaximum);
     }
-    user.SetBarVisible(true);
-    user.SetOkEnabled(false);
-    user.SetStatus("Please wait");
-    user.SetDoNotDisconnect("Do not disconnect");
-    user.ShowVersion("");
-    user.ShowProgress();
-    pump.Pump();
+    user.setBarVisible(true);
+    user.setOkEnabled(false);
+    user.setStatus("Please wait");
+    user.setDoNotDisconnect("Do not disconnect");
+    user.showVersion("");
+    user.showProgress();
+    pump.pump();
 }
 
-void ShowUpdated(UpdateUser& user) {
-    user.SetStatus("Updated successfully");
-    user.SetDoNotDisconnect("You can disconnect MQ-418 now");
+void showUpdated(UpdateUser& user) {
+    user.setStatus("Updated successfully");
+    user.setDoNotDisconnect("You can disconnect MQ-418 now");
 }
 
-void ShowUpdateFailed(UpdateUser& user, const std::string& reason) {
-    user.SetStatus("Updating failed");
-    user.SetDoNotDisconnect(reason);
-    user.SetBarVisible(false);
-    user.SetOkEnabled(true);
+void showUpdateFailed(UpdateUser& user, const std::string& reason) {
+    user.setStatus("Updating failed");
+    user.setDoNotDisconnect(reason);
+    user.setBarVisible(false);
+    user.setOkEnabled(true);
 }
 
-void RefuseFileFormat(Messages& messages) {
-    messages.Show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
+void refuseFileFormat(Messages& messages) {
+    messages.show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
 }
 
-void RefuseFile(Messages& messages, const std::string& path, const std::string& reason) {
-    messages.Show(MessageIcon::Warning, Messages::kWarning,
+void refuseFile(Messages& messages, const std::string& path, const std::string& reason) {
+    messages.show(MessageIcon::Warning, Messages::kWarning,
                   path + " " + reason + ". Nothing was sent to the MQ-418.");
 }
 
-void RefuseUnreadable(Messages& messages, const std::string& path, const std::string& reason) {
-    messages.Show(MessageIcon::Warning, Messages::kWarning,
+void refuseUnreadable(Messages& messages, const std::string& path, const std::string& reason) {
+    messages.show(MessageIcon::Warning, Messages::kWarning,
                   path + " cannot be opened: " + reason + ". Nothing was sent to the MQ-418.");
 }
 
-void RefuseTooLarge(Messages& messages, const std::string& path) {
-    messages.Show(MessageIcon::Warning, Messages::kWarning,
+void refuseTooLarge(Messages& messages, const std::string& path) {
+    messages.show(MessageIcon::Warning, Messages::kWarning,
                   path + " is larger than " + std::to_string(TextFile::kMaxSize >> 20) +
                       " MB: it is not a firmware file. Nothing was sent to the MQ-418.");
 }
 
 BusyCursor::BusyCursor(UpdateUser& user) : user_(user) {
-    user_.SetBusy(true);
+    user_.setBusy(true);
 }
 
 BusyCursor::~BusyCursor() {
-    user_.SetBusy(false);
+    user_.setBusy(false);
 }
 
 }  // namespace mq

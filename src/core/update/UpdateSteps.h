@@ -15,27 +15,27 @@ class UpdateUser;
 // The progress window as a transfer starts: the bar at 0 (over 0..barMaximum when given),
 // shown, OK off, "Please wait", "Do not disconnect". Pumps once so the window is drawn before
 // the first report goes out.
-void OpenProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum = {});
+void openProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum = {});
 
 // The window's texts after a whole transfer: success, and that the instrument may be unplugged.
-void ShowUpdated(UpdateUser& user);
+void showUpdated(UpdateUser& user);
 
 // The window after a transfer broke off: "Updating failed" with the reason in the large line
 // (which no longer says "Do not disconnect"), the bar hidden and OK enabled.
-void ShowUpdateFailed(UpdateUser& user, const std::string& reason);
+void showUpdateFailed(UpdateUser& user, const std::string& reason);
 
 // The box for a file whose name is not of the kind the update takes.
-void RefuseFileFormat(Messages& messages);
+void refuseFileFormat(Messages& messages);
 
 // The box for a file refused for what it holds: "<path> <reason>. Nothing was sent to the
 // MQ-418." Nothing has been erased when it shows.
-void RefuseFile(Messages& messages, const std::string& path, const std::string& reason);
+void refuseFile(Messages& messages, const std::string& path, const std::string& reason);
 
 // The box for a file that cannot be opened, with the system's reason.
-void RefuseUnreadable(Messages& messages, const std::string& path, const std::string& reason);
+void refuseUnreadable(Messages& messages, const std::string& path, const std::string& reason);
 
 // The box for a file too large to be firmware (TextFile::kMaxSize); nothing was read or sent.
-void RefuseTooLarge(Messages& messages, const std::string& path);
+void refuseTooLarge(Messages& messages, const std::string& path);
 
 // The hourglass from the moment it is set until the run ends, whichever way it ends.
 class BusyCursor {

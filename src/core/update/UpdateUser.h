@@ -12,11 +12,11 @@ class UpdateUser {
     virtual ~UpdateUser() = default;
 
     // The open-file dialog CarregarHex. Sets its initial folder for the next showing.
-    virtual void SetDialogFolder(const std::string& folder) = 0;
+    virtual void setDialogFolder(const std::string& folder) = 0;
     // Shows the dialog; returns the chosen file, or the empty text when cancelled.
-    virtual std::string ChooseFile() = 0;
+    virtual std::string chooseFile() = 0;
     // The full name the dialog holds now (its last choice).
-    virtual std::string DialogFileName() const = 0;
+    virtual std::string dialogFileName() const = 0;
 
     // The confirmation dialog's answers.
     static constexpr int kYes = 1;
@@ -26,27 +26,27 @@ class UpdateUser {
     virtual int Confirm() = 0;
     // A line the next confirmation shows under the file (what of the file will not be
     // written); empty for none. Set before every Confirm.
-    virtual void SetConfirmNote(const std::string& note) = 0;
+    virtual void setConfirmNote(const std::string& note) = 0;
 
     // The progress window's operations.
-    virtual void SetStatus(const std::string& text) = 0;
-    virtual void SetDoNotDisconnect(const std::string& text) = 0;
-    virtual void SetOkEnabled(bool enabled) = 0;
-    virtual void SetBarVisible(bool visible) = 0;
-    virtual void SetBarRange(int minimum, int maximum) = 0;
+    virtual void setStatus(const std::string& text) = 0;
+    virtual void setDoNotDisconnect(const std::string& text) = 0;
+    virtual void setOkEnabled(bool enabled) = 0;
+    virtual void setBarVisible(bool visible) = 0;
+    virtual void setBarRange(int minimum, int maximum) = 0;
     // Sets only the maximum; the minimum stays as it was.
-    virtual void SetBarMaximum(int maximum) = 0;
+    virtual void setBarMaximum(int maximum) = 0;
     // Positions outside the range are taken as its nearest end.
-    virtual void SetBarPosition(int position) = 0;
+    virtual void setBarPosition(int position) = 0;
     // Advances the bar by `step`, stopping at its maximum.
-    virtual void StepBar(int step) = 0;
-    virtual void ShowProgress() = 0;
+    virtual void stepBar(int step) = 0;
+    virtual void showProgress() = 0;
     // The version the updated unit now reports, shown beside "Updated successfully"; empty
     // hides it.
-    virtual void ShowVersion(const std::string& version) = 0;
+    virtual void showVersion(const std::string& version) = 0;
 
     // The application-wide busy cursor.
-    virtual void SetBusy(bool busy) = 0;
+    virtual void setBusy(bool busy) = 0;
 };
 
 }  // namespace mq

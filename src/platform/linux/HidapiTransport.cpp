@@ -12,7 +12,7 @@ namespace mq {
 
 namespace {
 
-std::string Utf8(const wchar_t* text) {
+std::string utf8(const wchar_t* text) {
     std::string out;
     if (text == nullptr) {
         return out;
@@ -41,7 +41,7 @@ std::string Utf8(const wchar_t* text) {
 // The sysfs devpath of the USB device above hidraw node `path` (/dev/hidrawN): the kernel names
 // it after the chain of hub ports, so a device that re-enumerates on the same port gets the
 // same one back. Empty when the node is not a USB device's or udev does not know it.
-std::string UsbPort(udev* context, const std::string& path) {
+std::string usbPort(udev* context, const std::string& path) {
     if (context == nullptr) {
         return {};
     }
@@ -108,7 +108,7 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
     for (hid_device_info* d = list; d != nullptr; d = d->next) {
         const std::string path = d->path != nullptr ? d->path : "";
         devices.push_back(
-            {path, Utf8(d->product_string), UsbPort(context, path), Utf8(d->serial_number)});
+            {path, utf8(d->product_string), usbPort(context, path), utf8(d->serial_number)});
     }
     hid_free_enumeration(list);
     if (context != nullptr) {

@@ -16,7 +16,7 @@ class HidapiTransport : public Transport {
     HidapiTransport& operator=(const HidapiTransport&) = delete;
 
     // False when hid_init failed; the program then runs with no transport bound.
-    bool Bound() const { return bound_; }
+    bool bound() const { return bound_; }
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;

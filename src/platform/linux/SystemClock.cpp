@@ -7,11 +7,11 @@
 
 namespace mq {
 
-void SystemClock::SleepMs(int ms) {
+void SystemClock::sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-LocalDateTime SystemClock::Now() {
+LocalDateTime SystemClock::now() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -26,7 +26,7 @@ LocalDateTime SystemClock::Now() {
     return result;
 }
 
-int64_t SystemClock::MonotonicMs() {
+int64_t SystemClock::monotonicMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();

@@ -8,9 +8,9 @@ namespace mq {
 
 class SystemClock : public Clock {
   public:
-    void SleepMs(int ms) override;
-    LocalDateTime Now() override;
-    int64_t MonotonicMs() override;
+    void sleepMs(int ms) override;
+    LocalDateTime now() override;
+    int64_t monotonicMs() override;
 };
 
 }  // namespace mq

@@ -8,7 +8,7 @@
 namespace mq {
 
 namespace {
-bool DaemonRunning(udev* context) {
+bool daemonRunning(udev* context) {
     udev_queue* queue = udev_queue_new(context);
     if (queue == nullptr) {
         return false;
@@ -19,7 +19,7 @@ bool DaemonRunning(udev* context) {
 }
 }  // namespace
 
-std::unique_ptr<UdevMonitor> UdevMonitor::Open(std::string& why) {
+std::unique_ptr<UdevMonitor> UdevMonitor::open(std::string& why) {
     udev* context = udev_new();
     if (context == nullptr) {
         why = "udev_new failed";
@@ -27,7 +27,7 @@ std::unique_ptr<UdevMonitor> UdevMonitor::Open(std::string& why) {
     }
     // The monitor opens without a udev daemon too, but only the daemon sends on the "udev"
     // source: without one (a container, a minimal system) no event would ever arrive.
-    if (!DaemonRunning(context)) {
+    if (!daemonRunning(context)) {
         udev_unref(context);
         why = "the udev daemon is not running";
         return nullptr;
@@ -53,11 +53,11 @@ UdevMonitor::~UdevMonitor() {
     udev_unref(udev_);
 }
 
-int UdevMonitor::Fd() const {
+int UdevMonitor::fd() const {
     return udev_monitor_get_fd(monitor_);
 }
 
-bool UdevMonitor::TakeEvent() {
+bool UdevMonitor::takeEvent() {
     udev_device* device = udev_monitor_receive_device(monitor_);
     if (device == nullptr) {
         return false;

@@ -15,16 +15,16 @@ class UdevMonitor {
   public:
     // A monitor receiving from the udev daemon, or null (with `why` filled) when none can be
     // made or no udev daemon runs to send it anything, for example in a container.
-    static std::unique_ptr<UdevMonitor> Open(std::string& why);
+    static std::unique_ptr<UdevMonitor> open(std::string& why);
     ~UdevMonitor();
     UdevMonitor(const UdevMonitor&) = delete;
     UdevMonitor& operator=(const UdevMonitor&) = delete;
 
-    int Fd() const;
+    int fd() const;
     // Reads one pending event; true when it was a node added or removed. One event per call,
     // so a descriptor that blocks when empty (as under an emulated udev) never stalls the
     // caller: the event loop calls again while more is readable.
-    bool TakeEvent();
+    bool takeEvent();
 
   private:
     UdevMonitor(udev* context, udev_monitor* monitor) : udev_(context), monitor_(monitor) {}

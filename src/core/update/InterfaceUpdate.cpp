@@ -1,0 +1,241 @@
+// The interface update, step by step. No reply is read at any point: each step is one report
+// written, and a write that takes fewer than 65 bytes ends the transfer as failed.
+#include "update/InterfaceUpdate.h"
+
+#include <cstdio>
+
+#include "formats/IntelHex.h"
+#include "formats/TextFile.h"
+#include "protocol/ConnectionInfo.h"
+#include "protocol/InstrumentText.h"
+#include "shell/AppContext.h"
+#include "shell/EndsWith.h"
+#include "update/InterfaceLoader.h"
+#include "update/LinkFaultText.h"
+#include "update/UpdateRun.h"
+#include "update/UpdateSteps.h"
+#include "update/UpdateUser.h"
+
+namespace mq {
+
+namespace {
+
+constexpr int kNotFound = 207;
+// A file refused for what it holds; the box carries the file, the line and the reason.
+constexpr int kBadChecksum = 201;
+// The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
+constexpr int kRestartSlices = 40;
+constexpr int kRestartSliceMs = 100;
+
+// What the refusal box says; Step 2's file check words its S-record refusals the same way.
+std::string refusalText(const HexRefusal& refusal, const std::string& name) {
+    const std::string nothingSent = ". Nothing was sent to the MQ-418.";
+    if (refusal.line_ == 0) {
+        return name + " " + refusal.reason_ + nothingSent;
+    }
+    return "Line " + std::to_string(refusal.line_) + " of " + name +
+           " is not an Intel HEX record the interface can take: " + refusal.reason_ + nothingSent;
+}
+
+// programFolder ends with its separator; the folder inside it ends with the same one.
+std::string versionFolder(const std::string& programFolder) {
+    const char separator = !programFolder.empty() && programFolder.back() == '\\' ? '\\' : '/';
+    return programFolder + "VERSION" + separator;
+}
+
+// After the mode command and after the closing command the interface restarts; where it is not
+// back when expected it is looked for every kSearchEveryMs, up to kComeBackMs after the command.
+constexpr int kSearchEveryMs = 250;
+constexpr int kComeBackMs = 10000;
+// The updated interface must answer its version request; a loader that hung answers nothing.
+constexpr int kVersionProbeMs = 1000;
+
+std::string hex5(int64_t address) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(address));
+    return text;
+}
+
+// The confirmation's line for data the update will not write; empty when there is none.
+std::string OutsideNote(const HexImage& image) {
+    if (image.bytesOutside == 0) {
+        return {};
+    }
+    const bool one = image.bytesOutside == 1;
+    return std::to_string(image.bytesOutside) + (one ? " byte" : " bytes") + " of the file " +
+           (one ? "lies" : "lie") +
+           " outside the interface's area (0x01000 to 0x1FFFF) and will not be written.";
+}
+
+// How a transfer ended: done with the version the interface reports now, or the reason.
+struct TransferResult {
+    bool done = false;
+    std::string reason;
+    std::string version;
+};
+
+TransferResult Failed(std::string reason) {
+    return {false, std::move(reason), {}};
+}
+
+// Searches until the interface is found or `deadline` on the clock has passed, pumping
+// between the searches.
+bool searchUntil(AppContext& context, int64_t deadline) {
+    while (!context.link.reopen()) {
+        if (context.clock.monotonicMs() >= deadline) {
+            return false;
+        }
+        context.clock.sleepMs(kSearchEveryMs);
+        context.pump.pump();
+    }
+    return true;
+}
+
+// After the closing command: the interface is updated only once it has restarted into its new
+// firmware and answers a version request.
+TransferResult awaitRestart(AppContext& context) {
+    const int64_t deadline = context.clock.monotonicMs() + kComeBackMs;
+    while (context.clock.monotonicMs() < deadline) {
+        context.clock.sleepMs(kSearchEveryMs);
+        context.pump.pump();
+        if (!context.link.reopen()) {
+            continue;
+        }
+        const std::string version = readVersion(context.link, kVersionProbeMs);
+        if (context.link.lastFault() == LinkFault::None) {
+            return {true, {}, latin1ToUtf8(version)};
+        }
+    }
+    return Failed(
+        "The interface did not restart after the update; unplug it, plug it in "
+        "again and run Step 1 again.");
+}
+
+// The transfer of the checked image once the confirmation was given. On failure it has sent no
+// report after the one that failed.
+TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& image) {
+    DeviceLink& link = context.link;
+    LoaderReports reports(link);
+    if (!reports.mode(1)) {
+        return Failed("Switching the interface to its loader failed: " + linkFaultText(link, "") +
+                      ". Nothing was erased.");
+    }
+    const int64_t modeSentAt = context.clock.monotonicMs();
+    for (int i = 0; i < kRestartSlices; ++i) {
+        context.clock.sleepMs(kRestartSliceMs);
+        context.pump.pump();
+    }
+    // A missing interface ends here: no report may go to whatever else the bus holds.
+    if (!searchUntil(context, modeSentAt + kComeBackMs)) {
+        return Failed(
+            "The interface did not come back in its loader. Nothing was erased: "
+            "unplug the MQ-418, plug it in again and run Step 1 again.");
+    }
+    constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
+    for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
+        if (!reports.erase(page)) {
+            return Failed("Erasing flash page " + std::to_string(page) +
+                          " failed: " + linkFaultText(link, "") + kRunAgain);
+        }
+    }
+    const BlockPlan plan = planBlocks(image.end_, image.lastStored);
+    user.setBarRange(0, plan.barMaximum);
+    user.setStatus("Updating");
+    auto sendBlock = [&](int64_t address) {
+        if (!reports.block(image, address)) {
+            return false;
+        }
+        user.stepBar(static_cast<int>(kBlockSize));
+        context.pump.pump();
+        return true;
+    };
+    auto blockFailed = [&](int64_t address) {
+        return Failed("Writing the block at " + hex5(address) +
+                      " failed: " + linkFaultText(link, "") + kRunAgain);
+    };
+    for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
+        if (!sendBlock(address)) {
+            return blockFailed(address);
+        }
+    }
+    // The first block last: the interface starts its new firmware only once it is whole.
+    if (!sendBlock(kImageStart)) {
+        return blockFailed(kImageStart);
+    }
+    reports.mode(0);  // the interface restarts; whether it did shows in what follows
+    return awaitRestart(context);
+}
+
+}  // namespace
+
+void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
+    UpdateRun run(context.state);
+    if (run.Refused()) {
+        return;
+    }
+    AppState& state = context.state;
+    user.setDialogFolder(versionFolder(state.programFolder));
+    state.confirmingInterface = true;
+    if (!context.link.reopen()) {
+        context.messages.showMessage(kNotFound);
+        return;
+    }
+    // The search after the interface's restart stays with the unit found here.
+    UnitPin pin(context.link);
+    const std::string name =
+        state.commandLinePath.empty() ? user.chooseFile() : state.commandLinePath;
+    if (name.empty()) {
+        return;
+    }
+    if (!endsWith(name, ".hex")) {
+        refuseFileFormat(context.messages);
+        state.commandLinePath.clear();
+        return;
+    }
+    TextFile file;
+    if (!file.open(name)) {
+        if (file.tooLarge()) {
+            refuseTooLarge(context.messages, name);
+        } else {
+            refuseUnreadable(context.messages, name, file.problem());
+        }
+        state.commandLinePath.clear();
+        return;
+    }
+    BusyCursor busy(user);
+    context.pump.pump();
+    // A file cut short or holding nothing to send is refused as a bad line is: the interface
+    // is erased only for an image that is there in full. The image checked here is the one
+    // sent, read from the file once.
+    const HexParseResult parsed = parseIntelHex(file.text());
+    file.close();
+    if (const HexRefusal* refusal = parsed.refusal()) {
+        context.messages.showMessage(kBadChecksum, refusalText(*refusal, name));
+        state.commandLinePath.clear();
+        return;
+    }
+    const HexImage& image = *parsed.image();
+    user.setConfirmNote(OutsideNote(image));
+    if (user.Confirm() != UpdateUser::kYes) {
+        return;
+    }
+    openProgress(user, context.pump);
+
+    TransferResult result;
+    {
+        // From the mode command on, the interface restarts and the bus changes: no other
+        // procedure may search or exchange reports until the transfer is over.
+        LinkHold hold(context.link);
+        result = transfer(context, user, image);
+    }
+    if (!result.done) {
+        showUpdateFailed(user, result.reason);
+        return;
+    }
+    showUpdated(user);
+    user.showVersion(result.version);
+    user.setOkEnabled(true);
+    state.commandLinePath.clear();
+}
+
+}  // namespace mq

@@ -1,0 +1,137 @@
+// The main window "MQ-418 Updater": connection panel, the two update buttons and the menu.
+// Thin: it shows what the core reads from the instrument and starts the core's procedures.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+class OpenFileDialog;
+
+namespace mq {
+struct AppContext;
+class DeviceWatch;
+class UpdateUser;
+class QtUpdateUser;
+}  // namespace mq
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(mq::AppContext& context);
+    ~MainWindow() override;
+
+    // The platform's device-change message; any other message passes untouched.
+    static constexpr unsigned kDeviceChange = 0x219;
+
+    // One-time start-up work, run once all windows exist.
+    void start();
+    // Step 1, the interface update, with both Step buttons off while it runs.
+    void runInterfaceUpdate();
+    // Reads the instrument and refreshes the connection panel; true when it did. While an
+    // update holds the link it exchanges nothing and leaves Timer2 armed, so the refresh runs
+    // once the update ends; called while a refresh runs already, it does nothing.
+    bool refreshConnection();
+    std::string readVersion();
+    std::string readSerial();
+    // The application message hook: a device change arms Timer2 (an armed timer keeps its
+    // interval). Never sets `handled`.
+    void onDevicesChanged(unsigned message, bool& handled);
+    // The source of device-change notifications; start hooks it to onDevicesChanged.
+    void setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
+
+    // The Language menu and config.txt. The menu stays disabled, so onLanguageChosen and
+    // saveLanguage are reached only by the program's own callers.
+    void fillLanguageMenu();
+    void readLanguage();
+    // Loads a language: only records programFolder, as no language file is ever read.
+    void loadLanguage(const std::string& name);
+    void onLanguageChosen(QAction* sender);
+    void saveLanguage();
+
+    // Controls, named as in the window's definition.
+    QWidget* Panel1;
+    QLabel* Logo;
+    QLabel* Bandera;
+    QGroupBox* CStatus;
+    QLabel* Connexio;
+    QLabel* Model;
+    QLabel* SNumber;
+    QLabel* FVersion;
+    QLabel* Mod;
+    QLabel* SN;
+    QLabel* FV;
+    QLabel* Usb;
+    QLabel* Nousb;
+    QPushButton* ActualitzarConnector;
+    QPushButton* ActualitzarKx52;
+    QLabel* Label1;
+    QTimer* Timer2;
+    QMenu* Archivo1;
+    QAction* Salir1;
+    QMenu* Idioma1;
+    QMenu* Ayuda1;
+    QAction* AboutKESTRO52;
+    QAction* AboutKESTRO52Updater;
+    OpenFileDialog* CarregarHex;
+
+    // Whom the update procedures ask and show things to: this program's own dialogs and
+    // progress window.
+    mq::UpdateUser& updateUserOf();
+
+  public slots:
+    // ActualitzarConnector ("Step 1: Update input-output interface").
+    void onStep1() { runInterfaceUpdate(); }
+    void onExit();
+    void aboutKESTRO52Click();
+    void aboutKESTRO52UpdaterClick();
+    void onRefreshDue();
+    // Sets the instrument's clock from the PC after a device search of its own; bound to no
+    // control.
+    void onSetClock();
+    // "Step 2: Update MQ-418": runs the analyser update with both Step buttons off meanwhile.
+    void runAnalyserUpdate();
+    // Published handlers of the window's definition that are bound to nothing and do nothing.
+    void comandaButtonClick() {}
+    void onStep2Design() {}
+    void borrarSectClick() {}
+    void loggerTypeChange() {}
+    void loggerIndexSelectCell() {}
+    void receiveIndexClick() {}
+    void loadChannelPlanClick() {}
+
+  protected:
+    // FormClose: closes DeviceHandle and unbinds the HID library.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // What an update turns off while it runs, as it was before: both step buttons (no second
+    // update from the messages it pumps) and the About items (their modal windows would hold
+    // the transfer still, half written, until closed).
+    struct UpdateControls {
+        bool step1;
+        bool step2;
+        bool about1;
+        bool about2;
+    };
+    UpdateControls updateControlsOff();
+    void restoreControls(const UpdateControls& was);
+
+    void buildControls();
+    void buildMenu();
+    void hookDeviceWatch();
+    QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
+
+    mq::AppContext& context_;
+    std::unique_ptr<mq::DeviceWatch> watch_;
+    bool hooked_ = false;  // start has installed onDevicesChanged
+    bool refreshing_ = false;
+    std::unique_ptr<mq::QtUpdateUser> qtUser_;
+};

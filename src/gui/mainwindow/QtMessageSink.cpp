@@ -1,0 +1,44 @@
+// Qt message boxes and message pumping.
+#include "mainwindow/QtMessageSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace mq {
+
+namespace {
+// A window of the program that stays on top is up: the update's progress window.
+bool stayOnTopWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* window : windows) {
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std::string& text) {
+    QMessageBox::Icon qtIcon = QMessageBox::Information;
+    if (icon == MessageIcon::Error) {
+        qtIcon = QMessageBox::Critical;
+    } else if (icon == MessageIcon::Warning) {
+        qtIcon = QMessageBox::Warning;
+    }
+    QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A box without an owner could open behind a window that stays on top, and the procedure
+    // that shows it would wait on a box nobody sees; it stays on top as well meanwhile.
+    if (stayOnTopWindowShown()) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    box.exec();
+}
+
+void QtEventPump::pump() {
+    QApplication::processEvents();
+}
+
+}  // namespace mq

@@ -1,0 +1,16 @@
+// The tick and cross pictures of the service windows, "ok.bmp" and "bad.bmp" in the folder
+// "images" beside the program. They belong to the installation: one that cannot be loaded is
+// reported in an error box and the operation that asked for it stops.
+#pragma once
+
+#include <QPixmap>
+
+namespace mq {
+struct AppContext;
+
+// The folder "images" beside the program, with a trailing separator.
+QString imagesFolder(const AppContext& context);
+// Loads `name` from that folder into `picture`. On failure shows the error box and returns
+// false.
+bool loadServicePicture(AppContext& context, const char* name, QPixmap& picture);
+}  // namespace mq

@@ -1,0 +1,47 @@
+// The wavelength editor "WLEditor": ten rows of one wavelength each, read from and sent to the
+// LUMETRA-82 with their own two opcodes (no EEPROM grid). Opened modally by the service
+// window's "EDIT" button; each opening reads the list when the instrument is connected.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace mq {
+struct AppContext;
+}
+
+class WavelengthEditor : public QDialog {
+    Q_OBJECT
+  public:
+    explicit WavelengthEditor(mq::AppContext& context);
+
+    QWidget* HeaderPanel;
+    QLabel* WLLabel;
+    QLabel* WaveLenghtHeading;
+    QLabel* THSended;
+    QPushButton* Receive;
+    QPushButton* Send;
+    // Row i: label w<i>, edit WL<i>, image v<i+1>.
+    std::array<QLabel*, 10> RowLabels;
+    std::array<QLineEdit*, 10> Edits;
+    std::array<QLabel*, 10> Images;
+
+  public slots:
+    void formShow();
+    void receiveClick();
+    void sendClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Builds the tables of edits and images that address row i by index.
+    void assignE82Value();
+
+    mq::AppContext& context_;
+};

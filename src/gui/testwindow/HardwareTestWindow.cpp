@@ -1,0 +1,154 @@
+// Layout and handlers of the hardware test window.
+#include "testwindow/HardwareTestWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include "shell/AppContext.h"
+#include "testmode/TestCommands.h"
+#include "testwindow/AttenuatorBox.h"
+
+namespace tmode = mq::testmode;
+
+namespace {
+constexpr int kTop = 8;
+constexpr int kControlTop = 28;
+constexpr int kColumnWidth = 140;
+
+QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->move(left, kTop);
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+HardwareTestWindow::HardwareTestWindow(mq::AppContext& context) : context_(context) {
+    setObjectName("Proves");
+    setWindowTitle("Proves");
+    Label1 = boldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
+    Label2 = boldLabel(this, "Label2", 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
+    Label3 = boldLabel(this, "Label3", 8 + 2 * (kColumnWidth + 8), "Atenuador");
+    Senyals = makeList("Senyals", 8, tmode::signalNames(tmode::Chip::IC21));
+    Senyals2 = makeList("Senyals2", 8 + kColumnWidth + 8, tmode::signalNames(tmode::Chip::IC41));
+    connect(Senyals, &QListWidget::itemChanged, this, &HardwareTestWindow::onIC21SignalToggled);
+    connect(Senyals2, &QListWidget::itemChanged, this, &HardwareTestWindow::onIC41SignalToggled);
+
+    AtenValue = new AttenuatorBox(this);
+    AtenValue->setObjectName("AtenValue");
+    AtenValue->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
+    AtenValue->setRange(0, 61);
+    AtenValue->setSingleStep(2);
+    AtenValue->setValue(0);
+    // Every change of the field's text is sent: each digit typed, each arrow step, and the
+    // field's own correction when it is left holding a value outside its range.
+    AtenValue->setKeyboardTracking(true);
+    // Typing changes the text (and the value, bounded); arrows and setValue change the value
+    // (and the text, without the line edit's signal); leaving the field corrects the text.
+    // Both signals carry the text of their change: a refusal box shown for the first may
+    // tidy the field's text before the second is delivered.
+    atenText_ = AtenValue->text();
+    connect(AtenValue->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &HardwareTestWindow::onAttenuatorEdited);
+    connect(AtenValue, &QSpinBox::textChanged, this, &HardwareTestWindow::onAttenuatorEdited);
+    connect(AtenValue, &QSpinBox::editingFinished, this, &HardwareTestWindow::onAttenuatorLeft);
+
+    setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
+}
+
+HardwareTestWindow::~HardwareTestWindow() {
+    // The field loses the focus as the window goes, and would report being left to a window
+    // already half gone, which would send the field's tidied value.
+    AtenValue->disconnect(this);
+    AtenValue->findChild<QLineEdit*>()->disconnect(this);
+}
+
+QListWidget* HardwareTestWindow::makeList(const char* name, int left,
+                                          const std::array<const char*, 16>& items) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(name);
+    list->setGeometry(left, kControlTop, kColumnWidth, 16 * 18 + 8);
+    list->setCursor(Qt::PointingHandCursor);
+    for (const char* text : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    return list;
+}
+
+uint16_t HardwareTestWindow::bits(const QListWidget* list) {
+    std::array<bool, 16> checked{};
+    for (int i = 0; i < 16 && i < list->count(); ++i) {
+        checked[static_cast<size_t>(i)] = list->item(i)->checkState() == Qt::Checked;
+    }
+    return tmode::signalBits(checked);
+}
+
+bool HardwareTestWindow::Send(const std::string& command) {
+    const bool outer = !sending_;
+    sending_ = true;
+    const bool taken = tmode::Send(context_.link, context_.messages, command);
+    if (outer) {
+        sending_ = false;
+    }
+    return taken;
+}
+
+bool HardwareTestWindow::prepareIC21() {
+    return Send(tmode::prepareCommand(tmode::Chip::IC21));
+}
+
+bool HardwareTestWindow::prepareIC41() {
+    return Send(tmode::prepareCommand(tmode::Chip::IC41));
+}
+
+void HardwareTestWindow::onIC21SignalToggled() {
+    if (!prepareIC21()) {
+        return;
+    }
+    Send(tmode::signalCommand(tmode::Chip::IC21, bits(Senyals)));
+}
+
+void HardwareTestWindow::onIC41SignalToggled() {
+    if (!prepareIC41()) {
+        return;
+    }
+    Send(tmode::signalCommand(tmode::Chip::IC41, bits(Senyals2)));
+}
+
+void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
+    if (text == atenText_) {
+        return;
+    }
+    const std::optional<int> typed = AttenuatorBox::wholeNumber(text);
+    if (!typed) {
+        AtenValue->resetToZero();  // that change sends the 0
+        return;
+    }
+    atenText_ = text;
+    atenValue_ = *typed;
+    Send(tmode::attenuatorCommand(*typed));
+}
+
+void HardwareTestWindow::onAttenuatorLeft() {
+    // A refusal box takes the focus while the user is still typing; that is not leaving the
+    // field, and acting on it would send the refused value again behind the box.
+    if (sending_) {
+        return;
+    }
+    // Qt rewrites the text in its tidy form when the field is left ("08" becomes "8"); only a
+    // value the field brought into range is a change to send.
+    const QString text = AtenValue->text();
+    if (AttenuatorBox::wholeNumber(text) == atenValue_) {
+        atenText_ = text;
+        return;
+    }
+    onAttenuatorEdited(text);
+}

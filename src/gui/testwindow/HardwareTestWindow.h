@@ -1,0 +1,61 @@
+// The hardware test window "Proves": sixteen test signals of IC21 and of IC41 as two check
+// lists and the attenuator as a spin box. Every change goes to the instrument at once; the
+// window keeps no state beyond its controls. Created hidden; nothing in the program opens it.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class AttenuatorBox;
+
+namespace mq {
+struct AppContext;
+}
+
+class HardwareTestWindow : public QDialog {
+    Q_OBJECT
+  public:
+    explicit HardwareTestWindow(mq::AppContext& context);
+    ~HardwareTestWindow() override;
+
+    // Send the chip's preparatory command; false (after message 210) when it was refused.
+    bool prepareIC21();
+    bool prepareIC41();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QListWidget* Senyals;
+    QListWidget* Senyals2;
+    AttenuatorBox* AtenValue;
+
+  public slots:
+    void onIC21SignalToggled();
+    void onIC41SignalToggled();
+    // The attenuator field's text became `text`: sends it when it differs from the text last
+    // handled, or resets a field that holds no whole number.
+    void onAttenuatorEdited(const QString& text);
+    // The attenuator field is left (focus gone, or Enter): sends the value the field brought
+    // into range, if that differs from the value last sent.
+    void onAttenuatorLeft();
+
+  private:
+    // Sends one command of the window; message 210 when it is refused.
+    bool Send(const std::string& command);
+
+    // The attenuator text last handled: a change is sent once, whichever signal brings it.
+    QString atenText_;
+    // The value that text stood for.
+    int atenValue_ = 0;
+    // A command of this window is on its way, or its refusal box is up.
+    bool sending_ = false;
+    QListWidget* makeList(const char* name, int left, const std::array<const char*, 16>& items);
+    static uint16_t bits(const QListWidget* list);
+
+    mq::AppContext& context_;
+};
