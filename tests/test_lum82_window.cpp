@@ -142,12 +142,12 @@ class TestLum82Window : public QObject {
         // again (give or take the 5% a coarse timer may shift its end by).
         const int left = Lum82->Timer4->remainingTime();
         test::spinMs(100);
-        Lum82->writeEEPROMClick();
+        Lum82->onWritePage();
         QVERIFY(Lum82->Timer4->isActive());
         QVERIFY2(Lum82->Timer4->remainingTime() <= left - 90,
                  qPrintable(QString::number(Lum82->Timer4->remainingTime())));
 
-        Lum82->timer4Timer();
+        Lum82->onTickExpired();
         QVERIFY(Lum82->TickOk->pixmap().isNull());
         QVERIFY(!Lum82->Timer4->isActive());
     }
@@ -157,7 +157,7 @@ class TestLum82Window : public QObject {
         Form1->refreshConnection();
         w.hidePictures();
         const int refreshes = w.refreshes();
-        Lum82->writeEEPROMClick();
+        Lum82->onWritePage();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
         QCOMPARE(w.refreshes(), refreshes);
@@ -186,11 +186,11 @@ class TestLum82Window : public QObject {
         QTest::mouseClick(Lum82->UpDown1->up(), Qt::LeftButton);
         QTest::mouseClick(Lum82->UpDown1->down(), Qt::LeftButton);
         QTest::mouseClick(Lum82->UpDown1->down(), Qt::LeftButton);
-        Lum82->keyClick(Lum82->ReadValues);  // not a key: nothing
+        Lum82->onKey(Lum82->ReadValues);  // not a key: nothing
         QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
         QCOMPARE(Lum82->UpDown1->position(), -1);
-        Lum82->button3MouseDown();
-        Lum82->button3MouseUp();
+        Lum82->onKeyHoldPressed();
+        Lum82->onKeyHoldReleased();
         QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
     }
 
@@ -221,10 +221,10 @@ class TestLum82Window : public QObject {
     void silentReadings() {
         test::ServiceWindows w;
         Form1->refreshConnection();
-        Lum82->readValuesClick();
+        Lum82->onReadValues();
         QVERIFY(!Lum82->Temperatura->text().isEmpty());
         w.rig.instrument.setSilent(true);
-        Lum82->readValuesClick();
+        Lum82->onReadValues();
         QCOMPARE(Lum82->Temperatura->text(), QString());
         QCOMPARE(Lum82->Battery->text(), QString());
     }
@@ -279,7 +279,7 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[1] = page1;
         Form1->refreshConnection();
         Lum82->SerialPart1->setText("X");
-        Lum82->writeSerialNClick();
+        Lum82->onWriteSerial();
         page1[255] = static_cast<uint8_t>(mark);
         QCOMPARE(w.rig.instrument.pages[1], page1);
         QCOMPARE(Lum82->PageBox->currentIndex(), 1);
@@ -291,7 +291,7 @@ class TestLum82Window : public QObject {
         Form1->refreshConnection();
         w.hidePictures();
         Lum82->SerialPart1->setText("77");
-        Lum82->writeSerialNClick();
+        Lum82->onWriteSerial();
         QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
         QCOMPARE(w.rig.instrument.lumetra.blockWrites.size(), size_t(8));  // page 0 only
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
@@ -303,7 +303,7 @@ class TestLum82Window : public QObject {
         const PageBytes before = w.rig.instrument.pages[0];
         Lum82->SerialPart1->setText("12é4");
         Lum82->SerialPart2->setText("5");
-        Lum82->writeSerialNClick();
+        Lum82->onWriteSerial();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
@@ -319,7 +319,7 @@ class TestLum82Window : public QObject {
         Lum82->SerialPart2->setText("56");
         {
             LinkHold hold(w.rig.link);
-            Lum82->writeSerialNClick();
+            Lum82->onWriteSerial();
         }
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
@@ -353,7 +353,7 @@ class TestLum82Window : public QObject {
         QCOMPARE(int(page0[240]), int(pattern(6)[240]));
 
         dialogs.openNames.push_back("short.e82");
-        Lum82->loadClick();
+        Lum82->onLoadImage();
         QCOMPARE(Lum82->PathEpr->text(), QString("short.e82 {...} short.e82"));
         Lum82->setDialogs(nullptr);
     }

@@ -183,7 +183,7 @@ class TestWLEditor : public QObject {
         Form1->refreshConnection();
         w.hidePictures();
         WLEditor->Edits[0]->setText("1310");
-        WLEditor->sendClick();
+        WLEditor->onSend();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("bad.bmp") != std::string::npos);
         QVERIFY(w.rig.instrument.lumetra.wavelengthSends.empty());

@@ -18,10 +18,10 @@ AboutInstrumentDialog::AboutInstrumentDialog() {
     mq::about::makeContactBlock(Panel1, 256, 62);
     Image1 = mq::about::makeLogo(Panel1, 255, 176);
     Button1 = mq::about::makeOkButton(this, 232, 264);
-    connect(Button1, &QPushButton::clicked, this, &AboutInstrumentDialog::button1Click);
+    connect(Button1, &QPushButton::clicked, this, &AboutInstrumentDialog::onOk);
     setFixedSize(599, 333);
 }
 
-void AboutInstrumentDialog::button1Click() {
+void AboutInstrumentDialog::onOk() {
     close();
 }

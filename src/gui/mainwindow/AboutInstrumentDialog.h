@@ -22,5 +22,5 @@ class AboutInstrumentDialog : public QDialog {
 
   public slots:
     // Closes the window, which ends its modal showing; it can be shown again.
-    void button1Click();
+    void onOk();
 };

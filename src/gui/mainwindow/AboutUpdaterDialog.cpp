@@ -16,10 +16,10 @@ AboutUpdaterDialog::AboutUpdaterDialog() {
     Label3 = mq::about::makeLabel(Panel1, "Label3", 16, 104, mq::kProgramCaption);
     mq::about::makeContactBlock(Panel1, 330, 8);
     Button1 = mq::about::makeOkButton(this, 240, 144);
-    connect(Button1, &QPushButton::clicked, this, &AboutUpdaterDialog::button1Click);
+    connect(Button1, &QPushButton::clicked, this, &AboutUpdaterDialog::onOk);
     setFixedSize(623, 212);
 }
 
-void AboutUpdaterDialog::button1Click() {
+void AboutUpdaterDialog::onOk() {
     close();
 }

@@ -21,5 +21,5 @@ class AboutUpdaterDialog : public QDialog {
 
   public slots:
     // Closes the window, which ends its modal showing; it can be shown again.
-    void button1Click();
+    void onOk();
 };

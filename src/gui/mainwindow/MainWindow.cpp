@@ -89,10 +89,10 @@ void MainWindow::buildMenu() {
     Idioma1->menuAction()->setEnabled(false);
     Ayuda1 = bar->addMenu("Help");
     Ayuda1->setObjectName("Ayuda1");
-    AboutKESTRO52 = Ayuda1->addAction("About MQ-418", this, &MainWindow::aboutKESTRO52Click);
+    AboutKESTRO52 = Ayuda1->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
     AboutKESTRO52->setObjectName("AboutKESTRO52");
     AboutKESTRO52Updater =
-        Ayuda1->addAction("About MQ-418 Updater", this, &MainWindow::aboutKESTRO52UpdaterClick);
+        Ayuda1->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
     AboutKESTRO52Updater->setObjectName("AboutKESTRO52Updater");
 }
 
@@ -351,13 +351,13 @@ void MainWindow::onExit() {
     close();
 }
 
-void MainWindow::aboutKESTRO52Click() {
+void MainWindow::onAboutInstrument() {
     if (FinestraAbout1 != nullptr) {
         FinestraAbout1->exec();
     }
 }
 
-void MainWindow::aboutKESTRO52UpdaterClick() {
+void MainWindow::onAboutUpdater() {
     if (FinestraAbout2 != nullptr) {
         FinestraAbout2->exec();
     }

@@ -90,8 +90,8 @@ class MainWindow : public QMainWindow {
     // ActualitzarConnector ("Step 1: Update input-output interface").
     void onStep1() { runInterfaceUpdate(); }
     void onExit();
-    void aboutKESTRO52Click();
-    void aboutKESTRO52UpdaterClick();
+    void onAboutInstrument();
+    void onAboutUpdater();
     void onRefreshDue();
     // Sets the instrument's clock from the PC after a device search of its own; bound to no
     // control.

@@ -162,7 +162,7 @@ void ServiceWindow::buildControls() {
         auto* button = new QPushButton(text, Keyboard);
         button->setObjectName(name);
         button->setGeometry(left, 30, width, 25);
-        connect(button, &QPushButton::clicked, this, [this, button] { keyClick(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { onKey(button); });
         return button;
     };
     Menu = keyButton("Menu", "MENU", 10, 60);
@@ -171,7 +171,7 @@ void ServiceWindow::buildControls() {
     UpDown1 = new mq::UpDownArrows(Keyboard);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setGeometry(220, 18, 24, 44);
-    connect(UpDown1, &mq::UpDownArrows::clicked, this, &ServiceWindow::upDown1Click);
+    connect(UpDown1, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
     caption("Temperature", x, 326);
     Temperatura = new QLineEdit(this);
@@ -216,16 +216,16 @@ void ServiceWindow::buildControls() {
     Timer4 = new QTimer(this);
     Timer4->setObjectName("Timer4");
     Timer4->setInterval(kTickMs);
-    connect(Timer4, &QTimer::timeout, this, &ServiceWindow::timer4Timer);
+    connect(Timer4, &QTimer::timeout, this, &ServiceWindow::onTickExpired);
 
-    connect(ReadEEPROM, &QPushButton::clicked, this, &ServiceWindow::readEEPROMClick);
-    connect(WriteEEPROM, &QPushButton::clicked, this, &ServiceWindow::writeEEPROMClick);
-    connect(Save, &QPushButton::clicked, this, &ServiceWindow::saveClick);
-    connect(Load, &QPushButton::clicked, this, &ServiceWindow::loadClick);
-    connect(Button5, &QPushButton::clicked, this, &ServiceWindow::button5Click);
-    connect(ReadValues, &QPushButton::clicked, this, &ServiceWindow::readValuesClick);
+    connect(ReadEEPROM, &QPushButton::clicked, this, &ServiceWindow::onReadPage);
+    connect(WriteEEPROM, &QPushButton::clicked, this, &ServiceWindow::onWritePage);
+    connect(Save, &QPushButton::clicked, this, &ServiceWindow::onSaveImage);
+    connect(Load, &QPushButton::clicked, this, &ServiceWindow::onLoadImage);
+    connect(Button5, &QPushButton::clicked, this, &ServiceWindow::onQuickInit);
+    connect(ReadValues, &QPushButton::clicked, this, &ServiceWindow::onReadValues);
     connect(TimeButton, &QPushButton::clicked, this, &ServiceWindow::onSetInstrumentClock);
-    connect(WriteSerialN, &QPushButton::clicked, this, &ServiceWindow::writeSerialNClick);
+    connect(WriteSerialN, &QPushButton::clicked, this, &ServiceWindow::onWriteSerial);
     connect(WLButtonEdit, &QPushButton::clicked, this, &ServiceWindow::WLButtonEditClick);
 }
 
@@ -237,28 +237,28 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
 
 // --- handlers ---------------------------------------------------------------------------
 
-void ServiceWindow::readEEPROMClick() {
+void ServiceWindow::onReadPage() {
     service_.ReadEEPROM();
 }
 
-void ServiceWindow::writeEEPROMClick() {
+void ServiceWindow::onWritePage() {
     service_.WriteEEPROM();
 }
 
-void ServiceWindow::timer4Timer() {
+void ServiceWindow::onTickExpired() {
     TickOk->clear();
     Timer4->stop();
 }
 
-void ServiceWindow::saveClick() {
+void ServiceWindow::onSaveImage() {
     service_.Save();
 }
 
-void ServiceWindow::loadClick() {
+void ServiceWindow::onLoadImage() {
     service_.Load();
 }
 
-void ServiceWindow::button5Click() {
+void ServiceWindow::onQuickInit() {
     service_.Button5();
 }
 
@@ -266,7 +266,7 @@ void ServiceWindow::initQuickEEPROM() {
     service_.initQuickEEPROM();
 }
 
-void ServiceWindow::keyClick(QObject* sender) {
+void ServiceWindow::onKey(QObject* sender) {
     if (sender == Menu) {
         service_.key(mq::key::kMenu);
     } else if (sender == Sel) {
@@ -276,19 +276,19 @@ void ServiceWindow::keyClick(QObject* sender) {
     }
 }
 
-void ServiceWindow::upDown1Click(bool up) {
+void ServiceWindow::onArrow(bool up) {
     service_.key(up ? mq::key::kUp : mq::key::kDown);
 }
 
-void ServiceWindow::button3MouseDown() {
+void ServiceWindow::onKeyHoldPressed() {
     service_.keyHold(true);
 }
 
-void ServiceWindow::button3MouseUp() {
+void ServiceWindow::onKeyHoldReleased() {
     service_.keyHold(false);
 }
 
-void ServiceWindow::readValuesClick() {
+void ServiceWindow::onReadValues() {
     const std::optional<mq::Readings> readings = service_.ReadValues();
     if (!readings) {
         return;
@@ -308,7 +308,7 @@ void ServiceWindow::onSetInstrumentClock() {
     service_.TimeButton();
 }
 
-void ServiceWindow::writeSerialNClick() {
+void ServiceWindow::onWriteSerial() {
     const std::string serial = (SerialPart1->text() + SerialPart2->text()).toStdString();
     if (!service_.serialAccepted(serial)) {
         return;

@@ -65,22 +65,22 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     QTimer* Timer4;
 
   public slots:
-    void readEEPROMClick();
-    void writeEEPROMClick();
-    void timer4Timer();
-    void saveClick();
-    void loadClick();
-    void button5Click();
+    void onReadPage();
+    void onWritePage();
+    void onTickExpired();
+    void onSaveImage();
+    void onLoadImage();
+    void onQuickInit();
     void initQuickEEPROM();
     // Menu, Sel and StoRcl share it; any other sender sends nothing.
-    void keyClick(QObject* sender);
-    void upDown1Click(bool up);
+    void onKey(QObject* sender);
+    void onArrow(bool up);
     // The press-and-hold pair; no control is bound to them.
-    void button3MouseDown();
-    void button3MouseUp();
-    void readValuesClick();
+    void onKeyHoldPressed();
+    void onKeyHoldReleased();
+    void onReadValues();
     void onSetInstrumentClock();
-    void writeSerialNClick();
+    void onWriteSerial();
     void WLButtonEditClick();
 
   private:

@@ -51,8 +51,8 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context) : context_(context) 
     Send = new QPushButton("Send", this);
     Send->setObjectName("Send");
     Send->setGeometry(140, 340, 90, 25);
-    connect(Receive, &QPushButton::clicked, this, &WavelengthEditor::receiveClick);
-    connect(Send, &QPushButton::clicked, this, &WavelengthEditor::sendClick);
+    connect(Receive, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
+    connect(Send, &QPushButton::clicked, this, &WavelengthEditor::onSend);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -86,11 +86,11 @@ void WavelengthEditor::showEvent(QShowEvent* event) {
 void WavelengthEditor::formShow() {
     const std::string& connected = context_.state.texts[mq::TextTable::kConnectedText];
     if (Form1 != nullptr && Form1->Connexio->text() == QString::fromStdString(connected)) {
-        receiveClick();
+        onReceive();
     }
 }
 
-void WavelengthEditor::receiveClick() {
+void WavelengthEditor::onReceive() {
     if (context_.link.held()) {
         return;
     }
@@ -108,7 +108,7 @@ void WavelengthEditor::receiveClick() {
     }
 }
 
-void WavelengthEditor::sendClick() {
+void WavelengthEditor::onSend() {
     if (context_.link.held()) {
         return;
     }

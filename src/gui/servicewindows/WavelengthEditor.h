@@ -33,8 +33,8 @@ class WavelengthEditor : public QDialog {
 
   public slots:
     void formShow();
-    void receiveClick();
-    void sendClick();
+    void onReceive();
+    void onSend();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -63,7 +63,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     OutUpd = new QPushButton("OK", this);
     OutUpd->setObjectName("OutUpd");
     OutUpd->setGeometry(136, 150, 75, 25);
-    connect(OutUpd, &QPushButton::clicked, this, &UpdateProgressDialog::outUpdClick);
+    connect(OutUpd, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
 }
 
 void UpdateProgressDialog::setLargeLine(const QString& text) {

@@ -37,7 +37,7 @@ class UpdateProgressDialog : public QDialog {
 
   public slots:
     // Hides the window; it stays for the next update.
-    void outUpdClick() { hide(); }
+    void onOk() { hide(); }
     // Escape and the window manager's close request do nothing: only OK closes the window.
     void reject() override {}
 
