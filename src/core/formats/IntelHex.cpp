@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formats/HexValue.h"
+#include "formats/RefusalText.h"
 #include "formats/TextFile.h"
 
 namespace mq {
@@ -26,21 +27,6 @@ int32_t field(std::string_view line, size_t position, int n) {
 
 bool isDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-std::string hex2(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
-    return text;
-}
-
-// A character as the user can read it in a message: printable ASCII in quotes, else its byte.
-std::string shown(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-        return std::string("'") + c + "'";
-    }
-    return "byte " + hex2(byte);
 }
 
 // Why one piece of a line (its line feed removed) is refused, or the empty text when it is
@@ -70,7 +56,7 @@ std::string recordProblem(std::string_view line) {
     }
     for (size_t i = 1; i < line.size(); ++i) {
         if (!isDigit(line[i])) {
-            return shown(line[i]) + " at column " + std::to_string(i + 1) +
+            return characterText(line[i]) + " at column " + std::to_string(i + 1) +
                    " is not an upper-case hexadecimal digit";
         }
     }
@@ -82,7 +68,7 @@ std::string recordProblem(std::string_view line) {
     }
     const auto found = static_cast<unsigned>(field(line, line.size() - 2, 2));
     const unsigned expected = (0x100u - ((static_cast<unsigned>(sum) - found) & 0xFFu)) & 0xFFu;
-    return "checksum " + hex2(found) + ", expected " + hex2(expected);
+    return "checksum " + hexByteText(found) + ", expected " + hexByteText(expected);
 }
 
 // Builds the image from the records up to the first type-01 record, as the update sends it.

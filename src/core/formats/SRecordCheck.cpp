@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "formats/RefusalText.h"
 #include "formats/TextFile.h"
 
 namespace mq {
@@ -21,21 +22,6 @@ int digitValue(char c) {
         return c - 'A' + 10;
     }
     return -1;
-}
-
-std::string hex2(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
-    return text;
-}
-
-// A character as the user can read it in a message: printable ASCII in quotes, else its byte.
-std::string shown(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-        return std::string("'") + c + "'";
-    }
-    return "byte " + hex2(byte);
 }
 
 int byte(std::string_view line, size_t at) {
@@ -63,12 +49,13 @@ std::string characterProblem(std::string_view line) {
         return "it does not begin with 'S'";
     }
     if (line.size() < 2 || line[1] < '0' || line[1] > '9') {
-        return line.size() < 2 ? std::string("it ends after the 'S'")
-                               : shown(line[1]) + " after the 'S' is not a record type (0 to 9)";
+        return line.size() < 2
+                   ? std::string("it ends after the 'S'")
+                   : characterText(line[1]) + " after the 'S' is not a record type (0 to 9)";
     }
     for (size_t i = 2; i < line.size(); ++i) {
         if (digitValue(line[i]) < 0) {
-            return shown(line[i]) + " at column " + std::to_string(i + 1) +
+            return characterText(line[i]) + " at column " + std::to_string(i + 1) +
                    " is not an upper-case hexadecimal digit";
         }
     }
@@ -88,7 +75,7 @@ std::string SRecordLineProblem(std::string_view line) {
     const int count = byte(line, 2);
     const size_t digits = line.size() - 4;
     if (digits != static_cast<size_t>(2 * count)) {
-        return "its count " + hex2(count) + " announces " + std::to_string(2 * count) +
+        return "its count " + hexByteText(count) + " announces " + std::to_string(2 * count) +
                " digits after it, the line holds " + std::to_string(digits);
     }
     const int type = line[1] - '0';
@@ -96,8 +83,9 @@ std::string SRecordLineProblem(std::string_view line) {
         return "record type S4 is not used in firmware files";
     }
     if (count < kAddressBytes[type] + 1) {
-        return "its count " + hex2(count) + " is too small for the address and checksum of an S" +
-               std::to_string(type) + " record";
+        return "its count " + hexByteText(count) +
+               " is too small for the address and checksum of an S" + std::to_string(type) +
+               " record";
     }
     unsigned sum = 0;
     for (size_t at = 2; at + 2 < line.size(); at += 2) {
@@ -106,7 +94,7 @@ std::string SRecordLineProblem(std::string_view line) {
     const unsigned expected = ~sum & 0xFFu;
     const auto found = static_cast<unsigned>(byte(line, line.size() - 2));
     if (found != expected) {
-        return "checksum " + hex2(found) + ", expected " + hex2(expected);
+        return "checksum " + hexByteText(found) + ", expected " + hexByteText(expected);
     }
     return {};
 }

@@ -1,0 +1,15 @@
+// How the firmware file checks write what they found in a refusal the user reads: a byte as
+// "0x3C", a character as "'g'" or, when it cannot be printed, as "byte 0x00".
+#pragma once
+
+#include <string>
+
+namespace mq {
+
+// "0x" and two upper-case hex digits of the low byte of `value`.
+std::string hexByteText(unsigned value);
+
+// A character as the user can read it in a message: printable ASCII in quotes, else its byte.
+std::string characterText(char c);
+
+}  // namespace mq
