@@ -38,8 +38,7 @@ class AnsweringYes : public UpdateUser {
     void setDialogFolder(const std::string& folder) override { real_.setDialogFolder(folder); }
     std::string chooseFile() override { return {}; }
     std::string dialogFileName() const override { return real_.dialogFileName(); }
-    int Confirm() override { return 1; }
-    void setConfirmNote(const std::string&) override {}
+    int confirm(const ConfirmRequest&) override { return 1; }
     void showVersion(const std::string& version) override { real_.showVersion(version); }
     void setStatus(const std::string& text) override { real_.setStatus(text); }
     void setDoNotDisconnect(const std::string& text) override { real_.setDoNotDisconnect(text); }

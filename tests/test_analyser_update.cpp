@@ -119,7 +119,9 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(u.bar.maximum(), int(content.size()));
         QCOMPARE(u.bar.position(), u.bar.maximum());
         QCOMPARE(u.confirmations, 1);
-        QVERIFY(!run.rig.state.confirmingInterface);
+        QVERIFY(u.confirmKind == UpdateKind::Analyser);
+        QCOMPARE(u.confirmFile, run.path);
+        QCOMPARE(u.confirmNote, std::string());
     }
 
     void waitsAndPumping() {
@@ -480,7 +482,6 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QStringList, boxes);
         QFETCH(int, confirmations);
         Run run;
-        run.rig.state.confirmingInterface = true;
         std::string name = "firmware.mq418";
         int answer = 1;
         if (fault == "absent") {
@@ -533,9 +534,6 @@ class TestAnalyserUpdate : public QObject {
         QVERIFY(!run.user.progressShown);
         QVERIFY(!run.user.busy);
         QCOMPARE(run.user.okEnabled, true);  // untouched, or enabled for an unreadable file
-        // Cleared by every run that found the instrument, left alone otherwise.
-        QCOMPARE(run.rig.state.confirmingInterface,
-                 fault == "absent" || fault == "held" || fault == "running");
         // A refused start leaves the other update's mark in place; any other run clears its own.
         QCOMPARE(run.rig.state.updateRunning, fault == "running");
     }

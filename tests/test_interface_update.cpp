@@ -219,7 +219,8 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.bar.position(), 4096);
         QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.busy);
         QVERIFY(s.rig.sink.shown.empty());
-        QVERIFY(s.rig.state.confirmingInterface);
+        QVERIFY(s.user.confirmKind == UpdateKind::Interface);
+        QCOMPARE(s.user.confirmFile, path);
         // The restart wait: 40 slices of 100 ms, each followed by pumping; one pump before the
         // check, one after the window is shown, one after every block.
         QStringList slices;
@@ -296,9 +297,9 @@ class TestInterfaceUpdate : public QObject {
         const HexImage checked = imageOf(path);
         struct Replacing : test::ScriptedUser {
             std::function<void()> onConfirm;
-            int Confirm() override {
+            int confirm(const ConfirmRequest& request) override {
                 onConfirm();
-                return ScriptedUser::Confirm();
+                return ScriptedUser::confirm(request);
             }
         };
         Replacing user;

@@ -72,79 +72,52 @@ class TestUpdateWindows : public QObject {
                 dialog->findChild<QPushButton*>(how)->click();
             }
         });
-        QCOMPARE(w.user().Confirm(), result);
+        QCOMPARE(w.user().confirm({UpdateKind::Analyser, "/fw/chosen.mq418", {}}), result);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(!ConfUpgr->isVisible());
     }
 
-    // What the dialog shows for each step, with and without a command-line path.
+    // What the dialog shows for each update: the interface update names the version the
+    // connection panel shows; both name the file the update will send.
     void confirmationTexts_data() {
         QTest::addColumn<bool>("interface");
-        QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("version");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("Step 1 from the dialog") << true << ""
-                                                << "Confirm input-output interface Update"
-                                                << "Input-output interface IO 2.14"
-                                                << "/fw/chosen.hex";
-        QTest::newRow("Step 1 from the command line") << true << "/cmd/line.hex"
-                                                      << "Confirm input-output interface Update"
-                                                      << "Input-output interface IO 2.14"
-                                                      << "/cmd/line.hex";
-        QTest::newRow("Step 2") << false << ""
-                                << "Confirm Firmware Update"
-                                << ""
-                                << "/fw/chosen.hex";
-        QTest::newRow("Step 2 ignores the command line") << false << "/cmd/line.hex"
-                                                         << "Confirm Firmware Update"
-                                                         << ""
-                                                         << "/fw/chosen.hex";
+        QTest::newRow("Step 1") << true << "Confirm input-output interface Update"
+                                << "Input-output interface IO 2.14";
+        QTest::newRow("Step 2") << false << "Confirm Firmware Update"
+                                << "";
     }
     void confirmationTexts() {
         QFETCH(bool, interface);
-        QFETCH(QString, commandLine);
         QFETCH(QString, caption);
         QFETCH(QString, version);
-        QFETCH(QString, file);
-        QTemporaryDir dir;
-        const QString chosen = dir.filePath("chosen.hex");
-        {
-            QFile f(chosen);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        if (file == "/fw/chosen.hex") {
-            file = chosen;
-        }
         Windows w;
         Form1->start();  // the panel's FV shows the interface version
         test::ModalAnswerer answerer;
-        answerer.chooseFile(chosen);
-        QCOMPARE(QString::fromStdString(w.user().chooseFile()), chosen);
-
-        w.rig.state.confirmingInterface = interface;
-        w.rig.state.commandLinePath = commandLine.toStdString();
         QString seenCaption, seenVersion, seenFile;
         answerer.answer("NO", [&](QWidget*) {
             seenCaption = ConfUpgr->windowTitle();
             seenVersion = ConfUpgr->VersioActual->text();
             seenFile = ConfUpgr->VersionTo->text();
         });
-        QCOMPARE(w.user().Confirm(), 2);
+        const ConfirmRequest request{
+            interface ? UpdateKind::Interface : UpdateKind::Analyser, "/fw/some file.bin", {}};
+        QCOMPARE(w.user().confirm(request), 2);
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenVersion, version);
-        QCOMPARE(seenFile, file);
+        QCOMPARE(seenFile, QString("/fw/some file.bin"));
     }
 
-    // Each caller sets confirmingInterface anew: Step 1, Step 2, Step 1 again.
+    // Each confirmation shows its own update: Step 1, Step 2, Step 1 again.
     void captionFollowsEachCaller() {
         Windows w;
         QStringList captions;
         test::ModalAnswerer answerer;
-        for (bool interface : {true, false, true}) {
-            w.rig.state.confirmingInterface = interface;
+        for (UpdateKind kind :
+             {UpdateKind::Interface, UpdateKind::Analyser, UpdateKind::Interface}) {
             answerer.answer("SI", [&](QWidget* d) { captions << d->windowTitle(); });
-            QCOMPARE(w.user().Confirm(), 1);
+            QCOMPARE(w.user().confirm({kind, "/fw/file", {}}), 1);
         }
         QCOMPARE(captions,
                  QStringList({"Confirm input-output interface Update", "Confirm Firmware Update",

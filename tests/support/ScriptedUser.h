@@ -33,8 +33,11 @@ class ScriptedUser : public UpdateUser {
     bool progressShown = false;
     bool busy = false;
     std::vector<std::string> statusHistory;
-    std::string confirmNote;  // the note the last confirmation showed
-    std::string version;      // shown beside "Updated successfully"
+    // What the last confirmation asked about.
+    UpdateKind confirmKind = UpdateKind::Interface;
+    std::string confirmFile;
+    std::string confirmNote;
+    std::string version;  // shown beside "Updated successfully"
 
     void setDialogFolder(const std::string& folder) override { dialogFolder = folder; }
     std::string chooseFile() override {
@@ -50,10 +53,11 @@ class ScriptedUser : public UpdateUser {
         return file;
     }
     std::string dialogFileName() const override { return chosenFileName; }
-    void setConfirmNote(const std::string& note) override { pendingNote_ = note; }
-    int Confirm() override {
+    int confirm(const ConfirmRequest& request) override {
         ++confirmations;
-        confirmNote = pendingNote_;
+        confirmKind = request.kind;
+        confirmFile = request.file;
+        confirmNote = request.note;
         if (answers.empty()) {
             return kNo;
         }
@@ -78,9 +82,6 @@ class ScriptedUser : public UpdateUser {
     void showProgress() override { progressShown = true; }
     void showVersion(const std::string& text) override { version = text; }
     void setBusy(bool on) override { busy = on; }
-
-  private:
-    std::string pendingNote_;
 };
 
 }  // namespace mq::test

@@ -1,6 +1,6 @@
 // Program-wide state that outlives any one window: the command-line path, the program's
-// folder, the language name, the text table, and which update the confirmation dialog asks
-// about. One instance lives in main(); tests make their own.
+// folder, the language name, the text table, and whether an update runs. One instance lives in
+// main(); tests make their own.
 #pragma once
 
 #include <string>
@@ -15,7 +15,6 @@ struct AppState {
     std::string programFile;    // where the program runs from; empty: asked of the system
     std::string languageName;
     TextTable texts;
-    bool confirmingInterface = false;
     // An update procedure is running (see UpdateRun); the Step buttons are off meanwhile.
     bool updateRunning = false;
 };

@@ -76,7 +76,6 @@ AnalyserOutcome AnalyserUpdate::Run() {
     // Every command's search, the one after the analyser's restart too, stays with this unit.
     UnitPin pin(c_.link);
     sendClock(c_.link, c_.clock);
-    c_.state.confirmingInterface = false;
 
     const std::string path = user_.chooseFile();
     if (path.empty()) {
@@ -102,7 +101,7 @@ AnalyserOutcome AnalyserUpdate::Run() {
         file_.close();
         return AnalyserOutcome::Refused;
     }
-    if (user_.Confirm() != UpdateUser::kYes) {
+    if (user_.confirm({UpdateKind::Analyser, path, {}}) != UpdateUser::kYes) {
         file_.close();
         return AnalyserOutcome::Declined;
     }

@@ -175,7 +175,6 @@ void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
     }
     AppState& state = context.state;
     user.setDialogFolder(versionFolder(state.programFolder));
-    state.confirmingInterface = true;
     if (!context.link.reopen()) {
         context.messages.showMessage(kNotFound);
         return;
@@ -215,8 +214,7 @@ void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
         return;
     }
     const HexImage& image = *parsed.image();
-    user.setConfirmNote(OutsideNote(image));
-    if (user.Confirm() != UpdateUser::kYes) {
+    if (user.confirm({UpdateKind::Interface, name, OutsideNote(image)}) != UpdateUser::kYes) {
         return;
     }
     openProgress(user, context.pump);

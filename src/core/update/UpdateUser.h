@@ -7,6 +7,17 @@
 
 namespace mq {
 
+// Which update a confirmation is about.
+enum class UpdateKind { Interface, Analyser };
+
+// What the confirmation shows: the update, the file that will be sent and, where the file holds
+// something that will not be written, a line that says so.
+struct ConfirmRequest {
+    UpdateKind kind = UpdateKind::Interface;
+    std::string file;
+    std::string note;
+};
+
 class UpdateUser {
   public:
     virtual ~UpdateUser() = default;
@@ -23,10 +34,7 @@ class UpdateUser {
     static constexpr int kNo = 2;  // also its close box and Escape
 
     // The confirmation dialog, modal: kYes or kNo.
-    virtual int Confirm() = 0;
-    // A line the next confirmation shows under the file (what of the file will not be
-    // written); empty for none. Set before every Confirm.
-    virtual void setConfirmNote(const std::string& note) = 0;
+    virtual int confirm(const ConfirmRequest& request) = 0;
 
     // The progress window's operations.
     virtual void setStatus(const std::string& text) = 0;

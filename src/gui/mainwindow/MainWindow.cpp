@@ -60,6 +60,7 @@ MainWindow::MainWindow(mq::AppContext& context) : context_(context) {
     CarregarHex = new OpenFileDialog(this);
     CarregarHex->setObjectName("CarregarHex");
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*CarregarHex);
+    qtUser_->setCurrentVersion([this] { return FV->text(); });
 }
 
 mq::UpdateUser& MainWindow::updateUserOf() {

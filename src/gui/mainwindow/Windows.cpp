@@ -26,7 +26,7 @@ void createWindows(AppContext& context) {
     Form1->show();
     UpdatingFORM = new UpdateProgressDialog();
     Lum82 = new ServiceWindow(context);
-    ConfUpgr = new ConfirmUpdateDialog(context);
+    ConfUpgr = new ConfirmUpdateDialog();
     WLEditor = new WavelengthEditor(context);
     FinestraAbout2 = new AboutUpdaterDialog();
     Proves = new HardwareTestWindow(context);

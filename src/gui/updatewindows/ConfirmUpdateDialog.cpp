@@ -8,16 +8,14 @@
 #include <algorithm>
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/OpenFileDialog.h"
 #include "mainwindow/Windows.h"
-#include "shell/AppContext.h"
 
 namespace {
 const QColor kBackground(136, 153, 255);
 const QColor kRed(255, 0, 0);
 }  // namespace
 
-ConfirmUpdateDialog::ConfirmUpdateDialog(mq::AppContext& context) : context_(context) {
+ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setObjectName("ConfUpgr");
     setWindowTitle("Confirm update");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -78,26 +76,16 @@ ConfirmUpdateDialog::ConfirmUpdateDialog(mq::AppContext& context) : context_(con
     column->addLayout(buttons);
 }
 
-void ConfirmUpdateDialog::formShow() {
-    const mq::AppState& state = context_.state;
-    if (state.confirmingInterface) {
-        const QString version = Form1 != nullptr ? Form1->FV->text() : QString();
+void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, const QString& file,
+                                  const QString& note) {
+    if (interfaceUpdate) {
         VersioActual->setText("Input-output interface " + version);
         setWindowTitle("Confirm input-output interface Update");
     } else {
         VersioActual->clear();
         setWindowTitle("Confirm Firmware Update");
     }
-    if (state.confirmingInterface && !state.commandLinePath.empty()) {
-        VersionTo->setText(QString::fromStdString(state.commandLinePath));
-    } else if (Form1 != nullptr && Form1->CarregarHex != nullptr) {
-        VersionTo->setText(Form1->CarregarHex->fileName());
-    } else {
-        VersionTo->clear();
-    }
-}
-
-void ConfirmUpdateDialog::setNote(const QString& note) {
+    VersionTo->setText(file);
     OutsideNote->setText(note);
     OutsideNote->setVisible(!note.isEmpty());
     // The window grows by the note's lines, so the buttons keep their room.
@@ -105,7 +93,6 @@ void ConfirmUpdateDialog::setNote(const QString& note) {
 }
 
 void ConfirmUpdateDialog::showEvent(QShowEvent* event) {
-    formShow();
     if (Form1 != nullptr) {
         move(Form1->frameGeometry().center() - rect().center());
     }

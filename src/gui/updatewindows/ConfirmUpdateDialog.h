@@ -17,7 +17,7 @@ struct AppContext;
 class ConfirmUpdateDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit ConfirmUpdateDialog(mq::AppContext& context);
+    ConfirmUpdateDialog();
 
     QLabel* VersioActual;
     QLabel* Confirm;
@@ -28,16 +28,14 @@ class ConfirmUpdateDialog : public QDialog {
     QPushButton* NO;
 
   public slots:
-    // Fills the caption, the version line and the file line from the program-wide state.
-    void formShow();
-    void setNote(const QString& note);
+    // Fills the caption, the version line, the file line and the note for the next showing:
+    // the interface update names the interface's current version, the analyser update none.
+    void prepare(bool interfaceUpdate, const QString& version, const QString& file,
+                 const QString& note);
     void SIClick() { done(mq::UpdateUser::kYes); }
     void NOClick() { done(mq::UpdateUser::kNo); }
     void reject() override { done(mq::UpdateUser::kNo); }
 
   protected:
     void showEvent(QShowEvent* event) override;
-
-  private:
-    mq::AppContext& context_;
 };

@@ -32,17 +32,14 @@ std::string QtUpdateUser::dialogFileName() const {
     return dialog_.fileName().toStdString();
 }
 
-int QtUpdateUser::Confirm() {
+int QtUpdateUser::confirm(const ConfirmRequest& request) {
     if (ConfUpgr == nullptr) {
         return kNo;
     }
+    const bool interface = request.kind == UpdateKind::Interface;
+    ConfUpgr->prepare(interface, interface && currentVersion_ ? currentVersion_() : QString(),
+                      QString::fromStdString(request.file), QString::fromStdString(request.note));
     return ConfUpgr->exec();
-}
-
-void QtUpdateUser::setConfirmNote(const std::string& note) {
-    if (ConfUpgr != nullptr) {
-        ConfUpgr->setNote(QString::fromStdString(note));
-    }
 }
 
 void QtUpdateUser::setStatus(const std::string& text) {

@@ -3,6 +3,9 @@
 // cursor.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "update/UpdateUser.h"
 
 class OpenFileDialog;
@@ -17,8 +20,11 @@ class QtUpdateUser : public UpdateUser {
     void setDialogFolder(const std::string& folder) override;
     std::string chooseFile() override;
     std::string dialogFileName() const override;
-    int Confirm() override;
-    void setConfirmNote(const std::string& note) override;
+    int confirm(const ConfirmRequest& request) override;
+    // Where the interface version the confirmation names comes from: the connection panel.
+    void setCurrentVersion(std::function<QString()> version) {
+        currentVersion_ = std::move(version);
+    }
     void setStatus(const std::string& text) override;
     void setDoNotDisconnect(const std::string& text) override;
     void setOkEnabled(bool enabled) override;
@@ -33,6 +39,7 @@ class QtUpdateUser : public UpdateUser {
 
   private:
     OpenFileDialog& dialog_;
+    std::function<QString()> currentVersion_;
     bool busy_ = false;  // one override cursor at most, however often setBusy(true) comes
 };
 
