@@ -45,11 +45,11 @@ struct Bench {
 
     std::string pathTo(const char* name) const { return dir.filePath(name).toStdString(); }
     // Loads `text` as a file; returns the messages shown.
-    size_t Load(const std::string& text) {
+    size_t loadImageFile(const std::string& text) {
         const std::string path = pathTo("in.e82");
         writeAll(path, text);
         view.openNames.push_back(path);
-        service.Load();
+        service.loadImageFile();
         return rig.sink.shown.size();
     }
 };
@@ -63,7 +63,7 @@ class TestE82Files : public QObject {
         b.rig.instrument.pages[0] = pattern(1);
         b.rig.instrument.pages[1] = pattern(2);
         b.rig.link.reopen();  // the start-up connection refresh left the handle open
-        b.service.Button5();
+        b.service.quickInitAndSetClock();
         QCOMPARE(b.view.ticks, 2);
         QCOMPARE(b.view.refreshes, 2);
         QCOMPARE(b.service.page(), 1);
@@ -108,7 +108,7 @@ class TestE82Files : public QObject {
 
         const std::string saved = b.pathTo("EEPROM");
         b.view.saveNames.push_back(saved);
-        b.service.Save();
+        b.service.saveImageFile();
         const QStringList got = QString::fromLatin1(readAll(saved)).split("\r\n");
         const QStringList want =
             QString::fromLatin1(readAll(MQ_FIXTURES "/quick_init.e82")).split("\r\n");
@@ -125,7 +125,7 @@ class TestE82Files : public QObject {
         b.view.tickLoads = false;
         b.rig.instrument.pages[1] = pattern(2);
         b.rig.link.reopen();  // the start-up connection refresh left the handle open
-        b.service.Button5();
+        b.service.quickInitAndSetClock();
         QCOMPARE(pageWrites(b.rig.instrument), 8);  // page 0 only
         QCOMPARE(b.rig.instrument.pages[1], pattern(2));
         QCOMPARE(int(b.rig.instrument.written().back()[2]), 0x22);  // no clock report
@@ -139,7 +139,7 @@ class TestE82Files : public QObject {
         b.service.grid().fillText("11");
         const std::string saved = b.pathTo("x.e82");
         b.view.saveNames.push_back(saved);
-        b.service.Save();
+        b.service.saveImageFile();
         const std::string text = readAll(saved);
         QVERIFY(text.find("9,Valor contrast LCD=77\r\n") != std::string::npos);
         // A count of 0: the file ends with the line of key 62.
@@ -151,8 +151,8 @@ class TestE82Files : public QObject {
     void cancelledOrUncreatableSaveDoesNothing() {
         Bench b;
         b.view.saveNames = {"", b.pathTo("no/such/folder/x.e82")};
-        b.service.Save();
-        b.service.Save();
+        b.service.saveImageFile();
+        b.service.saveImageFile();
         QVERIFY(b.rig.instrument.written().empty());
         QVERIFY(b.rig.sink.shown.empty());
     }
@@ -164,7 +164,7 @@ class TestE82Files : public QObject {
         }
         Bench b;
         b.view.saveNames.push_back("/dev/full");
-        b.service.Save();
+        b.service.saveImageFile();
         QCOMPARE(b.rig.sink.shown.size(), size_t(1));
         QCOMPARE(b.rig.sink.shown[0].text,
                  std::string("\"/dev/full\" could not be written whole (is the disk full?)."));
@@ -178,10 +178,10 @@ class TestE82Files : public QObject {
         b.rig.instrument.pages[0] = page0;
         const std::string saved = b.pathTo("lim.e82");
         b.view.saveNames.push_back(saved);
-        b.service.Save();
+        b.service.saveImageFile();
         QVERIFY(readAll(saved).find("32,Valor Low Threshold(0)=-5\r\n") != std::string::npos);
         b.view.openNames.push_back(saved);
-        b.service.Load();
+        b.service.loadImageFile();
         QCOMPARE(int(b.rig.instrument.pages[0][32]), 0xFF);  // -50
         QCOMPARE(int(b.rig.instrument.pages[0][33]), 0xCE);
     }
@@ -216,7 +216,7 @@ class TestE82Files : public QObject {
         Bench b;
         b.rig.instrument.pages[0] = pattern(1);
         b.rig.instrument.pages[1] = pattern(2);
-        QCOMPARE(b.Load("// header\r\n" + line.toStdString()), size_t(0));
+        QCOMPARE(b.loadImageFile("// header\r\n" + line.toStdString()), size_t(0));
         PageBytes want0 = pattern(1);
         PageBytes want1 = pattern(2);
         for (int i = 0; i < bytes.size(); ++i) {
@@ -282,7 +282,7 @@ class TestE82Files : public QObject {
         QFETCH(QList<int>, field);
         Bench b;
         b.rig.instrument.pages[0].fill(0xFF);
-        QCOMPARE(b.Load("34,Nom Threshold(0)=" + name.toStdString() + "\r\n"), size_t(0));
+        QCOMPARE(b.loadImageFile("34,Nom Threshold(0)=" + name.toStdString() + "\r\n"), size_t(0));
         const PageBytes& page0 = b.rig.instrument.pages[0];
         for (int i = 0; i < 12; ++i) {
             QCOMPARE(int(page0[36 + i]), field[i]);
@@ -305,7 +305,7 @@ class TestE82Files : public QObject {
             "125,three digits=5\r\n"
             "62,Nombre de lambdes calibrades=2\r\n"
             "7,later line wins=3\r\n";
-        QCOMPARE(b.Load(text), size_t(0));
+        QCOMPARE(b.loadImageFile(text), size_t(0));
         PageBytes want0 = pattern(1);
         want0[7] = 3;
         PageBytes want1 = pattern(2);
@@ -346,7 +346,7 @@ class TestE82Files : public QObject {
         b.rig.instrument.pages[0] = pattern(1);
         b.rig.instrument.pages[1] = pattern(2);
         const std::string text = "7,Estat del beep[0:1]=0\r\n" + line.toStdString() + "\r\n";
-        QCOMPARE(b.Load(text), size_t(1));
+        QCOMPARE(b.loadImageFile(text), size_t(1));
         const test::ShownMessage& shown = b.rig.sink.shown[0];
         QCOMPARE(shown.icon, MessageIcon::Error);
         QVERIFY2(QString::fromStdString(shown.text).contains("Line 2"), shown.text.c_str());
@@ -390,22 +390,22 @@ class TestE82Files : public QObject {
         }
         const std::string saved = b.pathTo("x.e82");
         if (operation == "read") {
-            QVERIFY(!b.service.ReadEEPROM());
+            QVERIFY(!b.service.readPageIntoGrid());
         } else if (operation == "save") {
             b.view.saveNames.push_back(saved);
-            b.service.Save();
+            b.service.saveImageFile();
             QVERIFY(!QFileInfo::exists(QString::fromStdString(saved)));
         } else if (operation == "save over") {
             writeAll(saved, "an earlier image\r\n");
             b.view.saveNames.push_back(saved);
-            b.service.Save();
+            b.service.saveImageFile();
             QCOMPARE(readAll(saved), std::string("an earlier image\r\n"));
         } else if (operation == "load") {
             writeAll(b.pathTo("in.e82"), "7,Estat del beep[0:1]=0\r\n");
             b.view.openNames.push_back(b.pathTo("in.e82"));
-            b.service.Load();
+            b.service.loadImageFile();
         } else {
-            b.service.WriteSerialN("7");
+            b.service.writeSerialNumber("7");
         }
         QCOMPARE(pageWrites(b.rig.instrument), writes);
         QCOMPARE(b.rig.instrument.pages[0], want0);
@@ -424,16 +424,16 @@ class TestE82Files : public QObject {
 
     void lineOf99IsRead() {
         Bench b;
-        QCOMPARE(b.Load("9,x=" + std::string(94, ' ') + "4\r\n"), size_t(0));
+        QCOMPARE(b.loadImageFile("9,x=" + std::string(94, ' ') + "4\r\n"), size_t(0));
         QCOMPARE(int(b.rig.instrument.pages[0][9]), 4);
     }
 
     void cancelledOrMissingFileDoesNothing() {
         Bench b;
         b.view.openNames = {"", b.pathTo("missing.e82")};
-        b.service.Load();
+        b.service.loadImageFile();
         QVERIFY(b.view.loadedPath.empty());
-        b.service.Load();
+        b.service.loadImageFile();
         QCOMPARE(b.view.loadedPath, b.pathTo("missing.e82"));  // shown, then nothing
         QVERIFY(b.rig.instrument.written().empty());
         QVERIFY(b.rig.sink.shown.empty());
@@ -441,7 +441,7 @@ class TestE82Files : public QObject {
 
     void oversizedFileIsRefused() {
         Bench b;
-        QCOMPARE(b.Load(std::string(Lum82Service::kMaxFileSize + 1, '/')), size_t(1));
+        QCOMPARE(b.loadImageFile(std::string(Lum82Service::kMaxFileSize + 1, '/')), size_t(1));
         QVERIFY(b.rig.instrument.written().empty());
     }
 
@@ -453,7 +453,7 @@ class TestE82Files : public QObject {
         b.rig.instrument.pages[1] = page1;
         const std::string saved = b.pathTo("many.e82");
         b.view.saveNames.push_back(saved);
-        b.service.Save();
+        b.service.saveImageFile();
         const std::string text = readAll(saved);
         QVERIFY(text.find("62,Nombre de lambdes calibrades=200\r\n") != std::string::npos);
         QVERIFY(text.find("72,Valor de Wavelenght(9)=257\r\n") != std::string::npos);

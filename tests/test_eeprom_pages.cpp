@@ -73,7 +73,7 @@ class TestEepromPages : public QObject {
         Lum82Service service(rig.context, view);
         rig.instrument.pages[7] = pattern(3);
         service.selectPage(7);
-        service.ReadEEPROM();
+        service.readPageIntoGrid();
         for (int i = 0; i < 256; ++i) {
             QCOMPARE(service.grid().byteCell(i), hexByte(pattern(3)[i]));
         }
@@ -97,7 +97,7 @@ class TestEepromPages : public QObject {
         service.grid().setCell(3, 1, "123");
         service.grid().setCell(4, 1, "");
         service.selectPage(115);
-        QVERIFY(service.WriteEEPROM());
+        QVERIFY(service.writeGridPage());
 
         PageBytes expected = pattern(1);
         expected[0] = 0x70;
@@ -124,9 +124,9 @@ class TestEepromPages : public QObject {
         rig.instrument.pages[3] = pattern(9);
         rig.instrument.pages[4] = pattern(200);
         service.selectPage(3);
-        service.ReadEEPROM();
+        service.readPageIntoGrid();
         service.selectPage(4);
-        service.WriteEEPROM();
+        service.writeGridPage();
         QCOMPARE(rig.instrument.pages[4], pattern(9));
     }
 
@@ -134,10 +134,10 @@ class TestEepromPages : public QObject {
         test::TestRig rig;
         test::FakeLum82View view;
         Lum82Service service(rig.context, view);
-        service.ReadEEPROM();
+        service.readPageIntoGrid();
         // The instrument leaves the bus after seven blocks: the last report does not go out.
         rig.instrument.vanishAfter(7);
-        QVERIFY(service.WriteEEPROM());
+        QVERIFY(service.writeGridPage());
         QCOMPARE(view.ticks, 0);
         QCOMPARE(view.refreshes, 1);
     }
@@ -147,8 +147,8 @@ class TestEepromPages : public QObject {
         test::FakeLum82View view;
         view.tickLoads = false;
         Lum82Service service(rig.context, view);
-        service.ReadEEPROM();
-        QVERIFY(!service.WriteEEPROM());
+        service.readPageIntoGrid();
+        QVERIFY(!service.writeGridPage());
         QCOMPARE(view.refreshes, 0);
         QVERIFY(!view.busy);
     }
@@ -161,15 +161,15 @@ class TestEepromPages : public QObject {
         const int opens = rig.bus.openCount();
         {
             LinkHold hold(rig.link);
-            service.ReadEEPROM();
-            QVERIFY(!service.WriteEEPROM());
+            service.readPageIntoGrid();
+            QVERIFY(!service.writeGridPage());
             QVERIFY(!service.initQuickEEPROM());
-            service.WriteSerialN("123");
-            service.TimeButton();
+            service.writeSerialNumber("123");
+            service.setInstrumentClock();
             QVERIFY(rig.instrument.written().empty());
             QCOMPARE(rig.bus.openCount(), opens);  // the update's handle stays open
         }
-        QVERIFY(service.ReadEEPROM());
+        QVERIFY(service.readPageIntoGrid());
         QCOMPARE(rig.instrument.written().size(), size_t(8));
     }
 
@@ -202,7 +202,7 @@ class TestEepromPages : public QObject {
             LinkHold hold(rig.link);
             service.key(key::kMenu);
             service.keyHold(true);
-            QVERIFY(!service.ReadValues());
+            QVERIFY(!service.readValues());
             QVERIFY(!service.serialAccepted("123"));
             QVERIFY(rig.instrument.written().empty());
             QVERIFY(rig.sink.shown.empty());
@@ -211,7 +211,7 @@ class TestEepromPages : public QObject {
         }
         service.key(key::kStoRcl);
         service.keyHold(false);
-        const std::optional<Readings> readings = service.ReadValues();
+        const std::optional<Readings> readings = service.readValues();
         QVERIFY(readings);
         QCOMPARE(readings->temperature, rig.instrument.lumetra.temperature);
         QCOMPARE(readings->battery, rig.instrument.lumetra.battery);
@@ -227,10 +227,10 @@ class TestEepromPages : public QObject {
         Lum82Service service(rig.context, view);
         rig.instrument.unplug();
         service.grid().fill(pattern(5));
-        QVERIFY(!service.ReadEEPROM());
+        QVERIFY(!service.readPageIntoGrid());
         QCOMPARE(service.grid().bytes(), PageBytes{});  // nothing read: the cells show 00
         QCOMPARE(rig.sink.shown.size(), size_t(1));
-        QVERIFY(service.WriteEEPROM());
+        QVERIFY(service.writeGridPage());
         QCOMPARE(view.ticks, 0);
         QCOMPARE(view.refreshes, 1);
     }

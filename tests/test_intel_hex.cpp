@@ -28,7 +28,7 @@ struct Loaded {
     HexImage image;
 };
 
-Loaded Load(const std::string& bytes) {
+Loaded loadImageFile(const std::string& bytes) {
     Loaded loaded;
     const HexParseResult parsed = parseIntelHex(bytes);
     if (const HexImage* image = parsed.image()) {
@@ -233,7 +233,7 @@ class TestIntelHex : public QObject {
         for (int i = 0; i < records; ++i) {
             lines.push_back(dataRecord(static_cast<uint16_t>(0x1000 + 16 * i), rampBytes(16)));
         }
-        QCOMPARE(Load(hexFile(lines)).end, int64_t(end));
+        QCOMPARE(loadImageFile(hexFile(lines)).end, int64_t(end));
     }
 
     // Each file ends with its end-of-file record and stores data: E and the last stored byte.
@@ -274,7 +274,7 @@ class TestIntelHex : public QObject {
         for (const QString& l : lines) {
             text += l.toStdString() + "\n";
         }
-        const Loaded loaded = Load(text);
+        const Loaded loaded = loadImageFile(text);
         QCOMPARE(loaded.end, int64_t(end));
         QCOMPARE(loaded.image.lastStored, int64_t(lastStored));
         QCOMPARE(loaded.image.bytesOutside, int64_t(outside));
@@ -282,7 +282,7 @@ class TestIntelHex : public QObject {
     }
 
     void imageHoldsTheRecords() {
-        const Loaded loaded = Load(hexFile({":020000040001F9", dataRecord(0x0000, {0xAA, 0xBB}),
+        const Loaded loaded = loadImageFile(hexFile({":020000040001F9", dataRecord(0x0000, {0xAA, 0xBB}),
                                             ":020000040000FA", dataRecord(0x1004, {0x11, 0x22}),
                                             dataRecord(0x0FFE, {0x33, 0x44, 0x55, 0x66})}));
         std::vector<uint8_t> expected(kImageSize, 0);
@@ -296,7 +296,7 @@ class TestIntelHex : public QObject {
     void shortDataLineIsBounded() {
         // Eight bytes promised, three present, the last of them read as the checksum too: the
         // rest read as 0 (the LF included).
-        const Loaded loaded = Load(hexFile({":08100000ABCD70"}));
+        const Loaded loaded = loadImageFile(hexFile({":08100000ABCD70"}));
         QCOMPARE(loaded.image.bytes[0x1000], uint8_t(0xAB));
         QCOMPARE(loaded.image.bytes[0x1001], uint8_t(0xCD));
         QCOMPARE(loaded.image.bytes[0x1002], uint8_t(0x70));
@@ -306,8 +306,8 @@ class TestIntelHex : public QObject {
     }
 
     void imageIsClearedOnEachReading() {
-        Load(hexFile({dataRecord(0x1000, rampBytes(8))}));
-        const Loaded second = Load(hexFile({dataRecord(0x2000, rampBytes(8))}));
+        loadImageFile(hexFile({dataRecord(0x1000, rampBytes(8))}));
+        const Loaded second = loadImageFile(hexFile({dataRecord(0x2000, rampBytes(8))}));
         QCOMPARE(second.image.bytes[0x1000], uint8_t(0));
         QCOMPARE(second.image.bytes[0x2000], uint8_t(1));
     }
@@ -329,7 +329,7 @@ class TestIntelHex : public QObject {
         const std::string text = fixture(qPrintable(name));
         QVERIFY(!text.empty());
         QVERIFY(parseIntelHex(text).accepted());
-        const Loaded loaded = Load(text);
+        const Loaded loaded = loadImageFile(text);
         QCOMPARE(loaded.end, int64_t(end));
         QCOMPARE(loaded.image.lastStored, int64_t(past - 1));
         const std::string pattern = "MQ-418 interface firmware ";

@@ -69,7 +69,7 @@ uint8_t SimAnalyser::record(const uint8_t* record, size_t length) {
     return 1;
 }
 
-std::string SimAnalyser::Query(const std::string& text) const {
+std::string SimAnalyser::query(const std::string& text) const {
     if (text == kCorrectionQuery) {
         return corrected ? kCorrected : kNotCorrected;
     }

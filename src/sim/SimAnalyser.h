@@ -33,7 +33,7 @@ class SimAnalyser {
     // A firmware record, bytes 0..n+5 ("*SXS", kind, n, n bytes): 1 when accepted.
     uint8_t record(const uint8_t* record, size_t length);
     // A query (opcode 25): its reply text.
-    std::string Query(const std::string& text) const;
+    std::string query(const std::string& text) const;
     // The clock report (opcode 35): bytes 3..8.
     void setClock(const HidReport& report);
 

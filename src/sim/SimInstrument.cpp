@@ -42,7 +42,7 @@ void SimInstrument::setSerial(const std::string& serial) {
     std::copy_n(serial.begin(), std::min<size_t>(serial.size(), 16), page.begin() + 240);
 }
 
-int SimInstrument::Receive(const uint8_t* data, size_t length) {
+int SimInstrument::receive(const uint8_t* data, size_t length) {
     if (onReceive) {
         onReceive(received_);
     }
@@ -130,7 +130,7 @@ std::vector<HidReport> SimInstrument::written() const {
     return written;
 }
 
-void SimInstrument::QueueReply(const HidReport& answer) {
+void SimInstrument::queueReply(const HidReport& answer) {
     if (silent_) {
         return;
     }
@@ -149,7 +149,7 @@ void SimInstrument::QueueReply(const HidReport& answer) {
 void SimInstrument::replyStatus(uint8_t status) {
     HidReport reply{};
     reply[kStatusByte] = status;
-    QueueReply(reply);
+    queueReply(reply);
 }
 
 std::string SimInstrument::requestText(const HidReport& report) {
@@ -183,7 +183,7 @@ void SimInstrument::command(const HidReport& report) {
     std::optional<HidReport> lumetraReply;
     if (lumetra.handle(report, pages, lumetraReply)) {
         if (lumetraReply) {
-            QueueReply(*lumetraReply);
+            queueReply(*lumetraReply);
         } else if (answerUnasked_) {
             answerUnasked_ = false;
             replyStatus(1);
@@ -195,7 +195,7 @@ void SimInstrument::command(const HidReport& report) {
         case op::kVersion:
             std::copy_n(version.begin(), std::min<size_t>(version.size(), 62),
                         reply.begin() + kPayload);
-            QueueReply(reply);
+            queueReply(reply);
             return;
         case op::kReadBlock: {
             const auto page = pages.find(report[3]);
@@ -203,7 +203,7 @@ void SimInstrument::command(const HidReport& report) {
             if (page != pages.end()) {
                 std::copy_n(page->second.begin() + 32 * block, 32, reply.begin() + kPayload);
             }
-            QueueReply(reply);
+            queueReply(reply);
             return;
         }
         case op::kCommand: {
@@ -236,10 +236,10 @@ void SimInstrument::command(const HidReport& report) {
             commands.push_back(text);
             const auto listed = queryReply.find(text);
             const std::string answer =
-                listed == queryReply.end() ? analyser.Query(text) : listed->second;
+                listed == queryReply.end() ? analyser.query(text) : listed->second;
             std::copy_n(answer.begin(), std::min<size_t>(answer.size(), 60),
                         reply.begin() + kQueryReplyText);
-            QueueReply(reply);
+            queueReply(reply);
             return;
         }
         case op::kRecord: {

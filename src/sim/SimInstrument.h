@@ -76,7 +76,7 @@ class SimInstrument {
     std::function<void(int before)> onReceive;
     // A report written by the host. Returns the bytes taken (65, or fewer when short writes
     // were asked for, or -1 when the instrument is not on the bus).
-    int Receive(const uint8_t* data, size_t length);
+    int receive(const uint8_t* data, size_t length);
     bool popReply(HidReport& reply);
     // A read with a time limit: the oldest reply once it is due (replyDelayMs after it was
     // queued), waiting for it on the clock while it comes within `timeoutMs`. Nothing due in
@@ -140,7 +140,7 @@ class SimInstrument {
   private:
     void dispatch(const HidReport& report);
     void command(const HidReport& report);
-    void QueueReply(const HidReport& reply);
+    void queueReply(const HidReport& reply);
     void replyStatus(uint8_t status);
     static std::string requestText(const HidReport& report);
 

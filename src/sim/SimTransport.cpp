@@ -25,7 +25,7 @@ class SimConnection : public HidConnection {
         if (!live()) {
             return -1;
         }
-        return instrument_->Receive(data, length);
+        return instrument_->receive(data, length);
     }
 
     int read(uint8_t* buffer, size_t length, int timeoutMs) override {

@@ -359,7 +359,7 @@ void HidrawHarness::serveLocked(Unit& unit) {
         // instrument takes them in the host's layout, with the ID put back in front.
         HidReport report{};
         std::copy_n(raw.begin() + 1, kWireReport, report.begin() + 1);
-        unit.instrument->Receive(report.data(), report.size());
+        unit.instrument->receive(report.data(), report.size());
         HidReport reply{};
         while (unit.instrument->popReply(reply)) {
             // One 64-byte input report per reply, without the report-ID byte, as hidraw delivers.

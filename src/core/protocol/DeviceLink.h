@@ -52,7 +52,7 @@ class DeviceLink {
     bool hasHandle() const { return handle_ != nullptr; }
     const std::string& model() const { return model_; }
     // The unit the last search opened; empty when it found nothing.
-    const UnitIdentity& Unit() const { return unit_; }
+    const UnitIdentity& unit() const { return unit_; }
     bool pinned() const { return pin_.has_value(); }
 
     // Writes one report on the handle; returns the bytes taken (0 without a handle or on error).
@@ -114,7 +114,7 @@ class UnitPin {
   public:
     // Pins the unit the link's last search opened; after a search that found nothing, no
     // device can be told to be that unit and every search fails.
-    explicit UnitPin(DeviceLink& link) : UnitPin(link, link.Unit()) {}
+    explicit UnitPin(DeviceLink& link) : UnitPin(link, link.unit()) {}
     // Pins a unit named some other way (by the user, say).
     UnitPin(DeviceLink& link, UnitIdentity unit) : link_(link), previous_(link.pin_) {
         link_.pin_ = std::move(unit);

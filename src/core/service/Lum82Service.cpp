@@ -57,7 +57,7 @@ bool Lum82Service::readSelected() {
     return whole;
 }
 
-bool Lum82Service::ReadEEPROM() {
+bool Lum82Service::readPageIntoGrid() {
     if (context_.link.held()) {
         return false;
     }
@@ -68,7 +68,7 @@ bool Lum82Service::ReadEEPROM() {
     return false;
 }
 
-bool Lum82Service::WriteEEPROM() {
+bool Lum82Service::writeGridPage() {
     if (context_.link.held()) {
         return false;
     }
@@ -109,14 +109,14 @@ bool Lum82Service::writeBack(int page, const PageBytes& bytes) {
     readSelected();
     grid_.fill(bytes);
     view_.showGrid();
-    return WriteEEPROM();
+    return writeGridPage();
 }
 
 void Lum82Service::showError(const std::string& text) {
     context_.messages.show(MessageIcon::Error, kErrorCaption, text);
 }
 
-void Lum82Service::Save() {
+void Lum82Service::saveImageFile() {
     if (context_.link.held()) {
         return;
     }
@@ -152,7 +152,7 @@ void Lum82Service::Save() {
     }
 }
 
-void Lum82Service::Load() {
+void Lum82Service::loadImageFile() {
     if (context_.link.held()) {
         return;
     }
@@ -199,22 +199,22 @@ bool Lum82Service::initQuickEEPROM() {
     selectPage(0);
     fillDefaults(grid_, defaultPage0());
     view_.showGrid();
-    if (!WriteEEPROM()) {
+    if (!writeGridPage()) {
         return false;
     }
     selectPage(1);
     fillDefaults(grid_, defaultPage1());
     view_.showGrid();
-    return WriteEEPROM();
+    return writeGridPage();
 }
 
-void Lum82Service::Button5() {
+void Lum82Service::quickInitAndSetClock() {
     if (initQuickEEPROM()) {
-        TimeButton();
+        setInstrumentClock();
     }
 }
 
-void Lum82Service::TimeButton() {
+void Lum82Service::setInstrumentClock() {
     if (context_.link.held()) {
         return;  // a clock report in the middle of an update's transfer would corrupt it
     }
@@ -242,14 +242,14 @@ void Lum82Service::keyHold(bool pressed) {
     }
 }
 
-std::optional<Readings> Lum82Service::ReadValues() {
+std::optional<Readings> Lum82Service::readValues() {
     if (context_.link.held()) {
         return std::nullopt;
     }
     return readReadings(context_.link);
 }
 
-void Lum82Service::WriteSerialN(const std::string& serial) {
+void Lum82Service::writeSerialNumber(const std::string& serial) {
     if (context_.link.held()) {
         return;
     }
@@ -272,7 +272,7 @@ bool Lum82Service::writeSerial(const std::string& serial) {
     }
     setByte(eeprom::kSerialStart + stored, "0");
     view_.showGrid();
-    return WriteEEPROM();
+    return writeGridPage();
 }
 
 bool Lum82Service::writeCalibrationMark() {
@@ -281,7 +281,7 @@ bool Lum82Service::writeCalibrationMark() {
     }
     grid_.setCell(16, 16, grid_.cell(6, 3) != "00" ? "43" : "00");
     view_.showGrid();
-    return WriteEEPROM();
+    return writeGridPage();
 }
 
 }  // namespace mq

@@ -34,37 +34,37 @@ class Lum82Service {
     // The user picked a page in the drop-down.
     void pagePicked(int page) { page_ = page; }
 
-    // ReadEEPROMClick: device search, then the selected page into all 256 cells. False, after
+    // "Read" of the page: device search, then the selected page into all 256 cells. False, after
     // telling the user, when a block went unanswered (it and the blocks after it show 00).
-    bool ReadEEPROM();
-    // WriteEEPROMClick: the grid to the selected page; the tick when the last report went out
+    bool readPageIntoGrid();
+    // "Write" of the page: the grid to the selected page; the tick when the last report went out
     // whole; then the connection refresh. False only when the tick picture could not be
     // loaded: the refresh is then skipped and the caller stops.
-    bool WriteEEPROM();
+    bool writeGridPage();
 
-    // SaveClick and LoadClick (.e82 files).
-    void Save();
-    void Load();
+    // Saving and loading .e82 image files.
+    void saveImageFile();
+    void loadImageFile();
 
     // InitQuickEEPROM: default pages 0 and 1, no read first. False when it stopped early.
     bool initQuickEEPROM();
-    // Button5Click: the defaults, then the clock.
-    void Button5();
+    // "Init Quick EEPROM" and then the clock: the defaults written, then the clock set.
+    void quickInitAndSetClock();
     // onSetInstrumentClock: the PC's date and time into the instrument's clock.
-    void TimeButton();
+    void setInstrumentClock();
 
-    // WriteSerialNClick, first half: true when the joined serial number is to be written.
+    // Writing the serial number, first half: true when the joined serial number is to be written.
     // False after telling the user when SerialNumberFault finds a fault; false without a word
     // while an update holds the link (the typed number then stays in the window).
     bool serialAccepted(const std::string& serial);
-    // WriteSerialNClick with the joined serial number: WriteSerial, then writeCalibrationMark.
-    void WriteSerialN(const std::string& serial);
+    // Writing the joined serial number: writeSerial, then writeCalibrationMark.
+    void writeSerialNumber(const std::string& serial);
 
     // The front panel from the PC: a key press, press-and-hold, and the readings (nothing
     // while an update holds the link).
     void key(uint8_t code);
     void keyHold(bool pressed);
-    std::optional<Readings> ReadValues();
+    std::optional<Readings> readValues();
 
     // Largest file Load reads; an image file is a few kilobytes.
     static constexpr size_t kMaxFileSize = 64 * 1024;

@@ -53,7 +53,7 @@ std::string attenuatorCommand(int value) {
     return std::string("*AT") + digits;
 }
 
-bool Send(DeviceLink& link, Messages& messages, const std::string& command) {
+bool send(DeviceLink& link, Messages& messages, const std::string& command) {
     if (link.held()) {
         messages.showMessage(kRefusedMessage);
         return false;

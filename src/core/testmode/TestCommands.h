@@ -33,7 +33,7 @@ std::string attenuatorCommand(int value);
 
 // Sends one command; false (after message 210) when it was refused, the instrument is absent,
 // or an update holds the link (a device search now would take the update's handle).
-bool Send(DeviceLink& link, Messages& messages, const std::string& command);
+bool send(DeviceLink& link, Messages& messages, const std::string& command);
 
 }  // namespace testmode
 }  // namespace mq

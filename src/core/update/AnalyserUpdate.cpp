@@ -253,7 +253,7 @@ AnalyserOutcome AnalyserUpdate::fail(const std::string& reason) {
 
 AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateUser& user) {
     UpdateRun run(context.state);
-    if (run.Refused() || context.link.held()) {
+    if (run.refused() || context.link.held()) {
         return AnalyserOutcome::Busy;
     }
     LinkHold hold(context.link);

@@ -11,7 +11,8 @@ class DeviceLink;
 
 // Bytes 3..8: (year + 48) mod 256, month, day, hour, minute, second; milliseconds dropped.
 HidReport clockReport(const LocalDateTime& now);
-// Reads the clock once and writes the report (the body of onSetInstrumentClock). Reports nothing.
+// Reads the PC clock once and writes the clock report; the service window and Step 2 both set
+// the instrument clock this way. Reports nothing.
 void sendClock(DeviceLink& link, Clock& clock);
 
 }  // namespace mq

@@ -23,7 +23,7 @@ int64_t blockOf(int64_t address) {
 }
 }  // namespace
 
-bool LoaderReports::Send(uint8_t command) {
+bool LoaderReports::send(uint8_t command) {
     buffer_[0] = 0;
     buffer_[1] = command;
     return link_.write(buffer_) == static_cast<int>(buffer_.size());
@@ -31,12 +31,12 @@ bool LoaderReports::Send(uint8_t command) {
 
 bool LoaderReports::mode(uint8_t flag) {
     buffer_[kArgument] = flag;
-    return Send(loader::kMode);
+    return send(loader::kMode);
 }
 
 bool LoaderReports::erase(int page) {
     buffer_[kArgument] = static_cast<uint8_t>(page);
-    return Send(loader::kErase);
+    return send(loader::kErase);
 }
 
 bool LoaderReports::block(const HexImage& image, int64_t address) {
@@ -45,11 +45,11 @@ bool LoaderReports::block(const HexImage& image, int64_t address) {
     }
     const auto from = image.bytes.begin() + address;
     std::copy_n(from, kHalf, buffer_.begin() + kArgument);
-    if (!Send(loader::kFirstHalf)) {
+    if (!send(loader::kFirstHalf)) {
         return false;
     }
     std::copy_n(from + kHalf, kHalf, buffer_.begin() + kArgument);
-    return Send(loader::kSecondHalf);
+    return send(loader::kSecondHalf);
 }
 
 BlockPlan planBlocks(int64_t end, int64_t lastStored) {

@@ -30,7 +30,7 @@ class LoaderReports {
     bool block(const HexImage& image, int64_t address);
 
   private:
-    bool Send(uint8_t command);
+    bool send(uint8_t command);
 
     DeviceLink& link_;
     HidReport buffer_{};

@@ -170,7 +170,7 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
 
 void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
     UpdateRun run(context.state);
-    if (run.Refused()) {
+    if (run.refused()) {
         return;
     }
     AppState& state = context.state;

@@ -21,7 +21,7 @@ class UpdateRun {
     UpdateRun& operator=(const UpdateRun&) = delete;
 
     // True when another update was running: the caller must end at once, touching nothing.
-    bool Refused() const { return refused_; }
+    bool refused() const { return refused_; }
 
   private:
     AppState& state_;

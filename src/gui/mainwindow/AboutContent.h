@@ -20,7 +20,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QS
 QLabel* makeLogo(QWidget* parent, int left, int top);
 // The six contact lines, one under the other from (left, top), then the empty `Version`.
 void makeContactBlock(QWidget* parent, int left, int top);
-// `Button1` "OK"; the window connects it to its Button1Click.
+// `Button1` "OK"; the window connects it to its onOk.
 QPushButton* makeOkButton(QDialog* window, int left, int top);
 
 }  // namespace mq::about

@@ -238,11 +238,11 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
 // --- handlers ---------------------------------------------------------------------------
 
 void ServiceWindow::onReadPage() {
-    service_.ReadEEPROM();
+    service_.readPageIntoGrid();
 }
 
 void ServiceWindow::onWritePage() {
-    service_.WriteEEPROM();
+    service_.writeGridPage();
 }
 
 void ServiceWindow::onTickExpired() {
@@ -251,15 +251,15 @@ void ServiceWindow::onTickExpired() {
 }
 
 void ServiceWindow::onSaveImage() {
-    service_.Save();
+    service_.saveImageFile();
 }
 
 void ServiceWindow::onLoadImage() {
-    service_.Load();
+    service_.loadImageFile();
 }
 
 void ServiceWindow::onQuickInit() {
-    service_.Button5();
+    service_.quickInitAndSetClock();
 }
 
 void ServiceWindow::initQuickEEPROM() {
@@ -289,7 +289,7 @@ void ServiceWindow::onKeyHoldReleased() {
 }
 
 void ServiceWindow::onReadValues() {
-    const std::optional<mq::Readings> readings = service_.ReadValues();
+    const std::optional<mq::Readings> readings = service_.readValues();
     if (!readings) {
         return;
     }
@@ -305,7 +305,7 @@ void ServiceWindow::onReadValues() {
 }
 
 void ServiceWindow::onSetInstrumentClock() {
-    service_.TimeButton();
+    service_.setInstrumentClock();
 }
 
 void ServiceWindow::onWriteSerial() {
@@ -314,7 +314,7 @@ void ServiceWindow::onWriteSerial() {
         return;
     }
     SerialPart2->clear();
-    service_.WriteSerialN(serial);
+    service_.writeSerialNumber(serial);
 }
 
 void ServiceWindow::WLButtonEditClick() {

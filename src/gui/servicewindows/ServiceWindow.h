@@ -30,7 +30,7 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     explicit ServiceWindow(mq::AppContext& context);
     ~ServiceWindow() override;
 
-    // Where SaveClick and LoadClick take their file names from; null restores the real
+    // Where onSaveImage and onLoadImage take their file names from; null restores the real
     // dialogs SaveEEPROM and LoadEEPROM. Tests answer them from a script.
     void setDialogs(mq::E82Dialogs* dialogs);
     mq::Lum82Service& service() { return service_; }

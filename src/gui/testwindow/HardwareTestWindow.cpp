@@ -91,10 +91,10 @@ uint16_t HardwareTestWindow::bits(const QListWidget* list) {
     return tmode::signalBits(checked);
 }
 
-bool HardwareTestWindow::Send(const std::string& command) {
+bool HardwareTestWindow::send(const std::string& command) {
     const bool outer = !sending_;
     sending_ = true;
-    const bool taken = tmode::Send(context_.link, context_.messages, command);
+    const bool taken = tmode::send(context_.link, context_.messages, command);
     if (outer) {
         sending_ = false;
     }
@@ -102,25 +102,25 @@ bool HardwareTestWindow::Send(const std::string& command) {
 }
 
 bool HardwareTestWindow::prepareIC21() {
-    return Send(tmode::prepareCommand(tmode::Chip::IC21));
+    return send(tmode::prepareCommand(tmode::Chip::IC21));
 }
 
 bool HardwareTestWindow::prepareIC41() {
-    return Send(tmode::prepareCommand(tmode::Chip::IC41));
+    return send(tmode::prepareCommand(tmode::Chip::IC41));
 }
 
 void HardwareTestWindow::onIC21SignalToggled() {
     if (!prepareIC21()) {
         return;
     }
-    Send(tmode::signalCommand(tmode::Chip::IC21, bits(Senyals)));
+    send(tmode::signalCommand(tmode::Chip::IC21, bits(Senyals)));
 }
 
 void HardwareTestWindow::onIC41SignalToggled() {
     if (!prepareIC41()) {
         return;
     }
-    Send(tmode::signalCommand(tmode::Chip::IC41, bits(Senyals2)));
+    send(tmode::signalCommand(tmode::Chip::IC41, bits(Senyals2)));
 }
 
 void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
@@ -134,7 +134,7 @@ void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
     }
     atenText_ = text;
     atenValue_ = *typed;
-    Send(tmode::attenuatorCommand(*typed));
+    send(tmode::attenuatorCommand(*typed));
 }
 
 void HardwareTestWindow::onAttenuatorLeft() {

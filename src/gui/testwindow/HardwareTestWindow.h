@@ -46,7 +46,7 @@ class HardwareTestWindow : public QDialog {
 
   private:
     // Sends one command of the window; message 210 when it is refused.
-    bool Send(const std::string& command);
+    bool send(const std::string& command);
 
     // The attenuator text last handled: a change is sent once, whichever signal brings it.
     QString atenText_;
