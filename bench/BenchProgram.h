@@ -7,8 +7,8 @@
 
 #include "SimInstrument.h"
 #include "SimTransport.h"
+#include "WindowAccess.h"
 #include "mainwindow/QtMessageSink.h"
-#include "mainwindow/Windows.h"
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
 #include "update/UpdateUser.h"

@@ -17,12 +17,12 @@
 #include "BenchProgram.h"
 #include "SimInstrument.h"
 #include "SimTransport.h"
+#include "WindowAccess.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
 #include "linux/SystemClock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtMessageSink.h"
-#include "mainwindow/Windows.h"
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
 #include "update/InterfaceUpdate.h"
@@ -93,7 +93,7 @@ void prepare(Program& program, mq::Clock& clock, const std::string& path) {
 // The run sent every report and the interface holds the file's image.
 bool check(Program& program, const mq::HexImage& image, int completedBefore) {
     const auto& flash = program.instrument.loader.flash;
-    return UpdatingFORM->Status->text() == "Updated successfully" &&
+    return mq::progressDialog()->Status->text() == "Updated successfully" &&
            program.instrument.loader.completed == completedBefore + 1 &&
            std::equal(flash.begin() + kImageStart, flash.end(), image.bytes.begin() + kImageStart);
 }
@@ -125,7 +125,7 @@ void BM_Step1FullImage(benchmark::State& state) {
     const mq::HexImage image = imageOf(path);
     VirtualClock clock;
     Program program(clock);
-    AnsweringYes user(Form1->updateUserOf());
+    AnsweringYes user(mq::mainWindow()->updateUserOf());
     size_t reports = 0;
     double elapsedMs = 0;
     for (auto _ : state) {
@@ -146,7 +146,7 @@ void BM_Step1FullImagePaced1ms(benchmark::State& state) {
     mq::SystemClock clock;
     Program program(clock);
     program.instrument.paceMs = 1;
-    AnsweringYes user(Form1->updateUserOf());
+    AnsweringYes user(mq::mainWindow()->updateUserOf());
     size_t reports = 0;
     double measuredMs = 0;
     for (auto _ : state) {

@@ -60,7 +60,7 @@ void BM_Step2OneMiB(benchmark::State& state) {
             : AnsweringYes(real), file_(std::move(file)) {}
         std::string chooseFile() override { return file_; }
         std::string file_;
-    } user(Form1->updateUserOf(), path);
+    } user(mq::mainWindow()->updateUserOf(), path);
     for (auto _ : state) {
         state.PauseTiming();
         program.instrument.clearLog();
@@ -70,7 +70,7 @@ void BM_Step2OneMiB(benchmark::State& state) {
         state.PauseTiming();
         if (outcome != mq::AnalyserOutcome::Succeeded ||
             static_cast<int64_t>(program.instrument.analyser.accepted.size()) != records ||
-            UpdatingFORM->Status->text() != "Updated successfully") {
+            mq::progressDialog()->Status->text() != "Updated successfully") {
             state.SkipWithError("the run did not send every record");
         }
         state.ResumeTiming();

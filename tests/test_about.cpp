@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Windows.h"
 
 using namespace mq;
 
@@ -124,7 +124,7 @@ class TestAbout : public QObject {
         QFETCH(QString, item);
         QFETCH(QString, window);
         QFETCH(bool, byTitleBar);
-        auto* action = Form1->findChild<QAction*>(item);
+        auto* action = mainWindow()->findChild<QAction*>(item);
         QVERIFY(action != nullptr);
         QDialog* about = aboutWindow(window);
         // Twice: a closed About window is shown again with the same contents.
@@ -148,7 +148,7 @@ class TestAbout : public QObject {
             QVERIFY(about->isHidden());
             QCOMPARE(modality, Qt::ApplicationModal);
         }
-        QVERIFY(Form1->isVisible());
+        QVERIFY(mainWindow()->isVisible());
     }
 
   private:

@@ -11,9 +11,9 @@
 #include "ProgramWindows.h"
 #include "Spin.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtDeviceWatch.h"
-#include "mainwindow/Windows.h"
 #include "protocol/HidListChange.h"
 #include "protocol/ReportTrace.h"
 #include "servicewindows/ServiceWindow.h"
@@ -34,7 +34,7 @@ struct Program : test::ProgramWindows {
     int refreshes() const { return sent(op::kVersion); }
     void notify() {
         bool handled = false;
-        Form1->onDevicesChanged(MainWindow::kDeviceChange, handled);
+        mainWindow()->onDevicesChanged(MainWindow::kDeviceChange, handled);
         QVERIFY(!handled);
     }
 };
@@ -59,35 +59,38 @@ class TestConnectionPanel : public QObject {
         if (!present) {
             p.rig.instrument.unplug();
         }
-        Form1->start();
-        QCOMPARE(Form1->Usb->isHidden(), !present);
-        QCOMPARE(Form1->Nousb->isHidden(), present);
-        QCOMPARE(Form1->Connexio->text(), QString());  // entries 50 and 51 are empty
-        QCOMPARE(textColour(Form1->Connexio), present ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        for (QLabel* caption : {Form1->Model, Form1->SNumber, Form1->FVersion}) {
+        mainWindow()->start();
+        QCOMPARE(mainWindow()->Usb->isHidden(), !present);
+        QCOMPARE(mainWindow()->Nousb->isHidden(), present);
+        QCOMPARE(mainWindow()->Connexio->text(), QString());  // entries 50 and 51 are empty
+        QCOMPARE(textColour(mainWindow()->Connexio),
+                 present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        for (QLabel* caption :
+             {mainWindow()->Model, mainWindow()->SNumber, mainWindow()->FVersion}) {
             QCOMPARE(caption->isEnabled(), present);
         }
-        QCOMPARE(Form1->Mod->text(), present ? QString("MQ-418") : QString());
-        QCOMPARE(Form1->SN->text(), present ? QString("MQ418-000123") : QString());
-        QCOMPARE(Form1->FV->text(), present ? QString("IO 2.14") : QString());
-        QCOMPARE(Lum82->SerialCalib->text(), present ? QString("Serial: MQ418-000123") : QString());
-        QCOMPARE(Lum82->ConnexioCalib->palette().color(QPalette::Window),
+        QCOMPARE(mainWindow()->Mod->text(), present ? QString("MQ-418") : QString());
+        QCOMPARE(mainWindow()->SN->text(), present ? QString("MQ418-000123") : QString());
+        QCOMPARE(mainWindow()->FV->text(), present ? QString("IO 2.14") : QString());
+        QCOMPARE(serviceWindow()->SerialCalib->text(),
+                 present ? QString("Serial: MQ418-000123") : QString());
+        QCOMPARE(serviceWindow()->ConnexioCalib->palette().color(QPalette::Window),
                  present ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        QVERIFY(Lum82->isHidden());
+        QVERIFY(serviceWindow()->isHidden());
         QCOMPARE(p.rig.sink.shown.size(), size_t(0));
     }
 
     void unplugAfterStartupClearsThePanel() {
         Program p;
-        Form1->start();
+        mainWindow()->start();
         p.rig.instrument.unplug();
-        Form1->refreshConnection();
-        QVERIFY(!Form1->Nousb->isHidden());
-        QVERIFY(Form1->SN->text().isEmpty());
-        QVERIFY(Form1->FV->text().isEmpty());
-        QVERIFY(Form1->Mod->text().isEmpty());
-        QVERIFY(!Form1->Model->isEnabled());
-        QVERIFY(Lum82->SerialCalib->text().isEmpty());
+        mainWindow()->refreshConnection();
+        QVERIFY(!mainWindow()->Nousb->isHidden());
+        QVERIFY(mainWindow()->SN->text().isEmpty());
+        QVERIFY(mainWindow()->FV->text().isEmpty());
+        QVERIFY(mainWindow()->Mod->text().isEmpty());
+        QVERIFY(!mainWindow()->Model->isEnabled());
+        QVERIFY(serviceWindow()->SerialCalib->text().isEmpty());
     }
 
     void valueLabelsFollowTheirCaptions_data() {
@@ -100,12 +103,12 @@ class TestConnectionPanel : public QObject {
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, lefts);
         Program p;
-        QLabel* captions[] = {Form1->Model, Form1->SNumber, Form1->FVersion};
-        QLabel* values[] = {Form1->Mod, Form1->SN, Form1->FV};
+        QLabel* captions[] = {mainWindow()->Model, mainWindow()->SNumber, mainWindow()->FVersion};
+        QLabel* values[] = {mainWindow()->Mod, mainWindow()->SN, mainWindow()->FV};
         for (int i = 0; i < 3; ++i) {
             captions[i]->resize(widths[i], captions[i]->height());
         }
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(values[i]->x(), lefts[i]);
         }
@@ -129,9 +132,9 @@ class TestConnectionPanel : public QObject {
         auto& page = p.rig.instrument.pages[0];
         std::fill(page.begin() + 240, page.end(), 0);
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
-        Form1->refreshConnection();
-        QCOMPARE(Form1->SN->text(), serial);
-        QCOMPARE(Lum82->SerialCalib->text(), "Serial: " + serial);
+        mainWindow()->refreshConnection();
+        QCOMPARE(mainWindow()->SN->text(), serial);
+        QCOMPARE(serviceWindow()->SerialCalib->text(), "Serial: " + serial);
     }
 
     void versionTextIsOneCharacterPerByte_data() {
@@ -146,14 +149,14 @@ class TestConnectionPanel : public QObject {
         QFETCH(QString, version);
         Program p;
         p.rig.instrument.version = bytes.toStdString();
-        Form1->refreshConnection();
-        QCOMPARE(Form1->FV->text(), version);
+        mainWindow()->refreshConnection();
+        QCOMPARE(mainWindow()->FV->text(), version);
     }
 
     void oneRefreshIsSeventeenExchanges() {
         Program p;
         p.rig.instrument.clearLog();
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         const std::vector<HidReport> sent = p.rig.instrument.written();
         QCOMPARE(sent.size(), size_t(17));
         for (size_t i = 0; i < sent.size(); ++i) {
@@ -167,7 +170,7 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(p.rig.pump.count, 2);
         p.rig.instrument.clearLog();
         p.rig.instrument.unplug();
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         QVERIFY(p.rig.instrument.written().empty());
     }
 
@@ -177,11 +180,11 @@ class TestConnectionPanel : public QObject {
         Program p;
         p.rig.instrument.clearLog();
         p.rig.instrument.setSilent(true);
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         QCOMPARE(p.rig.instrument.written().size(), size_t(3));
-        QVERIFY(!Form1->Usb->isHidden());
-        QCOMPARE(Form1->SN->text(), QString());
-        QCOMPARE(Form1->FV->text(), QString());
+        QVERIFY(!mainWindow()->Usb->isHidden());
+        QCOMPARE(mainWindow()->SN->text(), QString());
+        QCOMPARE(mainWindow()->FV->text(), QString());
     }
 
     void notificationsWithinFiftyMsGiveOneRefresh() {
@@ -190,19 +193,19 @@ class TestConnectionPanel : public QObject {
         QElapsedTimer clock;
         clock.start();
         p.notify();
-        const int left = Form1->Timer2->remainingTime();
+        const int left = mainWindow()->Timer2->remainingTime();
         // 20 ms pass without an event loop, so the timer cannot fire however loaded the machine;
         // a restarted timer would show its whole 200 ms again.
         test::spinMs(20);
         p.notify();
         p.notify();
-        QVERIFY(Form1->Timer2->isActive());
-        QVERIFY2(Form1->Timer2->remainingTime() <= left - 15,
-                 qPrintable(QString::number(Form1->Timer2->remainingTime())));
+        QVERIFY(mainWindow()->Timer2->isActive());
+        QVERIFY2(mainWindow()->Timer2->remainingTime() <= left - 15,
+                 qPrintable(QString::number(mainWindow()->Timer2->remainingTime())));
         QCOMPARE(p.refreshes(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QVERIFY(clock.elapsed() >= 199);
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(!mainWindow()->Timer2->isActive());
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
     }
@@ -214,9 +217,9 @@ class TestConnectionPanel : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QTest::qWait(300);
         p.notify();
-        QVERIFY(Form1->Timer2->isActive());
+        QVERIFY(mainWindow()->Timer2->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 2, 3000);
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(!mainWindow()->Timer2->isActive());
     }
 
     void notificationsDuringARefreshAreAbsorbed() {
@@ -225,69 +228,69 @@ class TestConnectionPanel : public QObject {
         // A plug event and a timer tick arrive while the refresh pumps.
         p.rig.pump.onPump = [&] {
             p.notify();
-            Form1->onRefreshDue();
+            mainWindow()->onRefreshDue();
         };
         p.notify();
-        Form1->onRefreshDue();
+        mainWindow()->onRefreshDue();
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(!mainWindow()->Timer2->isActive());
     }
 
     void refreshWaitsWhileAnUpdateHoldsTheLink() {
         Program p;
-        Form1->start();
+        mainWindow()->start();
         p.rig.instrument.clearLog();
         {
             LinkHold hold(p.rig.link);
             p.rig.instrument.unplug();
             p.notify();
-            Form1->onRefreshDue();
-            Form1->refreshConnection();
+            mainWindow()->onRefreshDue();
+            mainWindow()->refreshConnection();
             QVERIFY(p.rig.instrument.written().empty());
-            QVERIFY(Form1->Timer2->isActive());
-            QVERIFY(Form1->Nousb->isHidden());  // still the state before the update
+            QVERIFY(mainWindow()->Timer2->isActive());
+            QVERIFY(mainWindow()->Nousb->isHidden());  // still the state before the update
         }
         // The timer stayed armed through the update; its next tick refreshes.
-        QVERIFY(Form1->Timer2->isActive());
-        Form1->onRefreshDue();
-        QVERIFY(!Form1->Nousb->isHidden());
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(mainWindow()->Timer2->isActive());
+        mainWindow()->onRefreshDue();
+        QVERIFY(!mainWindow()->Nousb->isHidden());
+        QVERIFY(!mainWindow()->Timer2->isActive());
     }
 
     void plugAndUnplugFlipThePanel() {
         Program p;
         auto watch = std::make_unique<PollingDeviceWatch>(&p.rig.bus, 60000);
         PollingDeviceWatch* poller = watch.get();
-        Form1->setDeviceWatch(std::move(watch));
-        Form1->start();
-        QVERIFY(Form1->Nousb->isHidden());
+        mainWindow()->setDeviceWatch(std::move(watch));
+        mainWindow()->start();
+        QVERIFY(mainWindow()->Nousb->isHidden());
         poller->poll();  // nothing changed
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(!mainWindow()->Timer2->isActive());
         p.rig.instrument.unplug();
         poller->poll();
-        QVERIFY(Form1->Timer2->isActive());
-        Form1->onRefreshDue();  // the tick 200 ms later (the timing itself is tested above)
-        QVERIFY(!Form1->Nousb->isHidden());
-        QVERIFY(Form1->SN->text().isEmpty());
+        QVERIFY(mainWindow()->Timer2->isActive());
+        mainWindow()->onRefreshDue();  // the tick 200 ms later (the timing itself is tested above)
+        QVERIFY(!mainWindow()->Nousb->isHidden());
+        QVERIFY(mainWindow()->SN->text().isEmpty());
         p.rig.instrument.setSerial("NEW-7");
         p.rig.instrument.plug();
         poller->poll();
-        QVERIFY(Form1->Timer2->isActive());
-        Form1->onRefreshDue();
-        QVERIFY(Form1->Nousb->isHidden());
-        QCOMPARE(Form1->SN->text(), QString("NEW-7"));
-        QCOMPARE(Lum82->SerialCalib->text(), QString("Serial: NEW-7"));
+        QVERIFY(mainWindow()->Timer2->isActive());
+        mainWindow()->onRefreshDue();
+        QVERIFY(mainWindow()->Nousb->isHidden());
+        QCOMPARE(mainWindow()->SN->text(), QString("NEW-7"));
+        QCOMPARE(serviceWindow()->SerialCalib->text(), QString("Serial: NEW-7"));
     }
 
     void sourceIsHookedOnlyByStartup() {
         Program p;
         auto watch = std::make_unique<PollingDeviceWatch>(&p.rig.bus, 60000);
         PollingDeviceWatch* poller = watch.get();
-        Form1->setDeviceWatch(std::move(watch));
+        mainWindow()->setDeviceWatch(std::move(watch));
         p.rig.instrument.unplug();
         poller->poll();
-        QVERIFY(!Form1->Timer2->isActive());  // onDevicesChanged not installed yet
+        QVERIFY(!mainWindow()->Timer2->isActive());  // onDevicesChanged not installed yet
     }
 
     void hidListChange_data() {

@@ -12,8 +12,8 @@
 #include "ModalAnswerer.h"
 #include "SimTestPoints.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/QtMessageSink.h"
-#include "mainwindow/Windows.h"
 #include "protocol/Exchanges.h"
 #include "testmode/TestCommands.h"
 #include "testwindow/AttenuatorBox.h"
@@ -119,12 +119,13 @@ class TestHardwareTestWindow : public QObject {
     void window() {
         test::TestRig rig;
         createWindows(rig.context);
-        QVERIFY(Proves->isHidden());
-        QCOMPARE(Proves->windowTitle(), QString("Proves"));
-        QCOMPARE(Proves->Label1->text(), QString("Senyals H/L (IC21)"));
-        QCOMPARE(Proves->Label2->text(), QString("Senyals H/L (IC41)"));
-        QCOMPARE(Proves->Label3->text(), QString("Atenuador"));
-        for (QLabel* label : {Proves->Label1, Proves->Label2, Proves->Label3}) {
+        QVERIFY(hardwareTestWindow()->isHidden());
+        QCOMPARE(hardwareTestWindow()->windowTitle(), QString("Proves"));
+        QCOMPARE(hardwareTestWindow()->Label1->text(), QString("Senyals H/L (IC21)"));
+        QCOMPARE(hardwareTestWindow()->Label2->text(), QString("Senyals H/L (IC41)"));
+        QCOMPARE(hardwareTestWindow()->Label3->text(), QString("Atenuador"));
+        for (QLabel* label : {hardwareTestWindow()->Label1, hardwareTestWindow()->Label2,
+                              hardwareTestWindow()->Label3}) {
             QVERIFY(label->font().bold());
         }
         const QStringList ic21 = {"ON_MDM", "LOOP", "UP/DW", "WXTMDM", "BAND",  "SUPER",
@@ -133,7 +134,8 @@ class TestHardwareTestWindow : public QObject {
         const QStringList ic41 = {"SRESET", "HRESET", "P6",     "P7",     "CI2M", "CTL_GAIN",
                                   "C3V3",   "TP15",   "LED_US", "LED_DS", "CI2C", "TP17",
                                   "TP18",   "TP19",   "TP20",   "TP21"};
-        for (auto [list, names] : {std::pair{Proves->Senyals, ic21}, {Proves->Senyals2, ic41}}) {
+        for (auto [list, names] : {std::pair{hardwareTestWindow()->Senyals, ic21},
+                                   {hardwareTestWindow()->Senyals2, ic41}}) {
             QCOMPARE(list->count(), 16);
             QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
             for (int i = 0; i < 16; ++i) {
@@ -141,10 +143,10 @@ class TestHardwareTestWindow : public QObject {
                 QCOMPARE(list->item(i)->checkState(), Qt::Unchecked);
             }
         }
-        QCOMPARE(Proves->AtenValue->minimum(), 0);
-        QCOMPARE(Proves->AtenValue->maximum(), 61);
-        QCOMPARE(Proves->AtenValue->singleStep(), 2);
-        QCOMPARE(Proves->AtenValue->value(), 0);
+        QCOMPARE(hardwareTestWindow()->AtenValue->minimum(), 0);
+        QCOMPARE(hardwareTestWindow()->AtenValue->maximum(), 61);
+        QCOMPARE(hardwareTestWindow()->AtenValue->singleStep(), 2);
+        QCOMPARE(hardwareTestWindow()->AtenValue->value(), 0);
         // Creating the window sends nothing.
         QVERIFY(rig.instrument.commands.empty());
         destroyWindows();

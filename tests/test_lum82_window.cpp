@@ -62,9 +62,9 @@ class TestLum82Window : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, text);
         test::ServiceWindows w;
-        QVERIFY(!Lum82->isVisible());
-        QCOMPARE(Lum82->windowTitle(), QString("LUMETRA-82"));
-        auto* button = Lum82->findChild<QPushButton*>(name);
+        QVERIFY(!serviceWindow()->isVisible());
+        QCOMPARE(serviceWindow()->windowTitle(), QString("LUMETRA-82"));
+        auto* button = serviceWindow()->findChild<QPushButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), text);
     }
@@ -74,10 +74,10 @@ class TestLum82Window : public QObject {
         for (const char* name : {"TickOk", "PathEpr", "Temperatura", "Battery", "SerialPart1",
                                  "SerialPart2", "TimeButton", "UpDown1", "Timer4", "SaveEEPROM",
                                  "LoadEEPROM", "ConnexioCalib", "SerialCalib", "Keyboard"}) {
-            QVERIFY2(Lum82->findChild<QObject*>(name) != nullptr, name);
+            QVERIFY2(serviceWindow()->findChild<QObject*>(name) != nullptr, name);
         }
-        QCOMPARE(Lum82->Keyboard->title(), QString("KEYBOARD"));
-        QTableWidget* grid = Lum82->EEPROM;
+        QCOMPARE(serviceWindow()->Keyboard->title(), QString("KEYBOARD"));
+        QTableWidget* grid = serviceWindow()->EEPROM;
         QCOMPARE(grid->rowCount(), 17);
         QCOMPARE(grid->columnCount(), 17);
         QCOMPARE(grid->item(0, 1)->text(), QString("00"));
@@ -85,20 +85,20 @@ class TestLum82Window : public QObject {
         QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
         QVERIFY(!(grid->item(0, 5)->flags() & Qt::ItemIsEditable));
         QVERIFY(grid->item(5, 5)->flags() & Qt::ItemIsEditable);
-        QCOMPARE(Lum82->PageBox->count(), 116);
-        QCOMPARE(Lum82->PageBox->itemText(115), QString("115"));
-        QCOMPARE(Lum82->PageBox->currentIndex(), 0);
-        QCOMPARE(Lum82->Timer4->interval(), 1300);
-        QVERIFY(Lum82->PathEpr->isHidden());
+        QCOMPARE(serviceWindow()->PageBox->count(), 116);
+        QCOMPARE(serviceWindow()->PageBox->itemText(115), QString("115"));
+        QCOMPARE(serviceWindow()->PageBox->currentIndex(), 0);
+        QCOMPARE(serviceWindow()->Timer4->interval(), 1300);
+        QVERIFY(serviceWindow()->PathEpr->isHidden());
     }
 
     void fileDialogs() {
         test::ServiceWindows w;
-        QFileDialog* save = Lum82->SaveEEPROM;
+        QFileDialog* save = serviceWindow()->SaveEEPROM;
         QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(save->nameFilters(), QStringList{"Lum82 EEPROM (*.e82)"});
         QVERIFY(save->defaultSuffix().isEmpty());  // the name given gets no extension
-        QFileDialog* open = Lum82->LoadEEPROM;
+        QFileDialog* open = serviceWindow()->LoadEEPROM;
         QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
         QVERIFY(open->nameFilters().value(0).endsWith("(*e82)"));  // the pattern matched
         // What the user reads in the dialogs' file-type lists, and the names they propose.
@@ -117,9 +117,9 @@ class TestLum82Window : public QObject {
     void readEditWriteAndTick() {
         test::ServiceWindows w;
         w.rig.instrument.pages[2] = pattern(1);
-        Lum82->PageBox->setCurrentIndex(2);  // as the user picks it
-        QTest::mouseClick(Lum82->ReadEEPROM, Qt::LeftButton);
-        QTableWidget* grid = Lum82->EEPROM;
+        serviceWindow()->PageBox->setCurrentIndex(2);  // as the user picks it
+        QTest::mouseClick(serviceWindow()->ReadEEPROM, Qt::LeftButton);
+        QTableWidget* grid = serviceWindow()->EEPROM;
         QCOMPARE(grid->item(1, 1)->text(), QString("01"));
         QCOMPARE(grid->item(16, 16)->text(), hexByte(pattern(1)[255]).c_str());
         QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
@@ -128,69 +128,69 @@ class TestLum82Window : public QObject {
         grid->item(1, 1)->setText("7");   // typed by the user: byte 0
         grid->item(3, 2)->setText("a5");  // byte 33
         const int refreshes = w.refreshes();
-        QTest::mouseClick(Lum82->WriteEEPROM, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->WriteEEPROM, Qt::LeftButton);
         PageBytes expected = pattern(1);
         expected[0] = 0x70;
         expected[33] = 0x05;
         QCOMPARE(w.rig.instrument.pages[2], expected);
         QCOMPARE(w.refreshes(), refreshes + 1);
-        QVERIFY(test::ServiceWindows::shows(Lum82->TickOk, "ok.bmp"));
-        QVERIFY(Lum82->Timer4->isActive());
+        QVERIFY(test::ServiceWindows::shows(serviceWindow()->TickOk, "ok.bmp"));
+        QVERIFY(serviceWindow()->Timer4->isActive());
 
         // A second write while the tick shows does not restart the timer. 100 ms pass without an
         // event loop, so the timer cannot fire meanwhile; a restart would show about 1300 ms
         // again (give or take the 5% a coarse timer may shift its end by).
-        const int left = Lum82->Timer4->remainingTime();
+        const int left = serviceWindow()->Timer4->remainingTime();
         test::spinMs(100);
-        Lum82->onWritePage();
-        QVERIFY(Lum82->Timer4->isActive());
-        QVERIFY2(Lum82->Timer4->remainingTime() <= left - 90,
-                 qPrintable(QString::number(Lum82->Timer4->remainingTime())));
+        serviceWindow()->onWritePage();
+        QVERIFY(serviceWindow()->Timer4->isActive());
+        QVERIFY2(serviceWindow()->Timer4->remainingTime() <= left - 90,
+                 qPrintable(QString::number(serviceWindow()->Timer4->remainingTime())));
 
-        Lum82->onTickExpired();
-        QVERIFY(Lum82->TickOk->pixmap().isNull());
-        QVERIFY(!Lum82->Timer4->isActive());
+        serviceWindow()->onTickExpired();
+        QVERIFY(serviceWindow()->TickOk->pixmap().isNull());
+        QVERIFY(!serviceWindow()->Timer4->isActive());
     }
 
     void missingTickPicture() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.hidePictures();
         const int refreshes = w.refreshes();
-        Lum82->onWritePage();
+        serviceWindow()->onWritePage();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
         QCOMPARE(w.refreshes(), refreshes);
-        QVERIFY(Lum82->TickOk->pixmap().isNull());
+        QVERIFY(serviceWindow()->TickOk->pixmap().isNull());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void quickInitShowsPageOne() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         const int refreshes = w.refreshes();
-        QTest::mouseClick(Lum82->Button5, Qt::LeftButton);
-        QCOMPARE(Lum82->PageBox->currentIndex(), 1);
-        QCOMPARE(Lum82->EEPROM->item(1, 2)->text(), QString("1E"));
+        QTest::mouseClick(serviceWindow()->Button5, Qt::LeftButton);
+        QCOMPARE(serviceWindow()->PageBox->currentIndex(), 1);
+        QCOMPARE(serviceWindow()->EEPROM->item(1, 2)->text(), QString("1E"));
         QCOMPARE(w.refreshes(), refreshes + 2);
         QCOMPARE(int(w.rig.instrument.written().back()[2]), 0x23);
-        QVERIFY(test::ServiceWindows::shows(Lum82->TickOk, "ok.bmp"));
+        QVERIFY(test::ServiceWindows::shows(serviceWindow()->TickOk, "ok.bmp"));
     }
 
     void keys() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
-        QTest::mouseClick(Lum82->Menu, Qt::LeftButton);
-        QTest::mouseClick(Lum82->Sel, Qt::LeftButton);
-        QTest::mouseClick(Lum82->StoRcl, Qt::LeftButton);
-        QTest::mouseClick(Lum82->UpDown1->up(), Qt::LeftButton);
-        QTest::mouseClick(Lum82->UpDown1->down(), Qt::LeftButton);
-        QTest::mouseClick(Lum82->UpDown1->down(), Qt::LeftButton);
-        Lum82->onKey(Lum82->ReadValues);  // not a key: nothing
+        mainWindow()->refreshConnection();
+        QTest::mouseClick(serviceWindow()->Menu, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->Sel, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->StoRcl, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->UpDown1->up(), Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->UpDown1->down(), Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->UpDown1->down(), Qt::LeftButton);
+        serviceWindow()->onKey(serviceWindow()->ReadValues);  // not a key: nothing
         QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
-        QCOMPARE(Lum82->UpDown1->position(), -1);
-        Lum82->onKeyHoldPressed();
-        Lum82->onKeyHoldReleased();
+        QCOMPARE(serviceWindow()->UpDown1->position(), -1);
+        serviceWindow()->onKeyHoldPressed();
+        serviceWindow()->onKeyHoldReleased();
         QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
     }
 
@@ -209,24 +209,24 @@ class TestLum82Window : public QObject {
         QFETCH(QString, celsius);
         QFETCH(QString, volts);
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
         w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
-        QTest::mouseClick(Lum82->ReadValues, Qt::LeftButton);
-        QCOMPARE(Lum82->Temperatura->text(), celsius);
-        QCOMPARE(Lum82->Battery->text(), volts);
+        QTest::mouseClick(serviceWindow()->ReadValues, Qt::LeftButton);
+        QCOMPARE(serviceWindow()->Temperatura->text(), celsius);
+        QCOMPARE(serviceWindow()->Battery->text(), volts);
         QCOMPARE(w.rig.instrument.lumetra.readingsAsked, 1);
     }
 
     void silentReadings() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
-        Lum82->onReadValues();
-        QVERIFY(!Lum82->Temperatura->text().isEmpty());
+        mainWindow()->refreshConnection();
+        serviceWindow()->onReadValues();
+        QVERIFY(!serviceWindow()->Temperatura->text().isEmpty());
         w.rig.instrument.setSilent(true);
-        Lum82->onReadValues();
-        QCOMPARE(Lum82->Temperatura->text(), QString());
-        QCOMPARE(Lum82->Battery->text(), QString());
+        serviceWindow()->onReadValues();
+        QCOMPARE(serviceWindow()->Temperatura->text(), QString());
+        QCOMPARE(serviceWindow()->Battery->text(), QString());
     }
 
     void serialNumber_data() {
@@ -249,17 +249,17 @@ class TestLum82Window : public QObject {
         std::fill(page0.begin() + 240, page0.end(), 0xEE);
         w.rig.instrument.pages[0] = page0;
         w.rig.instrument.pages[1] = pattern(4);
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         const int refreshes = w.refreshes();
-        Lum82->SerialPart1->setText(part1);
-        Lum82->SerialPart2->setText(part2);
-        QTest::mouseClick(Lum82->WriteSerialN, Qt::LeftButton);
+        serviceWindow()->SerialPart1->setText(part1);
+        serviceWindow()->SerialPart2->setText(part2);
+        QTest::mouseClick(serviceWindow()->WriteSerialN, Qt::LeftButton);
         for (int i = 0; i < stored.size(); ++i) {
             page0[240 + i] = static_cast<uint8_t>(stored[i]);
         }
         QCOMPARE(w.rig.instrument.pages[0], page0);
-        QCOMPARE(Lum82->SerialPart1->text(), part1);
-        QVERIFY(Lum82->SerialPart2->text().isEmpty());
+        QCOMPARE(serviceWindow()->SerialPart1->text(), part1);
+        QVERIFY(serviceWindow()->SerialPart2->text().isEmpty());
         QCOMPARE(w.refreshes(), refreshes + 2);
     }
 
@@ -277,21 +277,21 @@ class TestLum82Window : public QObject {
         page1[37] = static_cast<uint8_t>(indicator);
         page1[255] = 0x99;
         w.rig.instrument.pages[1] = page1;
-        Form1->refreshConnection();
-        Lum82->SerialPart1->setText("X");
-        Lum82->onWriteSerial();
+        mainWindow()->refreshConnection();
+        serviceWindow()->SerialPart1->setText("X");
+        serviceWindow()->onWriteSerial();
         page1[255] = static_cast<uint8_t>(mark);
         QCOMPARE(w.rig.instrument.pages[1], page1);
-        QCOMPARE(Lum82->PageBox->currentIndex(), 1);
+        QCOMPARE(serviceWindow()->PageBox->currentIndex(), 1);
     }
 
     void missingPictureSkipsCalibration() {
         test::ServiceWindows w;
         w.rig.instrument.pages[1] = pattern(4);
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.hidePictures();
-        Lum82->SerialPart1->setText("77");
-        Lum82->onWriteSerial();
+        serviceWindow()->SerialPart1->setText("77");
+        serviceWindow()->onWriteSerial();
         QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
         QCOMPARE(w.rig.instrument.lumetra.blockWrites.size(), size_t(8));  // page 0 only
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
@@ -299,53 +299,53 @@ class TestLum82Window : public QObject {
 
     void nonAsciiSerialIsRefused() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         const PageBytes before = w.rig.instrument.pages[0];
-        Lum82->SerialPart1->setText("12é4");
-        Lum82->SerialPart2->setText("5");
-        Lum82->onWriteSerial();
+        serviceWindow()->SerialPart1->setText("12é4");
+        serviceWindow()->SerialPart2->setText("5");
+        serviceWindow()->onWriteSerial();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
-        QCOMPARE(Lum82->SerialPart2->text(), QString("5"));
+        QCOMPARE(serviceWindow()->SerialPart2->text(), QString("5"));
     }
 
     // While an update holds the link nothing is written, and what the user typed stays.
     void serialWhileAnUpdateHoldsTheLink() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         const PageBytes before = w.rig.instrument.pages[0];
-        Lum82->SerialPart1->setText("1234");
-        Lum82->SerialPart2->setText("56");
+        serviceWindow()->SerialPart1->setText("1234");
+        serviceWindow()->SerialPart2->setText("56");
         {
             LinkHold hold(w.rig.link);
-            Lum82->onWriteSerial();
+            serviceWindow()->onWriteSerial();
         }
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
-        QCOMPARE(Lum82->SerialPart2->text(), QString("56"));
+        QCOMPARE(serviceWindow()->SerialPart2->text(), QString("56"));
     }
 
     void filesThroughTheDialogSeam() {
         test::ServiceWindows w;
         test::ScriptedE82Dialogs dialogs;
-        Lum82->setDialogs(&dialogs);
+        serviceWindow()->setDialogs(&dialogs);
         QTemporaryDir dir;
         const QString path = dir.filePath("a-rather-long-folder-name/EEPROM.e82");
         QVERIFY(QDir().mkpath(dir.filePath("a-rather-long-folder-name")));
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.rig.instrument.pages[0] = pattern(5);
         w.rig.instrument.pages[1] = PageBytes{};
         dialogs.saveNames.push_back(path.toStdString());
-        QTest::mouseClick(Lum82->Save, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->Save, Qt::LeftButton);
         QVERIFY(QFile::exists(path));
 
         w.rig.instrument.pages[0] = pattern(6);
         dialogs.openNames.push_back(path.toStdString());
-        QTest::mouseClick(Lum82->Load, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->Load, Qt::LeftButton);
         QVERIFY(w.rig.sink.shown.empty());
-        QVERIFY(Lum82->PathEpr->isVisibleTo(Lum82));
-        QCOMPARE(Lum82->PathEpr->text(), path.left(20) + " {...} " + path.right(20));
+        QVERIFY(serviceWindow()->PathEpr->isVisibleTo(serviceWindow()));
+        QCOMPARE(serviceWindow()->PathEpr->text(), path.left(20) + " {...} " + path.right(20));
         // The saved settings, limits and names went back; nothing else changed.
         const PageBytes& page0 = w.rig.instrument.pages[0];
         QCOMPARE(int(page0[9]), int(pattern(5)[9]));
@@ -353,9 +353,9 @@ class TestLum82Window : public QObject {
         QCOMPARE(int(page0[240]), int(pattern(6)[240]));
 
         dialogs.openNames.push_back("short.e82");
-        Lum82->onLoadImage();
-        QCOMPARE(Lum82->PathEpr->text(), QString("short.e82 {...} short.e82"));
-        Lum82->setDialogs(nullptr);
+        serviceWindow()->onLoadImage();
+        QCOMPARE(serviceWindow()->PathEpr->text(), QString("short.e82 {...} short.e82"));
+        serviceWindow()->setDialogs(nullptr);
     }
 
     void picturesBesideTheProgram() {

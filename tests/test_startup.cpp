@@ -14,8 +14,8 @@
 
 #include "ProgramWindows.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Windows.h"
 #include "protocol/ReportTrace.h"
 #include "shell/CommandLine.h"
 #include "shell/StartTrace.h"
@@ -67,13 +67,13 @@ class TestStartup : public QObject {
             }
         }
         QCOMPARE(created.size(), expected.size());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(mainWindow()->isVisible());
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w != Form1 && expected.contains(w->objectName())) {
+            if (w != mainWindow() && expected.contains(w->objectName())) {
                 QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
             }
         }
-        QCOMPARE(Form1->windowTitle(), QString("MQ-418 Updater"));
+        QCOMPARE(mainWindow()->windowTitle(), QString("MQ-418 Updater"));
         destroyWindows();
     }
 
@@ -100,7 +100,7 @@ class TestStartup : public QObject {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         const QPoint centre = overMainWindow
-                                  ? Form1->frameGeometry().center()
+                                  ? mainWindow()->frameGeometry().center()
                                   : QGuiApplication::primaryScreen()->availableGeometry().center();
         const QPoint off = shown->frameGeometry().center() - centre;
         // The windows place themselves before the toolkit knows their frames' margins.
@@ -256,12 +256,12 @@ class TestStartup : public QObject {
     void startupRefreshShowsTheInstrument() {
         test::TestRig rig;
         createWindows(rig.context);
-        Form1->start();
-        QVERIFY(!Form1->Usb->isHidden());
-        QVERIFY(Form1->Nousb->isHidden());
-        QCOMPARE(Form1->Mod->text(), QString("MQ-418"));
-        QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
-        QCOMPARE(Form1->FV->text(), QString::fromStdString(rig.instrument.version));
+        mainWindow()->start();
+        QVERIFY(!mainWindow()->Usb->isHidden());
+        QVERIFY(mainWindow()->Nousb->isHidden());
+        QCOMPARE(mainWindow()->Mod->text(), QString("MQ-418"));
+        QCOMPARE(mainWindow()->SN->text(), QString("MQ418-000123"));
+        QCOMPARE(mainWindow()->FV->text(), QString::fromStdString(rig.instrument.version));
         destroyWindows();
     }
 };

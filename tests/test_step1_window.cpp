@@ -12,9 +12,9 @@
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtDeviceWatch.h"
-#include "mainwindow/Windows.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
 #include "updatewindows/UpdateProgressDialog.h"
 
@@ -60,82 +60,84 @@ class TestStep1Window : public QObject {
         Windows w;
         auto watch = std::make_unique<PollingDeviceWatch>(&w.rig.bus, 60000);
         PollingDeviceWatch* poller = watch.get();
-        Form1->setDeviceWatch(std::move(watch));
-        Form1->start();
+        mainWindow()->setDeviceWatch(std::move(watch));
+        mainWindow()->start();
         const std::string path = w.Firmware();
         w.rig.instrument.clearLog();
 
         QList<bool> buttonsDuringRun;
         bool armedDuringRun = false;
         w.rig.pump.onPump = [&] {
-            buttonsDuringRun << (Form1->ActualitzarConnector->isEnabled() ||
-                                 Form1->ActualitzarKx52->isEnabled() ||
-                                 Form1->AboutKESTRO52->isEnabled() ||
-                                 Form1->AboutKESTRO52Updater->isEnabled());
+            buttonsDuringRun << (mainWindow()->ActualitzarConnector->isEnabled() ||
+                                 mainWindow()->ActualitzarKx52->isEnabled() ||
+                                 mainWindow()->AboutKESTRO52->isEnabled() ||
+                                 mainWindow()->AboutKESTRO52Updater->isEnabled());
             poller->poll();
-            if (Form1->Timer2->isActive()) {
+            if (mainWindow()->Timer2->isActive()) {
                 armedDuringRun = true;
-                Form1->onRefreshDue();  // the 200 ms tick comes due during the run
+                mainWindow()->onRefreshDue();  // the 200 ms tick comes due during the run
             }
         };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
-        QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->ActualitzarConnector, Qt::LeftButton);
         w.rig.pump.onPump = nullptr;
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
-        QCOMPARE(UpdatingFORM->Progres->maximum(), 0xE0);
-        QCOMPARE(UpdatingFORM->Progres->value(), 0xE0);
+        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+        QCOMPARE(progressDialog()->Progres->maximum(), 0xE0);
+        QCOMPARE(progressDialog()->Progres->value(), 0xE0);
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1);
         QCOMPARE(w.commandReports(), 1);  // the run's own: the updated interface's version
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
-        QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
-        QVERIFY(Form1->AboutKESTRO52->isEnabled() && Form1->AboutKESTRO52Updater->isEnabled());
+        QVERIFY(mainWindow()->ActualitzarConnector->isEnabled() &&
+                mainWindow()->ActualitzarKx52->isEnabled());
+        QVERIFY(mainWindow()->AboutKESTRO52->isEnabled() &&
+                mainWindow()->AboutKESTRO52Updater->isEnabled());
 
         QVERIFY(armedDuringRun);
-        QVERIFY(Form1->Timer2->isActive());
+        QVERIFY(mainWindow()->Timer2->isActive());
         w.rig.clock.sleepMs(w.rig.instrument.restartMs);  // back from the closing restart
         w.rig.instrument.clearLog();
-        Form1->onRefreshDue();
+        mainWindow()->onRefreshDue();
         QCOMPARE(w.commandReports(), 17);  // one refresh
-        QVERIFY(!Form1->Timer2->isActive());
-        QVERIFY(!Form1->Usb->isHidden());
-        QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
-        UpdatingFORM->OutUpd->click();
-        QVERIFY(!UpdatingFORM->isVisible());
+        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!mainWindow()->Usb->isHidden());
+        QCOMPARE(mainWindow()->FV->text(), QString("IO 2.14"));
+        progressDialog()->OutUpd->click();
+        QVERIFY(!progressDialog()->isVisible());
     }
 
     // "Exit" while the run pumps would close the device in the middle of the transfer and leave
     // the interface with half a firmware: the window stays until the run is over, then closes.
     void exitWaitsForTheRunToEnd() {
         Windows w;
-        Form1->show();
+        mainWindow()->show();
         const std::string path = w.Firmware();
         int pumps = 0;
         bool visibleAfterExit = false;
         w.rig.pump.onPump = [&] {
             if (++pumps == 3) {
-                Form1->Salir1->trigger();
-                visibleAfterExit = Form1->isVisible();
+                mainWindow()->Salir1->trigger();
+                visibleAfterExit = mainWindow()->isVisible();
             }
         };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
-        QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->ActualitzarConnector, Qt::LeftButton);
         w.rig.pump.onPump = nullptr;
 
         QVERIFY(pumps > 3);
         QVERIFY(visibleAfterExit);
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
+        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        Form1->Salir1->trigger();
-        QVERIFY(!Form1->isVisible());
+        mainWindow()->Salir1->trigger();
+        QVERIFY(!mainWindow()->isVisible());
         QCOMPARE(w.rig.bus.openNow(), 0);
     }
 
@@ -154,13 +156,15 @@ class TestStep1Window : public QObject {
         for (const std::string& path : {outside, inside}) {
             answerer.chooseFile(QString::fromStdString(path));
             answerer.answer("NO", [&](QWidget*) {
-                notes << (ConfUpgr->OutsideNote->isVisible() ? ConfUpgr->OutsideNote->text()
-                                                             : QString());
-                buttonsShown =
-                    buttonsShown && ConfUpgr->rect().contains(ConfUpgr->NO->geometry()) &&
-                    !ConfUpgr->NO->geometry().intersects(ConfUpgr->OutsideNote->geometry());
+                notes << (confirmDialog()->OutsideNote->isVisible()
+                              ? confirmDialog()->OutsideNote->text()
+                              : QString());
+                buttonsShown = buttonsShown &&
+                               confirmDialog()->rect().contains(confirmDialog()->NO->geometry()) &&
+                               !confirmDialog()->NO->geometry().intersects(
+                                   confirmDialog()->OutsideNote->geometry());
             });
-            Form1->runInterfaceUpdate();
+            mainWindow()->runInterfaceUpdate();
         }
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(notes, (QStringList{"16 bytes of the file lie outside the interface's area "
@@ -176,8 +180,8 @@ class TestStep1Window : public QObject {
         w.rig.state.commandLinePath = path;
         test::ModalAnswerer answerer;
         QString file;
-        answerer.answer("SI", [&](QWidget*) { file = ConfUpgr->VersionTo->text(); });
-        Form1->start();
+        answerer.answer("SI", [&](QWidget*) { file = confirmDialog()->VersionTo->text(); });
+        mainWindow()->start();
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());  // no file dialog came up
@@ -189,7 +193,7 @@ class TestStep1Window : public QObject {
         }
         QCOMPARE(written[17][1], uint8_t(8));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
+        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
         QVERIFY(w.rig.state.commandLinePath.empty());
     }
 };

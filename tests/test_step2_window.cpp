@@ -12,9 +12,9 @@
 #include "ProgramWindows.h"
 #include "SRecords.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtMessageSink.h"
-#include "mainwindow/Windows.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
 #include "updatewindows/UpdateProgressDialog.h"
 
@@ -37,20 +37,20 @@ class TestStep2Window : public QObject {
         // window can hold the transfer still.
         QList<bool> buttonsDuringRun;
         w.rig.pump.onPump = [&] {
-            buttonsDuringRun << (Form1->ActualitzarConnector->isEnabled() ||
-                                 Form1->ActualitzarKx52->isEnabled() ||
-                                 Form1->AboutKESTRO52->isEnabled() ||
-                                 Form1->AboutKESTRO52Updater->isEnabled());
+            buttonsDuringRun << (mainWindow()->ActualitzarConnector->isEnabled() ||
+                                 mainWindow()->ActualitzarKx52->isEnabled() ||
+                                 mainWindow()->AboutKESTRO52->isEnabled() ||
+                                 mainWindow()->AboutKESTRO52Updater->isEnabled());
         };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         QString caption, versionTo, version;
         answerer.answer("SI", [&](QWidget* d) {
             caption = d->windowTitle();
-            versionTo = ConfUpgr->VersionTo->text();
-            version = ConfUpgr->VersioActual->text();
+            versionTo = confirmDialog()->VersionTo->text();
+            version = confirmDialog()->VersioActual->text();
         });
-        QTest::mouseClick(Form1->ActualitzarKx52, Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->ActualitzarKx52, Qt::LeftButton);
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
@@ -59,23 +59,26 @@ class TestStep2Window : public QObject {
         QCOMPARE(versionTo, QString::fromStdString(path));
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
-        QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
-        QVERIFY(Form1->AboutKESTRO52->isEnabled() && Form1->AboutKESTRO52Updater->isEnabled());
+        QVERIFY(mainWindow()->ActualitzarConnector->isEnabled() &&
+                mainWindow()->ActualitzarKx52->isEnabled());
+        QVERIFY(mainWindow()->AboutKESTRO52->isEnabled() &&
+                mainWindow()->AboutKESTRO52Updater->isEnabled());
 
         std::vector<std::vector<uint8_t>> records;
         for (const std::string& line : lines) {
             records.push_back(test::recordOf(line));
         }
         QCOMPARE(w.rig.instrument.analyser.accepted, records);
-        QVERIFY(UpdatingFORM->isVisible());
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("You can disconnect MQ-418 now"));
-        QCOMPARE(UpdatingFORM->Progres->maximum(), int(content.size()));
-        QCOMPARE(UpdatingFORM->Progres->value(), int(content.size()));
-        QVERIFY(UpdatingFORM->OutUpd->isEnabled());
+        QVERIFY(progressDialog()->isVisible());
+        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+                 QString("You can disconnect MQ-418 now"));
+        QCOMPARE(progressDialog()->Progres->maximum(), int(content.size()));
+        QCOMPARE(progressDialog()->Progres->value(), int(content.size()));
+        QVERIFY(progressDialog()->OutUpd->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        UpdatingFORM->OutUpd->click();
-        QVERIFY(!UpdatingFORM->isVisible());
+        progressDialog()->OutUpd->click();
+        QVERIFY(!progressDialog()->isVisible());
     }
 
     void refusedRecordShowsUpdatingFailed() {
@@ -87,21 +90,21 @@ class TestStep2Window : public QObject {
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
-        Form1->runAnalyserUpdate();
+        mainWindow()->runAnalyserUpdate();
         QCOMPARE(answerer.pending(), 0);
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updating failed"));
+        QCOMPARE(progressDialog()->Status->text(), QString("Updating failed"));
         // The reason takes the place of "Do not disconnect", in a font small enough to fit.
         const QString reason =
             "Record 2 (line 2) failed: the MQ-418 refused it 6 times. The "
             "analyser holds no whole firmware: run Step 2 again.";
-        QLabel* line = UpdatingFORM->DoNotDisconnect;
+        QLabel* line = progressDialog()->DoNotDisconnect;
         QCOMPARE(line->text(), reason);
         const QRect needed =
             QFontMetrics(line->font())
                 .boundingRect(QRect(QPoint(), line->size()), Qt::TextWordWrap, reason);
         QVERIFY(needed.height() <= line->height());
-        QVERIFY(UpdatingFORM->Progres->isHidden());
-        QVERIFY(UpdatingFORM->OutUpd->isEnabled());
+        QVERIFY(progressDialog()->Progres->isHidden());
+        QVERIFY(progressDialog()->OutUpd->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -147,11 +150,11 @@ class TestStep2Window : public QObject {
         bool progressUp = false;
         bool onTop = false;
         answerer.expect("", [&](QWidget* box) {
-            progressUp = UpdatingFORM->isVisible();
+            progressUp = progressDialog()->isVisible();
             onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
-        Form1->runAnalyserUpdate();
+        mainWindow()->runAnalyserUpdate();
         QCOMPARE(answerer.pending(), 0);
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QCOMPARE(progressUp, progressShown);
@@ -166,11 +169,11 @@ class TestStep2Window : public QObject {
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("NO");
-        Form1->runAnalyserUpdate();
+        mainWindow()->runAnalyserUpdate();
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.written().size(), size_t(1));
         QCOMPARE(w.rig.instrument.analyser.clockSets, 1);
-        QVERIFY(!UpdatingFORM->isVisible());
+        QVERIFY(!progressDialog()->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 };

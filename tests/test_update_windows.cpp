@@ -13,9 +13,9 @@
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OpenFileDialog.h"
-#include "mainwindow/Windows.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
 #include "updatewindows/QtUpdateUser.h"
 #include "updatewindows/UpdateProgressDialog.h"
@@ -25,7 +25,7 @@ using namespace mq;
 namespace {
 // All eight windows on a simulated bus, torn down at the end of each test.
 struct Windows : test::ProgramWindows {
-    UpdateUser& user() { return Form1->updateUserOf(); }
+    UpdateUser& user() { return mainWindow()->updateUserOf(); }
 };
 }  // namespace
 
@@ -34,20 +34,22 @@ class TestUpdateWindows : public QObject {
   private slots:
     void confirmationControls() {
         Windows w;
-        QCOMPARE(ConfUpgr->size(), QSize(631, 164));
-        QCOMPARE(ConfUpgr->VersioActual->text(), QString("version "));
-        QCOMPARE(ConfUpgr->Confirm->text(),
+        QCOMPARE(confirmDialog()->size(), QSize(631, 164));
+        QCOMPARE(confirmDialog()->VersioActual->text(), QString("version "));
+        QCOMPARE(confirmDialog()->Confirm->text(),
                  QString("Are you sure you want to update the firmware with this version?"));
-        QVERIFY(ConfUpgr->Confirm->font().bold());
-        QVERIFY(ConfUpgr->VersionTo->wordWrap());
-        QCOMPARE(ConfUpgr->SI->text(), QString("Yes"));
-        QCOMPARE(ConfUpgr->NO->text(), QString("No"));
-        QVERIFY(!ConfUpgr->SI->isDefault());
-        QVERIFY(!ConfUpgr->NO->isDefault());
-        QCOMPARE(ConfUpgr->SI->nextInFocusChain(), static_cast<QWidget*>(ConfUpgr->NO));
-        QCOMPARE(ConfUpgr->palette().color(QPalette::Window), QColor(136, 153, 255));
-        QCOMPARE(ConfUpgr->VersioActual->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QVERIFY(ConfUpgr->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(confirmDialog()->Confirm->font().bold());
+        QVERIFY(confirmDialog()->VersionTo->wordWrap());
+        QCOMPARE(confirmDialog()->SI->text(), QString("Yes"));
+        QCOMPARE(confirmDialog()->NO->text(), QString("No"));
+        QVERIFY(!confirmDialog()->SI->isDefault());
+        QVERIFY(!confirmDialog()->NO->isDefault());
+        QCOMPARE(confirmDialog()->SI->nextInFocusChain(),
+                 static_cast<QWidget*>(confirmDialog()->NO));
+        QCOMPARE(confirmDialog()->palette().color(QPalette::Window), QColor(136, 153, 255));
+        QCOMPARE(confirmDialog()->VersioActual->palette().color(QPalette::WindowText),
+                 QColor(Qt::red));
+        QVERIFY(confirmDialog()->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void modalResults_data() {
@@ -74,7 +76,7 @@ class TestUpdateWindows : public QObject {
         });
         QCOMPARE(w.user().confirm({UpdateKind::Analyser, "/fw/chosen.mq418", {}}), result);
         QCOMPARE(answerer.pending(), 0);
-        QVERIFY(!ConfUpgr->isVisible());
+        QVERIFY(!confirmDialog()->isVisible());
     }
 
     // What the dialog shows for each update: the interface update names the version the
@@ -93,13 +95,13 @@ class TestUpdateWindows : public QObject {
         QFETCH(QString, caption);
         QFETCH(QString, version);
         Windows w;
-        Form1->start();  // the panel's FV shows the interface version
+        mainWindow()->start();  // the panel's FV shows the interface version
         test::ModalAnswerer answerer;
         QString seenCaption, seenVersion, seenFile;
         answerer.answer("NO", [&](QWidget*) {
-            seenCaption = ConfUpgr->windowTitle();
-            seenVersion = ConfUpgr->VersioActual->text();
-            seenFile = ConfUpgr->VersionTo->text();
+            seenCaption = confirmDialog()->windowTitle();
+            seenVersion = confirmDialog()->VersioActual->text();
+            seenFile = confirmDialog()->VersionTo->text();
         });
         const ConfirmRequest request{
             interface ? UpdateKind::Interface : UpdateKind::Analyser, "/fw/some file.bin", {}};
@@ -133,7 +135,8 @@ class TestUpdateWindows : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         Windows w;
-        QCOMPARE(Form1->findChild<OpenFileDialog*>("CarregarHex"), Form1->CarregarHex);
+        QCOMPARE(mainWindow()->findChild<OpenFileDialog*>("CarregarHex"),
+                 mainWindow()->CarregarHex);
         w.user().setDialogFolder(dir.filePath("VERSION/").toStdString());
         test::ModalAnswerer answerer;
         QString openedIn;
@@ -193,25 +196,25 @@ class TestUpdateWindows : public QObject {
 
     void progressWindowControls() {
         Windows w;
-        QCOMPARE(UpdatingFORM->windowTitle(), QString("Updating Firmware"));
-        QCOMPARE(UpdatingFORM->size(), QSize(348, 188));
-        const Qt::WindowFlags flags = UpdatingFORM->windowFlags();
+        QCOMPARE(progressDialog()->windowTitle(), QString("Updating Firmware"));
+        QCOMPARE(progressDialog()->size(), QSize(348, 188));
+        const Qt::WindowFlags flags = progressDialog()->windowFlags();
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updating...."));
-        QVERIFY(UpdatingFORM->Status->font().bold());
-        QCOMPARE(UpdatingFORM->Status->font().pixelSize(), 13);
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->font().pixelSize(), 21);
-        QVERIFY(UpdatingFORM->DoNotDisconnect->wordWrap());
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->width(), 300);
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->parentWidget(), UpdatingFORM->Panel1);
-        QCOMPARE(UpdatingFORM->Progres->minimum(), 0);
-        QCOMPARE(UpdatingFORM->Progres->maximum(), 100);
-        QCOMPARE(UpdatingFORM->Progres->value(), 0);
-        QCOMPARE(UpdatingFORM->OutUpd->text(), QString("OK"));
-        QVERIFY(!UpdatingFORM->isModal());
+        QCOMPARE(progressDialog()->Status->text(), QString("Updating...."));
+        QVERIFY(progressDialog()->Status->font().bold());
+        QCOMPARE(progressDialog()->Status->font().pixelSize(), 13);
+        QCOMPARE(progressDialog()->DoNotDisconnect->font().pixelSize(), 21);
+        QVERIFY(progressDialog()->DoNotDisconnect->wordWrap());
+        QCOMPARE(progressDialog()->DoNotDisconnect->width(), 300);
+        QCOMPARE(progressDialog()->DoNotDisconnect->parentWidget(), progressDialog()->Panel1);
+        QCOMPARE(progressDialog()->Progres->minimum(), 0);
+        QCOMPARE(progressDialog()->Progres->maximum(), 100);
+        QCOMPARE(progressDialog()->Progres->value(), 0);
+        QCOMPARE(progressDialog()->OutUpd->text(), QString("OK"));
+        QVERIFY(!progressDialog()->isModal());
     }
 
     // The states an update puts the window in, through the procedures' user.
@@ -224,27 +227,27 @@ class TestUpdateWindows : public QObject {
         user.setStatus("Please wait");
         user.setDoNotDisconnect("Do not disconnect");
         user.showProgress();
-        QVERIFY(UpdatingFORM->isVisible());
-        QVERIFY(!Form1->isHidden());  // not modal: the main window stays usable
+        QVERIFY(progressDialog()->isVisible());
+        QVERIFY(!mainWindow()->isHidden());  // not modal: the main window stays usable
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Please wait"));
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("Do not disconnect"));
+        QCOMPARE(progressDialog()->Status->text(), QString("Please wait"));
+        QCOMPARE(progressDialog()->DoNotDisconnect->text(), QString("Do not disconnect"));
 
         // Neither Escape nor a close request closes it; OK does, once enabled.
-        QTest::keyClick(UpdatingFORM, Qt::Key_Escape);
-        UpdatingFORM->close();
-        QVERIFY(UpdatingFORM->isVisible());
+        QTest::keyClick(progressDialog(), Qt::Key_Escape);
+        progressDialog()->close();
+        QVERIFY(progressDialog()->isVisible());
         user.setStatus("Updating failed");
         user.setBarVisible(false);
         user.setOkEnabled(true);
-        QVERIFY(UpdatingFORM->Progres->isHidden());
-        UpdatingFORM->OutUpd->click();
-        QVERIFY(!UpdatingFORM->isVisible());
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updating failed"));
+        QVERIFY(progressDialog()->Progres->isHidden());
+        progressDialog()->OutUpd->click();
+        QVERIFY(!progressDialog()->isVisible());
+        QCOMPARE(progressDialog()->Status->text(), QString("Updating failed"));
         // The next update shows the bar again.
         user.setBarVisible(true);
         user.showProgress();
-        QVERIFY(UpdatingFORM->Progres->isVisible());
+        QVERIFY(progressDialog()->Progres->isVisible());
     }
 
     void barArithmetic_data() {
@@ -271,7 +274,7 @@ class TestUpdateWindows : public QObject {
         for (int i = 0; i < steps; ++i) {
             w.user().stepBar(step);
         }
-        QCOMPARE(UpdatingFORM->Progres->value(), position);
+        QCOMPARE(progressDialog()->Progres->value(), position);
     }
 
     void barMaximumAndFull() {
@@ -279,22 +282,22 @@ class TestUpdateWindows : public QObject {
         w.user().setBarRange(0, 4096);
         w.user().setBarPosition(4096);
         w.user().setBarMaximum(200);  // the position follows the smaller range
-        QCOMPARE(UpdatingFORM->Progres->minimum(), 0);
-        QCOMPARE(UpdatingFORM->Progres->maximum(), 200);
-        QCOMPARE(UpdatingFORM->Progres->value(), 200);
+        QCOMPARE(progressDialog()->Progres->minimum(), 0);
+        QCOMPARE(progressDialog()->Progres->maximum(), 200);
+        QCOMPARE(progressDialog()->Progres->value(), 200);
         w.user().setBarPosition(0);
         w.user().setBarMaximum(5000);
         w.user().stepBar(64);
-        QCOMPARE(UpdatingFORM->Progres->value(), 64);
+        QCOMPARE(progressDialog()->Progres->value(), 64);
         w.user().setBarPosition(5000);
-        QCOMPARE(UpdatingFORM->Progres->value(), 5000);
+        QCOMPARE(progressDialog()->Progres->value(), 5000);
         // A range of no width: the bar stands still and empty, it does not turn into a busy
         // indicator that keeps moving after the run has ended.
         w.user().setBarPosition(0);
         w.user().setBarMaximum(0);
         w.user().setBarPosition(0);
-        QVERIFY(UpdatingFORM->Progres->maximum() > UpdatingFORM->Progres->minimum());
-        QCOMPARE(UpdatingFORM->Progres->value(), UpdatingFORM->Progres->minimum());
+        QVERIFY(progressDialog()->Progres->maximum() > progressDialog()->Progres->minimum());
+        QCOMPARE(progressDialog()->Progres->value(), progressDialog()->Progres->minimum());
     }
 
     void busyCursor() {

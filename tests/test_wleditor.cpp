@@ -37,16 +37,16 @@ class TestWLEditor : public QObject {
   private slots:
     void layout() {
         test::ServiceWindows w;
-        QVERIFY(!WLEditor->isVisible());
-        QCOMPARE(WLEditor->windowTitle(), QString("WLEditor"));
-        QCOMPARE(WLEditor->WLLabel->text(), QString("Wavelenght Editor"));
-        QCOMPARE(WLEditor->THSended->text(), QString("WLSended"));
-        QCOMPARE(WLEditor->Receive->text(), QString("Receive"));
-        QCOMPARE(WLEditor->Send->text(), QString("Send"));
+        QVERIFY(!wavelengthEditor()->isVisible());
+        QCOMPARE(wavelengthEditor()->windowTitle(), QString("WLEditor"));
+        QCOMPARE(wavelengthEditor()->WLLabel->text(), QString("Wavelenght Editor"));
+        QCOMPARE(wavelengthEditor()->THSended->text(), QString("WLSended"));
+        QCOMPARE(wavelengthEditor()->Receive->text(), QString("Receive"));
+        QCOMPARE(wavelengthEditor()->Send->text(), QString("Send"));
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(WLEditor->Edits[i]->objectName(), QString("WL%1").arg(i));
-            QCOMPARE(WLEditor->Images[i]->objectName(), QString("v%1").arg(i + 1));
-            QCOMPARE(WLEditor->RowLabels[i]->text(), QString::number(i));
+            QCOMPARE(wavelengthEditor()->Edits[i]->objectName(), QString("WL%1").arg(i));
+            QCOMPARE(wavelengthEditor()->Images[i]->objectName(), QString("v%1").arg(i + 1));
+            QCOMPARE(wavelengthEditor()->RowLabels[i]->text(), QString::number(i));
         }
     }
 
@@ -74,11 +74,11 @@ class TestWLEditor : public QObject {
         QFETCH(QList<int>, bytes);
         QFETCH(QString, images);
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         for (int i = 0; i < 10; ++i) {
-            WLEditor->Edits[i]->setText(rows.value(i));
+            wavelengthEditor()->Edits[i]->setText(rows.value(i));
         }
-        QTest::mouseClick(WLEditor->Send, Qt::LeftButton);
+        QTest::mouseClick(wavelengthEditor()->Send, Qt::LeftButton);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthSends.size(), size_t(1));
         const HidReport& sent = w.rig.instrument.lumetra.wavelengthSends[0];
         QCOMPARE(int(sent[2]), 0x19);
@@ -88,7 +88,7 @@ class TestWLEditor : public QObject {
         }
         for (int i = 0; i < 10; ++i) {
             const char* picture = images[i] == 'o' ? "ok.bmp" : "bad.bmp";
-            QVERIFY2(test::ServiceWindows::shows(WLEditor->Images[i], picture),
+            QVERIFY2(test::ServiceWindows::shows(wavelengthEditor()->Images[i], picture),
                      qPrintable(QString("row %1").arg(i)));
         }
     }
@@ -112,19 +112,19 @@ class TestWLEditor : public QObject {
         QFETCH(bool, silent);
         QFETCH(QStringList, shown);
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.rig.instrument.setSilent(silent);
         PageBytes page1{};
         const uint8_t list[] = {0, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
         std::copy(std::begin(list), std::end(list), page1.begin());
         page1[0] = static_cast<uint8_t>(count);
         w.rig.instrument.pages[1] = page1;
-        for (QLineEdit* edit : WLEditor->Edits) {
+        for (QLineEdit* edit : wavelengthEditor()->Edits) {
             edit->setText("999");
         }
-        QTest::mouseClick(WLEditor->Receive, Qt::LeftButton);
+        QTest::mouseClick(wavelengthEditor()->Receive, Qt::LeftButton);
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(WLEditor->Edits[i]->text(), shown[i]);
+            QCOMPARE(wavelengthEditor()->Edits[i]->text(), shown[i]);
         }
     }
 
@@ -132,38 +132,38 @@ class TestWLEditor : public QObject {
         test::ServiceWindows w;
         w.rig.instrument.pages[1][0] = 1;
         w.rig.instrument.pages[1][1] = 7;
-        WLEditor->show();  // before the first connection refresh: the label differs
+        wavelengthEditor()->show();  // before the first connection refresh: the label differs
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 0);
-        QVERIFY(WLEditor->Edits[0]->text().isEmpty());
-        WLEditor->hide();
-        Form1->refreshConnection();
-        WLEditor->show();
+        QVERIFY(wavelengthEditor()->Edits[0]->text().isEmpty());
+        wavelengthEditor()->hide();
+        mainWindow()->refreshConnection();
+        wavelengthEditor()->show();
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
-        QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
-        WLEditor->hide();
+        QCOMPARE(wavelengthEditor()->Edits[0]->text(), QString("7"));
+        wavelengthEditor()->hide();
     }
 
     // Minimising the editor and restoring it (a spontaneous show event) keeps edits not sent
     // yet; each opening through "EDIT" reads the list again.
     void restoringKeepsUnsentEdits() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.rig.instrument.pages[1][0] = 1;
         w.rig.instrument.pages[1][1] = 7;
         int spontaneousShows = 0;
-        test::ShowEvents shows(WLEditor, spontaneousShows);
+        test::ShowEvents shows(wavelengthEditor(), spontaneousShows);
         test::ModalAnswerer answerer;
         int readsOnOpening = -1;
         QString afterRestore;
         answerer.expect("WLEditor", [&](QWidget* editor) {
             readsOnOpening = w.rig.instrument.lumetra.wavelengthReads;
-            WLEditor->Edits[0]->setText("1625");
+            wavelengthEditor()->Edits[0]->setText("1625");
             editor->showMinimized();
             editor->showNormal();
-            afterRestore = WLEditor->Edits[0]->text();
+            afterRestore = wavelengthEditor()->Edits[0]->text();
             editor->close();
         });
-        QTest::mouseClick(Lum82->WLButtonEdit, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->WLButtonEdit, Qt::LeftButton);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(spontaneousShows > 0);  // the restore really went through Qt's own path
         QCOMPARE(readsOnOpening, 1);
@@ -171,19 +171,19 @@ class TestWLEditor : public QObject {
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
 
         answerer.expect("WLEditor", [](QWidget* editor) { editor->close(); });
-        QTest::mouseClick(Lum82->WLButtonEdit, Qt::LeftButton);
+        QTest::mouseClick(serviceWindow()->WLButtonEdit, Qt::LeftButton);
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);
-        QCOMPARE(WLEditor->Edits[0]->text(), QString("7"));
+        QCOMPARE(wavelengthEditor()->Edits[0]->text(), QString("7"));
         QVERIFY(answerer.unexpected.isEmpty());
     }
 
     void missingCrossSendsNothing() {
         test::ServiceWindows w;
-        Form1->refreshConnection();
+        mainWindow()->refreshConnection();
         w.hidePictures();
-        WLEditor->Edits[0]->setText("1310");
-        WLEditor->onSend();
+        wavelengthEditor()->Edits[0]->setText("1310");
+        wavelengthEditor()->onSend();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("bad.bmp") != std::string::npos);
         QVERIFY(w.rig.instrument.lumetra.wavelengthSends.empty());

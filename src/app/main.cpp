@@ -8,9 +8,9 @@
 #include "linux/HidapiTransport.h"
 #include "linux/SystemClock.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramWindows.h"
 #include "mainwindow/QtDeviceWatch.h"
 #include "mainwindow/QtMessageSink.h"
-#include "mainwindow/Windows.h"
 #include "protocol/ReportTrace.h"
 #include "shell/AppContext.h"
 #include "shell/CommandLine.h"
@@ -56,14 +56,15 @@ int main(int argc, char* argv[]) {
     mq::QtEventPump pump;
     mq::AppContext context{link, messages, clock, pump, state};
 
-    mq::createWindows(context);
-    Form1->setDeviceWatch(mq::makeDeviceWatch(transport, link.trace(), !commandLine.simulate));
-    Form1->start();
+    auto windows = std::make_unique<mq::ProgramWindows>(context);
+    MainWindow& mainWindow = windows->main();
+    mainWindow.setDeviceWatch(mq::makeDeviceWatch(transport, link.trace(), !commandLine.simulate));
+    mainWindow.start();
     // The window may already be closed if the user chose Exit while start-up work pumped.
-    if (Form1->isVisible()) {
+    if (mainWindow.isVisible()) {
         QApplication::exec();
     }
     link.release();
-    mq::destroyWindows();
+    windows.reset();
     return 0;
 }

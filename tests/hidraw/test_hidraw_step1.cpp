@@ -21,10 +21,10 @@
 #include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtDeviceWatch.h"
 #include "mainwindow/QtMessageSink.h"
-#include "mainwindow/Windows.h"
 #include "protocol/ReportTrace.h"
 #include "update/InterfaceUpdate.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
@@ -69,7 +69,7 @@ struct Program {
         rig.link.setTrace(&trace);
         createWindows(context);
         created = true;
-        Form1->setDeviceWatch(makeDeviceWatch(&rig.transport, &trace));
+        mainWindow()->setDeviceWatch(makeDeviceWatch(&rig.transport, &trace));
         return true;
     }
 
@@ -196,9 +196,9 @@ class TestHidrawStep1 : public QObject {
         const std::string path = files.write("io.hex", test::hexFile(firmware.records));
         const QString traceFile = QString::fromStdString(files.folder() + "/trace.txt");
         QVERIFY(p.create(traceFile));
-        Form1->start();
+        mainWindow()->start();
         const QString firstNode = QString::fromStdString(rig.harness.node());
-        QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
+        QCOMPARE(mainWindow()->FV->text(), QString("IO 2.14"));
 
         // At every slice of the restart wait the emulated bus is brought to what the
         // instrument is at that virtual time; hidapi's listing is recorded each time.
@@ -217,11 +217,11 @@ class TestHidrawStep1 : public QObject {
         QString caption, version, file;
         answerer.answer("SI", [&](QWidget* d) {
             caption = d->windowTitle();
-            version = ConfUpgr->VersioActual->text();
-            file = ConfUpgr->VersionTo->text();
+            version = confirmDialog()->VersioActual->text();
+            file = confirmDialog()->VersionTo->text();
         });
         const int traceStart = lineCount(traceFile);
-        QTest::mouseClick(Form1->ActualitzarConnector, Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->ActualitzarConnector, Qt::LeftButton);
         clock.onSleep = nullptr;
 
         QCOMPARE(answerer.pending(), 0);
@@ -297,25 +297,27 @@ class TestHidrawStep1 : public QObject {
         });
         QCOMPARE(rig.harness.foreignReportIds(), 0);
 
-        QVERIFY(UpdatingFORM->isVisible());
-        QCOMPARE(UpdatingFORM->Status->text(), QString("Updated successfully"));
-        QCOMPARE(UpdatingFORM->DoNotDisconnect->text(), QString("You can disconnect MQ-418 now"));
-        QCOMPARE(UpdatingFORM->NewVersion->text(), QString("IO 2.14"));
-        QCOMPARE(UpdatingFORM->Progres->maximum(), 0x400);
-        QCOMPARE(UpdatingFORM->Progres->value(), 0x400);
-        QVERIFY(UpdatingFORM->OutUpd->isEnabled());
+        QVERIFY(progressDialog()->isVisible());
+        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+                 QString("You can disconnect MQ-418 now"));
+        QCOMPARE(progressDialog()->NewVersion->text(), QString("IO 2.14"));
+        QCOMPARE(progressDialog()->Progres->maximum(), 0x400);
+        QCOMPARE(progressDialog()->Progres->value(), 0x400);
+        QVERIFY(progressDialog()->OutUpd->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(Form1->ActualitzarConnector->isEnabled() && Form1->ActualitzarKx52->isEnabled());
+        QVERIFY(mainWindow()->ActualitzarConnector->isEnabled() &&
+                mainWindow()->ActualitzarKx52->isEnabled());
         QCOMPARE(p.sink.shown.size(), size_t(0));
 
         // The refresh the udev events armed during the update finds the interface under its
         // third node.
         QCOMPARE(QString::fromStdString(rig.harness.node()), thirdNode);
         QTRY_COMPARE_WITH_TIMEOUT(lastSearch(traceFrom(traceFile, traceStart)), thirdNode, 10000);
-        QVERIFY(!Form1->Usb->isHidden());
-        QCOMPARE(Form1->SN->text(), QString("MQ418-000123"));
-        QCOMPARE(Form1->FV->text(), QString("IO 2.14"));
-        UpdatingFORM->OutUpd->click();
+        QVERIFY(!mainWindow()->Usb->isHidden());
+        QCOMPARE(mainWindow()->SN->text(), QString("MQ418-000123"));
+        QCOMPARE(mainWindow()->FV->text(), QString("IO 2.14"));
+        progressDialog()->OutUpd->click();
     }
 
     // The updated analyser is listed first; after its restart it comes back under a node

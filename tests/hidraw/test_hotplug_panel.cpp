@@ -11,9 +11,9 @@
 #include "EmulatedUdevDaemon.h"
 #include "HidrawRig.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtDeviceWatch.h"
-#include "mainwindow/Windows.h"
 
 using namespace mq;
 
@@ -32,20 +32,20 @@ struct Program {
         created = true;
     }
     void expectConnected(const QString& serial, const QString& version) {
-        QVERIFY(!Form1->Usb->isHidden());
-        QVERIFY(Form1->Nousb->isHidden());
-        QCOMPARE(Form1->Mod->text(), QString("MQ-418"));
-        QCOMPARE(Form1->SN->text(), serial);
-        QCOMPARE(Form1->FV->text(), version);
-        QVERIFY(Form1->FVersion->isEnabled());
+        QVERIFY(!mainWindow()->Usb->isHidden());
+        QVERIFY(mainWindow()->Nousb->isHidden());
+        QCOMPARE(mainWindow()->Mod->text(), QString("MQ-418"));
+        QCOMPARE(mainWindow()->SN->text(), serial);
+        QCOMPARE(mainWindow()->FV->text(), version);
+        QVERIFY(mainWindow()->FVersion->isEnabled());
     }
     void expectNotConnected() {
-        QVERIFY(Form1->Usb->isHidden());
-        QVERIFY(!Form1->Nousb->isHidden());
-        QCOMPARE(Form1->Mod->text(), QString());
-        QCOMPARE(Form1->SN->text(), QString());
-        QCOMPARE(Form1->FV->text(), QString());
-        QVERIFY(!Form1->FVersion->isEnabled());
+        QVERIFY(mainWindow()->Usb->isHidden());
+        QVERIFY(!mainWindow()->Nousb->isHidden());
+        QCOMPARE(mainWindow()->Mod->text(), QString());
+        QCOMPARE(mainWindow()->SN->text(), QString());
+        QCOMPARE(mainWindow()->FV->text(), QString());
+        QVERIFY(!mainWindow()->FVersion->isEnabled());
     }
 
     test::HidrawRig& rig;
@@ -79,13 +79,13 @@ class TestHotplugPanel : public QObject {
         test::setUdevDaemonRunning(daemon);
         std::unique_ptr<DeviceWatch> watch = makeDeviceWatch(&rig.transport, nullptr);
         QCOMPARE(QString::fromStdString(watch->describe()), source);
-        Form1->setDeviceWatch(std::move(watch));
-        Form1->start();
+        mainWindow()->setDeviceWatch(std::move(watch));
+        mainWindow()->start();
         p.expectConnected("MQ418-000123", "IO 2.14");
-        QVERIFY(!Form1->Timer2->isActive());
+        QVERIFY(!mainWindow()->Timer2->isActive());
 
         // Only a device change arms Timer2; its timeout runs the refresh.
-        QSignalSpy fired(Form1->Timer2, &QTimer::timeout);
+        QSignalSpy fired(mainWindow()->Timer2, &QTimer::timeout);
         rig.harness.unplug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 10000);
         p.expectNotConnected();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TestRig.h"
-#include "mainwindow/Windows.h"
+#include "WindowAccess.h"
 
 namespace mq::test {
 

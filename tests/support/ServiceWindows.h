@@ -11,8 +11,8 @@
 
 #include "FakeLum82View.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Windows.h"
 #include "service/Lum82View.h"
 
 namespace mq::test {

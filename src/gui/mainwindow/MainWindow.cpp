@@ -18,7 +18,6 @@
 #include "mainwindow/Artwork.h"
 #include "mainwindow/OpenFileDialog.h"
 #include "mainwindow/WidgetColours.h"
-#include "mainwindow/Windows.h"
 #include "ports/DeviceWatch.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/ReportTrace.h"
@@ -61,6 +60,16 @@ MainWindow::MainWindow(mq::AppContext& context) : context_(context) {
     CarregarHex->setObjectName("CarregarHex");
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*CarregarHex);
     qtUser_->setCurrentVersion([this] { return FV->text(); });
+}
+
+void MainWindow::setCompanions(const Companions& companions) {
+    companions_ = companions;
+    qtUser_->setDialogs(companions.progress, companions.confirmation);
+}
+
+bool MainWindow::showsConnected() const {
+    return Connexio->text() ==
+           QString::fromStdString(context_.state.texts[mq::TextTable::kConnectedText]);
 }
 
 mq::UpdateUser& MainWindow::updateUserOf() {
@@ -300,11 +309,11 @@ bool MainWindow::refreshConnection() {
         for (QLabel* value : {Mod, SN, FV}) {
             value->adjustSize();
         }
-        if (Lum82 != nullptr) {
-            Lum82->ConnexioCalib->setText(
+        if (companions_.service != nullptr) {
+            companions_.service->ConnexioCalib->setText(
                 QString::fromStdString(texts[mq::TextTable::kConnectedText]));
-            setBackground(Lum82->ConnexioCalib, kBlue);
-            Lum82->SerialCalib->setText("Serial: " + latin1Text(readSerial()));
+            setBackground(companions_.service->ConnexioCalib, kBlue);
+            companions_.service->SerialCalib->setText("Serial: " + latin1Text(readSerial()));
         }
     } else {
         Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
@@ -315,11 +324,11 @@ bool MainWindow::refreshConnection() {
         SNumber->setEnabled(false);
         FV->clear();
         FVersion->setEnabled(false);
-        if (Lum82 != nullptr) {
-            Lum82->ConnexioCalib->setText(
+        if (companions_.service != nullptr) {
+            companions_.service->ConnexioCalib->setText(
                 QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
-            setBackground(Lum82->ConnexioCalib, kRed);
-            Lum82->SerialCalib->clear();
+            setBackground(companions_.service->ConnexioCalib, kRed);
+            companions_.service->SerialCalib->clear();
         }
     }
     refreshing_ = false;
@@ -353,14 +362,14 @@ void MainWindow::onExit() {
 }
 
 void MainWindow::onAboutInstrument() {
-    if (FinestraAbout1 != nullptr) {
-        FinestraAbout1->exec();
+    if (companions_.aboutInstrument != nullptr) {
+        companions_.aboutInstrument->exec();
     }
 }
 
 void MainWindow::onAboutUpdater() {
-    if (FinestraAbout2 != nullptr) {
-        FinestraAbout2->exec();
+    if (companions_.aboutUpdater != nullptr) {
+        companions_.aboutUpdater->exec();
     }
 }
 

@@ -14,6 +14,11 @@ class QPushButton;
 class QTimer;
 class QWidget;
 class OpenFileDialog;
+class ServiceWindow;
+class AboutInstrumentDialog;
+class AboutUpdaterDialog;
+class UpdateProgressDialog;
+class ConfirmUpdateDialog;
 
 namespace mq {
 struct AppContext;
@@ -86,6 +91,18 @@ class MainWindow : public QMainWindow {
     // progress window.
     mq::UpdateUser& updateUserOf();
 
+    // The windows this one shows or keeps current, once they all exist; any may be null.
+    struct Companions {
+        ServiceWindow* service = nullptr;
+        AboutInstrumentDialog* aboutInstrument = nullptr;
+        AboutUpdaterDialog* aboutUpdater = nullptr;
+        UpdateProgressDialog* progress = nullptr;
+        ConfirmUpdateDialog* confirmation = nullptr;
+    };
+    void setCompanions(const Companions& companions);
+    // The connection panel says the instrument is connected.
+    bool showsConnected() const;
+
   public slots:
     // ActualitzarConnector ("Step 1: Update input-output interface").
     void onStep1() { runInterfaceUpdate(); }
@@ -134,4 +151,5 @@ class MainWindow : public QMainWindow {
     bool hooked_ = false;  // start has installed onDevicesChanged
     bool refreshing_ = false;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
+    Companions companions_;
 };

@@ -15,8 +15,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/Windows.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
 #include "servicewindows/ServicePictures.h"
@@ -318,8 +316,8 @@ void ServiceWindow::onWriteSerial() {
 }
 
 void ServiceWindow::WLButtonEditClick() {
-    if (WLEditor != nullptr) {
-        WLEditor->exec();
+    if (wavelengthEditor_ != nullptr) {
+        wavelengthEditor_->exec();
     }
 }
 
@@ -369,8 +367,8 @@ bool ServiceWindow::showTick() {
 }
 
 void ServiceWindow::refreshConnection() {
-    if (Form1 != nullptr) {
-        Form1->refreshConnection();
+    if (refresh_) {
+        refresh_();
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "service/Lum82Service.h"
@@ -24,6 +25,8 @@ struct AppContext;
 class UpDownArrows;
 }  // namespace mq
 
+class WavelengthEditor;
+
 class ServiceWindow : public QDialog, private mq::Lum82View {
     Q_OBJECT
   public:
@@ -34,6 +37,10 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // dialogs SaveEEPROM and LoadEEPROM. Tests answer them from a script.
     void setDialogs(mq::E82Dialogs* dialogs);
     mq::Lum82Service& service() { return service_; }
+    // The wavelength editor its button opens, and the main window's connection refresh that its
+    // writes ask for; either may be left unset.
+    void setWavelengthEditor(WavelengthEditor* editor) { wavelengthEditor_ = editor; }
+    void setConnectionRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
 
     QLabel* ConnexioCalib;
     QLabel* SerialCalib;
@@ -102,6 +109,8 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
 
     mq::AppContext& context_;
     mq::Lum82Service service_;
+    WavelengthEditor* wavelengthEditor_ = nullptr;
+    std::function<void()> refresh_;
     std::unique_ptr<mq::E82Dialogs> qtDialogs_;
     mq::E82Dialogs* dialogs_;
     bool mirroring_ = false;

@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/Windows.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServicePictures.h"
 #include "shell/AppContext.h"
@@ -84,8 +82,7 @@ void WavelengthEditor::showEvent(QShowEvent* event) {
 }
 
 void WavelengthEditor::formShow() {
-    const std::string& connected = context_.state.texts[mq::TextTable::kConnectedText];
-    if (Form1 != nullptr && Form1->Connexio->text() == QString::fromStdString(connected)) {
+    if (connectedShown_ && connectedShown_()) {
         onReceive();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -36,10 +37,14 @@ class WavelengthEditor : public QDialog {
     void onReceive();
     void onSend();
 
+    // Whether the main window's panel shows the instrument connected; unset: not connected.
+    void setConnectedShown(std::function<bool()> shown) { connectedShown_ = std::move(shown); }
+
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    std::function<bool()> connectedShown_;
     // Builds the tables of edits and images that address row i by index.
     void assignE82Value();
 

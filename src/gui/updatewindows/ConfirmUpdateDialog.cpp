@@ -7,9 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/Windows.h"
-
 namespace {
 const QColor kBackground(136, 153, 255);
 const QColor kRed(255, 0, 0);
@@ -93,8 +90,8 @@ void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, 
 }
 
 void ConfirmUpdateDialog::showEvent(QShowEvent* event) {
-    if (Form1 != nullptr) {
-        move(Form1->frameGeometry().center() - rect().center());
+    if (centreOver_ != nullptr) {
+        move(centreOver_->frameGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
 }

@@ -32,10 +32,15 @@ class ConfirmUpdateDialog : public QDialog {
     // the interface update names the interface's current version, the analyser update none.
     void prepare(bool interfaceUpdate, const QString& version, const QString& file,
                  const QString& note);
+    // The window it opens centred over.
+    void setCentreOver(QWidget* window) { centreOver_ = window; }
     void SIClick() { done(mq::UpdateUser::kYes); }
     void NOClick() { done(mq::UpdateUser::kNo); }
     void reject() override { done(mq::UpdateUser::kNo); }
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* centreOver_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "mainwindow/OpenFileDialog.h"
-#include "mainwindow/Windows.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
 #include "updatewindows/UpdateProgressDialog.h"
 
@@ -33,73 +32,74 @@ std::string QtUpdateUser::dialogFileName() const {
 }
 
 int QtUpdateUser::confirm(const ConfirmRequest& request) {
-    if (ConfUpgr == nullptr) {
+    if (confirmation_ == nullptr) {
         return kNo;
     }
     const bool interface = request.kind == UpdateKind::Interface;
-    ConfUpgr->prepare(interface, interface && currentVersion_ ? currentVersion_() : QString(),
-                      QString::fromStdString(request.file), QString::fromStdString(request.note));
-    return ConfUpgr->exec();
+    confirmation_->prepare(interface, interface && currentVersion_ ? currentVersion_() : QString(),
+                           QString::fromStdString(request.file),
+                           QString::fromStdString(request.note));
+    return confirmation_->exec();
 }
 
 void QtUpdateUser::setStatus(const std::string& text) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->Status->setText(QString::fromStdString(text));
+    if (progress_ != nullptr) {
+        progress_->Status->setText(QString::fromStdString(text));
     }
 }
 
 void QtUpdateUser::setDoNotDisconnect(const std::string& text) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->setLargeLine(QString::fromStdString(text));
+    if (progress_ != nullptr) {
+        progress_->setLargeLine(QString::fromStdString(text));
     }
 }
 
 void QtUpdateUser::setOkEnabled(bool enabled) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->OutUpd->setEnabled(enabled);
+    if (progress_ != nullptr) {
+        progress_->OutUpd->setEnabled(enabled);
     }
 }
 
 void QtUpdateUser::setBarVisible(bool visible) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->Progres->setVisible(visible);
+    if (progress_ != nullptr) {
+        progress_->Progres->setVisible(visible);
     }
 }
 
 void QtUpdateUser::setBarRange(int minimum, int maximum) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->setRange(minimum, maximum);
+    if (progress_ != nullptr) {
+        progress_->setRange(minimum, maximum);
     }
 }
 
 void QtUpdateUser::setBarMaximum(int maximum) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->setRange(UpdatingFORM->bar().minimum(), maximum);
+    if (progress_ != nullptr) {
+        progress_->setRange(progress_->bar().minimum(), maximum);
     }
 }
 
 void QtUpdateUser::setBarPosition(int position) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->setPosition(position);
+    if (progress_ != nullptr) {
+        progress_->setPosition(position);
     }
 }
 
 void QtUpdateUser::stepBar(int step) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->stepBy(step);
+    if (progress_ != nullptr) {
+        progress_->stepBy(step);
     }
 }
 
 void QtUpdateUser::showProgress() {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->show();
-        UpdatingFORM->raise();
+    if (progress_ != nullptr) {
+        progress_->show();
+        progress_->raise();
     }
 }
 
 void QtUpdateUser::showVersion(const std::string& version) {
-    if (UpdatingFORM != nullptr) {
-        UpdatingFORM->setNewVersion(QString::fromStdString(version));
+    if (progress_ != nullptr) {
+        progress_->setNewVersion(QString::fromStdString(version));
     }
 }
 

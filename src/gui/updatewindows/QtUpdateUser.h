@@ -9,6 +9,8 @@
 #include "update/UpdateUser.h"
 
 class OpenFileDialog;
+class UpdateProgressDialog;
+class ConfirmUpdateDialog;
 
 namespace mq {
 
@@ -22,6 +24,11 @@ class QtUpdateUser : public UpdateUser {
     std::string dialogFileName() const override;
     int confirm(const ConfirmRequest& request) override;
     // Where the interface version the confirmation names comes from: the connection panel.
+    // The progress window and the confirmation; either may be null (nothing shown, No).
+    void setDialogs(UpdateProgressDialog* progress, ConfirmUpdateDialog* confirmation) {
+        progress_ = progress;
+        confirmation_ = confirmation;
+    }
     void setCurrentVersion(std::function<QString()> version) {
         currentVersion_ = std::move(version);
     }
@@ -40,6 +47,8 @@ class QtUpdateUser : public UpdateUser {
   private:
     OpenFileDialog& dialog_;
     std::function<QString()> currentVersion_;
+    UpdateProgressDialog* progress_ = nullptr;
+    ConfirmUpdateDialog* confirmation_ = nullptr;
     bool busy_ = false;  // one override cursor at most, however often setBusy(true) comes
 };
 

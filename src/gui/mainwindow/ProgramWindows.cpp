@@ -1,0 +1,46 @@
+// Creation order, the links between the windows, and the reverse order of their end.
+#include "mainwindow/ProgramWindows.h"
+
+#include "mainwindow/AboutInstrumentDialog.h"
+#include "mainwindow/AboutUpdaterDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "servicewindows/ServiceWindow.h"
+#include "servicewindows/WavelengthEditor.h"
+#include "testwindow/HardwareTestWindow.h"
+#include "updatewindows/ConfirmUpdateDialog.h"
+#include "updatewindows/UpdateProgressDialog.h"
+
+namespace mq {
+
+ProgramWindows::ProgramWindows(AppContext& context) {
+    main_ = std::make_unique<MainWindow>(context);
+    main_->show();
+    progress_ = std::make_unique<UpdateProgressDialog>();
+    service_ = std::make_unique<ServiceWindow>(context);
+    confirmation_ = std::make_unique<ConfirmUpdateDialog>();
+    wavelengths_ = std::make_unique<WavelengthEditor>(context);
+    aboutUpdater_ = std::make_unique<AboutUpdaterDialog>();
+    hardwareTest_ = std::make_unique<HardwareTestWindow>(context);
+    aboutInstrument_ = std::make_unique<AboutInstrumentDialog>();
+
+    main_->setCompanions({service_.get(), aboutInstrument_.get(), aboutUpdater_.get(),
+                          progress_.get(), confirmation_.get()});
+    confirmation_->setCentreOver(main_.get());
+    service_->setWavelengthEditor(wavelengths_.get());
+    MainWindow* window = main_.get();
+    service_->setConnectionRefresh([window] { window->refreshConnection(); });
+    wavelengths_->setConnectedShown([window] { return window->showsConnected(); });
+}
+
+ProgramWindows::~ProgramWindows() {
+    aboutInstrument_.reset();
+    hardwareTest_.reset();
+    aboutUpdater_.reset();
+    wavelengths_.reset();
+    confirmation_.reset();
+    service_.reset();
+    progress_.reset();
+    main_.reset();
+}
+
+}  // namespace mq

@@ -1,0 +1,50 @@
+// The program's eight windows, made in their fixed order when the program starts and destroyed
+// in reverse order when it ends. main() owns the one instance; each window reaches the others it
+// shows or feeds through what this object hands it, never through a program-wide reference.
+#pragma once
+
+#include <memory>
+
+class MainWindow;
+class UpdateProgressDialog;
+class ServiceWindow;
+class ConfirmUpdateDialog;
+class WavelengthEditor;
+class AboutUpdaterDialog;
+class HardwareTestWindow;
+class AboutInstrumentDialog;
+
+namespace mq {
+
+struct AppContext;
+
+class ProgramWindows {
+  public:
+    // Creates the windows (the main window shown, the others hidden) and hands each the ones it
+    // works with.
+    explicit ProgramWindows(AppContext& context);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    MainWindow& main() { return *main_; }
+    UpdateProgressDialog& progress() { return *progress_; }
+    ServiceWindow& service() { return *service_; }
+    ConfirmUpdateDialog& confirmation() { return *confirmation_; }
+    WavelengthEditor& wavelengths() { return *wavelengths_; }
+    AboutUpdaterDialog& aboutUpdater() { return *aboutUpdater_; }
+    HardwareTestWindow& hardwareTest() { return *hardwareTest_; }
+    AboutInstrumentDialog& aboutInstrument() { return *aboutInstrument_; }
+
+  private:
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<UpdateProgressDialog> progress_;
+    std::unique_ptr<ServiceWindow> service_;
+    std::unique_ptr<ConfirmUpdateDialog> confirmation_;
+    std::unique_ptr<WavelengthEditor> wavelengths_;
+    std::unique_ptr<AboutUpdaterDialog> aboutUpdater_;
+    std::unique_ptr<HardwareTestWindow> hardwareTest_;
+    std::unique_ptr<AboutInstrumentDialog> aboutInstrument_;
+};
+
+}  // namespace mq
