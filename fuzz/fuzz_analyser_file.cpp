@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++records;
         lastType = line[1];
         // A file that passed holds only whole records, each within the line buffer.
-        if (check.ok && (!mq::SRecordLineProblem(line).empty() || file.lineContinues())) {
+        if (check.ok && (!mq::sRecordLineProblem(line).empty() || file.lineContinues())) {
             std::abort();
         }
         std::vector<uint8_t> record = blank;

@@ -282,9 +282,9 @@ class TestIntelHex : public QObject {
     }
 
     void imageHoldsTheRecords() {
-        const Loaded loaded = loadImageFile(hexFile({":020000040001F9", dataRecord(0x0000, {0xAA, 0xBB}),
-                                            ":020000040000FA", dataRecord(0x1004, {0x11, 0x22}),
-                                            dataRecord(0x0FFE, {0x33, 0x44, 0x55, 0x66})}));
+        const Loaded loaded = loadImageFile(hexFile(
+            {":020000040001F9", dataRecord(0x0000, {0xAA, 0xBB}), ":020000040000FA",
+             dataRecord(0x1004, {0x11, 0x22}), dataRecord(0x0FFE, {0x33, 0x44, 0x55, 0x66})}));
         std::vector<uint8_t> expected(kImageSize, 0);
         expected[0x10000] = 0xAA;
         expected[0x10001] = 0xBB;

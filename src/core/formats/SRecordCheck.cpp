@@ -64,7 +64,7 @@ std::string characterProblem(std::string_view line) {
 
 }  // namespace
 
-std::string SRecordLineProblem(std::string_view line) {
+std::string sRecordLineProblem(std::string_view line) {
     std::string problem = characterProblem(line);
     if (!problem.empty()) {
         return problem;
@@ -124,7 +124,7 @@ SRecordCheck checkSRecordFile(TextFile& file) {
             problem = "it is longer than " + std::to_string(TextFile::kMaxLine) + " characters";
         }
         if (problem.empty()) {
-            problem = SRecordLineProblem(line);
+            problem = sRecordLineProblem(line);
         }
         if (!problem.empty()) {
             return refuse(number, std::move(problem));

@@ -30,7 +30,7 @@ struct SRecordCheck {
 // Why one line (without its line end) is not a record the analyser can take, or the empty
 // text when it is one. The analyser reads lower-case digits as 0, so only upper-case digits
 // pass; the count must match the digits on the line and the checksum must be right.
-std::string SRecordLineProblem(std::string_view line);
+std::string sRecordLineProblem(std::string_view line);
 
 // Reads `file` from its start through NextLine and checks every line and the whole; leaves it
 // rewound. A line longer than TextFile::kMaxLine is refused (it would reach the analyser cut).

@@ -139,7 +139,7 @@ void store(PageBytes& page0, PageBytes& page1, int key, int value) {
 
 // File text is single-byte (Windows-1252 in practice), shown as Latin-1, which agrees with it
 // outside 0x80..0x9F; message boxes take UTF-8.
-std::string Quoted(std::string_view text) {
+std::string quoted(std::string_view text) {
     return "'" + latin1ToUtf8(text) + "'";
 }
 
@@ -179,7 +179,7 @@ bool applyE82(std::string_view text, PageBytes& page0, PageBytes& page1, std::st
         }
         const std::string_view keyText = line.substr(0, comma);
         if (keyText.find_first_not_of("0123456789") != std::string_view::npos) {
-            error = at(n + 1) + Quoted(keyText) + " is not a valid key.";
+            error = at(n + 1) + quoted(keyText) + " is not a valid key.";
             return false;
         }
         // Keys of many digits are simply keys above 72: ignored, their value still checked.
@@ -192,7 +192,7 @@ bool applyE82(std::string_view text, PageBytes& page0, PageBytes& page1, std::st
         if (!value) {
             const std::string_view shown = trim(line.substr(equals + 1));
             error = at(n + 1) + (shown.empty() ? std::string("the value is empty.")
-                                               : Quoted(shown) + " is not a valid number.");
+                                               : quoted(shown) + " is not a valid number.");
             return false;
         }
         if (key == e82::kCountKey && (*value & 0xFF) > e82::kWavelengths) {

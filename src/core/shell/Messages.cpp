@@ -40,26 +40,24 @@ int Messages::messageText(int number, std::string& text) const {
 }
 
 void Messages::showMessage(int number) {
+    showNumbered(number, nullptr);
+}
+
+void Messages::showMessage(int number, const std::string& text) {
+    showNumbered(number, &text);
+}
+
+void Messages::showNumbered(int number, const std::string* own) {
     std::string text;
     if (messageText(number, text) == 0) {
         return;
     }
     if (number == kErrorNumber) {
-        sink_.show(MessageIcon::Error, texts_[kErrorCaption], text);
+        sink_.show(MessageIcon::Error, texts_[kErrorCaption], own != nullptr ? *own : text);
+    } else if (own != nullptr) {
+        sink_.show(MessageIcon::Warning, kWarning, *own);
     } else {
         sink_.show(MessageIcon::Information, kWarning, kNotConnected);
-    }
-}
-
-void Messages::showMessage(int number, const std::string& text) {
-    std::string tableText;
-    if (messageText(number, tableText) == 0) {
-        return;
-    }
-    if (number == kErrorNumber) {
-        sink_.show(MessageIcon::Error, texts_[kErrorCaption], text);
-    } else {
-        sink_.show(MessageIcon::Warning, kWarning, text);
     }
 }
 

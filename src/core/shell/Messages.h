@@ -40,6 +40,9 @@ class Messages {
     static constexpr const char* kWarning = "Warning!";
 
   private:
+    // The box of a numbered message: its own text where one is given, else the table's rule.
+    void showNumbered(int number, const std::string* own);
+
     MessageSink& sink_;
     const TextTable& texts_;
 };

@@ -57,7 +57,7 @@ std::string hex5(int64_t address) {
 }
 
 // The confirmation's line for data the update will not write; empty when there is none.
-std::string OutsideNote(const HexImage& image) {
+std::string outsideNote(const HexImage& image) {
     if (image.bytesOutside == 0) {
         return {};
     }
@@ -74,7 +74,7 @@ struct TransferResult {
     std::string version;
 };
 
-TransferResult Failed(std::string reason) {
+TransferResult failedTransfer(std::string reason) {
     return {false, std::move(reason), {}};
 }
 
@@ -106,7 +106,7 @@ TransferResult awaitRestart(AppContext& context) {
             return {true, {}, latin1ToUtf8(version)};
         }
     }
-    return Failed(
+    return failedTransfer(
         "The interface did not restart after the update; unplug it, plug it in "
         "again and run Step 1 again.");
 }
@@ -117,8 +117,8 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
     DeviceLink& link = context.link;
     LoaderReports reports(link);
     if (!reports.mode(1)) {
-        return Failed("Switching the interface to its loader failed: " + linkFaultText(link, "") +
-                      ". Nothing was erased.");
+        return failedTransfer("Switching the interface to its loader failed: " +
+                              linkFaultText(link, "") + ". Nothing was erased.");
     }
     const int64_t modeSentAt = context.clock.monotonicMs();
     for (int i = 0; i < kRestartSlices; ++i) {
@@ -127,15 +127,15 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
     }
     // A missing interface ends here: no report may go to whatever else the bus holds.
     if (!searchUntil(context, modeSentAt + kComeBackMs)) {
-        return Failed(
+        return failedTransfer(
             "The interface did not come back in its loader. Nothing was erased: "
             "unplug the MQ-418, plug it in again and run Step 1 again.");
     }
     constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
     for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
         if (!reports.erase(page)) {
-            return Failed("Erasing flash page " + std::to_string(page) +
-                          " failed: " + linkFaultText(link, "") + kRunAgain);
+            return failedTransfer("Erasing flash page " + std::to_string(page) +
+                                  " failed: " + linkFaultText(link, "") + kRunAgain);
         }
     }
     const BlockPlan plan = planBlocks(image.end_, image.lastStored);
@@ -150,8 +150,8 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
         return true;
     };
     auto blockFailed = [&](int64_t address) {
-        return Failed("Writing the block at " + hex5(address) +
-                      " failed: " + linkFaultText(link, "") + kRunAgain);
+        return failedTransfer("Writing the block at " + hex5(address) +
+                              " failed: " + linkFaultText(link, "") + kRunAgain);
     };
     for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
         if (!sendBlock(address)) {
@@ -214,7 +214,7 @@ void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
         return;
     }
     const HexImage& image = *parsed.image();
-    if (user.confirm({UpdateKind::Interface, name, OutsideNote(image)}) != UpdateUser::kYes) {
+    if (user.confirm({UpdateKind::Interface, name, outsideNote(image)}) != UpdateUser::kYes) {
         return;
     }
     openProgress(user, context.pump);

@@ -32,11 +32,11 @@ constexpr int kTickMs = 1300;
 class QtE82Dialogs : public mq::E82Dialogs {
   public:
     QtE82Dialogs(QFileDialog* save, QFileDialog* open) : save_(save), open_(open) {}
-    std::string saveFileName() override { return Run(save_); }
-    std::string openFileName() override { return Run(open_); }
+    std::string saveFileName() override { return runDialog(save_); }
+    std::string openFileName() override { return runDialog(open_); }
 
   private:
-    static std::string Run(QFileDialog* dialog) {
+    static std::string runDialog(QFileDialog* dialog) {
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
             return {};
         }
