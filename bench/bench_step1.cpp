@@ -20,7 +20,7 @@
 #include "WindowAccess.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
-#include "linux/SystemClock.h"
+#include "SystemClock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtMessageSink.h"
 #include "protocol/DeviceLink.h"

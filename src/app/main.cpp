@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <memory>
 
+#include "HidapiTransport.h"
 #include "SimInstrument.h"
 #include "SimTransport.h"
-#include "linux/HidapiTransport.h"
-#include "linux/SystemClock.h"
+#include "SystemClock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/QtDeviceWatch.h"

@@ -4,7 +4,7 @@
 
 #include "HidrawHarness.h"
 #include "SimInstrument.h"
-#include "linux/HidapiTransport.h"
+#include "HidapiTransport.h"
 #include "protocol/DeviceLink.h"
 
 namespace mq::test {

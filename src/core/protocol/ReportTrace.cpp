@@ -35,7 +35,8 @@ bool ReportTrace::open(const std::string& path) {
         return false;
     }
     errno = 0;
-    file_ = std::fopen(path.c_str(), "a");
+    // Binary: a text-mode file writes CR LF on Windows, and a trace is the same bytes everywhere.
+    file_ = std::fopen(path.c_str(), "ab");
     if (file_ == nullptr) {
         problem_ = std::strerror(errno != 0 ? errno : EIO);
     }

@@ -30,12 +30,6 @@ bool isContinuationByte(unsigned char c) {
 }
 }  // namespace
 
-std::string runningProgramFile() {
-    std::error_code error;
-    const fs::path file = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : file.string();
-}
-
 std::string folderOf(const std::string& file) {
     std::string folder = fs::path(file).parent_path().string();
     if (folder.empty()) {

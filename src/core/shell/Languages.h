@@ -14,8 +14,6 @@ constexpr const char* kDefaultName = "English";
 constexpr const char* kFolder = "Languages";
 constexpr const char* kConfigFile = "config.txt";
 
-// The running program's own file, as the system knows it; empty when it cannot tell.
-std::string runningProgramFile();
 // The folder holding `file`, ending in the path separator.
 std::string folderOf(const std::string& file);
 

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ProgramFile.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/AppContext.h"
 #include "shell/Languages.h"
@@ -11,7 +12,7 @@ namespace lang = mq::languages;
 namespace {
 std::string programFolderOf(const mq::AppState& state) {
     const std::string file =
-        state.programFile.empty() ? lang::runningProgramFile() : state.programFile;
+        state.programFile.empty() ? mq::runningProgramFile() : state.programFile;
     return lang::folderOf(file);
 }
 }  // namespace

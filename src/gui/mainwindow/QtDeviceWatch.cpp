@@ -1,35 +1,13 @@
 // Qt event-loop plumbing of the device-change sources.
 #include "mainwindow/QtDeviceWatch.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include "linux/UdevMonitor.h"
+#include "SystemDeviceWatch.h"
 #include "ports/Transport.h"
 #include "protocol/ReportTrace.h"
 
 namespace mq {
-
-UdevDeviceWatch::UdevDeviceWatch(std::unique_ptr<UdevMonitor> monitor)
-    : monitor_(std::move(monitor)),
-      notifier_(new QSocketNotifier(monitor_->fd(), QSocketNotifier::Read, this)) {
-    connect(notifier_, &QSocketNotifier::activated, this, &UdevDeviceWatch::readable);
-}
-
-UdevDeviceWatch::~UdevDeviceWatch() {
-    // The notifier must stop watching before the monitor closes its descriptor.
-    delete notifier_;
-}
-
-std::string UdevDeviceWatch::describe() const {
-    return "udev monitor on subsystem hidraw";
-}
-
-void UdevDeviceWatch::readable() {
-    if (monitor_->takeEvent()) {
-        changed();
-    }
-}
 
 PollingDeviceWatch::PollingDeviceWatch(Transport* transport, int intervalMs)
     : transport_(transport), timer_(new QTimer(this)) {
@@ -52,18 +30,15 @@ void PollingDeviceWatch::poll() {
 }
 
 std::unique_ptr<DeviceWatch> makeDeviceWatch(Transport* transport, ReportTrace* trace,
-                                             bool useUdev) {
+                                             bool useSystem) {
     std::string why;
-    std::unique_ptr<DeviceWatch> watch;
-    std::unique_ptr<UdevMonitor> monitor = useUdev ? UdevMonitor::open(why) : nullptr;
-    if (monitor != nullptr) {
-        watch = std::make_unique<UdevDeviceWatch>(std::move(monitor));
-    } else {
+    std::unique_ptr<DeviceWatch> watch = useSystem ? openSystemDeviceWatch(why) : nullptr;
+    if (watch == nullptr) {
         watch = std::make_unique<PollingDeviceWatch>(transport);
     }
     if (trace != nullptr) {
         trace->note("device changes: " + watch->describe() +
-                    (why.empty() ? std::string() : " (no udev monitor: " + why + ")"));
+                    (why.empty() ? std::string() : " (" + why + ")"));
     }
     return watch;
 }

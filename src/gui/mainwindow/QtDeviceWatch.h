@@ -1,6 +1,6 @@
-// The device-change sources of the Linux build, run by the Qt event loop: the udev monitor
-// read through a QSocketNotifier, and the fallback that lists the HID devices once a second.
-// MakeDeviceWatch picks the first that works and notes its choice in the --trace file.
+// The device-change sources run by the Qt event loop: the system's own (the platform layer's:
+// udev on Linux, WM_DEVICECHANGE on Windows), and the fallback that lists the HID devices once
+// a second. MakeDeviceWatch picks the first that works and notes its choice in the --trace file.
 #pragma once
 
 #include <QObject>
@@ -9,27 +9,12 @@
 #include "ports/DeviceWatch.h"
 #include "protocol/HidListChange.h"
 
-class QSocketNotifier;
 class QTimer;
 
 namespace mq {
 
 class ReportTrace;
 class Transport;
-class UdevMonitor;
-
-class UdevDeviceWatch : public QObject, public DeviceWatch {
-    Q_OBJECT
-  public:
-    explicit UdevDeviceWatch(std::unique_ptr<UdevMonitor> monitor);
-    ~UdevDeviceWatch() override;
-    std::string describe() const override;
-
-  private:
-    void readable();
-    std::unique_ptr<UdevMonitor> monitor_;
-    QSocketNotifier* notifier_;
-};
 
 class PollingDeviceWatch : public QObject, public DeviceWatch {
     Q_OBJECT
@@ -47,9 +32,10 @@ class PollingDeviceWatch : public QObject, public DeviceWatch {
     QTimer* timer_;
 };
 
-// A udev monitor when `useUdev` and one can be made, otherwise polling `transport`; the choice
-// is noted in `trace` (which may be null). The simulated bus is not seen by udev: poll it.
+// The system's source when `useSystem` and one can be had, otherwise polling `transport`; the
+// choice is noted in `trace` (which may be null). The simulated bus is not seen by the system:
+// poll it.
 std::unique_ptr<DeviceWatch> makeDeviceWatch(Transport* transport, ReportTrace* trace,
-                                             bool useUdev = true);
+                                             bool useSystem = true);
 
 }  // namespace mq

@@ -1,7 +1,7 @@
-// The real transport: hidapi (hidraw backend on Linux). Product strings, serial strings and USB
-// ports come from the enumeration, so only the matching device is ever opened. hidapi drops the
-// report-ID byte of input reports; this class puts it back so callers always see the 65-byte
-// layout.
+// The real transport: hidapi (hidraw backend on Linux, its Windows backend on Windows). Product
+// strings, serial strings and USB ports come from the enumeration, so only the matching device is
+// ever opened. hidapi drops the report-ID byte of input reports; this class puts it back so callers
+// always see the 65-byte layout.
 #pragma once
 
 #include "ports/Transport.h"

@@ -1,9 +1,11 @@
 // The PC's own clock.
-#include "linux/SystemClock.h"
+#include "SystemClock.h"
 
 #include <chrono>
 #include <ctime>
 #include <thread>
+
+#include "LocalTime.h"
 
 namespace mq {
 
@@ -15,7 +17,7 @@ LocalDateTime SystemClock::now() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    toLocalTime(seconds, local);
     LocalDateTime result;
     result.year = local.tm_year + 1900;
     result.month = local.tm_mon + 1;

@@ -1,12 +1,13 @@
-// hidapi calls behind the transport interface, and the USB port of each listed device, which
-// hidapi does not give: libudev walks from the hidraw node up to its USB device.
-#include "linux/HidapiTransport.h"
+// hidapi calls behind the transport interface; the USB port of each listed device, which
+// hidapi does not give, comes from the system's own device tree (UsbPorts).
+#include "HidapiTransport.h"
 
 #include <hidapi.h>
-#include <libudev.h>
 
 #include <algorithm>
 #include <cwchar>
+
+#include "UsbPorts.h"
 
 namespace mq {
 
@@ -18,7 +19,13 @@ std::string utf8(const wchar_t* text) {
         return out;
     }
     for (; *text != 0; ++text) {
-        const auto c = static_cast<uint32_t>(*text);
+        auto c = static_cast<uint32_t>(*text);
+        // Windows' wchar_t is UTF-16: a character beyond the BMP comes as a surrogate pair.
+        const auto next = static_cast<uint32_t>(text[1]);
+        if (c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+            ++text;
+        }
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
         } else if (c < 0x800) {
@@ -36,28 +43,6 @@ std::string utf8(const wchar_t* text) {
         }
     }
     return out;
-}
-
-// The sysfs devpath of the USB device above hidraw node `path` (/dev/hidrawN): the kernel names
-// it after the chain of hub ports, so a device that re-enumerates on the same port gets the
-// same one back. Empty when the node is not a USB device's or udev does not know it.
-std::string usbPort(udev* context, const std::string& path) {
-    if (context == nullptr) {
-        return {};
-    }
-    const std::string name = path.substr(path.rfind('/') + 1);
-    udev_device* node = udev_device_new_from_subsystem_sysname(context, "hidraw", name.c_str());
-    if (node == nullptr) {
-        return {};
-    }
-    std::string port;
-    // Owned by `node`: freed with it.
-    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device");
-    if (usb != nullptr && udev_device_get_devpath(usb) != nullptr) {
-        port = udev_device_get_devpath(usb);
-    }
-    udev_device_unref(node);
-    return port;
 }
 
 class HidapiConnection : public HidConnection {
@@ -103,17 +88,13 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
     if (!bound_) {
         return devices;
     }
-    udev* context = udev_new();
+    UsbPorts ports;
     hid_device_info* list = hid_enumerate(0, 0);
     for (hid_device_info* d = list; d != nullptr; d = d->next) {
         const std::string path = d->path != nullptr ? d->path : "";
-        devices.push_back(
-            {path, utf8(d->product_string), usbPort(context, path), utf8(d->serial_number)});
+        devices.push_back({path, utf8(d->product_string), ports.of(path), utf8(d->serial_number)});
     }
     hid_free_enumeration(list);
-    if (context != nullptr) {
-        udev_unref(context);
-    }
     // Enumeration order follows the platform's walk of sysfs, which is not promised stable;
     // sorting by path gives the same order on every search.
     std::stable_sort(

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Builds the Windows program with mingw-w64 and tests it under wine. Qt and hidapi for Windows
+# are cross-built once from Debian's sources into a cache outside the source tree and reused.
+#   scripts/windows.sh [deps|cache|build|test|package|all]   (default: all)
+# MQ_WINDOWS_CACHE (default /var/cache/mq418-windows) holds the cross-built Qt and hidapi;
+# MQ_WINDOWS_BUILD (default build-windows in the source tree) the project's Windows build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${MQ_WINDOWS_CACHE:-/var/cache/mq418-windows}
+build=${MQ_WINDOWS_BUILD:-$root/build-windows}
+toolchain=$root/cmake/mingw-w64.cmake
+jobs=$(nproc)
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+
+# The Windows packages, and a deb-src entry beside the machine's Debian entry so that
+# apt-get source can fetch Debian's qtbase and hidapi.
+windows_deps() {
+    "$root/scripts/deps.sh"
+    local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis zip
+                    dpkg-dev qt6-base-dev-tools xvfb xauth imagemagick) missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "installing: ${missing[*]}"
+        $SUDO apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" >/dev/null
+    fi
+}
+
+add_source_entry() {
+    grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && return 0
+    grep -qs '^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null && return 0
+    local debian=/etc/apt/sources.list.d/debian.sources
+    [ -f "$debian" ] || { echo "no $debian to mirror as a deb-src entry" >&2; return 1; }
+    sed 's/^Types: deb$/Types: deb-src/' "$debian" | $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+    $SUDO apt-get update -qq
+}
+
+# Debian's source of a package at the version installed for the build machine (the host tools
+# must match the Windows Qt exactly), unpacked with Debian's patches into $cache/src.
+fetch_source() {
+    local source=$1 binary=$2 version
+    version=$(dpkg-query -W -f='${Version}' "$binary")
+    mkdir -p "$cache/src"
+    local stamp="$cache/src/$source-$version.unpacked"
+    if [ ! -f "$stamp" ]; then
+        add_source_entry
+        (cd "$cache/src" && apt-get source -qq "$source=$version" >/dev/null)
+        touch "$stamp"
+    fi
+    echo "$cache/src/$(cd "$cache/src" && ls -d "$source"-*/ | head -1)"
+}
+
+build_hidapi() {
+    [ -f "$cache/hidapi/.complete" ] && return 0
+    local src
+    src=$(fetch_source hidapi libhidapi-dev)
+    rm -rf "$cache/hidapi" "$cache/build-hidapi"
+    cmake -S "$src" -B "$cache/build-hidapi" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$cache/hidapi" >/dev/null
+    nice -n 19 cmake --build "$cache/build-hidapi" -j "$jobs"
+    cmake --install "$cache/build-hidapi" >/dev/null
+    rm -rf "$cache/build-hidapi"
+    touch "$cache/hidapi/.complete"
+}
+
+# Core, Gui, Widgets and Test with the windows, offscreen and minimal platform plugins; the moc,
+# rcc and uic of Debian's qt6-base-dev-tools serve as host tools. The +dfsg source has no wintab
+# (tablet events) and no bundled ANGLE (dynamic GL).
+build_qt() {
+    [ -f "$cache/qt/.complete" ] && return 0
+    local src
+    src=$(fetch_source qt6-base qt6-base-dev-tools)
+    rm -rf "$cache/qt" "$cache/build-qt"
+    cmake -S "$src" -B "$cache/build-qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache/qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_pkg_config=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF \
+        -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_sql=OFF >"$cache/qt-configure.log" 2>&1 \
+        || { tail -40 "$cache/qt-configure.log" >&2; return 1; }
+    nice -n 19 cmake --build "$cache/build-qt" -j "$jobs"
+    cmake --install "$cache/build-qt" >/dev/null
+    rm -rf "$cache/build-qt"
+    touch "$cache/qt/.complete"
+}
+
+windows_cache() {
+    mkdir -p "$cache"
+    build_hidapi
+    build_qt
+}
+
+# The project for Windows: the window program and its tests; the command line mq418.exe too,
+# once the project has it (static, with hidapi's Windows backend compiled in).
+windows_build() {
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$cache/qt;$cache/hidapi" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DMQ_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    nice -n 10 cmake --build "$build" -j "$jobs"
+}
+
+# A wine prefix made once, before tests run two at a time and would both make it.
+wine_ready() {
+    WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
+}
+
+# Every test program under wine, then the Step 1 trace of the portable folder's program
+# against the Linux program's (built here if missing), then the installer.
+windows_test() {
+    wine_ready
+    # A display for the test that needs native windows; the rest run offscreen.
+    (cd "$build" && xvfb-run -a ctest --output-on-failure -j "$jobs")
+    if [ ! -x "$root/build/mq418-updater" ]; then
+        cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+        nice -n 10 cmake --build "$root/build" -j "$jobs" --target mq418-updater
+    fi
+    local portable
+    portable=$(ls -d "$build"/package/mq418-updater-*-win64 | head -n 1)
+    "$root/tests/windows/step1-trace.sh" "$root/build/mq418-updater" "$portable/mq418-updater.exe"
+    "$root/tests/windows/installer.sh" "$(ls "$build"/package/*-setup.exe | head -n 1)" "$portable"
+}
+
+# The DLLs a Windows binary imports that come from Qt or the mingw runtime, and theirs, once
+# each (the system's own DLLs are left to Windows).
+dll_closure() {
+    local search=("$cache/qt/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+                  /usr/x86_64-w64-mingw32/lib)
+    local queue=("$@") seen=" " file name dir
+    while [ ${#queue[@]} -gt 0 ]; do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        for name in $(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+            for dir in "${search[@]}"; do
+                if [ -f "$dir/$name" ] && [[ "$seen" != *" $dir/$name "* ]]; then
+                    seen="$seen$dir/$name "
+                    queue+=("$dir/$name")
+                    echo "$dir/$name"
+                fi
+            done
+        done
+    done
+}
+
+# The portable folder and its zip: the programs, the Qt DLLs and plugins they load, the mingw
+# runtime DLLs, images/ and Languages/; then the NSIS installer of the same folder.
+windows_package() {
+    local version name out plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    name=mq418-updater-$version-win64
+    out=$build/package/$name
+    rm -rf "$build/package"
+    mkdir -p "$out/images" "$out/Languages"
+    local programs=("$build/mq418-updater.exe")
+    [ -f "$build/mq418.exe" ] && programs+=("$build/mq418.exe")
+    cp "${programs[@]}" "$out/"
+    for plugin in "${plugins[@]}"; do
+        mkdir -p "$out/$(dirname "$plugin")"
+        cp "$cache/qt/plugins/$plugin" "$out/$plugin"
+    done
+    dll_closure "${programs[@]}" "${plugins[@]/#/$cache/qt/plugins/}" | xargs -r cp -t "$out/"
+    cp "$build"/images/* "$out/images/"
+    [ -d "$root/Languages" ] && cp "$root"/Languages/*.lng "$out/Languages/" 2>/dev/null || true
+    x86_64-w64-mingw32-strip "$out"/*.exe
+    (cd "$build/package" && zip -qr "$name.zip" "$name")
+    # The uninstaller deletes exactly the files installed, then the folders they were in.
+    (cd "$out" && { find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
+                    find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'; }) \
+        >"$build/package/files.nsh"
+    makensis -V2 -DVERSION="$version" -DSOURCE="$out" -DFILELIST="$build/package/files.nsh" \
+        -DOUTFILE="$build/package/$name-setup.exe" "$root/packaging/windows/mq418-updater.nsi"
+    du -sh "$out" "$build/package/$name.zip" "$build/package/$name-setup.exe"
+}
+
+case "${1:-all}" in
+    deps) windows_deps ;;
+    cache) windows_deps; windows_cache ;;
+    build) windows_build ;;
+    test) windows_test ;;
+    package) windows_package ;;
+    all) windows_deps; windows_cache; windows_build; windows_package; windows_test ;;
+    *) echo "usage: $0 [deps|cache|build|test|package|all]" >&2; exit 2 ;;
+esac
