@@ -340,8 +340,12 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(lines[0], QString("# device changes: polling the HID list every 1000 ms"));
         // A udev monitor opens without a udev daemon too but then never hears of a device; the
         // daemon runs when its control socket exists (a container or minimal system has none).
+        // On Windows, WM_DEVICECHANGE needs a native window, which the test's platform lacks.
         const QString expected =
-            QFileInfo::exists("/run/udev/control")
+            QSysInfo::kernelType() == "winnt"
+                ? "# device changes: polling the HID list every 1000 ms (no WM_DEVICECHANGE: the " +
+                      QGuiApplication::platformName() + " platform has no native windows)"
+            : QFileInfo::exists("/run/udev/control")
                 ? "# device changes: udev monitor on subsystem hidraw"
                 : "# device changes: polling the HID list every 1000 ms (no udev monitor: the "
                   "udev daemon is not running)";

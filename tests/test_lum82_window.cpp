@@ -364,7 +364,7 @@ class TestLum82Window : public QObject {
             QVERIFY2(!picture.isNull(), name);
             QCOMPARE(picture.size(), QSize(25, 25));
         }
-        QVERIFY(QFile::exists(MQ_PROGRAM_DIR "/mq418-updater"));
+        QVERIFY(QFile::exists(MQ_PROGRAM_FILE));
     }
 };
 
