@@ -69,7 +69,8 @@ build_hidapi() {
 
 # Core, Gui, Widgets and Test with the windows, offscreen and minimal platform plugins; the moc,
 # rcc and uic of Debian's qt6-base-dev-tools serve as host tools. The +dfsg source has no wintab
-# (tablet events) and no bundled ANGLE (dynamic GL).
+# (tablet events) and no bundled ANGLE (dynamic GL). Nothing the program does not load is built:
+# no Direct2D platform, no JPEG, GIF or ICO reader (its pictures are BMP).
 build_qt() {
     [ -f "$cache/qt/.complete" ] && return 0
     local src
@@ -82,7 +83,8 @@ build_qt() {
         -DFEATURE_pkg_config=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
         -DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF \
         -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
-        -DFEATURE_xml=OFF -DFEATURE_sql=OFF >"$cache/qt-configure.log" 2>&1 \
+        -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF \
+        -DFEATURE_gif=OFF -DFEATURE_ico=OFF >"$cache/qt-configure.log" 2>&1 \
         || { tail -40 "$cache/qt-configure.log" >&2; return 1; }
     nice -n 19 cmake --build "$cache/build-qt" -j "$jobs"
     cmake --install "$cache/build-qt" >/dev/null
