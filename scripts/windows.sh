@@ -10,6 +10,8 @@ cache=${MQ_WINDOWS_CACHE:-/var/cache/mq418-windows}
 build=${MQ_WINDOWS_BUILD:-$root/build-windows}
 toolchain=$root/cmake/mingw-w64.cmake
 jobs=$(nproc)
+# Objects compiled in another clone of the project are reused.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 

@@ -4,6 +4,8 @@
 ; makensis -DVERSION=1.05 -DSOURCE=<portable folder> -DOUTFILE=<setup.exe> mq418-updater.nsi
 ; Silent: setup.exe /S [/CurrentUser | /AllUsers] [/D=folder]; uninstall.exe /S likewise.
 Unicode true
+; A 64-bit installer for a 64-bit program (and one that a wine without 32-bit support runs).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define NAME "MQ-418 Updater"
@@ -17,6 +19,9 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+; Installed for the current user when its entry is under HKCU: the uninstaller then works there.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
 
@@ -34,7 +39,11 @@ OutFile "${OUTFILE}"
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
+  ; MULTIUSER_INIT puts the install mode's default folder in $INSTDIR: a folder given with /D wins.
+  StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  StrCmp $0 "" +2
+  StrCpy $INSTDIR $0
 FunctionEnd
 
 Function un.onInit

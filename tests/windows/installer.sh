@@ -16,8 +16,8 @@ fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
 
 # mode, the installer's switch, the folder, the registry root, the Start menu's folder
 cases=(
-    "per user|/CurrentUser|C:\\mq418 user|HKCU|$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-    "all users|/AllUsers|C:\\mq418 all|HKLM|$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    "per user|/CurrentUser|C:\\mq418-user|HKCU|$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    "all users|/AllUsers|C:\\mq418-all|HKLM|$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r mode switch folder root menu <<<"$entry"
@@ -28,8 +28,15 @@ for entry in "${cases[@]}"; do
     [ -f "$menu/MQ-418 Updater.lnk" ] || fail "no Start-menu entry in $menu"
     wine reg query "$root\\$key" /v InstallLocation 2>/dev/null | grep -qF "$folder" \
         || fail "no Apps & features entry under $root"
-    # The uninstaller copies itself away and returns at once; the folder goes when it is done.
-    wine "$unix/uninstall.exe" /S >/dev/null 2>&1
+    # Silently, as Apps & features would: the entry's own command. The uninstaller copies
+    # itself away and returns at once; the folder goes when it is done.
+    quiet=$(wine reg query "$root\\$key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+            sed -n 's/.*REG_SZ *//p')
+    [[ "$quiet" == *"$switch /S" ]] || fail "the uninstall command is \"$quiet\""
+    program=${quiet#\"}
+    program=${program%%\"*}
+    # shellcheck disable=SC2086  # the switches are words
+    wine "$program" ${quiet##*\" } >/dev/null 2>&1
     for _ in $(seq 60); do [ -e "$unix" ] || break; sleep 0.5; done
     [ ! -e "$unix" ] || fail "the uninstaller left $(find "$unix" | head -3)"
     [ ! -e "$menu/MQ-418 Updater.lnk" ] || fail "the Start-menu entry is still there"
