@@ -1,12 +1,12 @@
 // Whole runs of "Step 2: Update MQ-418" against the simulated instrument, with a scripted
 // user and a virtual clock: the reports in their order, the retries, every way out, and what
 // the progress window and the message boxes showed.
-#include <sys/stat.h>
 
 #include <QtTest>
 #include <algorithm>
 #include <numeric>
 
+#include "Fifo.h"
 #include "SRecords.h"
 #include "ScriptedUser.h"
 #include "TestRig.h"
@@ -502,7 +502,10 @@ class TestAnalyserUpdate : public QObject {
             if (fault == "folder") {
                 QVERIFY(QDir(run.dir.path()).mkdir("firmware.mq418"));
             } else if (fault == "fifo") {
-                QCOMPARE(mkfifo(unreadable.c_str(), 0600), 0);
+                if (!test::systemHasFifos()) {
+                    QSKIP("this system has no FIFOs in the file system");
+                }
+                QVERIFY(test::makeFifo(unreadable));
             }
             run.user.files.push_back(unreadable);
             got = runAnalyserUpdate(run.rig.context, run.user, run.user);

@@ -1,10 +1,10 @@
 // Step 1 against the simulated instrument with a scripted user and a virtual clock: the
 // reports of whole runs and what the interface's flash holds after them, the block plan,
 // every way out of the procedure, and the guards that keep other work off the link.
-#include <sys/stat.h>
 
 #include <QtTest>
 
+#include "Fifo.h"
 #include "HexRecords.h"
 #include "ScriptedUser.h"
 #include "TempFiles.h"
@@ -492,7 +492,10 @@ class TestInterfaceUpdate : public QObject {
             QVERIFY(QDir().mkdir(QString::fromStdString(path)));
         } else if (situation == "fifo") {
             path = s.files.folder() + "/pipe.hex";
-            QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+            if (!test::systemHasFifos()) {
+                QSKIP("this system has no FIFOs in the file system");
+            }
+            QVERIFY(test::makeFifo(path));
         } else if (situation == "huge") {
             QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
         } else if (situation == "badsum") {

@@ -1,13 +1,13 @@
 // The Language menu built from the "Languages" folder, the language name read from and
 // written to config.txt, programFolder, and the text table that stays empty whatever the
 // language files hold.
-#include <sys/stat.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Fifo.h"
 #include "TestRig.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/Languages.h"
@@ -146,9 +146,15 @@ class TestLanguages : public QObject {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == kFailingFile) {
             // Reading this process's memory from address 0 fails with an input-output error.
+            if (!QFile::exists("/proc/self/mem")) {
+                QSKIP("this system has no /proc/self/mem to fail reading");
+            }
             QVERIFY(QFile::link("/proc/self/mem", path));
         } else if (kind == kFifo) {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (!test::systemHasFifos()) {
+                QSKIP("this system has no FIFOs in the file system");
+            }
+            QVERIFY(test::makeFifo(QFile::encodeName(path).toStdString()));
         }
         MainWindow form(at.rig.context);
         form.start();

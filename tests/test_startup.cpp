@@ -1,6 +1,5 @@
 // Start-up: the command line, the windows created at start-up, and the main window's
 // controls with their texts, positions and states.
-#include <sys/stat.h>
 
 #include <QAction>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QtTest>
 #include <cstdlib>
 
+#include "Fifo.h"
 #include "ProgramWindows.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
@@ -175,7 +175,10 @@ class TestStartup : public QObject {
         } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir("trace.txt"));
         } else if (kind == "fifo") {
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (!test::systemHasFifos()) {
+                QSKIP("this system has no FIFOs in the file system");
+            }
+            QVERIFY(test::makeFifo(QFile::encodeName(path).toStdString()));
         }
         test::TestRig rig;
         ReportTrace trace;
