@@ -108,6 +108,9 @@ class ImageBuilder {
         }
         if (count > 0) {
             image_.lastStored = std::max(image_.lastStored, address + count - 1);
+            image_.firstStored =
+                image_.firstStored < 0 ? address : std::min(image_.firstStored, address);
+            image_.bytesStored += count;
         }
     }
 

@@ -4,7 +4,9 @@
 
 #include "formats/TextFile.h"
 #include "ports/Clock.h"
+#include "protocol/DeviceLink.h"
 #include "shell/Messages.h"
+#include "update/LinkFaultText.h"
 #include "update/UpdateUser.h"
 
 namespace mq {
@@ -33,6 +35,15 @@ void showUpdateFailed(UpdateUser& user, const std::string& reason) {
     user.setDoNotDisconnect(reason);
     user.setBarVisible(false);
     user.setOkEnabled(true);
+}
+
+void showNotFound(Messages& messages, const DeviceLink& link) {
+    if (link.lastFault() == LinkFault::PermissionDenied) {
+        messages.show(MessageIcon::Warning, Messages::kWarning,
+                      permissionDeniedText(link.deniedPath()));
+        return;
+    }
+    messages.showMessage(207);
 }
 
 void refuseFileFormat(Messages& messages) {

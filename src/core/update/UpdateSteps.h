@@ -8,6 +8,7 @@
 
 namespace mq {
 
+class DeviceLink;
 class EventPump;
 class Messages;
 class UpdateUser;
@@ -23,6 +24,10 @@ void showUpdated(UpdateUser& user);
 // The window after a transfer broke off: "Updating failed" with the reason in the large line
 // (which no longer says "Do not disconnect"), the bar hidden and OK enabled.
 void showUpdateFailed(UpdateUser& user, const std::string& reason);
+
+// The box after a search that found no MQ-418 to work with: message 207, or, when one is on
+// the bus but its node may not be opened, why and the udev rule that mends it.
+void showNotFound(Messages& messages, const DeviceLink& link);
 
 // The box for a file whose name is not of the kind the update takes.
 void refuseFileFormat(Messages& messages);

@@ -27,6 +27,8 @@
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
 #include "update/InterfaceUpdate.h"
+#include "update/LinkFaultText.h"
+#include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
 
 namespace {
@@ -293,6 +295,8 @@ bool MainWindow::refreshConnection() {
     Usb->setVisible(found);
     Nousb->setVisible(!found);
     if (found) {
+        deniedNodeShown_.clear();
+        Connexio->setToolTip("");
         Connexio->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
         setTextColour(Connexio, kBlue);
         Model->setEnabled(true);
@@ -318,6 +322,15 @@ bool MainWindow::refreshConnection() {
     } else {
         Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
         setTextColour(Connexio, kRed);
+        // An analyser whose node this user may not open is there, not "not connected": the
+        // panel says so (and a box, once per node, names the udev rule that mends it).
+        const bool denied = link.lastFault() == mq::LinkFault::PermissionDenied;
+        Connexio->setToolTip(
+            denied ? QString::fromStdString(mq::permissionDeniedText(link.deniedPath())) : "");
+        if (denied && deniedNodeShown_ != link.deniedPath()) {
+            deniedNodeShown_ = link.deniedPath();
+            mq::showNotFound(context_.messages, link);
+        }
         Mod->clear();
         Model->setEnabled(false);
         SN->clear();
@@ -342,7 +355,7 @@ void MainWindow::onSetClock() {
         return;
     }
     if (!context_.link.reopen()) {
-        context_.messages.showMessage(207);
+        mq::showNotFound(context_.messages, context_.link);
         return;
     }
     mq::sendClock(context_.link, context_.clock);

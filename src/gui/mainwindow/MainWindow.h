@@ -150,6 +150,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<mq::DeviceWatch> watch_;
     bool hooked_ = false;  // start has installed onDevicesChanged
     bool refreshing_ = false;
+    // The node whose permission problem the last box told of, so a refresh that finds it
+    // again does not repeat the box; cleared once the panel finds the instrument.
+    std::string deniedNodeShown_;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
     Companions companions_;
 };
