@@ -84,6 +84,26 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
         }
     }
 
+    // A mistyped command would otherwise only be told that a command is required.
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--device" || argument == "--trace") {
+            ++i;
+        } else if (!argument.empty() && argument[0] != '-') {
+            const bool known = std::any_of(std::begin(entries), std::end(entries),
+                                           [&](const Entry& e) { return argument == e.name; });
+            if (!known) {
+                parsed.textIsError = true;
+                parsed.text = "Unknown command \"" + argument +
+                              "\": the commands are list, info, check, update-interface, "
+                              "update-analyser and set-clock.\nRun with --help for more "
+                              "information.\n";
+                parsed.exit = ExitCode::Usage;
+                return parsed;
+            }
+            break;
+        }
+    }
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);

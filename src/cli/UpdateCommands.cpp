@@ -101,7 +101,9 @@ int runUpdate(const CliOptions& options, Output& output) {
     if (reporter.hasFinished()) {
         const UpdateResult& result = reporter.result();
         if (result.succeeded) {
-            step.fields["version"] = result.version;
+            if (!result.version.empty()) {
+                step.fields["version"] = result.version;
+            }
             return output.finish(command, ExitCode::Success, "", step.fields);
         }
         return output.finish(command, failureCode(link), "Updating failed: " + result.reason,
