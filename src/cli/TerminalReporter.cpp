@@ -27,6 +27,7 @@ std::string minutesText(int64_t seconds) {
 }  // namespace
 
 void TerminalReporter::started(UpdateKind kind) {
+    started_ = true;
     const char* what = kind == UpdateKind::Interface ? "interface" : "analyser";
     output_.object({{"type", "started"}, {"update", what}});
     output_.line(std::string("Updating the ") + what + ". Do not disconnect the MQ-418.");

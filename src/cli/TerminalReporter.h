@@ -9,33 +9,25 @@
 #include <string>
 
 #include "Output.h"
-#include "update/UpdateUser.h"
+#include "ports/UpdateObserver.h"
 
 namespace mq::cli {
 
 class Interrupts;
 
-// The phases and the outcome of an update, as the procedures report them.
-enum class UpdatePhase { Erasing, Writing };
-struct UpdateResult {
-    bool succeeded = false;
-    std::string reason;
-    std::string version;
-};
-
-class TerminalReporter {
+class TerminalReporter : public UpdateObserver {
   public:
     // `terminal`: standard output is a terminal (a bar redrawn in place).
     TerminalReporter(Output& output, Interrupts& interrupts, bool terminal)
         : output_(output), interrupts_(interrupts), terminal_(terminal) {}
 
-    void started(UpdateKind kind);
-    void phase(UpdatePhase phase);
-    // `done` may pass `total` (the procedures step by whole blocks): it is taken as `total`.
-    void progress(int64_t done, int64_t total);
-    void finished(const UpdateResult& result);
-    void busy(bool) {}
+    void started(UpdateKind kind) override;
+    void phase(UpdatePhase phase) override;
+    // `done` may pass `total` (the last block is partly padding): it is taken as `total`.
+    void progress(int64_t done, int64_t total) override;
+    void finished(const UpdateResult& result) override;
 
+    bool hasStarted() const { return started_; }
     bool hasFinished() const { return finished_; }
     const UpdateResult& result() const { return result_; }
     bool erasingBegan() const { return erasing_; }
@@ -47,6 +39,7 @@ class TerminalReporter {
     Output& output_;
     Interrupts& interrupts_;
     bool terminal_;
+    bool started_ = false;
     bool erasing_ = false;
     bool finished_ = false;
     bool barShown_ = false;

@@ -3,12 +3,12 @@
 // procedures is in this file, so a change in how they are run stays here.
 #include <unistd.h>
 
+#include "CliQuestions.h"
 #include "Commands.h"
 #include "Interrupts.h"
 #include "Session.h"
 #include "TerminalReporter.h"
 #include "UnitAccess.h"
-#include "UpdateUserAdapter.h"
 #include "protocol/ReportTrace.h"
 #include "protocol/UnitFacts.h"
 #include "update/AnalyserUpdate.h"
@@ -71,28 +71,29 @@ int runUpdate(const CliOptions& options, Output& output) {
     }
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     TerminalReporter reporter(output, interrupts, terminal);
-    CliQuestions questions(options.yes, "MQ-418 " + facts.serial + " (" + step.device.path + ")");
-    const UpdateKind kind = interface ? UpdateKind::Interface : UpdateKind::Analyser;
-    UpdateUserAdapter user(kind, options.file, questions, reporter);
+    CliQuestions questions(options.file, options.yes,
+                           "MQ-418 " + facts.serial + " (" + step.device.path + ")");
     if (session.trace() != nullptr) {
         session.trace()->note(command + ": the update procedure starts");
     }
     AppContext& context = session.context();
     if (interface) {
         context.state.commandLinePath = options.file;
-        runInterfaceUpdate(context, user);
+        runInterfaceUpdate(context, questions, reporter);
     } else {
-        runAnalyserUpdate(context, user);
+        runAnalyserUpdate(context, questions, reporter);
     }
-    user.finish();
 
-    if (interrupts.stopRequested() && !reporter.erasingBegan()) {
-        return output.finish(command, ExitCode::Cancelled,
-                             "Stopped by Ctrl-C before anything was erased" +
-                                 (reporter.hasFinished() && !reporter.result().reason.empty()
-                                      ? ": " + reporter.result().reason
-                                      : std::string(".")),
-                             step.fields);
+    // A stop is only ever asked for before the erase began, and from then on the gate let no
+    // report out: whatever the procedure made of that, nothing was erased.
+    if (interrupts.stopRequested()) {
+        return output.finish(
+            command, ExitCode::Cancelled,
+            reporter.hasStarted()
+                ? "Stopped by Ctrl-C before anything was erased. The MQ-418 may be waiting in "
+                  "its update mode: unplug it and plug it in again."
+                : "Stopped by Ctrl-C before the update began; nothing was erased.",
+            step.fields);
     }
     if (questions.declined()) {
         return output.finish(command, ExitCode::Cancelled,

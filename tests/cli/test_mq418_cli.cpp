@@ -63,10 +63,10 @@ class TestMq418Cli : public QObject {
             << "Line 7 of BAD is not an Intel HEX record the interface can take: checksum";
         QTest::newRow("check a file cut short")
             << QStringList{"check", "CUT"} << 3 << "has no end-of-file record";
-        QTest::newRow("check an analyser file") << QStringList{"check", "ANALYSER"} << 0
-                                                << "records:            5 (3 data records)";
-        QTest::newRow("check a bad S-record")
-            << QStringList{"check", "BADANALYSER"} << 3 << "Line 2 of BADANALYSER is not a valid S-record";
+        QTest::newRow("check an analyser file")
+            << QStringList{"check", "ANALYSER"} << 0 << "records:            5 (3 data records)";
+        QTest::newRow("check a bad S-record") << QStringList{"check", "BADANALYSER"} << 3
+                                              << "Line 2 of BADANALYSER is not a valid S-record";
         QTest::newRow("check a file of no known kind")
             << QStringList{"check", "image.bin"} << 3 << "unrecognizable file format";
         QTest::newRow("check a missing file")
@@ -88,8 +88,8 @@ class TestMq418Cli : public QObject {
         QTest::newRow("--device by node")
             << QStringList{"info", "--device", "/dev/hidraw3", "--simulate"} << 0
             << "interface:     IO 2.14";
-        QTest::newRow("set-clock") << QStringList{"--simulate", "set-clock"} << 0
-                                   << "The MQ-418's clock was set to";
+        QTest::newRow("set-clock")
+            << QStringList{"--simulate", "set-clock"} << 0 << "The MQ-418's clock was set to";
     }
     void exitCodes() {
         QFETCH(QStringList, arguments);
@@ -164,7 +164,8 @@ class TestMq418Cli : public QObject {
 
         const test::CliRun plain = runCli({"--simulate", "list"});
         QCOMPARE(plain.exit, 0);
-        QVERIFY(plain.out.contains(QRegularExpression("/dev/hidraw3 +MQ418-000123 +IO 2.14 +usb1/1-1")));
+        QVERIFY(plain.out.contains(
+            QRegularExpression("/dev/hidraw3 +MQ418-000123 +IO 2.14 +usb1/1-1")));
         QVERIFY(runCli({"--simulate", "list", "--quiet"}).out.isEmpty());
 
         const test::CliRun info = runCli({"--simulate", "info", "--json"});
@@ -181,8 +182,10 @@ class TestMq418Cli : public QObject {
     void updatesWithYesAndJson_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("version");
-        QTest::newRow("Step 1") << "update-interface" << "IO 2.14";
-        QTest::newRow("Step 2") << "update-analyser" << "";
+        QTest::newRow("Step 1") << "update-interface"
+                                << "IO 2.14";
+        QTest::newRow("Step 2") << "update-analyser"
+                                << "";
     }
     void updatesWithYesAndJson() {
         QFETCH(QString, command);
@@ -217,6 +220,38 @@ class TestMq418Cli : public QObject {
         QCOMPARE(result["version"].toString(), version);
     }
 
+    // Step 1 waits for the interface to restart into its loader before it erases: a Ctrl-C
+    // then stops the run with no erase report sent.
+    void ctrlCBeforeTheErase() {
+        Files files;
+        const QString trace = q(files.temp.folder() + "/trace.txt");
+        QProcess process;
+        process.setProgram(QStringLiteral(MQ418_BINARY));
+        process.setArguments({"--simulate", "--yes", "--json", "--trace", trace, "update-interface",
+                              q(files.fullHex)});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start();
+        QVERIFY(process.waitForStarted());
+        QByteArray seen;
+        while (!seen.contains("\"type\":\"started\"") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            seen += process.readAllStandardOutput();
+        }
+        QVERIFY(seen.contains("\"type\":\"started\""));
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(60000));
+        seen += process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 9);
+        QVERIFY(
+            QString::fromUtf8(process.readAllStandardError()).contains("nothing has been erased"));
+        QVERIFY(seen.contains("\"outcome\":\"cancelled\""));
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromLatin1(file.readAll());
+        QVERIFY(written.contains("\nW 0008"));   // the mode command went out
+        QVERIFY(!written.contains("\nW 0004"));  // no erase
+    }
+
     // After the erase has begun, one Ctrl-C only warns and the update goes on; two within 2 s
     // stop it with the failure code.
     void ctrlCAfterTheErase_data() {
@@ -233,7 +268,8 @@ class TestMq418Cli : public QObject {
         Files files;
         QProcess process;
         process.setProgram(QStringLiteral(MQ418_BINARY));
-        process.setArguments({"--simulate", "--yes", "--json", "update-analyser", q(files.analyser)});
+        process.setArguments(
+            {"--simulate", "--yes", "--json", "update-analyser", q(files.analyser)});
         process.setStandardInputFile(QProcess::nullDevice());
         process.start();
         QVERIFY(process.waitForStarted());
