@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libudev-dev
           libbenchmark-dev umockdev libumockdev-dev xvfb xauth xdotool imagemagick srecord
-          libcli11-dev nlohmann-json3-dev help2man zlib1g-dev)
+          libcli11-dev nlohmann-json3-dev help2man zlib1g-dev time)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
