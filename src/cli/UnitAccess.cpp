@@ -32,7 +32,7 @@ UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
             step.exit = ExitCode::NoUnit;
             step.reason = "No MQ-418 on the USB bus has the serial number or node \"" + wanted +
                           "\"; \"mq418 list\" shows those there are.";
-            break;
+            return step;
         case Choice::Several:
             step.exit = ExitCode::SeveralUnits;
             step.reason =

@@ -50,7 +50,9 @@ UnitChoice chooseUnit(DeviceLink& link, Transport* transport, const std::string&
             return choice;
         }
     }
-    for (const HidDeviceInfo& device : choice.listed) {
+    // A node that is not listed is not there; only a serial number is worth asking the units.
+    const bool node = wanted.front() == '/';
+    for (const HidDeviceInfo& device : node ? std::vector<HidDeviceInfo>() : choice.listed) {
         const SurveyedUnit unit = surveyUnit(link, device, false);
         if (unit.opened && unit.facts.serial == wanted) {
             choice.choice = Choice::Chosen;

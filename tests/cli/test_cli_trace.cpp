@@ -3,6 +3,7 @@
 // (the binary with --simulate) leave the same trace, byte for byte, from the procedure's first
 // search to its last report.
 #include <QFile>
+#include <QLabel>
 #include <QtTest>
 
 #include "CliRun.h"

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,8 +144,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (deny) {
-        // The testbed's folders open to everyone, the analyser's node to root alone.
+        // The testbed open to everyone (its folders, and the sockets through which the preload
+        // answers ioctls), the analyser's node to root alone.
         chmod(harness.rootDir().c_str(), 0755);
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(harness.rootDir() + "/ioctl", error)) {
+            if (entry.is_socket(error)) {
+                chmod(entry.path().c_str(), 0777);
+            }
+        }
         chmod((harness.rootDir() + harness.node()).c_str(), 0600);
     }
     std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.node().c_str(),
