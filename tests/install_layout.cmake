@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that the program has its pictures in
-# "images" beside it, and mq418 with its man page. Run by CTest with -DBUILD=<build dir> -DPREFIX=<scratch dir>.
+# "images" beside it, and that mq418 and its man page are there. Run by CTest with
+# -DBUILD=<build dir> -DPREFIX=<scratch dir>.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)

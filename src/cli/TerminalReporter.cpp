@@ -82,10 +82,10 @@ void TerminalReporter::progress(int64_t done, int64_t total) {
         return;
     }
     lastDrawMs_ = now;
-    drawBar(done, total, done == total);
+    drawBar(done, total);
 }
 
-void TerminalReporter::drawBar(int64_t done, int64_t total, bool) {
+void TerminalReporter::drawBar(int64_t done, int64_t total) {
     const int filled = static_cast<int>(done * kBarWidth / total);
     const int64_t elapsedMs = millisSince(writingSince_);
     std::string rate = "-- KiB/s";

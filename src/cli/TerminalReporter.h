@@ -33,7 +33,7 @@ class TerminalReporter : public UpdateObserver {
     bool erasingBegan() const { return erasing_; }
 
   private:
-    void drawBar(int64_t done, int64_t total, bool final);
+    void drawBar(int64_t done, int64_t total);
     void endBarLine();
 
     Output& output_;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QtTest>
 #include <csignal>
 
@@ -288,6 +289,45 @@ class TestMq418Cli : public QObject {
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), exit);
         QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(says));
+    }
+
+    // On a terminal (script(1) gives the run one) an update asks first, and only "y" goes on;
+    // then a bar is drawn in place, to 100 %.
+    void terminalAsksAndDrawsABar_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("no") << QByteArray("n\n") << 9
+                            << QStringList{"with", "? [y/N]", "The update was not confirmed"};
+        QTest::newRow("nothing") << QByteArray("\n") << 9
+                                 << QStringList{"The update was not confirmed"};
+        QTest::newRow("yes") << QByteArray("y\n") << 0
+                             << QStringList{"\r[##############################] 100%", "left",
+                                            "Updated successfully: IO 2.14"};
+    }
+    void terminalAsksAndDrawsABar() {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, exit);
+        QFETCH(QStringList, says);
+        if (QStandardPaths::findExecutable("script").isEmpty()) {
+            QSKIP("script(1) is not installed");
+        }
+        Files files;
+        QProcess process;
+        process.setProgram("script");
+        process.setArguments({"-qec",
+                              QStringLiteral(MQ418_BINARY) + " --simulate update-interface " +
+                                  q(files.fullHex),
+                              "/dev/null"});
+        process.start();
+        QVERIFY(process.waitForStarted());
+        process.write(answer);
+        QVERIFY(process.waitForFinished(60000));
+        const QString seen = QString::fromUtf8(process.readAll());
+        for (const QString& text : says) {
+            QVERIFY2(seen.contains(text), qPrintable(seen));
+        }
+        QCOMPARE(process.exitCode(), exit);
     }
 
     // The man page is made from --help at build time and carries the exit codes.
