@@ -222,7 +222,7 @@ class TestMq418Cli : public QObject {
     }
 
     // Step 1 waits for the interface to restart into its loader before it erases: a Ctrl-C
-    // then stops the run with no erase report sent.
+    // then stops the run before any erase report reaches the unit.
     void ctrlCBeforeTheErase() {
         Files files;
         const QString trace = q(files.temp.folder() + "/trace.txt");
@@ -239,6 +239,8 @@ class TestMq418Cli : public QObject {
             seen += process.readAllStandardOutput();
         }
         QVERIFY(seen.contains("\"type\":\"started\""));
+        // Into the 4 s the interface is given to restart after the mode command.
+        QTest::qWait(500);
         ::kill(static_cast<pid_t>(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(60000));
         seen += process.readAllStandardOutput();
@@ -249,8 +251,17 @@ class TestMq418Cli : public QObject {
         QFile file(trace);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString written = QString::fromLatin1(file.readAll());
-        QVERIFY(written.contains("\nW 0008"));   // the mode command went out
-        QVERIFY(!written.contains("\nW 0004"));  // no erase
+        // The trace notes every report the program tried to write: an erase report, if the run
+        // got that far, was refused on the spot and nothing followed it.
+        const QStringList lines = written.split('\n', Qt::SkipEmptyParts);
+        const int mode = lines.indexOf(QRegularExpression("^W 0008.*"));
+        QVERIFY(mode >= 0);
+        QVERIFY(!lines.value(mode + 1).startsWith("# write took"));  // it went out
+        const int erase = lines.indexOf(QRegularExpression("^W 0004.*"));
+        if (erase >= 0) {
+            QCOMPARE(lines.value(erase + 1), QString("# write took 0 bytes"));
+            QVERIFY(lines.mid(erase + 1).filter(QRegularExpression("^W ")).isEmpty());
+        }
     }
 
     // After the erase has begun, one Ctrl-C only warns and the update goes on; two within 2 s
@@ -315,10 +326,10 @@ class TestMq418Cli : public QObject {
         Files files;
         QProcess process;
         process.setProgram("script");
-        process.setArguments({"-qec",
-                              QStringLiteral(MQ418_BINARY) + " --simulate update-interface " +
-                                  q(files.fullHex),
-                              "/dev/null"});
+        process.setArguments(
+            {"-qec",
+             QStringLiteral(MQ418_BINARY) + " --simulate update-interface " + q(files.fullHex),
+             "/dev/null"});
         process.start();
         QVERIFY(process.waitForStarted());
         process.write(answer);
