@@ -24,7 +24,7 @@ std::string footer() {
            "firmware: mq418 says so and the update goes on; a second Ctrl-C within 2 s stops "
            "it anyway (exit code 1) and the step must be run again.\n"
            "\nUpdates ask for confirmation on a terminal; without a terminal they need --yes. "
-           "With several MQ-418s on the bus a command that writes to one needs --device.\n";
+           "With several MQ-418s on the bus, info, set-clock and the updates need --device.\n";
 }
 
 }  // namespace
