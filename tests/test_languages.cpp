@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/Languages.h"
 
@@ -79,18 +80,18 @@ class TestLanguages : public QObject {
         }
         MainWindow form(at.rig.context);
         form.start();
-        QCOMPARE(captions(form.Idioma1), items);
+        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
         for (int p = 0; p < items.size(); ++p) {
-            QCOMPARE(form.Idioma1->actions()[p]->data().toInt(), p);
+            QCOMPARE(control<QMenu>(&form, "Idioma1")->actions()[p]->data().toInt(), p);
         }
-        QVERIFY(!form.Idioma1->menuAction()->isEnabled());
+        QVERIFY(!control<QMenu>(&form, "Idioma1")->menuAction()->isEnabled());
         QCOMPARE(at.rig.state.programFolder, at.folder);
         for (int i = -1; i <= TextTable::kSize; ++i) {
             QVERIFY(at.rig.state.texts[i].empty());
         }
         // Building again replaces the items instead of adding to them.
         form.fillLanguageMenu();
-        QCOMPARE(captions(form.Idioma1), items);
+        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
     }
 
     void menuHoldsAtMostOneHundredItems() {
@@ -100,8 +101,8 @@ class TestLanguages : public QObject {
         }
         MainWindow form(at.rig.context);
         form.fillLanguageMenu();
-        QCOMPARE(form.Idioma1->actions().size(), 100);
-        QCOMPARE(form.Idioma1->actions().last()->text(), QString("L099"));
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 100);
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().last()->text(), QString("L099"));
     }
 
     void languageName_data() {
@@ -178,8 +179,8 @@ class TestLanguages : public QObject {
         at.file("config.txt", "English\n");
         MainWindow form(at.rig.context);
         form.start();
-        QCOMPARE(form.Idioma1->actions().size(), 1);
-        form.Idioma1->actions()[0]->trigger();
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 1);
+        control<QMenu>(&form, "Idioma1")->actions()[0]->trigger();
         QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), saved);
         QCOMPARE(at.read("config.txt"), saved);
         QCOMPARE(at.rig.state.programFolder, at.folder);

@@ -145,8 +145,8 @@ class TestStartup : public QObject {
         QTest::newRow("ActualitzarConnector")
             << "ActualitzarConnector"
             << "Step 1: Update input-output interface" << QPoint(104, 208) << QSize(265, 129);
-        QTest::newRow("ActualitzarKx52")
-            << "ActualitzarKx52"
+        QTest::newRow("ActualitzarMQ418")
+            << "ActualitzarMQ418"
             << "Step 2: Update MQ-418" << QPoint(416, 208) << QSize(265, 129);
         QTest::newRow("Label1") << "Label1"
                                 << "MQ-418 Updater v1.05" << QPoint(564, 453) << QSize();
@@ -230,16 +230,17 @@ class TestStartup : public QObject {
     void menuAndTimer() {
         test::TestRig rig;
         MainWindow form(rig.context);
-        QCOMPARE(form.Archivo1->title(), QString("File"));
-        QCOMPARE(form.Salir1->text(), QString("Exit"));
-        QCOMPARE(form.Idioma1->title(), QString("Language"));
-        QVERIFY(!form.Idioma1->menuAction()->isEnabled());
-        QCOMPARE(form.Ayuda1->title(), QString("Help"));
-        QCOMPARE(form.AboutKESTRO52->text(), QString("About MQ-418"));
-        QCOMPARE(form.AboutKESTRO52Updater->text(), QString("About MQ-418 Updater"));
-        QVERIFY(form.Nousb->isHidden());
-        QCOMPARE(form.Timer2->interval(), 200);
-        QVERIFY(!form.Timer2->isActive());
+        QCOMPARE(control<QMenu>(&form, "Archivo1")->title(), QString("File"));
+        QCOMPARE(control<QAction>(&form, "Salir1")->text(), QString("Exit"));
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->title(), QString("Language"));
+        QVERIFY(!control<QMenu>(&form, "Idioma1")->menuAction()->isEnabled());
+        QCOMPARE(control<QMenu>(&form, "Ayuda1")->title(), QString("Help"));
+        QCOMPARE(control<QAction>(&form, "AboutMQ418")->text(), QString("About MQ-418"));
+        QCOMPARE(control<QAction>(&form, "AboutMQ418Updater")->text(),
+                 QString("About MQ-418 Updater"));
+        QVERIFY(control<QLabel>(&form, "Nousb")->isHidden());
+        QCOMPARE(control<QTimer>(&form, "Timer2")->interval(), 200);
+        QVERIFY(!control<QTimer>(&form, "Timer2")->isActive());
     }
 
     void exitClosesTheHandle() {
@@ -247,7 +248,7 @@ class TestStartup : public QObject {
         MainWindow form(rig.context);
         form.show();
         QVERIFY(rig.link.reopen());
-        form.Salir1->trigger();
+        control<QAction>(&form, "Salir1")->trigger();
         QVERIFY(!form.isVisible());
         QCOMPARE(rig.bus.openNow(), 0);
         QVERIFY(!rig.link.reopen());
@@ -257,11 +258,12 @@ class TestStartup : public QObject {
         test::TestRig rig;
         createWindows(rig.context);
         mainWindow()->start();
-        QVERIFY(!mainWindow()->Usb->isHidden());
-        QVERIFY(mainWindow()->Nousb->isHidden());
-        QCOMPARE(mainWindow()->Mod->text(), QString("MQ-418"));
-        QCOMPARE(mainWindow()->SN->text(), QString("MQ418-000123"));
-        QCOMPARE(mainWindow()->FV->text(), QString::fromStdString(rig.instrument.version));
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString("MQ-418"));
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("MQ418-000123"));
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(),
+                 QString::fromStdString(rig.instrument.version));
         destroyWindows();
     }
 };

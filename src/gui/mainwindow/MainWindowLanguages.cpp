@@ -17,16 +17,16 @@ std::string programFolderOf(const mq::AppState& state) {
 }  // namespace
 
 void MainWindow::fillLanguageMenu() {
-    for (QAction* item : Idioma1->actions()) {
-        Idioma1->removeAction(item);
+    for (QAction* item : languageMenu_->actions()) {
+        languageMenu_->removeAction(item);
         delete item;
     }
     const std::vector<std::string> files = lang::listLanguageFiles(programFolderOf(context_.state));
     for (size_t p = 0; p < files.size(); ++p) {
-        auto* item = new QAction(QString::fromStdString(lang::caption(files[p])), Idioma1);
+        auto* item = new QAction(QString::fromStdString(lang::caption(files[p])), languageMenu_);
         item->setData(static_cast<int>(p));
         connect(item, &QAction::triggered, this, [this, item] { onLanguageChosen(item); });
-        Idioma1->addAction(item);
+        languageMenu_->addAction(item);
     }
 }
 
@@ -40,7 +40,7 @@ void MainWindow::loadLanguage(const std::string& /*name*/) {
 }
 
 void MainWindow::onLanguageChosen(QAction* sender) {
-    const QList<QAction*> items = Idioma1->actions();
+    const QList<QAction*> items = languageMenu_->actions();
     const int tag = sender->data().toInt();
     if (tag < 0 || tag >= items.size()) {
         return;
