@@ -7,16 +7,22 @@ set(CPACK_PACKAGE_VENDOR "MQ Instruments")
 set(CPACK_PACKAGE_CONTACT "MQ-418 Updater team <updater@mqinstruments.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "firmware updater for the MQ-418 RF spectrum analyser")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The MQ-418 Updater brings new firmware to the MQ-418 RF spectrum analyser, which
-connects to the computer as a USB HID device. It shows the analyser's model, serial
-number and interface version, updates the input-output interface from an Intel HEX
-file and the analyser from an .mq418 S-record file, and sets the analyser's clock.
+    "The MQ-418 Updater brings new firmware to the MQ-418 RF spectrum
+analyser, which connects to the computer as a USB HID device. It shows
+the analyser's model, serial number and interface version, updates the
+input-output interface from an Intel HEX file and the analyser from an
+.mq418 S-record file, and sets the analyser's clock.
 .
-A udev rule lets the user at the local seat use the analyser without root rights.")
+A udev rule lets the user at the local seat use the analyser without
+root rights.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(MQ_DEB_ARCH "${arch}" CACHE INTERNAL "The Debian architecture the package is built for")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${MQ_DEB_ARCH})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
