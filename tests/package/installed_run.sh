@@ -68,9 +68,12 @@ mkdir -p "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 [ "$(id -u)" -eq 0 ] && chown "$user:$group" "$scratch/runtime"
 
-# Starts the installed program with the given arguments, waits for its main window, optionally
+# Starts the installed program with the arguments after the first, waits for its main window
+# and then for the first argument (a shell condition: the start-up work is done), optionally
 # saves the screen, and ends it. Its standard error goes to $scratch/stderr.
 run_window() {
+    local done_when=$1
+    shift
     "${as_user[@]}" "${run_env[@]}" "$program" "$@" 2>"$scratch/stderr" &
     program_pid=$!
     local window=""
@@ -81,6 +84,10 @@ run_window() {
         sleep 0.1
     done
     [ -n "$window" ] || { cat "$scratch/stderr" >&2; fail "no main window for: $*"; }
+    for _ in $(seq 150); do
+        eval "$done_when" && break
+        sleep 0.1
+    done
     if [ -n "${SAVE_SCREEN:-}" ]; then
         sleep 1
         DISPLAY=$display import -window root "$SAVE_SCREEN"
@@ -98,7 +105,7 @@ run_window() {
     fail "--version does not answer"
 
 setting="$home/.config/mq418-updater/config.txt"
-run_window --simulate --language Catala
+run_window '[ -s "$setting" ]' --simulate --language Catala
 [ "$(cat "$setting" 2>/dev/null)" = "Catala" ] || fail "the choice was not written to $setting"
 if grep -q '^mq418-updater:' "$scratch/stderr"; then
     cat "$scratch/stderr" >&2
@@ -106,15 +113,15 @@ if grep -q '^mq418-updater:' "$scratch/stderr"; then
 fi
 echo "chosen: Catala, kept in ~/.config/mq418-updater/config.txt"
 
-SAVE_SCREEN=$screenshot run_window --simulate --service
+SAVE_SCREEN=$screenshot run_window true --simulate --service
 [ "$(cat "$setting")" = "Catala" ] || fail "the restart lost the choice"
 echo "restarted: the choice is kept"
 
 # A setting that cannot be written is reported, not lost in silence.
-chmod 500 "$home/.config/mq418-updater"
+chmod 444 "$setting"
 rm -f "$scratch/stderr"
-run_window --simulate --language English
-chmod 700 "$home/.config/mq418-updater"
+run_window 'grep -q "cannot be kept" "$scratch/stderr"' --simulate --language English
+chmod 644 "$setting"
 grep -q "The language cannot be kept for the next start" "$scratch/stderr" ||
     { cat "$scratch/stderr" >&2; fail "an unwritable setting was not reported"; }
 [ "$(cat "$setting")" = "Catala" ] || fail "the unwritable setting changed"
