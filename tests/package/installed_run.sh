@@ -56,10 +56,11 @@ mkdir -p "$home/.local/share/mq418-updater/Languages"
 printf 'Catala\n' >"$home/.local/share/mq418-updater/Languages/Catala.lng"
 [ "$(id -u)" -eq 0 ] && chown -R "$user:$group" "$home"
 
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself (others may run at the same time) and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+display=:$(head -n 1 "$scratch/display" 2>/dev/null)
 DISPLAY=$display xdpyinfo >/dev/null 2>&1 || skip "Xvfb did not start"
 
 run_env=(env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$display" QT_QPA_PLATFORM=xcb
@@ -83,7 +84,7 @@ run_window() {
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
-    [ -n "$window" ] || { cat "$scratch/stderr" >&2; fail "no main window for: $*"; }
+    [ -n "$window" ] || { head -n 3 "$scratch/stderr" >&2; fail "no main window for: $*"; }
     for _ in $(seq 150); do
         eval "$done_when" && break
         sleep 0.1
@@ -135,8 +136,10 @@ fi
 wrapper="$scratch/as-user.sh"
 cat >"$wrapper" <<WRAP
 #!/bin/sh
-# The testbed is the harness's (root's); the user must reach its sysfs tree and node.
+# The testbed is the harness's (root's): the user must reach its sysfs tree, and its node as
+# the udev rule's uaccess tag would let the seat's user open it.
 chmod -R a+rwX "\$UMOCKDEV_DIR" 2>/dev/null || true
+for node in "\$UMOCKDEV_DIR"/dev/hidraw*; do chmod a+rw "\$(readlink "\$node")" 2>/dev/null || true; done
 exec ${as_user[*]} env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
     XDG_RUNTIME_DIR="$scratch/runtime" UMOCKDEV_DIR="\$UMOCKDEV_DIR" LD_PRELOAD="\$LD_PRELOAD" \
     "$program"
