@@ -9,9 +9,11 @@
 #include "SimTransport.h"
 #include "WindowAccess.h"
 #include "mainwindow/QtMessageSink.h"
+#include "ports/UpdateObserver.h"
+#include "ports/UpdateQuestions.h"
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
-#include "update/UpdateUser.h"
+#include "updatewindows/QtUpdateUser.h"
 
 namespace mq::bench {
 
@@ -32,27 +34,20 @@ class NullSink : public MessageSink {
 
 // The program's own user (progress window, busy cursor) that answers Yes without showing the
 // modal confirmation dialog.
-class AnsweringYes : public UpdateUser {
+class AnsweringYes : public UpdateQuestions, public UpdateObserver {
   public:
-    explicit AnsweringYes(UpdateUser& real) : real_(real) {}
-    void setDialogFolder(const std::string& folder) override { real_.setDialogFolder(folder); }
+    explicit AnsweringYes(QtUpdateUser& real) : real_(real) {}
+    void setFileFolder(const std::string& folder) override { real_.setFileFolder(folder); }
     std::string chooseFile() override { return {}; }
-    std::string dialogFileName() const override { return real_.dialogFileName(); }
-    int confirm(const ConfirmRequest&) override { return 1; }
-    void showVersion(const std::string& version) override { real_.showVersion(version); }
-    void setStatus(const std::string& text) override { real_.setStatus(text); }
-    void setDoNotDisconnect(const std::string& text) override { real_.setDoNotDisconnect(text); }
-    void setOkEnabled(bool enabled) override { real_.setOkEnabled(enabled); }
-    void setBarVisible(bool visible) override { real_.setBarVisible(visible); }
-    void setBarRange(int minimum, int maximum) override { real_.setBarRange(minimum, maximum); }
-    void setBarMaximum(int maximum) override { real_.setBarMaximum(maximum); }
-    void setBarPosition(int position) override { real_.setBarPosition(position); }
-    void stepBar(int step) override { real_.stepBar(step); }
-    void showProgress() override { real_.showProgress(); }
-    void setBusy(bool busy) override { real_.setBusy(busy); }
+    bool confirm(const ConfirmRequest&) override { return true; }
+    void started(UpdateKind kind) override { real_.started(kind); }
+    void phase(UpdatePhase phase) override { real_.phase(phase); }
+    void progress(int64_t done, int64_t total) override { real_.progress(done, total); }
+    void finished(const UpdateResult& result) override { real_.finished(result); }
+    void busy(bool on) override { real_.busy(on); }
 
   private:
-    UpdateUser& real_;
+    QtUpdateUser& real_;
 };
 
 // One program: the simulated bus, the device link, the windows and a clock of the caller's.

@@ -26,7 +26,6 @@
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
 #include "update/InterfaceUpdate.h"
-#include "update/UpdateUser.h"
 #include "updatewindows/UpdateProgressDialog.h"
 
 namespace {
@@ -108,7 +107,7 @@ size_t timedRun(benchmark::State& state, Program& program, mq::Clock& clock,
     const int completed = program.instrument.loader.completed;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    mq::runInterfaceUpdate(program.context, user);
+    mq::runInterfaceUpdate(program.context, user, user);
     elapsedMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
@@ -125,7 +124,7 @@ void BM_Step1FullImage(benchmark::State& state) {
     const mq::HexImage image = imageOf(path);
     VirtualClock clock;
     Program program(clock);
-    AnsweringYes user(mq::mainWindow()->updateUserOf());
+    AnsweringYes user(mq::mainWindow()->updateUser());
     size_t reports = 0;
     double elapsedMs = 0;
     for (auto _ : state) {
@@ -146,7 +145,7 @@ void BM_Step1FullImagePaced1ms(benchmark::State& state) {
     mq::SystemClock clock;
     Program program(clock);
     program.instrument.paceMs = 1;
-    AnsweringYes user(mq::mainWindow()->updateUserOf());
+    AnsweringYes user(mq::mainWindow()->updateUser());
     size_t reports = 0;
     double measuredMs = 0;
     for (auto _ : state) {

@@ -56,17 +56,17 @@ void BM_Step2OneMiB(benchmark::State& state) {
     Program program(clock);
     // The file comes from the user's choice; everything else is the program's own window.
     struct ChoosingFile : AnsweringYes {
-        ChoosingFile(mq::UpdateUser& real, std::string file)
+        ChoosingFile(mq::QtUpdateUser& real, std::string file)
             : AnsweringYes(real), file_(std::move(file)) {}
         std::string chooseFile() override { return file_; }
         std::string file_;
-    } user(mq::mainWindow()->updateUserOf(), path);
+    } user(mq::mainWindow()->updateUser(), path);
     for (auto _ : state) {
         state.PauseTiming();
         program.instrument.clearLog();
         program.instrument.analyser.accepted.clear();
         state.ResumeTiming();
-        const mq::AnalyserOutcome outcome = mq::runAnalyserUpdate(program.context, user);
+        const mq::AnalyserOutcome outcome = mq::runAnalyserUpdate(program.context, user, user);
         state.PauseTiming();
         if (outcome != mq::AnalyserOutcome::Succeeded ||
             static_cast<int64_t>(program.instrument.analyser.accepted.size()) != records ||

@@ -48,11 +48,11 @@ struct Run {
         };
     }
     AnalyserOutcome start(const QByteArray& content, const std::string& name = "firmware.mq418",
-                          int answer = 1) {
+                          bool answer = true) {
         path = test::writeFile(dir, name, content);
         user.files.push_back(path);
         user.answers.push_back(answer);
-        return runAnalyserUpdate(rig.context, user);
+        return runAnalyserUpdate(rig.context, user, user);
     }
     std::vector<std::string> boxes() const {
         std::vector<std::string> texts;
@@ -115,7 +115,7 @@ class TestAnalyserUpdate : public QObject {
                  (std::vector<std::string>{"Please wait", "Erasing memory...",
                                            "Updating. Please wait.", "Updated successfully"}));
         QCOMPARE(u.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
-        QVERIFY(u.progressShown && u.okEnabled && u.barVisible && !u.busy);
+        QVERIFY(u.progressShown && u.okEnabled && u.barVisible && !u.waiting);
         QCOMPARE(u.bar.maximum(), int(content.size()));
         QCOMPARE(u.bar.position(), u.bar.maximum());
         QCOMPARE(u.confirmations, 1);
@@ -192,7 +192,7 @@ class TestAnalyserUpdate : public QObject {
                                           " holds no records. Nothing was sent to the MQ-418."});
         QCOMPARE(run.rig.sink.shown.front().icon, MessageIcon::Warning);
         QCOMPARE(run.user.confirmations, 0);
-        QVERIFY(!run.user.progressShown && !run.user.busy);
+        QVERIFY(!run.user.progressShown && !run.user.waiting);
         QVERIFY(!run.rig.link.held());
     }
 
@@ -253,7 +253,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(shown, boxes);
         QCOMPARE(run.user.status, std::string("Updating failed"));
         QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), reason);
-        QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
+        QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.waiting);
         QVERIFY(!run.rig.link.held());
         QVERIFY(!run.rig.state.updateRunning);
     }
@@ -287,7 +287,7 @@ class TestAnalyserUpdate : public QObject {
             QCOMPARE(int(sent.size()), 2 + 6);  // nothing after the refused record
             QCOMPARE(run.user.status, std::string("Updating failed"));
             QVERIFY(!run.sent("*RS0"));
-            QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.busy);
+            QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.waiting);
             QCOMPARE(run.user.doNotDisconnect,
                      std::string("Record 3 (line 3) failed: the MQ-418 refused it 6 times. The "
                                  "analyser holds no whole firmware: run Step 2 again."));
@@ -429,7 +429,7 @@ class TestAnalyserUpdate : public QObject {
         }
         QCOMPARE(shown, boxes);
         QVERIFY(run.user.okEnabled);
-        QVERIFY(!run.user.busy);
+        QVERIFY(!run.user.waiting);
         QCOMPARE(run.user.barVisible, !failed);
         QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), largeLine);
         QCOMPARE(sim.analyser.clockSets, 1);
@@ -483,7 +483,7 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(int, confirmations);
         Run run;
         std::string name = "firmware.mq418";
-        int answer = 1;
+        bool answer = true;
         if (fault == "absent") {
             run.rig.instrument.unplug();
         } else if (fault == "upper") {
@@ -491,12 +491,12 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "longer") {
             name = "firmware.mq4180";
         } else if (fault == "decline") {
-            answer = 2;
+            answer = false;
         }
         AnalyserOutcome got;
         if (fault == "cancel") {
             run.user.files.push_back("");
-            got = runAnalyserUpdate(run.rig.context, run.user);
+            got = runAnalyserUpdate(run.rig.context, run.user, run.user);
         } else if (fault == "missing" || fault == "folder" || fault == "fifo") {
             const std::string unreadable = run.dir.filePath("firmware.mq418").toStdString();
             if (fault == "folder") {
@@ -505,13 +505,13 @@ class TestAnalyserUpdate : public QObject {
                 QCOMPARE(mkfifo(unreadable.c_str(), 0600), 0);
             }
             run.user.files.push_back(unreadable);
-            got = runAnalyserUpdate(run.rig.context, run.user);
+            got = runAnalyserUpdate(run.rig.context, run.user, run.user);
         } else if (fault == "huge") {
             const QString huge = run.dir.filePath("firmware.mq418");
             QFile(huge).open(QIODevice::WriteOnly);
             QVERIFY(QFile::resize(huge, TextFile::kMaxSize + 1));
             run.user.files.push_back(huge.toStdString());
-            got = runAnalyserUpdate(run.rig.context, run.user);
+            got = runAnalyserUpdate(run.rig.context, run.user, run.user);
         } else if (fault == "running") {
             run.rig.state.updateRunning = true;
             got = run.start(joined(shortFirmware(), "\n"), name, answer);
@@ -532,7 +532,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(shown, boxes);
         QCOMPARE(run.user.confirmations, confirmations);
         QVERIFY(!run.user.progressShown);
-        QVERIFY(!run.user.busy);
+        QVERIFY(!run.user.waiting);
         QCOMPARE(run.user.okEnabled, true);  // untouched, or enabled for an unreadable file
         // A refused start leaves the other update's mark in place; any other run clears its own.
         QCOMPARE(run.rig.state.updateRunning, fault == "running");
@@ -631,7 +631,7 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(QString::fromStdString(run.boxes().front()),
                  "Warning!|" + box.replace("<file>", QString::fromStdString(run.path)));
         QCOMPARE(run.user.confirmations, 0);
-        QVERIFY(!run.user.busy);
+        QVERIFY(!run.user.waiting);
         QVERIFY(!run.rig.link.held());
     }
 
@@ -648,7 +648,8 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         run.rig.clock.localNow = {2031, 12, 24, 23, 59, 58};
         run.user.files.push_back("");
-        QCOMPARE(runAnalyserUpdate(run.rig.context, run.user), AnalyserOutcome::Cancelled);
+        QCOMPARE(runAnalyserUpdate(run.rig.context, run.user, run.user),
+                 AnalyserOutcome::Cancelled);
         QCOMPARE(run.rig.instrument.analyser.clock,
                  (std::array<uint8_t, 6>{31, 12, 24, 23, 59, 58}));
     }

@@ -228,9 +228,9 @@ class TestFaultMatrix : public QObject {
         auto run = [&] {
             test::ScriptedUser user;
             user.files = {path};
-            user.answers = {UpdateUser::kYes};
+            user.answers = {true};
             const int64_t start = bus.rig.clock.monotonicMs();
-            const AnalyserOutcome outcome = runAnalyserUpdate(bus.rig.context, user);
+            const AnalyserOutcome outcome = runAnalyserUpdate(bus.rig.context, user, user);
             longest = std::max(longest, bus.rig.clock.monotonicMs() - start);
             return std::make_pair(outcome, user);
         };
@@ -262,7 +262,7 @@ class TestFaultMatrix : public QObject {
             QCOMPARE(user.status, std::string("Updating failed"));
             QVERIFY2(QString::fromStdString(user.doNotDisconnect).startsWith(reason),
                      user.doNotDisconnect.c_str());
-            QVERIFY(user.okEnabled && !user.busy);
+            QVERIFY(user.okEnabled && !user.waiting);
         }
         QVERIFY(bus.other.written().empty());
         QVERIFY(!bus.rig.link.held());
@@ -325,10 +325,10 @@ class TestFaultMatrix : public QObject {
         int64_t longest = 0;  // virtual time of the longest run
         auto run = [&] {
             test::ScriptedUser user;
-            user.answers = {UpdateUser::kYes};
+            user.answers = {true};
             bus.rig.state.commandLinePath = path;
             const int64_t start = bus.rig.clock.monotonicMs();
-            runInterfaceUpdate(bus.rig.context, user);
+            runInterfaceUpdate(bus.rig.context, user, user);
             longest = std::max(longest, bus.rig.clock.monotonicMs() - start);
             return user;
         };
@@ -349,7 +349,7 @@ class TestFaultMatrix : public QObject {
             QCOMPARE(user.status, std::string("Updating failed"));
             QVERIFY2(QString::fromStdString(user.doNotDisconnect).startsWith(reason),
                      user.doNotDisconnect.c_str());
-            QVERIFY(user.okEnabled && !user.busy);
+            QVERIFY(user.okEnabled && !user.waiting);
         }
         QVERIFY(bus.other.written().empty());
         QVERIFY(!bus.rig.link.held());

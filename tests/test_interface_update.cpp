@@ -35,7 +35,7 @@ struct Step1 {
     test::TempFiles files;
 
     Step1() { rig.instrument.setClock(&rig.clock); }
-    void Run() { runInterfaceUpdate(rig.context, user); }
+    void Run() { runInterfaceUpdate(rig.context, user, user); }
     std::vector<HidReport> written() const { return rig.instrument.written(); }
     const sim::SimLoader& loader() const { return rig.instrument.loader; }
     // "caption|text" of each message, the files' folder written as <folder>.
@@ -138,7 +138,7 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         const std::string path = s.files.write("io.hex", fileEndingAt0x2000());
         s.user.files = {path};
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.rig.state.programFolder = "/opt/mq418/";
         // What the run does while only the mode command has gone out: the restart wait.
         QStringList restartWait;
@@ -217,7 +217,7 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.bar.maximum(), 4096);
         QCOMPARE(s.user.steps, std::vector<int>(65, 64));
         QCOMPARE(s.user.bar.position(), 4096);
-        QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.busy);
+        QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.waiting);
         QVERIFY(s.rig.sink.shown.empty());
         QVERIFY(s.user.confirmKind == UpdateKind::Interface);
         QCOMPARE(s.user.confirmFile, path);
@@ -256,7 +256,7 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         const std::string path = s.files.write("io.hex", file.toStdString());
         s.rig.state.commandLinePath = path;
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.Run();
         const std::vector<HidReport> reports = s.written();
         QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1 + 1));
@@ -278,7 +278,7 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         const std::string path = s.files.write("io.hex", fixture.readAll().toStdString());
         s.user.files = {path};
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.Run();
         const std::vector<uint32_t> blocks = blockList(0x1040, 0x1100);
         QCOMPARE(blocksSent(s.written()), blocks);
@@ -297,7 +297,7 @@ class TestInterfaceUpdate : public QObject {
         const HexImage checked = imageOf(path);
         struct Replacing : test::ScriptedUser {
             std::function<void()> onConfirm;
-            int confirm(const ConfirmRequest& request) override {
+            bool confirm(const ConfirmRequest& request) override {
                 onConfirm();
                 return ScriptedUser::confirm(request);
             }
@@ -309,8 +309,8 @@ class TestInterfaceUpdate : public QObject {
             s.files.write("io.hex", withoutEndRecord(records));
         };
         user.files = {path};
-        user.answers = {1};
-        runInterfaceUpdate(s.rig.context, user);
+        user.answers = {true};
+        runInterfaceUpdate(s.rig.context, user, user);
         QVERIFY(imageOf(path).bytes != checked.bytes);  // the file did change: it is refused now
         QCOMPARE(user.status, std::string("Updated successfully"));
         const std::vector<uint32_t> blocks = blockList(0x1040, 0x2000);
@@ -360,7 +360,7 @@ class TestInterfaceUpdate : public QObject {
         lines.push_back(dataRecord(0xFFF1, rampBytes(16)));        // A + N = 0x20001: E only
         const std::string path = s.files.write("io.hex", hexFile(lines));
         s.user.files = {path};
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.Run();
         const std::vector<uint32_t> sent = blocksSent(s.written());
         QCOMPARE(sent.size(), size_t(1984));
@@ -378,7 +378,7 @@ class TestInterfaceUpdate : public QObject {
         lines.push_back(dataRecord(0x0000, rampBytes(16)));  // at 0x30000: E = 0x30010
         const std::string path = s.files.write("io.hex", hexFile(lines));
         s.user.files = {path};
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.Run();
         QCOMPARE(s.user.status, std::string("Updated successfully"));
         const std::vector<uint32_t> blocks = blockList(0x1040, 0x1FC0);
@@ -473,14 +473,14 @@ class TestInterfaceUpdate : public QObject {
         int busyOn = 0;
         struct BusyCount : test::ScriptedUser {
             int* on;
-            void setBusy(bool b) override {
+            void busy(bool b) override {
                 *on += b ? 1 : 0;
-                ScriptedUser::setBusy(b);
+                ScriptedUser::busy(b);
             }
         };
         BusyCount user;
         user.on = &busyOn;
-        user.answers = {1};
+        user.answers = {true};
         if (situation == "unplugged") {
             s.rig.instrument.unplug();
         } else if (situation == "upper") {
@@ -504,7 +504,7 @@ class TestInterfaceUpdate : public QObject {
         } else if (situation == "nodata") {
             path = s.files.write("io.hex", hexFile({}));
         } else if (situation == "declined") {
-            user.answers = {2};
+            user.answers = {false};
         } else if (situation == "failmode") {
             s.rig.instrument.takeShortWrites(1);
         } else if (situation == "failerase") {
@@ -519,7 +519,7 @@ class TestInterfaceUpdate : public QObject {
             s.rig.instrument.restartMs = 10001;
         }
         s.rig.state.commandLinePath = path;
-        runInterfaceUpdate(s.rig.context, user);
+        runInterfaceUpdate(s.rig.context, user, user);
 
         const QString again = " The interface holds no whole firmware: run Step 1 again.";
         const QMap<QString, QString> reasons = {
@@ -550,7 +550,7 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(QString::fromStdString(user.status), status);
         QCOMPARE(s.rig.state.commandLinePath == path, pathKept);
         QCOMPARE(int(s.written().size()), reports);
-        QVERIFY(!user.busy);  // restored on every way out
+        QVERIFY(!user.waiting);  // restored on every way out
         QCOMPARE(busyOn > 0, wasBusy);
         QCOMPARE(user.dialogShown, 0);
         if (status == "Updating failed") {
@@ -588,7 +588,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(bool, accepted);
         Step1 s;
         s.user.files = {s.files.write(name.toStdString(), fileEndingAt0x1030())};
-        s.user.answers = {2};
+        s.user.answers = {false};
         s.Run();
         QCOMPARE(s.user.confirmations, accepted ? 1 : 0);
         QCOMPARE(s.rig.sink.shown.empty(), accepted);
@@ -600,7 +600,7 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         const std::string path = s.files.write("io.hex", fileEndingAt0x1030());
         s.rig.state.commandLinePath = path;
-        s.user.answers = {2, 1};
+        s.user.answers = {false, true};
         s.Run();
         QVERIFY(s.written().empty());
         QCOMPARE(s.rig.state.commandLinePath, path);
@@ -616,7 +616,7 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         const std::string path = s.files.write("io.hex", fileEndingAt0x2000());
         s.user.files = {path, path};
-        s.user.answers = {1, 1};
+        s.user.answers = {true, true};
         s.rig.clock.onSleep = [&](int64_t now) {
             if (now == 3900) {
                 s.rig.instrument.takeShortWrites(1);  // after the restart: the first erase
@@ -688,14 +688,14 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         const std::string path = s.files.write("io.hex", file.toStdString());
         s.rig.state.commandLinePath = path;
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.Run();
         QCOMPARE(s.shown(), std::vector<std::string>{"Warning!|" + says.toStdString()});
         QCOMPARE(s.rig.sink.shown[0].icon, MessageIcon::Warning);
         QCOMPARE(s.user.confirmations, 0);
         QVERIFY(s.written().empty());
         QVERIFY(!s.user.progressShown);
-        QVERIFY(!s.user.busy);
+        QVERIFY(!s.user.waiting);
         QVERIFY(s.rig.state.commandLinePath.empty());
         QVERIFY(!s.rig.state.updateRunning);
     }
@@ -727,7 +727,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(QString, note);
         Step1 s;
         s.rig.state.commandLinePath = s.files.write("io.hex", file.toStdString());
-        s.user.answers = {1};
+        s.user.answers = {true};
         s.Run();
         QCOMPARE(QString::fromStdString(s.user.confirmNote), note);
         QCOMPARE(s.user.status, std::string("Updated successfully"));
@@ -745,7 +745,7 @@ class TestInterfaceUpdate : public QObject {
         Step1 s;
         const std::string path = s.files.write("io.hex", fileEndingAt0x1030());
         s.user.files = {path};
-        s.user.answers = {1};
+        s.user.answers = {true};
         bool heldDuringWait = false;
         int nestedReports = -1;
         s.rig.clock.onSleep = [&](int64_t now) {
@@ -754,8 +754,8 @@ class TestInterfaceUpdate : public QObject {
                 const size_t before = s.written().size();
                 test::ScriptedUser other;
                 other.files = {path};
-                other.answers = {1};
-                runInterfaceUpdate(s.rig.context, other);
+                other.answers = {true};
+                runInterfaceUpdate(s.rig.context, other, other);
                 nestedReports = int(s.written().size() - before);
                 QCOMPARE(other.dialogShown, 0);
                 QCOMPARE(other.confirmations, 0);

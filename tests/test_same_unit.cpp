@@ -90,8 +90,8 @@ class TestSameUnit : public QObject {
             "io.hex", test::hexFile({test::dataRecord(0x1000, test::rampBytes(16)),
                                      test::dataRecord(0x1040, test::rampBytes(16, 0x40))}));
         bus.user.files = {path};
-        bus.user.answers = {1};
-        runInterfaceUpdate(bus.rig.context, bus.user);
+        bus.user.answers = {true};
+        runInterfaceUpdate(bus.rig.context, bus.user, bus.user);
 
         QVERIFY(bus.restarted());
         QCOMPARE(QString::fromStdString(bus.user.status), status);
@@ -134,11 +134,11 @@ class TestSameUnit : public QObject {
             }
         } user;
         user.files = {path};
-        user.answers = {1};
+        user.answers = {true};
         if (situation == "unplugged") {
             user.unit = &bus.rig.instrument;
         }
-        QCOMPARE(int(runAnalyserUpdate(bus.rig.context, user)), outcome);
+        QCOMPARE(int(runAnalyserUpdate(bus.rig.context, user, user)), outcome);
 
         const std::vector<std::string>& commands = bus.rig.instrument.commands;
         QCOMPARE(QString::fromStdString(commands.empty() ? "" : commands.back()), lastCommand);

@@ -25,7 +25,7 @@ using namespace mq;
 namespace {
 // All eight windows on a simulated bus, torn down at the end of each test.
 struct Windows : test::ProgramWindows {
-    UpdateUser& user() { return mainWindow()->updateUserOf(); }
+    QtUpdateUser& user() { return mainWindow()->updateUser(); }
 };
 }  // namespace
 
@@ -74,7 +74,8 @@ class TestUpdateWindows : public QObject {
                 dialog->findChild<QPushButton*>(how)->click();
             }
         });
-        QCOMPARE(w.user().confirm({UpdateKind::Analyser, "/fw/chosen.mq418", {}}), result);
+        QCOMPARE(w.user().confirm({UpdateKind::Analyser, "/fw/chosen.mq418", {}}),
+                 result == ConfirmUpdateDialog::kYes);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(!confirmDialog()->isVisible());
     }
@@ -105,7 +106,7 @@ class TestUpdateWindows : public QObject {
         });
         const ConfirmRequest request{
             interface ? UpdateKind::Interface : UpdateKind::Analyser, "/fw/some file.bin", {}};
-        QCOMPARE(w.user().confirm(request), 2);
+        QVERIFY(!w.user().confirm(request));
         QCOMPARE(seenCaption, caption);
         QCOMPARE(seenVersion, version);
         QCOMPARE(seenFile, QString("/fw/some file.bin"));
@@ -119,7 +120,7 @@ class TestUpdateWindows : public QObject {
         for (UpdateKind kind :
              {UpdateKind::Interface, UpdateKind::Analyser, UpdateKind::Interface}) {
             answerer.answer("SI", [&](QWidget* d) { captions << d->windowTitle(); });
-            QCOMPARE(w.user().confirm({kind, "/fw/file", {}}), 1);
+            QVERIFY(w.user().confirm({kind, "/fw/file", {}}));
         }
         QCOMPARE(captions,
                  QStringList({"Confirm input-output interface Update", "Confirm Firmware Update",
@@ -137,7 +138,7 @@ class TestUpdateWindows : public QObject {
         Windows w;
         QCOMPARE(mainWindow()->findChild<OpenFileDialog*>("CarregarHex"),
                  mainWindow()->CarregarHex);
-        w.user().setDialogFolder(dir.filePath("VERSION/").toStdString());
+        w.user().setFileFolder(dir.filePath("VERSION/").toStdString());
         test::ModalAnswerer answerer;
         QString openedIn;
         answerer.expect("CarregarHex", [&](QWidget* d) {
@@ -149,7 +150,7 @@ class TestUpdateWindows : public QObject {
         // A cancelled showing returns nothing and leaves the dialog's file name as it was.
         answerer.cancelFile();
         QCOMPARE(w.user().chooseFile(), std::string());
-        QCOMPARE(QString::fromStdString(w.user().dialogFileName()), file);
+        QCOMPARE(mainWindow()->CarregarHex->fileName(), file);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
     }
@@ -164,7 +165,7 @@ class TestUpdateWindows : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         Windows w;
-        w.user().setDialogFolder(dir.path().toStdString() + "/");
+        w.user().setFileFolder(dir.path().toStdString() + "/");
         QCompleter* completer = nullptr;
         QElapsedTimer typedAt;
         test::ModalAnswerer answerer;
@@ -220,34 +221,44 @@ class TestUpdateWindows : public QObject {
     // The states an update puts the window in, through the procedures' user.
     void progressStates() {
         Windows w;
-        UpdateUser& user = w.user();
-        user.setBarPosition(0);
-        user.setBarVisible(true);
-        user.setOkEnabled(false);
-        user.setStatus("Please wait");
-        user.setDoNotDisconnect("Do not disconnect");
-        user.showProgress();
+        QtUpdateUser& user = w.user();
+        user.started(UpdateKind::Interface);
         QVERIFY(progressDialog()->isVisible());
         QVERIFY(!mainWindow()->isHidden());  // not modal: the main window stays usable
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(progressDialog()->Status->text(), QString("Please wait"));
         QCOMPARE(progressDialog()->DoNotDisconnect->text(), QString("Do not disconnect"));
+        QVERIFY(!progressDialog()->OutUpd->isEnabled());
+        user.phase(UpdatePhase::Erasing);
+        QCOMPARE(progressDialog()->Status->text(), QString("Please wait"));
+        user.phase(UpdatePhase::Writing);
+        QCOMPARE(progressDialog()->Status->text(), QString("Updating"));
 
         // Neither Escape nor a close request closes it; OK does, once enabled.
         QTest::keyClick(progressDialog(), Qt::Key_Escape);
         progressDialog()->close();
         QVERIFY(progressDialog()->isVisible());
-        user.setStatus("Updating failed");
-        user.setBarVisible(false);
-        user.setOkEnabled(true);
+        user.finished({false, "Writing the block at 0x01040 failed: no reply.", {}});
         QVERIFY(progressDialog()->Progres->isHidden());
+        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+                 QString("Writing the block at 0x01040 failed: no reply."));
         progressDialog()->OutUpd->click();
         QVERIFY(!progressDialog()->isVisible());
         QCOMPARE(progressDialog()->Status->text(), QString("Updating failed"));
-        // The next update shows the bar again.
-        user.setBarVisible(true);
-        user.showProgress();
+
+        // The next update shows the bar again, with its own texts.
+        user.started(UpdateKind::Analyser);
         QVERIFY(progressDialog()->Progres->isVisible());
+        user.phase(UpdatePhase::Erasing);
+        QCOMPARE(progressDialog()->Status->text(), QString("Erasing memory..."));
+        user.phase(UpdatePhase::Writing);
+        QCOMPARE(progressDialog()->Status->text(), QString("Updating. Please wait."));
+        user.finished({true, {}, "IO 2.15"});
+        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+                 QString("You can disconnect MQ-418 now"));
+        QCOMPARE(progressDialog()->NewVersion->text(), QString("IO 2.15"));
+        QVERIFY(progressDialog()->OutUpd->isEnabled());
     }
 
     void barArithmetic_data() {
@@ -269,33 +280,32 @@ class TestUpdateWindows : public QObject {
         QFETCH(int, step);
         QFETCH(int, position);
         Windows w;
-        w.user().setBarPosition(0);
-        w.user().setBarRange(minimum, maximum);
-        for (int i = 0; i < steps; ++i) {
-            w.user().stepBar(step);
+        w.user().started(UpdateKind::Interface);
+        w.user().progress(minimum, maximum);
+        for (int i = 1; i <= steps; ++i) {
+            w.user().progress(minimum + i * step, maximum);
         }
         QCOMPARE(progressDialog()->Progres->value(), position);
     }
 
     void barMaximumAndFull() {
         Windows w;
-        w.user().setBarRange(0, 4096);
-        w.user().setBarPosition(4096);
-        w.user().setBarMaximum(200);  // the position follows the smaller range
+        w.user().started(UpdateKind::Analyser);
+        w.user().progress(4096, 4096);
+        w.user().progress(4096, 200);  // the position follows the smaller range
         QCOMPARE(progressDialog()->Progres->minimum(), 0);
         QCOMPARE(progressDialog()->Progres->maximum(), 200);
         QCOMPARE(progressDialog()->Progres->value(), 200);
-        w.user().setBarPosition(0);
-        w.user().setBarMaximum(5000);
-        w.user().stepBar(64);
+        w.user().progress(0, 5000);
+        w.user().progress(64, 5000);
         QCOMPARE(progressDialog()->Progres->value(), 64);
-        w.user().setBarPosition(5000);
+        // A success fills the bar, wherever the last record left it.
+        w.user().finished({true, {}, {}});
         QCOMPARE(progressDialog()->Progres->value(), 5000);
         // A range of no width: the bar stands still and empty, it does not turn into a busy
         // indicator that keeps moving after the run has ended.
-        w.user().setBarPosition(0);
-        w.user().setBarMaximum(0);
-        w.user().setBarPosition(0);
+        w.user().started(UpdateKind::Analyser);
+        w.user().progress(0, 0);
         QVERIFY(progressDialog()->Progres->maximum() > progressDialog()->Progres->minimum());
         QCOMPARE(progressDialog()->Progres->value(), progressDialog()->Progres->minimum());
     }
@@ -303,11 +313,11 @@ class TestUpdateWindows : public QObject {
     void busyCursor() {
         Windows w;
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        w.user().setBusy(true);
-        w.user().setBusy(true);
+        w.user().busy(true);
+        w.user().busy(true);
         QVERIFY(QApplication::overrideCursor() != nullptr);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        w.user().setBusy(false);
+        w.user().busy(false);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 };

@@ -349,7 +349,7 @@ class TestHidrawStep1 : public QObject {
         AppContext context{rig.link, messages, clock, pump, state};
         test::ScriptedUser user;
         user.files = {path};
-        user.answers = {1};
+        user.answers = {true};
 
         const std::string otherNode = rig.harness.node(otherUnit);
         bool busFollowed = true;
@@ -365,7 +365,7 @@ class TestHidrawStep1 : public QObject {
                 }
             });
         };
-        runInterfaceUpdate(context, user);
+        runInterfaceUpdate(context, user, user);
         clock.onSleep = nullptr;
         rig.link.setTrace(nullptr);
         QVERIFY(rig.harness.settle());

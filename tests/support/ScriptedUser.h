@@ -1,45 +1,47 @@
-// A scripted user for the update procedures: answers the file dialog and the confirmation from
-// a script, and records every state the progress window and the cursor were put in, so a test
-// can check what the user would have seen at each step.
+// A scripted user for the update procedures: answers the file question and the confirmation from
+// a script, and records what the progress window would show at each event (through the window's
+// own model) and whether the user was asked to wait.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "ports/UpdateObserver.h"
+#include "ports/UpdateQuestions.h"
 #include "update/ProgressBar.h"
-#include "update/UpdateUser.h"
+#include "updatewindows/ProgressWindowModel.h"
 
 namespace mq::test {
 
-class ScriptedUser : public UpdateUser {
+class ScriptedUser : public UpdateQuestions, public UpdateObserver {
   public:
     // Script: files the dialog returns in turn ("" = cancel) and answers to the confirmation.
     std::deque<std::string> files;
-    std::deque<int> answers;
+    std::deque<bool> answers;
 
-    // What was seen.
+    // What was asked.
     std::string dialogFolder;
-    std::string chosenFileName;
     int dialogShown = 0;
     int confirmations = 0;
+    UpdateKind confirmKind = UpdateKind::Interface;
+    std::string confirmFile;
+    std::string confirmNote;
+
+    // What the progress window showed, copied from its model after every event.
     std::string status;
     std::string doNotDisconnect;
     bool okEnabled = true;
     bool barVisible = true;
-    // The bar by the progress window's own rules.
     ProgressBar bar;
-    std::vector<int> steps;
-    bool progressShown = false;
-    bool busy = false;
-    std::vector<std::string> statusHistory;
-    // What the last confirmation asked about.
-    UpdateKind confirmKind = UpdateKind::Interface;
-    std::string confirmFile;
-    std::string confirmNote;
     std::string version;  // shown beside "Updated successfully"
+    bool progressShown = false;
+    std::vector<std::string> statusHistory;
+    // How far each progress report moved on from the one before.
+    std::vector<int> steps;
+    bool waiting = false;  // the user was asked to wait (the busy cursor)
 
-    void setDialogFolder(const std::string& folder) override { dialogFolder = folder; }
+    void setFileFolder(const std::string& folder) override { dialogFolder = folder; }
     std::string chooseFile() override {
         ++dialogShown;
         if (files.empty()) {
@@ -47,41 +49,60 @@ class ScriptedUser : public UpdateUser {
         }
         std::string file = files.front();
         files.pop_front();
-        if (!file.empty()) {
-            chosenFileName = file;
-        }
         return file;
     }
-    std::string dialogFileName() const override { return chosenFileName; }
-    int confirm(const ConfirmRequest& request) override {
+    bool confirm(const ConfirmRequest& request) override {
         ++confirmations;
         confirmKind = request.kind;
         confirmFile = request.file;
         confirmNote = request.note;
         if (answers.empty()) {
-            return kNo;
+            return false;
         }
-        const int answer = answers.front();
+        const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void setStatus(const std::string& text) override {
-        status = text;
-        statusHistory.push_back(text);
+
+    void started(UpdateKind kind) override {
+        model_.started(kind);
+        progressShown = true;
+        lastDone_ = 0;
+        copyModel();
     }
-    void setDoNotDisconnect(const std::string& text) override { doNotDisconnect = text; }
-    void setOkEnabled(bool enabled) override { okEnabled = enabled; }
-    void setBarVisible(bool visible) override { barVisible = visible; }
-    void setBarRange(int minimum, int maximum) override { bar.setRange(minimum, maximum); }
-    void setBarMaximum(int maximum) override { bar.setRange(bar.minimum(), maximum); }
-    void setBarPosition(int position) override { bar.setPosition(position); }
-    void stepBar(int step) override {
-        steps.push_back(step);
-        bar.step(step);
+    void phase(UpdatePhase phase) override {
+        model_.phase(phase);
+        copyModel();
     }
-    void showProgress() override { progressShown = true; }
-    void showVersion(const std::string& text) override { version = text; }
-    void setBusy(bool on) override { busy = on; }
+    void progress(int64_t done, int64_t total) override {
+        if (done > lastDone_) {
+            steps.push_back(static_cast<int>(done - lastDone_));
+        }
+        lastDone_ = done;
+        model_.progress(done, total);
+        copyModel();
+    }
+    void finished(const UpdateResult& result) override {
+        model_.finished(result);
+        copyModel();
+    }
+    void busy(bool on) override { waiting = on; }
+
+  private:
+    void copyModel() {
+        if (model_.status() != status || statusHistory.empty()) {
+            statusHistory.push_back(model_.status());
+        }
+        status = model_.status();
+        doNotDisconnect = model_.largeLine();
+        okEnabled = model_.okEnabled();
+        barVisible = model_.barVisible();
+        bar = model_.bar();
+        version = model_.version();
+    }
+
+    ProgressWindowModel model_;
+    int64_t lastDone_ = 0;
 };
 
 }  // namespace mq::test

@@ -8,6 +8,8 @@
 #include "formats/AnalyserFile.h"
 #include "formats/SRecordCheck.h"
 #include "formats/TextFile.h"
+#include "ports/UpdateObserver.h"
+#include "ports/UpdateQuestions.h"
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
@@ -16,7 +18,6 @@
 #include "update/LinkFaultText.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
-#include "update/UpdateUser.h"
 
 namespace mq {
 
@@ -44,8 +45,9 @@ constexpr const char* kRunAgain = " The records were written: run Step 2 again."
 
 class AnalyserUpdate {
   public:
-    AnalyserUpdate(AppContext& context, UpdateUser& user) : c_(context), user_(user) {}
-    AnalyserOutcome Run();
+    AnalyserUpdate(AppContext& context, UpdateQuestions& questions, UpdateObserver& observer)
+        : c_(context), questions_(questions), observer_(observer) {}
+    AnalyserOutcome run();
 
   private:
     // The file must be a whole S-record file, or it is refused before anything is erased.
@@ -63,12 +65,14 @@ class AnalyserUpdate {
     AnalyserOutcome fail(const std::string& reason);
 
     AppContext& c_;
-    UpdateUser& user_;
+    UpdateQuestions& questions_;
+    UpdateObserver& observer_;
     TextFile file_;
     std::string failure_;  // why the step that returned false failed
+    int64_t sent_ = 0;     // the records' size in the file so far, with their line ends
 };
 
-AnalyserOutcome AnalyserUpdate::Run() {
+AnalyserOutcome AnalyserUpdate::run() {
     if (!c_.link.reopen()) {
         c_.messages.showMessage(207);
         return AnalyserOutcome::NotFound;
@@ -77,7 +81,7 @@ AnalyserOutcome AnalyserUpdate::Run() {
     UnitPin pin(c_.link);
     sendClock(c_.link, c_.clock);
 
-    const std::string path = user_.chooseFile();
+    const std::string path = questions_.chooseFile();
     if (path.empty()) {
         return AnalyserOutcome::Cancelled;
     }
@@ -91,23 +95,21 @@ AnalyserOutcome AnalyserUpdate::Run() {
         } else {
             refuseUnreadable(c_.messages, path, file_.problem());
         }
-        user_.setOkEnabled(true);
         return AnalyserOutcome::CannotOpen;
     }
 
-    BusyCursor busy(user_);
+    BusyCursor busy(observer_);
     c_.pump.pump();
     if (!checkFile(path)) {
         file_.close();
         return AnalyserOutcome::Refused;
     }
-    if (user_.confirm({UpdateKind::Analyser, path, {}}) != UpdateUser::kYes) {
+    if (!questions_.confirm({UpdateKind::Analyser, path, {}})) {
         file_.close();
         return AnalyserOutcome::Declined;
     }
     const AnalyserOutcome outcome = transfer();
     file_.close();
-    user_.setOkEnabled(true);
     return outcome;
 }
 
@@ -128,19 +130,22 @@ bool AnalyserUpdate::checkFile(const std::string& path) {
 }
 
 AnalyserOutcome AnalyserUpdate::transfer() {
-    openProgress(user_, c_.pump, barSize());
+    observer_.started(UpdateKind::Analyser);
+    observer_.progress(sent_, barSize());
+    // The window is drawn before the first report goes out.
+    c_.pump.pump();
 
     if (sendCommand(c_.link, kUpdateMode) == 0) {
         return fail(
             "Entering the update mode failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
             ". Nothing was erased; the MQ-418 keeps its firmware.");
     }
-    user_.setStatus("Erasing memory...");
+    observer_.phase(UpdatePhase::Erasing);
     analyserWait(c_.clock, c_.pump, kAfterUpdateModeMs);
     if (!eraseMemory()) {
         return fail(failure_);
     }
-    user_.setStatus("Updating. Please wait.");
+    observer_.phase(UpdatePhase::Writing);
     analyserWait(c_.clock, c_.pump, kBeforeRecordsMs);
     if (!sendRecords()) {
         return fail(failure_);
@@ -177,8 +182,7 @@ AnalyserOutcome AnalyserUpdate::finish() {
         c_.messages.show(MessageIcon::Information, Messages::kWarning,
                          "Correction error: " + latin1ToUtf8(reply));
     }
-    showUpdated(user_);
-    user_.setBarPosition(barSize());
+    observer_.finished({true, {}, {}});
     return AnalyserOutcome::Succeeded;
 }
 
@@ -224,7 +228,8 @@ bool AnalyserUpdate::sendRecords() {
             return false;
         }
         // The line's size in the file with its CR LF.
-        user_.stepBar(length + 2);
+        sent_ += length + 2;
+        observer_.progress(sent_, barSize());
         c_.pump.pump();
     }
     return true;
@@ -245,19 +250,20 @@ bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
 }
 
 AnalyserOutcome AnalyserUpdate::fail(const std::string& reason) {
-    showUpdateFailed(user_, reason);
+    observer_.finished({false, reason, {}});
     return AnalyserOutcome::Failed;
 }
 
 }  // namespace
 
-AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateUser& user) {
+AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
+                                  UpdateObserver& observer) {
     UpdateRun run(context.state);
     if (run.refused() || context.link.held()) {
         return AnalyserOutcome::Busy;
     }
     LinkHold hold(context.link);
-    return AnalyserUpdate(context, user).Run();
+    return AnalyserUpdate(context, questions, observer).run();
 }
 
 }  // namespace mq

@@ -6,6 +6,8 @@
 
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
+#include "ports/UpdateObserver.h"
+#include "ports/UpdateQuestions.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
@@ -14,7 +16,6 @@
 #include "update/LinkFaultText.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
-#include "update/UpdateUser.h"
 
 namespace mq {
 
@@ -67,14 +68,7 @@ std::string outsideNote(const HexImage& image) {
            " outside the interface's area (0x01000 to 0x1FFFF) and will not be written.";
 }
 
-// How a transfer ended: done with the version the interface reports now, or the reason.
-struct TransferResult {
-    bool done = false;
-    std::string reason;
-    std::string version;
-};
-
-TransferResult failedTransfer(std::string reason) {
+UpdateResult failedTransfer(std::string reason) {
     return {false, std::move(reason), {}};
 }
 
@@ -93,7 +87,7 @@ bool searchUntil(AppContext& context, int64_t deadline) {
 
 // After the closing command: the interface is updated only once it has restarted into its new
 // firmware and answers a version request.
-TransferResult awaitRestart(AppContext& context) {
+UpdateResult awaitRestart(AppContext& context) {
     const int64_t deadline = context.clock.monotonicMs() + kComeBackMs;
     while (context.clock.monotonicMs() < deadline) {
         context.clock.sleepMs(kSearchEveryMs);
@@ -113,7 +107,7 @@ TransferResult awaitRestart(AppContext& context) {
 
 // The transfer of the checked image once the confirmation was given. On failure it has sent no
 // report after the one that failed.
-TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& image) {
+UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexImage& image) {
     DeviceLink& link = context.link;
     LoaderReports reports(link);
     if (!reports.mode(1)) {
@@ -132,6 +126,7 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
             "unplug the MQ-418, plug it in again and run Step 1 again.");
     }
     constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
+    observer.phase(UpdatePhase::Erasing);
     for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
         if (!reports.erase(page)) {
             return failedTransfer("Erasing flash page " + std::to_string(page) +
@@ -139,13 +134,15 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
         }
     }
     const BlockPlan plan = planBlocks(image.end_, image.lastStored);
-    user.setBarRange(0, plan.barMaximum);
-    user.setStatus("Updating");
+    observer.phase(UpdatePhase::Writing);
+    int64_t sent = 0;
+    observer.progress(sent, plan.barMaximum);
     auto sendBlock = [&](int64_t address) {
         if (!reports.block(image, address)) {
             return false;
         }
-        user.stepBar(static_cast<int>(kBlockSize));
+        sent += kBlockSize;
+        observer.progress(sent, plan.barMaximum);
         context.pump.pump();
         return true;
     };
@@ -168,13 +165,13 @@ TransferResult transfer(AppContext& context, UpdateUser& user, const HexImage& i
 
 }  // namespace
 
-void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
+void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateObserver& observer) {
     UpdateRun run(context.state);
     if (run.refused()) {
         return;
     }
     AppState& state = context.state;
-    user.setDialogFolder(versionFolder(state.programFolder));
+    questions.setFileFolder(versionFolder(state.programFolder));
     if (!context.link.reopen()) {
         context.messages.showMessage(kNotFound);
         return;
@@ -182,7 +179,7 @@ void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
     // The search after the interface's restart stays with the unit found here.
     UnitPin pin(context.link);
     const std::string name =
-        state.commandLinePath.empty() ? user.chooseFile() : state.commandLinePath;
+        state.commandLinePath.empty() ? questions.chooseFile() : state.commandLinePath;
     if (name.empty()) {
         return;
     }
@@ -201,7 +198,7 @@ void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
         state.commandLinePath.clear();
         return;
     }
-    BusyCursor busy(user);
+    BusyCursor busy(observer);
     context.pump.pump();
     // A file cut short or holding nothing to send is refused as a bad line is: the interface
     // is erased only for an image that is there in full. The image checked here is the one
@@ -214,26 +211,24 @@ void runInterfaceUpdate(AppContext& context, UpdateUser& user) {
         return;
     }
     const HexImage& image = *parsed.image();
-    if (user.confirm({UpdateKind::Interface, name, outsideNote(image)}) != UpdateUser::kYes) {
+    if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image)})) {
         return;
     }
-    openProgress(user, context.pump);
+    observer.started(UpdateKind::Interface);
+    // The window is drawn before the first report goes out.
+    context.pump.pump();
 
-    TransferResult result;
+    UpdateResult result;
     {
         // From the mode command on, the interface restarts and the bus changes: no other
         // procedure may search or exchange reports until the transfer is over.
         LinkHold hold(context.link);
-        result = transfer(context, user, image);
+        result = transfer(context, observer, image);
     }
-    if (!result.done) {
-        showUpdateFailed(user, result.reason);
-        return;
+    observer.finished(result);
+    if (result.succeeded) {
+        state.commandLinePath.clear();
     }
-    showUpdated(user);
-    user.showVersion(result.version);
-    user.setOkEnabled(true);
-    state.commandLinePath.clear();
 }
 
 }  // namespace mq

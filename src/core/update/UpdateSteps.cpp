@@ -1,39 +1,11 @@
-// The progress window's opening and closing states and the busy cursor, as both updates show
-// them.
+// The refusal boxes both updates show for a file, and the wait they ask of the user.
 #include "update/UpdateSteps.h"
 
 #include "formats/TextFile.h"
-#include "ports/Clock.h"
+#include "ports/UpdateObserver.h"
 #include "shell/Messages.h"
-#include "update/UpdateUser.h"
 
 namespace mq {
-
-void openProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum) {
-    user.setBarPosition(0);
-    if (barMaximum) {
-        user.setBarMaximum(*barMaximum);
-    }
-    user.setBarVisible(true);
-    user.setOkEnabled(false);
-    user.setStatus("Please wait");
-    user.setDoNotDisconnect("Do not disconnect");
-    user.showVersion("");
-    user.showProgress();
-    pump.pump();
-}
-
-void showUpdated(UpdateUser& user) {
-    user.setStatus("Updated successfully");
-    user.setDoNotDisconnect("You can disconnect MQ-418 now");
-}
-
-void showUpdateFailed(UpdateUser& user, const std::string& reason) {
-    user.setStatus("Updating failed");
-    user.setDoNotDisconnect(reason);
-    user.setBarVisible(false);
-    user.setOkEnabled(true);
-}
 
 void refuseFileFormat(Messages& messages) {
     messages.show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
@@ -55,12 +27,12 @@ void refuseTooLarge(Messages& messages, const std::string& path) {
                       " MB: it is not a firmware file. Nothing was sent to the MQ-418.");
 }
 
-BusyCursor::BusyCursor(UpdateUser& user) : user_(user) {
-    user_.setBusy(true);
+BusyCursor::BusyCursor(UpdateObserver& observer) : observer_(observer) {
+    observer_.busy(true);
 }
 
 BusyCursor::~BusyCursor() {
-    user_.setBusy(false);
+    observer_.busy(false);
 }
 
 }  // namespace mq

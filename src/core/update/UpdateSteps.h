@@ -1,28 +1,13 @@
-// What both update procedures show their user the same way: the progress window as a transfer
-// starts and as it ends, the refusal of a file by its name, and the busy cursor held from the
-// file's check to the end of the run.
+// What both update procedures tell their user the same way: the refusal of a file by its name
+// or what it holds, and that the user should wait from the file's check to the end of the run.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace mq {
 
-class EventPump;
 class Messages;
-class UpdateUser;
-
-// The progress window as a transfer starts: the bar at 0 (over 0..barMaximum when given),
-// shown, OK off, "Please wait", "Do not disconnect". Pumps once so the window is drawn before
-// the first report goes out.
-void openProgress(UpdateUser& user, EventPump& pump, std::optional<int> barMaximum = {});
-
-// The window's texts after a whole transfer: success, and that the instrument may be unplugged.
-void showUpdated(UpdateUser& user);
-
-// The window after a transfer broke off: "Updating failed" with the reason in the large line
-// (which no longer says "Do not disconnect"), the bar hidden and OK enabled.
-void showUpdateFailed(UpdateUser& user, const std::string& reason);
+class UpdateObserver;
 
 // The box for a file whose name is not of the kind the update takes.
 void refuseFileFormat(Messages& messages);
@@ -37,16 +22,16 @@ void refuseUnreadable(Messages& messages, const std::string& path, const std::st
 // The box for a file too large to be firmware (TextFile::kMaxSize); nothing was read or sent.
 void refuseTooLarge(Messages& messages, const std::string& path);
 
-// The hourglass from the moment it is set until the run ends, whichever way it ends.
+// The user is told to wait from the moment this is made until the run ends, whichever way.
 class BusyCursor {
   public:
-    explicit BusyCursor(UpdateUser& user);
+    explicit BusyCursor(UpdateObserver& observer);
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
   private:
-    UpdateUser& user_;
+    UpdateObserver& observer_;
 };
 
 }  // namespace mq

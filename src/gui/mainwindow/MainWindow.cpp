@@ -72,7 +72,7 @@ bool MainWindow::showsConnected() const {
            QString::fromStdString(context_.state.texts[mq::TextTable::kConnectedText]);
 }
 
-mq::UpdateUser& MainWindow::updateUserOf() {
+mq::QtUpdateUser& MainWindow::updateUser() {
     return *qtUser_;
 }
 
@@ -228,7 +228,7 @@ void MainWindow::restoreControls(const UpdateControls& was) {
 
 void MainWindow::runInterfaceUpdate() {
     const UpdateControls was = updateControlsOff();
-    mq::runInterfaceUpdate(context_, updateUserOf());
+    mq::runInterfaceUpdate(context_, updateUser(), updateUser());
     restoreControls(was);
 }
 
@@ -353,7 +353,7 @@ void MainWindow::runAnalyserUpdate() {
     // another run; this button itself was just clicked, so it was on.
     UpdateControls was = updateControlsOff();
     was.step2 = true;
-    mq::runAnalyserUpdate(context_, updateUserOf());
+    mq::runAnalyserUpdate(context_, updateUser(), updateUser());
     restoreControls(was);
 }
 

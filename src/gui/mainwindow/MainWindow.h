@@ -23,7 +23,6 @@ class ConfirmUpdateDialog;
 namespace mq {
 struct AppContext;
 class DeviceWatch;
-class UpdateUser;
 class QtUpdateUser;
 }  // namespace mq
 
@@ -92,9 +91,9 @@ class MainWindow : public QMainWindow {
     QAction* AboutKESTRO52Updater;
     OpenFileDialog* CarregarHex;
 
-    // Whom the update procedures ask and show things to: this program's own dialogs and
-    // progress window.
-    mq::UpdateUser& updateUserOf();
+    // Whom the update procedures ask and report to: this program's own dialogs, progress
+    // window and busy cursor.
+    mq::QtUpdateUser& updateUser();
 
     // The windows this one shows or keeps current, once they all exist; any may be null.
     struct Companions {

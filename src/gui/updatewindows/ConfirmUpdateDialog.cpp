@@ -55,8 +55,8 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
         button->setFixedSize(75, 25);
     }
     setTabOrder(SI, NO);
-    connect(SI, &QPushButton::clicked, this, &ConfirmUpdateDialog::SIClick);
-    connect(NO, &QPushButton::clicked, this, &ConfirmUpdateDialog::NOClick);
+    connect(SI, &QPushButton::clicked, this, &ConfirmUpdateDialog::onYes);
+    connect(NO, &QPushButton::clicked, this, &ConfirmUpdateDialog::onNo);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,11 +1,9 @@
 // The confirmation dialog both updates ask before anything is sent: names the update, the
-// interface's current version (interface update only) and the file, and answers Yes or No as
-// UpdateUser's kYes and kNo (the close box and Escape count as No).
+// interface's current version (interface update only) and the file, and answers kYes or kNo
+// (the close box and Escape count as No).
 #pragma once
 
 #include <QDialog>
-
-#include "update/UpdateUser.h"
 
 class QLabel;
 class QPushButton;
@@ -18,6 +16,10 @@ class ConfirmUpdateDialog : public QDialog {
     Q_OBJECT
   public:
     ConfirmUpdateDialog();
+
+    // What exec() returns.
+    static constexpr int kYes = 1;
+    static constexpr int kNo = 2;
 
     QLabel* VersioActual;
     QLabel* Confirm;
@@ -34,9 +36,9 @@ class ConfirmUpdateDialog : public QDialog {
                  const QString& note);
     // The window it opens centred over.
     void setCentreOver(QWidget* window) { centreOver_ = window; }
-    void SIClick() { done(mq::UpdateUser::kYes); }
-    void NOClick() { done(mq::UpdateUser::kNo); }
-    void reject() override { done(mq::UpdateUser::kNo); }
+    void onYes() { done(kYes); }
+    void onNo() { done(kNo); }
+    void reject() override { done(kNo); }
 
   protected:
     void showEvent(QShowEvent* event) override;

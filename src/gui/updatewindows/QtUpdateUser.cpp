@@ -2,9 +2,6 @@
 #include "updatewindows/QtUpdateUser.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include "mainwindow/OpenFileDialog.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
@@ -13,10 +10,10 @@
 namespace mq {
 
 QtUpdateUser::~QtUpdateUser() {
-    setBusy(false);
+    busy(false);
 }
 
-void QtUpdateUser::setDialogFolder(const std::string& folder) {
+void QtUpdateUser::setFileFolder(const std::string& folder) {
     dialog_.setInitialDir(QString::fromStdString(folder));
 }
 
@@ -27,88 +24,47 @@ std::string QtUpdateUser::chooseFile() {
     return dialog_.fileName().toStdString();
 }
 
-std::string QtUpdateUser::dialogFileName() const {
-    return dialog_.fileName().toStdString();
-}
-
-int QtUpdateUser::confirm(const ConfirmRequest& request) {
+bool QtUpdateUser::confirm(const ConfirmRequest& request) {
     if (confirmation_ == nullptr) {
-        return kNo;
+        return false;
     }
     const bool interface = request.kind == UpdateKind::Interface;
     confirmation_->prepare(interface, interface && currentVersion_ ? currentVersion_() : QString(),
                            QString::fromStdString(request.file),
                            QString::fromStdString(request.note));
-    return confirmation_->exec();
+    return confirmation_->exec() == ConfirmUpdateDialog::kYes;
 }
 
-void QtUpdateUser::setStatus(const std::string& text) {
+void QtUpdateUser::started(UpdateKind kind) {
     if (progress_ != nullptr) {
-        progress_->Status->setText(QString::fromStdString(text));
+        progress_->started(kind);
     }
 }
 
-void QtUpdateUser::setDoNotDisconnect(const std::string& text) {
+void QtUpdateUser::phase(UpdatePhase phase) {
     if (progress_ != nullptr) {
-        progress_->setLargeLine(QString::fromStdString(text));
+        progress_->phase(phase);
     }
 }
 
-void QtUpdateUser::setOkEnabled(bool enabled) {
+void QtUpdateUser::progress(int64_t done, int64_t total) {
     if (progress_ != nullptr) {
-        progress_->OutUpd->setEnabled(enabled);
+        progress_->progress(done, total);
     }
 }
 
-void QtUpdateUser::setBarVisible(bool visible) {
+void QtUpdateUser::finished(const UpdateResult& result) {
     if (progress_ != nullptr) {
-        progress_->Progres->setVisible(visible);
+        progress_->finished(result);
     }
 }
 
-void QtUpdateUser::setBarRange(int minimum, int maximum) {
-    if (progress_ != nullptr) {
-        progress_->setRange(minimum, maximum);
-    }
-}
-
-void QtUpdateUser::setBarMaximum(int maximum) {
-    if (progress_ != nullptr) {
-        progress_->setRange(progress_->bar().minimum(), maximum);
-    }
-}
-
-void QtUpdateUser::setBarPosition(int position) {
-    if (progress_ != nullptr) {
-        progress_->setPosition(position);
-    }
-}
-
-void QtUpdateUser::stepBar(int step) {
-    if (progress_ != nullptr) {
-        progress_->stepBy(step);
-    }
-}
-
-void QtUpdateUser::showProgress() {
-    if (progress_ != nullptr) {
-        progress_->show();
-        progress_->raise();
-    }
-}
-
-void QtUpdateUser::showVersion(const std::string& version) {
-    if (progress_ != nullptr) {
-        progress_->setNewVersion(QString::fromStdString(version));
-    }
-}
-
-void QtUpdateUser::setBusy(bool busy) {
-    if (busy == busy_) {
+void QtUpdateUser::busy(bool on) {
+    if (on == busy_) {
         return;
     }
-    busy_ = busy;
-    if (busy) {
+    busy_ = on;
+    if (on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();

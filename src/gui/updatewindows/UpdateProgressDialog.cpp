@@ -1,4 +1,4 @@
-// The progress window's controls; its bar shows the state a ProgressBar keeps.
+// The progress window's controls, and how each of an update's events shows in them.
 #include "updatewindows/UpdateProgressDialog.h"
 
 #include <QFontMetrics>
@@ -89,24 +89,41 @@ void UpdateProgressDialog::setNewVersion(const QString& version) {
     NewVersion->setVisible(!version.isEmpty());
 }
 
-void UpdateProgressDialog::setRange(int minimum, int maximum) {
-    bar_.setRange(minimum, maximum);
+void UpdateProgressDialog::started(mq::UpdateKind kind) {
+    model_.started(kind);
+    showModel();
+    show();
+    raise();
+}
+
+void UpdateProgressDialog::phase(mq::UpdatePhase phase) {
+    model_.phase(phase);
+    Status->setText(QString::fromStdString(model_.status()));
+}
+
+void UpdateProgressDialog::progress(int64_t done, int64_t total) {
+    model_.progress(done, total);
     showBar();
 }
 
-void UpdateProgressDialog::setPosition(int position) {
-    bar_.setPosition(position);
-    showBar();
+void UpdateProgressDialog::finished(const mq::UpdateResult& result) {
+    model_.finished(result);
+    showModel();
 }
 
-void UpdateProgressDialog::stepBy(int step) {
-    bar_.step(step);
+void UpdateProgressDialog::showModel() {
+    Status->setText(QString::fromStdString(model_.status()));
+    setLargeLine(QString::fromStdString(model_.largeLine()));
+    setNewVersion(QString::fromStdString(model_.version()));
+    Progres->setVisible(model_.barVisible());
+    OutUpd->setEnabled(model_.okEnabled());
     showBar();
 }
 
 void UpdateProgressDialog::showBar() {
-    Progres->setRange(bar_.minimum(), bar_.maximum());
-    Progres->setValue(bar_.position());
+    const mq::ProgressBar& bar = model_.bar();
+    Progres->setRange(bar.minimum(), bar.maximum());
+    Progres->setValue(bar.position());
 }
 
 void UpdateProgressDialog::showEvent(QShowEvent* event) {

@@ -1,18 +1,20 @@
 // The progress window both updates show while reports are sent: a state line, a large line
 // that says whether the instrument may be unplugged, a progress bar and an OK button. It stays
-// on top, has no close box and closes only through OK, which the caller enables at the end.
+// on top, has no close box and closes only through OK, which the update's end enables. It draws
+// what its ProgressWindowModel works out from the update's events.
 #pragma once
 
 #include <QDialog>
 
-#include "update/ProgressBar.h"
+#include "ports/UpdateObserver.h"
+#include "updatewindows/ProgressWindowModel.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QWidget;
 
-class UpdateProgressDialog : public QDialog {
+class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
     Q_OBJECT
   public:
     UpdateProgressDialog();
@@ -25,11 +27,13 @@ class UpdateProgressDialog : public QDialog {
     QProgressBar* Progres;
     QPushButton* OutUpd;
 
-    // Each moves the bar by ProgressBar's rules and shows the result in Progres.
-    void stepBy(int step);
-    void setRange(int minimum, int maximum);
-    void setPosition(int position);
-    const mq::ProgressBar& bar() const { return bar_; }
+    // An update's events: the window shows itself as a transfer starts and follows it.
+    void started(mq::UpdateKind kind) override;
+    void phase(mq::UpdatePhase phase) override;
+    void progress(int64_t done, int64_t total) override;
+    void finished(const mq::UpdateResult& result) override;
+    const mq::ProgressWindowModel& model() const { return model_; }
+
     // Sets the large line, in the largest font up to its own 21 pixels that fits the panel:
     // a failure's reason is longer than the usual few words.
     void setLargeLine(const QString& text);
@@ -45,8 +49,10 @@ class UpdateProgressDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // Copies bar_ into Progres, which would reset or ignore a value outside its range.
+    // Copies the model's bar into Progres, which would reset or ignore a value outside its range.
     void showBar();
+    // Copies every text and state of the model into the controls.
+    void showModel();
 
-    mq::ProgressBar bar_;
+    mq::ProgressWindowModel model_;
 };
