@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "TestRig.h"
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServiceMenu.h"
 #include "protocol/ReportTrace.h"
 #include "shell/CommandLine.h"
 #include "shell/StartTrace.h"
@@ -39,6 +41,15 @@ class TestStartup : public QObject {
         QTest::newRow("options taken out first")
             << QStringList{"--trace", "/tmp/t", "--simulate", "/fw/io.hex"} << "/fw/io.hex" << true
             << "/tmp/t";
+        QTest::newRow("--trace last is a word of the path")
+            << QStringList{"/fw/io.hex", "--trace"} << "/fw/io.hex --trace" << false << "";
+        QTest::newRow("the newer options taken out too")
+            << QStringList{"--service", "--language", "Catala", "/fw/io.hex"} << "/fw/io.hex"
+            << false << "";
+        QTest::newRow("--language last is a word of the path")
+            << QStringList{"/fw/io.hex", "--language"} << "/fw/io.hex --language" << false << "";
+        QTest::newRow("unknown dashes stay in the path")
+            << QStringList{"-x", "--help-all"} << "-x --help-all" << false << "";
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -53,6 +64,61 @@ class TestStartup : public QObject {
         QCOMPARE(QString::fromStdString(line.firmwarePath), path);
         QCOMPARE(line.simulate, simulate);
         QCOMPARE(QString::fromStdString(line.tracePath), trace);
+    }
+
+    // Every option --help lists is one the parser takes (and takes out of the path), with its
+    // value where it has one.
+    void helpListsWhatTheParserTakes() {
+        for (const CommandLineOption& option : commandLineOptions()) {
+            for (const std::string& name : option.names) {
+                std::vector<std::string> words{(name.size() == 1 ? "-" : "--") + name};
+                if (!option.valueName.empty()) {
+                    words.push_back("VALUE");
+                }
+                const CommandLine line = parseCommandLine(words);
+                QVERIFY2(line.firmwarePath.empty(), name.c_str());
+                const bool taken = line.simulate || line.service || line.help || line.version ||
+                                   line.tracePath == "VALUE" || line.language == "VALUE";
+                QVERIFY2(taken, name.c_str());
+            }
+        }
+        const CommandLine line = parseCommandLine({"-h", "-v", "--language", "Deutsch"});
+        QVERIFY(line.help && line.version);
+        QCOMPARE(line.language, std::string("Deutsch"));
+    }
+
+    // Without --service the main window's menu is File, Language, Help; with it a Service menu
+    // comes before Help, and each of its items shows its window.
+    void serviceMenu() {
+        test::TestRig rig;
+        createWindows(rig.context);
+        auto titles = [] {
+            QStringList titles;
+            for (QAction* menu : mainWindow()->menuBar()->actions()) {
+                titles << menu->text();
+            }
+            return titles;
+        };
+        QCOMPARE(titles(), (QStringList{"File", "Language", "Help"}));
+        QVERIFY(mainWindow()->findChild<QMenu*>("ServiceMenu") == nullptr);
+
+        QMenu* menu = addServiceMenu(*mainWindow(), *serviceWindow(), *wavelengthEditor(),
+                                     *hardwareTestWindow());
+        QCOMPARE(titles(), (QStringList{"File", "Language", "Service", "Help"}));
+        QCOMPARE(menu->objectName(), QString("ServiceMenu"));
+        const QList<QPair<QString, QWidget*>> items{{"OpenServiceWindow", serviceWindow()},
+                                                    {"OpenWavelengthEditor", wavelengthEditor()},
+                                                    {"OpenHardwareTest", hardwareTestWindow()}};
+        QCOMPARE(menu->actions().size(), items.size());
+        for (const auto& [name, window] : items) {
+            auto* item = menu->findChild<QAction*>(name);
+            QVERIFY2(item != nullptr, qPrintable(name));
+            QVERIFY(!window->isVisible());
+            item->trigger();
+            QVERIFY2(window->isVisible(), qPrintable(name));
+            window->hide();
+        }
+        destroyWindows();
     }
 
     void windowsAreCreatedInOrder() {

@@ -52,12 +52,17 @@ class MainWindow : public QMainWindow {
     void setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
 
     // The Language menu and config.txt. The menu stays disabled, so onLanguageChosen and
-    // saveLanguage are reached only by the program's own callers.
+    // saveLanguage are reached only by the program's own callers (--language). A setting that
+    // cannot be written is reported.
     void fillLanguageMenu();
     void readLanguage();
-    // Loads a language: only records programFolder, as no language file is ever read.
+    // Loads a language: only records programFolder and dataFolder, as no language file is ever
+    // read.
     void loadLanguage(const std::string& name);
     void onLanguageChosen(QAction* sender);
+    // Chooses the menu item captioned `name` as if clicked; false, with a warning, when there
+    // is none.
+    bool chooseLanguage(const std::string& name);
     void saveLanguage();
 
     // Whom the update procedures ask and report to: this program's own dialogs, progress
