@@ -1,6 +1,8 @@
-# Installs the build into a scratch prefix and checks that the program has its pictures in
-# "images" beside it, and that mq418 and its man page are there. Run by CTest with
-# -DBUILD=<build dir> -DPREFIX=<scratch dir>.
+# Installs the build into a scratch prefix and checks the GNU layout: the program in bin, its
+# data in share/mq418-updater (nothing beside the program), the udev rule, menu entry, icons,
+# metainfo and man page where the desktop looks for them. Run by CTest with -DBUILD=<build dir>
+# -DPREFIX=<scratch dir>
+# -DWITH_MAN=<1 when the build writes the man page>.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -11,6 +13,17 @@ foreach(file bin/mq418-updater bin/images/ok.bmp bin/images/bad.bmp bin/mq418
              share/man/man1/mq418.1)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "missing from the installed layout: ${file}")
+  endif()
+endforeach()
+# The PNGs are drawn at their size.
+execute_process(COMMAND file "${PREFIX}/share/icons/hicolor/48x48/apps/mq418-updater.png"
+                OUTPUT_VARIABLE kind)
+if(NOT kind MATCHES "48 x 48")
+  message(FATAL_ERROR "the 48 px icon is not 48 x 48: ${kind}")
+endif()
+foreach(stray bin/images bin/Languages bin/config.txt)
+  if(EXISTS "${PREFIX}/${stray}")
+    message(FATAL_ERROR "data beside the installed program: ${stray}")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${PREFIX}")

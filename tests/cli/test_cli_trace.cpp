@@ -47,7 +47,7 @@ class TestCliTrace : public QObject {
             answerer.answer("SI");
             mainWindow()->start();
             QCOMPARE(answerer.pending(), 0);
-            QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+            QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updated successfully"));
             rig.link.setTrace(nullptr);
             destroyWindows();
         }

@@ -343,13 +343,24 @@ class TestMq418Cli : public QObject {
 
     // The man page is made from --help at build time and carries the exit codes.
     void manPage() {
-        QFile page(QStringLiteral(MQ418_MAN_PAGE));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(page.readAll());
-        QVERIFY(text.startsWith(".\\\" DO NOT MODIFY") || text.contains(".TH MQ418 \"1\""));
+#ifndef MQ418_MAN_PAGE
+        QSKIP("this build writes no man pages (a sanitizer build)");
+#else
+        gzFile page = gzopen(MQ418_MAN_PAGE, "rb");
+        QVERIFY(page != nullptr);
+        QByteArray bytes;
+        char block[4096];
+        int got = 0;
+        while ((got = gzread(page, block, sizeof block)) > 0) {
+            bytes.append(block, got);
+        }
+        gzclose(page);
+        const QString text = QString::fromUtf8(bytes);
+        QVERIFY(text.contains(".TH MQ418 \"1\""));
         QVERIFY(text.contains("update\\-interface"));
         QVERIFY(text.contains("Exit codes"));
         QVERIFY(text.contains("70\\-mq418\\-updater.rules"));
+#endif
     }
 };
 
