@@ -65,7 +65,7 @@ void MainWindow::onLanguageChosen(QAction* sender) {
 }
 
 bool MainWindow::chooseLanguage(const std::string& name) {
-    for (QAction* item : Idioma1->actions()) {
+    for (QAction* item : languageMenu_->actions()) {
         if (lang::withoutFirstAmpersand(item->text().toStdString()) == name) {
             onLanguageChosen(item);
             return true;
