@@ -31,11 +31,11 @@ constexpr int kRestartSliceMs = 100;
 // What the refusal box says; Step 2's file check words its S-record refusals the same way.
 std::string refusalText(const HexRefusal& refusal, const std::string& name) {
     const std::string nothingSent = ". Nothing was sent to the MQ-418.";
-    if (refusal.line_ == 0) {
-        return name + " " + refusal.reason_ + nothingSent;
+    if (refusal.line == 0) {
+        return name + " " + refusal.reason + nothingSent;
     }
-    return "Line " + std::to_string(refusal.line_) + " of " + name +
-           " is not an Intel HEX record the interface can take: " + refusal.reason_ + nothingSent;
+    return "Line " + std::to_string(refusal.line) + " of " + name +
+           " is not an Intel HEX record the interface can take: " + refusal.reason + nothingSent;
 }
 
 // programFolder ends with its separator; the folder inside it ends with the same one.
@@ -133,7 +133,7 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
                                   " failed: " + linkFaultText(link, "") + kRunAgain);
         }
     }
-    const BlockPlan plan = planBlocks(image.end_, image.lastStored);
+    const BlockPlan plan = planBlocks(image.end, image.lastStored);
     observer.phase(UpdatePhase::Writing);
     int64_t sent = 0;
     observer.progress(sent, plan.barMaximum);
