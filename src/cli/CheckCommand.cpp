@@ -33,10 +33,10 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
     const HexParseResult parsed = parseIntelHex(file.text());
     if (const HexRefusal* refusal = parsed.refusal()) {
         return output.finish("check", ExitCode::FileRefused, hexRefusalText(*refusal, path),
-                             {{"file", path}, {"format", "intel-hex"}, {"line", refusal->line_}});
+                             {{"file", path}, {"format", "intel-hex"}, {"line", refusal->line}});
     }
     const HexImage& image = *parsed.image();
-    const BlockPlan plan = planBlocks(image.end_, image.lastStored);
+    const BlockPlan plan = planBlocks(image.end, image.lastStored);
     const int64_t sentEnd = kImageStart + kBlockSize * plan.blocks;  // one past the last byte
     // The CRC covers exactly the bytes the blocks carry, in address order.
     const uint32_t crc =
@@ -46,7 +46,7 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
     output.line(path + ": Intel HEX firmware for the input-output interface (Step 1)");
     output.line("  stored data:        " + hex5(image.firstStored) + " to " +
                 hex5(image.lastStored) + ", " + std::to_string(image.bytesStored) + " bytes");
-    output.line("  end address E:      " + hex5(image.end_));
+    output.line("  end address E:      " + hex5(image.end));
     output.line("  blocks:             " + std::to_string(plan.blocks) + " of 64 bytes, " +
                 hex5(kImageStart) + " to " + hex5(sentEnd - 1));
     output.line("  reports of Step 1:  " + std::to_string(reports));
@@ -61,7 +61,7 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
                           {"firstAddress", image.firstStored},
                           {"lastAddress", image.lastStored},
                           {"storedBytes", image.bytesStored},
-                          {"endAddress", image.end_},
+                          {"endAddress", image.end},
                           {"blocks", plan.blocks},
                           {"sentFrom", kImageStart},
                           {"sentTo", sentEnd - 1},

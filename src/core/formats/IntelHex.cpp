@@ -88,8 +88,8 @@ class ImageBuilder {
         const int64_t count = field(line, 1, 2);
         const int type = field(line, 7, 2);
         const int64_t address = field(line, 3, 4) + upper_ * 65536;
-        if (address > image_.end_) {
-            image_.end_ = address + count;
+        if (address > image_.end) {
+            image_.end = address + count;
         }
         if (type == kData) {
             store(line, address, count);

@@ -23,11 +23,11 @@ std::string characterText(char c) {
 }
 
 std::string hexRefusalText(const HexRefusal& refusal, const std::string& name) {
-    if (refusal.line_ == 0) {
-        return name + " " + refusal.reason_;
+    if (refusal.line == 0) {
+        return name + " " + refusal.reason;
     }
-    return "Line " + std::to_string(refusal.line_) + " of " + name +
-           " is not an Intel HEX record the interface can take: " + refusal.reason_;
+    return "Line " + std::to_string(refusal.line) + " of " + name +
+           " is not an Intel HEX record the interface can take: " + refusal.reason;
 }
 
 std::string sRecordRefusalText(const SRecordCheck& check, const std::string& path) {

@@ -128,7 +128,7 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
                                   " failed: " + linkFaultText(link, "") + kRunAgain);
         }
     }
-    const BlockPlan plan = planBlocks(image.end_, image.lastStored);
+    const BlockPlan plan = planBlocks(image.end, image.lastStored);
     observer.phase(UpdatePhase::Writing);
     int64_t sent = 0;
     observer.progress(sent, plan.barMaximum);
