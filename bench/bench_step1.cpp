@@ -92,7 +92,7 @@ void prepare(Program& program, mq::Clock& clock, const std::string& path) {
 // The run sent every report and the interface holds the file's image.
 bool check(Program& program, const mq::HexImage& image, int completedBefore) {
     const auto& flash = program.instrument.loader.flash;
-    return mq::progressDialog()->Status->text() == "Updated successfully" &&
+    return mq::control<QLabel>(mq::progressDialog(), "Status")->text() == "Updated successfully" &&
            program.instrument.loader.completed == completedBefore + 1 &&
            std::equal(flash.begin() + kImageStart, flash.end(), image.bytes.begin() + kImageStart);
 }

@@ -70,7 +70,7 @@ void BM_Step2OneMiB(benchmark::State& state) {
         state.PauseTiming();
         if (outcome != mq::AnalyserOutcome::Succeeded ||
             static_cast<int64_t>(program.instrument.analyser.accepted.size()) != records ||
-            mq::progressDialog()->Status->text() != "Updated successfully") {
+            mq::control<QLabel>(mq::progressDialog(), "Status")->text() != "Updated successfully") {
             state.SkipWithError("the run did not send every record");
         }
         state.ResumeTiming();

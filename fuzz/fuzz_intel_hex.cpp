@@ -13,19 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const mq::HexParseResult parsed = mq::parseIntelHex(bytes);
     if (const mq::HexRefusal* refusal = parsed.refusal()) {
         const auto lines = std::count(bytes.begin(), bytes.end(), '\n') + 1;
-        if (refusal->reason_.empty() || refusal->line_ < 0 || refusal->line_ > lines) {
+        if (refusal->reason.empty() || refusal->line < 0 || refusal->line > lines) {
             std::abort();
         }
         return 0;
     }
     const mq::HexImage& image = *parsed.image();
-    const mq::BlockPlan plan = mq::planBlocks(image.end_, image.lastStored);
+    const mq::BlockPlan plan = mq::planBlocks(image.end, image.lastStored);
     // A file taken is whole and holds data for the interface; the image keeps its size and
     // the last address the blocks cover lies inside it, and with E past the image no block
     // goes beyond the stored data.
     if (!image.endRecord || image.lastStored < mq::kImageStart ||
         image.bytes.size() != static_cast<size_t>(mq::kImageSize) || plan.last >= mq::kImageSize ||
-        plan.blocks < 1 || (image.end_ >= mq::kImageSize && plan.last > image.lastStored)) {
+        plan.blocks < 1 || (image.end >= mq::kImageSize && plan.last > image.lastStored)) {
         std::abort();
     }
     return 0;

@@ -111,13 +111,13 @@ class TestAbout : public QObject {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("byTitleBar");
-        QTest::newRow("About MQ-418, OK") << "AboutKESTRO52"
+        QTest::newRow("About MQ-418, OK") << "AboutMQ418"
                                           << "FinestraAbout1" << false;
-        QTest::newRow("About MQ-418, title bar") << "AboutKESTRO52"
+        QTest::newRow("About MQ-418, title bar") << "AboutMQ418"
                                                  << "FinestraAbout1" << true;
-        QTest::newRow("About MQ-418 Updater, OK") << "AboutKESTRO52Updater"
+        QTest::newRow("About MQ-418 Updater, OK") << "AboutMQ418Updater"
                                                   << "FinestraAbout2" << false;
-        QTest::newRow("About MQ-418 Updater, title bar") << "AboutKESTRO52Updater"
+        QTest::newRow("About MQ-418 Updater, title bar") << "AboutMQ418Updater"
                                                          << "FinestraAbout2" << true;
     }
     void shownModallyFromTheHelpMenu() {

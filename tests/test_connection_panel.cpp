@@ -60,22 +60,28 @@ class TestConnectionPanel : public QObject {
             p.rig.instrument.unplug();
         }
         mainWindow()->start();
-        QCOMPARE(mainWindow()->Usb->isHidden(), !present);
-        QCOMPARE(mainWindow()->Nousb->isHidden(), present);
-        QCOMPARE(mainWindow()->Connexio->text(), QString());  // entries 50 and 51 are empty
-        QCOMPARE(textColour(mainWindow()->Connexio),
+        QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
+        QCOMPARE(control<QLabel>(mainWindow(), "Nousb")->isHidden(), present);
+        QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(),
+                 QString());  // entries 50 and 51 are empty
+        QCOMPARE(textColour(control<QLabel>(mainWindow(), "Connexio")),
                  present ? QColor(0, 0, 255) : QColor(255, 0, 0));
         for (QLabel* caption :
-             {mainWindow()->Model, mainWindow()->SNumber, mainWindow()->FVersion}) {
+             {control<QLabel>(mainWindow(), "Model"), control<QLabel>(mainWindow(), "SNumber"),
+              control<QLabel>(mainWindow(), "FVersion")}) {
             QCOMPARE(caption->isEnabled(), present);
         }
-        QCOMPARE(mainWindow()->Mod->text(), present ? QString("MQ-418") : QString());
-        QCOMPARE(mainWindow()->SN->text(), present ? QString("MQ418-000123") : QString());
-        QCOMPARE(mainWindow()->FV->text(), present ? QString("IO 2.14") : QString());
-        QCOMPARE(serviceWindow()->SerialCalib->text(),
+        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(),
+                 present ? QString("MQ-418") : QString());
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(),
+                 present ? QString("MQ418-000123") : QString());
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(),
+                 present ? QString("IO 2.14") : QString());
+        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(),
                  present ? QString("Serial: MQ418-000123") : QString());
-        QCOMPARE(serviceWindow()->ConnexioCalib->palette().color(QPalette::Window),
-                 present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(
+            control<QLabel>(serviceWindow(), "ConnexioCalib")->palette().color(QPalette::Window),
+            present ? QColor(0, 0, 255) : QColor(255, 0, 0));
         QVERIFY(serviceWindow()->isHidden());
         QCOMPARE(p.rig.sink.shown.size(), size_t(0));
     }
@@ -85,12 +91,34 @@ class TestConnectionPanel : public QObject {
         mainWindow()->start();
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();
-        QVERIFY(!mainWindow()->Nousb->isHidden());
-        QVERIFY(mainWindow()->SN->text().isEmpty());
-        QVERIFY(mainWindow()->FV->text().isEmpty());
-        QVERIFY(mainWindow()->Mod->text().isEmpty());
-        QVERIFY(!mainWindow()->Model->isEnabled());
-        QVERIFY(serviceWindow()->SerialCalib->text().isEmpty());
+        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
+        QVERIFY(control<QLabel>(mainWindow(), "FV")->text().isEmpty());
+        QVERIFY(control<QLabel>(mainWindow(), "Mod")->text().isEmpty());
+        QVERIFY(!control<QLabel>(mainWindow(), "Model")->isEnabled());
+        QVERIFY(control<QLabel>(serviceWindow(), "SerialCalib")->text().isEmpty());
+    }
+
+    // An analyser whose node this user may not open is not "absent": the panel's caption says
+    // why in its tooltip and one box names the udev rule, however often the refresh finds it;
+    // once the analyser can be opened the panel is as usual.
+    void analyserWithoutPermissionNamesTheRule() {
+        Program p;
+        p.rig.instrument.unplug();
+        p.rig.bus.add({"/dev/hidraw7", "MQ-418", false, nullptr, true});
+        mainWindow()->start();
+        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().contains("/dev/hidraw7 (permission denied)"));
+        QCOMPARE(int(p.rig.sink.shown.size()), 1);
+        QVERIFY(QString::fromStdString(p.rig.sink.shown[0].text)
+                    .contains("Install the udev rule 70-mq418-updater.rules"));
+        mainWindow()->refreshConnection();
+        QCOMPARE(int(p.rig.sink.shown.size()), 1);
+
+        p.rig.bus.entries().back().openable = true;
+        mainWindow()->refreshConnection();
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().isEmpty());
     }
 
     void valueLabelsFollowTheirCaptions_data() {
@@ -103,8 +131,12 @@ class TestConnectionPanel : public QObject {
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, lefts);
         Program p;
-        QLabel* captions[] = {mainWindow()->Model, mainWindow()->SNumber, mainWindow()->FVersion};
-        QLabel* values[] = {mainWindow()->Mod, mainWindow()->SN, mainWindow()->FV};
+        QLabel* captions[] = {control<QLabel>(mainWindow(), "Model"),
+                              control<QLabel>(mainWindow(), "SNumber"),
+                              control<QLabel>(mainWindow(), "FVersion")};
+        QLabel* values[] = {control<QLabel>(mainWindow(), "Mod"),
+                            control<QLabel>(mainWindow(), "SN"),
+                            control<QLabel>(mainWindow(), "FV")};
         for (int i = 0; i < 3; ++i) {
             captions[i]->resize(widths[i], captions[i]->height());
         }
@@ -133,8 +165,8 @@ class TestConnectionPanel : public QObject {
         std::fill(page.begin() + 240, page.end(), 0);
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
         mainWindow()->refreshConnection();
-        QCOMPARE(mainWindow()->SN->text(), serial);
-        QCOMPARE(serviceWindow()->SerialCalib->text(), "Serial: " + serial);
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), serial);
+        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), "Serial: " + serial);
     }
 
     void versionTextIsOneCharacterPerByte_data() {
@@ -150,7 +182,7 @@ class TestConnectionPanel : public QObject {
         Program p;
         p.rig.instrument.version = bytes.toStdString();
         mainWindow()->refreshConnection();
-        QCOMPARE(mainWindow()->FV->text(), version);
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), version);
     }
 
     void oneRefreshIsSeventeenExchanges() {
@@ -182,9 +214,9 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.setSilent(true);
         mainWindow()->refreshConnection();
         QCOMPARE(p.rig.instrument.written().size(), size_t(3));
-        QVERIFY(!mainWindow()->Usb->isHidden());
-        QCOMPARE(mainWindow()->SN->text(), QString());
-        QCOMPARE(mainWindow()->FV->text(), QString());
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString());
     }
 
     void notificationsWithinFiftyMsGiveOneRefresh() {
@@ -193,19 +225,20 @@ class TestConnectionPanel : public QObject {
         QElapsedTimer clock;
         clock.start();
         p.notify();
-        const int left = mainWindow()->Timer2->remainingTime();
+        const int left = control<QTimer>(mainWindow(), "Timer2")->remainingTime();
         // 20 ms pass without an event loop, so the timer cannot fire however loaded the machine;
         // a restarted timer would show its whole 200 ms again.
         test::spinMs(20);
         p.notify();
         p.notify();
-        QVERIFY(mainWindow()->Timer2->isActive());
-        QVERIFY2(mainWindow()->Timer2->remainingTime() <= left - 15,
-                 qPrintable(QString::number(mainWindow()->Timer2->remainingTime())));
+        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY2(
+            control<QTimer>(mainWindow(), "Timer2")->remainingTime() <= left - 15,
+            qPrintable(QString::number(control<QTimer>(mainWindow(), "Timer2")->remainingTime())));
         QCOMPARE(p.refreshes(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QVERIFY(clock.elapsed() >= 199);
-        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
     }
@@ -217,9 +250,9 @@ class TestConnectionPanel : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QTest::qWait(300);
         p.notify();
-        QVERIFY(mainWindow()->Timer2->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 2, 3000);
-        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
     }
 
     void notificationsDuringARefreshAreAbsorbed() {
@@ -234,7 +267,7 @@ class TestConnectionPanel : public QObject {
         mainWindow()->onRefreshDue();
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
-        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
     }
 
     void refreshWaitsWhileAnUpdateHoldsTheLink() {
@@ -248,14 +281,15 @@ class TestConnectionPanel : public QObject {
             mainWindow()->onRefreshDue();
             mainWindow()->refreshConnection();
             QVERIFY(p.rig.instrument.written().empty());
-            QVERIFY(mainWindow()->Timer2->isActive());
-            QVERIFY(mainWindow()->Nousb->isHidden());  // still the state before the update
+            QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
+            QVERIFY(control<QLabel>(mainWindow(), "Nousb")
+                        ->isHidden());  // still the state before the update
         }
         // The timer stayed armed through the update; its next tick refreshes.
-        QVERIFY(mainWindow()->Timer2->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         mainWindow()->onRefreshDue();
-        QVERIFY(!mainWindow()->Nousb->isHidden());
-        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
     }
 
     void plugAndUnplugFlipThePanel() {
@@ -264,23 +298,23 @@ class TestConnectionPanel : public QObject {
         PollingDeviceWatch* poller = watch.get();
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
-        QVERIFY(mainWindow()->Nousb->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
         poller->poll();  // nothing changed
-        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
         p.rig.instrument.unplug();
         poller->poll();
-        QVERIFY(mainWindow()->Timer2->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         mainWindow()->onRefreshDue();  // the tick 200 ms later (the timing itself is tested above)
-        QVERIFY(!mainWindow()->Nousb->isHidden());
-        QVERIFY(mainWindow()->SN->text().isEmpty());
+        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
         p.rig.instrument.setSerial("NEW-7");
         p.rig.instrument.plug();
         poller->poll();
-        QVERIFY(mainWindow()->Timer2->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         mainWindow()->onRefreshDue();
-        QVERIFY(mainWindow()->Nousb->isHidden());
-        QCOMPARE(mainWindow()->SN->text(), QString("NEW-7"));
-        QCOMPARE(serviceWindow()->SerialCalib->text(), QString("Serial: NEW-7"));
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("NEW-7"));
+        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), QString("Serial: NEW-7"));
     }
 
     void sourceIsHookedOnlyByStartup() {
@@ -290,7 +324,8 @@ class TestConnectionPanel : public QObject {
         mainWindow()->setDeviceWatch(std::move(watch));
         p.rig.instrument.unplug();
         poller->poll();
-        QVERIFY(!mainWindow()->Timer2->isActive());  // onDevicesChanged not installed yet
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")
+                     ->isActive());  // onDevicesChanged not installed yet
     }
 
     void hidListChange_data() {

@@ -121,11 +121,14 @@ class TestHardwareTestWindow : public QObject {
         createWindows(rig.context);
         QVERIFY(hardwareTestWindow()->isHidden());
         QCOMPARE(hardwareTestWindow()->windowTitle(), QString("Proves"));
-        QCOMPARE(hardwareTestWindow()->Label1->text(), QString("Senyals H/L (IC21)"));
-        QCOMPARE(hardwareTestWindow()->Label2->text(), QString("Senyals H/L (IC41)"));
-        QCOMPARE(hardwareTestWindow()->Label3->text(), QString("Atenuador"));
-        for (QLabel* label : {hardwareTestWindow()->Label1, hardwareTestWindow()->Label2,
-                              hardwareTestWindow()->Label3}) {
+        QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label1")->text(),
+                 QString("Senyals H/L (IC21)"));
+        QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label2")->text(),
+                 QString("Senyals H/L (IC41)"));
+        QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label3")->text(), QString("Atenuador"));
+        for (QLabel* label : {control<QLabel>(hardwareTestWindow(), "Label1"),
+                              control<QLabel>(hardwareTestWindow(), "Label2"),
+                              control<QLabel>(hardwareTestWindow(), "Label3")}) {
             QVERIFY(label->font().bold());
         }
         const QStringList ic21 = {"ON_MDM", "LOOP", "UP/DW", "WXTMDM", "BAND",  "SUPER",
@@ -134,8 +137,9 @@ class TestHardwareTestWindow : public QObject {
         const QStringList ic41 = {"SRESET", "HRESET", "P6",     "P7",     "CI2M", "CTL_GAIN",
                                   "C3V3",   "TP15",   "LED_US", "LED_DS", "CI2C", "TP17",
                                   "TP18",   "TP19",   "TP20",   "TP21"};
-        for (auto [list, names] : {std::pair{hardwareTestWindow()->Senyals, ic21},
-                                   {hardwareTestWindow()->Senyals2, ic41}}) {
+        for (auto [list, names] :
+             {std::pair{control<QListWidget>(hardwareTestWindow(), "Senyals"), ic21},
+              {control<QListWidget>(hardwareTestWindow(), "Senyals2"), ic41}}) {
             QCOMPARE(list->count(), 16);
             QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
             for (int i = 0; i < 16; ++i) {
@@ -143,10 +147,10 @@ class TestHardwareTestWindow : public QObject {
                 QCOMPARE(list->item(i)->checkState(), Qt::Unchecked);
             }
         }
-        QCOMPARE(hardwareTestWindow()->AtenValue->minimum(), 0);
-        QCOMPARE(hardwareTestWindow()->AtenValue->maximum(), 61);
-        QCOMPARE(hardwareTestWindow()->AtenValue->singleStep(), 2);
-        QCOMPARE(hardwareTestWindow()->AtenValue->value(), 0);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->minimum(), 0);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->maximum(), 61);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->singleStep(), 2);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->value(), 0);
         // Creating the window sends nothing.
         QVERIFY(rig.instrument.commands.empty());
         destroyWindows();
@@ -182,7 +186,8 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(int, driven);
         test::TestRig rig;
         HardwareTestWindow proves(rig.context);
-        QListWidget* list = second ? proves.Senyals2 : proves.Senyals;
+        QListWidget* list = second ? control<QListWidget>(&proves, "Senyals2")
+                                   : control<QListWidget>(&proves, "Senyals");
         for (int i : clicks) {
             QListWidgetItem* item = list->item(i);
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -231,13 +236,13 @@ class TestHardwareTestWindow : public QObject {
         } else {
             hold = std::make_unique<LinkHold>(rig.link);
         }
-        proves.Senyals->item(0)->setCheckState(Qt::Checked);
+        control<QListWidget>(&proves, "Senyals")->item(0)->setCheckState(Qt::Checked);
         QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
         // The control keeps what the user gave it.
-        QCOMPARE(proves.Senyals->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(control<QListWidget>(&proves, "Senyals")->item(0)->checkState(), Qt::Checked);
         QCOMPARE(int(rig.instrument.testPoints.driven(0x40)), driven);
         if (how == "unplugged" || how == "held") {
             QVERIFY(rig.instrument.written().empty());
@@ -247,11 +252,11 @@ class TestHardwareTestWindow : public QObject {
     void attenuator() {
         test::TestRig rig;
         HardwareTestWindow proves(rig.context);
-        proves.AtenValue->setValue(4);
-        proves.AtenValue->setValue(60);
-        proves.AtenValue->stepUp();  // 60 + 2 is kept within 0..61
-        QCOMPARE(proves.AtenValue->value(), 61);
-        proves.AtenValue->setValue(0);
+        control<AttenuatorBox>(&proves, "AtenValue")->setValue(4);
+        control<AttenuatorBox>(&proves, "AtenValue")->setValue(60);
+        control<AttenuatorBox>(&proves, "AtenValue")->stepUp();  // 60 + 2 is kept within 0..61
+        QCOMPARE(control<AttenuatorBox>(&proves, "AtenValue")->value(), 61);
+        control<AttenuatorBox>(&proves, "AtenValue")->setValue(0);
         QCOMPARE(texts(rig.instrument.commands), (QStringList{"*AT04", "*AT60", "*AT61", "*AT00"}));
         QCOMPARE(rig.instrument.testPoints.attenuator(), 0);
         QVERIFY(rig.sink.shown.empty());
@@ -278,21 +283,21 @@ class TestHardwareTestWindow : public QObject {
         test::TestRig rig;
         HardwareTestWindow proves(rig.context);
         proves.show();
-        proves.AtenValue->setValue(9);
+        control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
         rig.instrument.commands.clear();
-        proves.AtenValue->setFocus();
-        proves.AtenValue->selectAll();
+        control<AttenuatorBox>(&proves, "AtenValue")->setFocus();
+        control<AttenuatorBox>(&proves, "AtenValue")->selectAll();
         if (typed.isEmpty()) {
-            QTest::keyClick(proves.AtenValue, Qt::Key_Backspace);
+            QTest::keyClick(control<AttenuatorBox>(&proves, "AtenValue"), Qt::Key_Backspace);
         } else {
-            QTest::keyClicks(proves.AtenValue, typed);
+            QTest::keyClicks(control<AttenuatorBox>(&proves, "AtenValue"), typed);
         }
         // Leaving the field.
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(proves.AtenValue, &out);
+        QApplication::sendEvent(control<AttenuatorBox>(&proves, "AtenValue"), &out);
         QCOMPARE(texts(rig.instrument.commands), sent);
-        QCOMPARE(proves.AtenValue->value(), value);
-        QCOMPARE(proves.AtenValue->text(), QString::number(value));
+        QCOMPARE(control<AttenuatorBox>(&proves, "AtenValue")->value(), value);
+        QCOMPARE(control<AttenuatorBox>(&proves, "AtenValue")->text(), QString::number(value));
         QCOMPARE(rig.instrument.testPoints.attenuator(), value);
         QCOMPARE(int(rig.sink.shown.size()), refusals);
     }
@@ -323,12 +328,12 @@ class TestHardwareTestWindow : public QObject {
         Messages messages(boxes, rig.state.texts);
         AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
         HardwareTestWindow proves(context);
-        proves.AtenValue->setValue(9);
+        control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
         proves.show();
         proves.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&proves));
-        proves.AtenValue->setFocus(Qt::OtherFocusReason);
-        proves.AtenValue->selectAll();
+        control<AttenuatorBox>(&proves, "AtenValue")->setFocus(Qt::OtherFocusReason);
+        control<AttenuatorBox>(&proves, "AtenValue")->selectAll();
         if (unplugged) {
             rig.instrument.unplug();
         } else {
@@ -343,15 +348,15 @@ class TestHardwareTestWindow : public QObject {
         }
         // Each key is typed once the window is back in front, as the user would.
         for (const QChar key : typed) {
-            QTest::keyClicks(proves.AtenValue, key);
+            QTest::keyClicks(control<AttenuatorBox>(&proves, "AtenValue"), key);
             proves.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&proves));
-            QVERIFY(proves.AtenValue->hasFocus());
+            QVERIFY(control<AttenuatorBox>(&proves, "AtenValue")->hasFocus());
         }
         QCOMPARE(boxes.shown, int(typed.size()));
         // The user leaves the field for the next control.
-        QTest::keyClick(proves.AtenValue, Qt::Key_Tab);
-        QVERIFY(!proves.AtenValue->hasFocus());
+        QTest::keyClick(control<AttenuatorBox>(&proves, "AtenValue"), Qt::Key_Tab);
+        QVERIFY(!control<AttenuatorBox>(&proves, "AtenValue")->hasFocus());
         QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(boxes.shown, refusals);
         QCOMPARE(boxes.deepest, 1);
@@ -367,10 +372,10 @@ class TestHardwareTestWindow : public QObject {
         proves->show();
         proves->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(proves.get()));
-        proves->AtenValue->setFocus(Qt::OtherFocusReason);
-        proves->AtenValue->selectAll();
-        QTest::keyClicks(proves->AtenValue, "70");
-        QVERIFY(proves->AtenValue->hasFocus());
+        control<AttenuatorBox>(proves.get(), "AtenValue")->setFocus(Qt::OtherFocusReason);
+        control<AttenuatorBox>(proves.get(), "AtenValue")->selectAll();
+        QTest::keyClicks(control<AttenuatorBox>(proves.get(), "AtenValue"), "70");
+        QVERIFY(control<AttenuatorBox>(proves.get(), "AtenValue")->hasFocus());
         proves.reset();
         QCOMPARE(texts(rig.instrument.commands), (QStringList{"*AT07", "*AT70"}));
         QCOMPARE(rig.sink.shown.size(), size_t(1));  // 70 is out of the attenuator's range

@@ -33,7 +33,7 @@ Loaded loadImageFile(const std::string& bytes) {
     const HexParseResult parsed = parseIntelHex(bytes);
     if (const HexImage* image = parsed.image()) {
         loaded.image = *image;
-        loaded.end = image->end_;
+        loaded.end = image->end;
     }
     return loaded;
 }
@@ -212,8 +212,8 @@ class TestIntelHex : public QObject {
         const HexParseResult parsed = parseIntelHex(bytes.toStdString());
         QCOMPARE(parsed.accepted(), reason.isEmpty());
         if (const HexRefusal* refusal = parsed.refusal()) {
-            QCOMPARE(refusal->line_, line);
-            QCOMPARE(QString::fromStdString(refusal->reason_), reason);
+            QCOMPARE(refusal->line, line);
+            QCOMPARE(QString::fromStdString(refusal->reason), reason);
         }
     }
 

@@ -9,7 +9,9 @@
 
 #include "Fifo.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramPaths.h"
 #include "shell/Languages.h"
 
 using namespace mq;
@@ -79,18 +81,18 @@ class TestLanguages : public QObject {
         }
         MainWindow form(at.rig.context);
         form.start();
-        QCOMPARE(captions(form.Idioma1), items);
+        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
         for (int p = 0; p < items.size(); ++p) {
-            QCOMPARE(form.Idioma1->actions()[p]->data().toInt(), p);
+            QCOMPARE(control<QMenu>(&form, "Idioma1")->actions()[p]->data().toInt(), p);
         }
-        QVERIFY(!form.Idioma1->menuAction()->isEnabled());
+        QVERIFY(!control<QMenu>(&form, "Idioma1")->menuAction()->isEnabled());
         QCOMPARE(at.rig.state.programFolder, at.folder);
         for (int i = -1; i <= TextTable::kSize; ++i) {
             QVERIFY(at.rig.state.texts[i].empty());
         }
         // Building again replaces the items instead of adding to them.
         form.fillLanguageMenu();
-        QCOMPARE(captions(form.Idioma1), items);
+        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
     }
 
     void menuHoldsAtMostOneHundredItems() {
@@ -100,8 +102,8 @@ class TestLanguages : public QObject {
         }
         MainWindow form(at.rig.context);
         form.fillLanguageMenu();
-        QCOMPARE(form.Idioma1->actions().size(), 100);
-        QCOMPARE(form.Idioma1->actions().last()->text(), QString("L099"));
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 100);
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().last()->text(), QString("L099"));
     }
 
     void languageName_data() {
@@ -184,24 +186,165 @@ class TestLanguages : public QObject {
         at.file("config.txt", "English\n");
         MainWindow form(at.rig.context);
         form.start();
-        QCOMPARE(form.Idioma1->actions().size(), 1);
-        form.Idioma1->actions()[0]->trigger();
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 1);
+        control<QMenu>(&form, "Idioma1")->actions()[0]->trigger();
         QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), saved);
         QCOMPARE(at.read("config.txt"), saved);
         QCOMPARE(at.rig.state.programFolder, at.folder);
         QVERIFY(at.rig.sink.shown.empty());
     }
 
-    void unwritableConfigIsSilent() {
+    // The user's own setting comes first; config.txt beside the program still counts where
+    // the user has none (a portable folder, a setting from before).
+    void userSettingFirst_data() {
+        QTest::addColumn<QByteArray>("user");    // empty: no config.txt in the user's folder
+        QTest::addColumn<QByteArray>("beside");  // empty: none beside the program
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("only the user's")
+            << QByteArray("Deutsch") << QByteArray() << QByteArray("Deutsch");
+        QTest::newRow("only beside the program")
+            << QByteArray() << QByteArray("Catala") << QByteArray("Catala");
+        QTest::newRow("both: the user's wins")
+            << QByteArray("Deutsch") << QByteArray("Catala") << QByteArray("Deutsch");
+        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray("English");
+    }
+    void userSettingFirst() {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, beside);
+        QFETCH(QByteArray, name);
+        Installed at;
+        at.rig.state.userConfigFolder = at.folder + "home/.config/mq418-updater/";
+        if (!user.isEmpty()) {
+            at.file("home/.config/mq418-updater/config.txt", user);
+        }
+        if (!beside.isEmpty()) {
+            at.file("config.txt", beside);
+        }
+        MainWindow form(at.rig.context);
+        form.start();
+        QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), name);
+    }
+
+    // A choice goes to the user's folder, made when missing; the file beside the program is
+    // left as it was. Language files of the user's data folder join the program's.
+    void choiceKeptInTheUsersFolder() {
+        Installed at;
+        at.rig.state.userConfigFolder = at.folder + "home/.config/mq418-updater/";
+        at.rig.state.userDataFolder = at.folder + "home/.local/share/mq418-updater/";
+        at.file("Languages/English.lng");
+        at.file("Languages/Catala.lng");
+        at.file("home/.local/share/mq418-updater/Languages/Deutsch.lng");
+        at.file("home/.local/share/mq418-updater/Languages/English.lng");
+        at.file("config.txt", "Catala");
+        MainWindow form(at.rig.context);
+        form.start();
+        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), (QStringList{"Catala", "Deutsch", "English"}));
+        QCOMPARE(at.rig.state.languageName, std::string("Catala"));
+        QVERIFY(form.chooseLanguage("Deutsch"));
+        QCOMPARE(at.rig.state.languageName, std::string("Deutsch"));
+        QCOMPARE(at.read("home/.config/mq418-updater/config.txt"), QByteArray("Deutsch"));
+        QCOMPARE(at.read("config.txt"), QByteArray("Catala"));
+        QVERIFY(at.rig.sink.shown.empty());
+
+        // The next start finds the choice.
+        MainWindow next(at.rig.context);
+        at.rig.state.languageName.clear();
+        next.start();
+        QCOMPARE(at.rig.state.languageName, std::string("Deutsch"));
+    }
+
+    void unknownLanguageIsRefused() {
+        Installed at;
+        at.rig.state.userConfigFolder = at.folder + "user/";
+        at.file("Languages/English.lng");
+        MainWindow form(at.rig.context);
+        form.start();
+        QVERIFY(!form.chooseLanguage("Klingon"));
+        QCOMPARE(at.rig.state.languageName, std::string("English"));
+        QCOMPARE(at.read("user/config.txt"), QByteArray("<missing>"));
+        QCOMPARE(at.rig.sink.shown.size(), size_t(1));
+        QCOMPARE(at.rig.sink.shown[0].icon, MessageIcon::Warning);
+        QVERIFY(at.rig.sink.shown[0].text.find("\"Klingon\" is not installed") !=
+                std::string::npos);
+    }
+
+    // A setting that cannot be written is said in a box (and on standard error), with where
+    // and why; the choice still holds until the program ends.
+    void unwritableSettingIsReported_data() {
+        QTest::addColumn<QString>("where");  // the user's folder, relative to the temporary one
+        QTest::addColumn<QString>("block");  // what stands in the way
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder under a file") << "file/sub/"
+                                             << "file"
+                                             << "Not a directory";
+        QTest::newRow("config.txt is a folder") << "user/"
+                                                << "user/config.txt/"
+                                                << "it is not a regular file";
+        QTest::newRow("beside the program, no user folder") << ""
+                                                            << "config.txt/"
+                                                            << "it is not a regular file";
+    }
+    void unwritableSettingIsReported() {
+        QFETCH(QString, where);
+        QFETCH(QString, block);
+        QFETCH(QString, reason);
+        Installed at;
+        if (block.endsWith('/')) {
+            QVERIFY(QDir().mkpath(at.dir.filePath(block)));
+        } else {
+            at.file(block, "x");
+        }
+        const std::string folder = where.isEmpty() ? at.folder : at.folder + where.toStdString();
+        at.rig.state.userConfigFolder = where.isEmpty() ? std::string() : folder;
+        MainWindow form(at.rig.context);
+        form.start();
+        at.rig.state.languageName = "Catala";
+        form.saveLanguage();
+        QCOMPARE(at.rig.state.languageName, std::string("Catala"));
+        QCOMPARE(at.rig.sink.shown.size(), size_t(1));
+        QCOMPARE(at.rig.sink.shown[0].icon, MessageIcon::Warning);
+        const std::string expected = "The language cannot be kept for the next start: " + folder +
+                                     "config.txt cannot be written (" + reason.toStdString() + ").";
+        QCOMPARE(at.rig.sink.shown[0].text, expected);
+        const languages::SaveResult result = languages::writeLanguageName(folder, "Catala");
+        QVERIFY(!result.saved);
+        QCOMPARE(result.problem, reason.toStdString());
+    }
+
+    // The data (images, Languages) beside the program wins; else the share folder of the
+    // installation the program belongs to; else beside the program all the same.
+    void dataFolder_data() {
+        QTest::addColumn<QStringList>("folders");  // made under the temporary folder
+        QTest::addColumn<QString>("program");      // the program's folder
+        QTest::addColumn<QString>("data");
+        QTest::newRow("portable: images beside")
+            << QStringList{"app/images", "share/mq418-updater"} << "app/"
+            << "app/";
+        QTest::newRow("portable: Languages beside") << QStringList{"app/Languages"} << "app/"
+                                                    << "app/";
+        QTest::newRow("installed")
+            << QStringList{"usr/bin", "usr/share/mq418-updater/images"} << "usr/bin/"
+            << "usr/share/mq418-updater/";
+        QTest::newRow("neither") << QStringList{"opt/bin"} << "opt/bin/"
+                                 << "opt/bin/";
+    }
+    void dataFolder() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, program);
+        QFETCH(QString, data);
+        QTemporaryDir dir;
+        for (const QString& folder : folders) {
+            QVERIFY(QDir(dir.path()).mkpath(folder));
+        }
+        const std::string root = dir.path().toStdString() + "/";
+        QCOMPARE(dataFolderFor(root + program.toStdString()), root + data.toStdString());
+
         test::TestRig rig;
-        rig.state.programFile = "/nonexistent-folder/mq418-updater";
+        rig.state.programFile = root + program.toStdString() + "mq418-updater";
         MainWindow form(rig.context);
         form.start();
-        QCOMPARE(rig.state.languageName, std::string("English"));
-        rig.state.languageName = "Catala";
-        form.saveLanguage();
-        QVERIFY(rig.sink.shown.empty());
-        QVERIFY(!languages::writeLanguageName("/nonexistent-folder/", "Catala"));
+        QCOMPARE(rig.state.dataFolder, root + data.toStdString());
+        QCOMPARE(rig.state.programFolder, root + program.toStdString());
     }
 
     void programFolderOfTheRunningProgram() {

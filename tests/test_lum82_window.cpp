@@ -76,8 +76,8 @@ class TestLum82Window : public QObject {
                                  "LoadEEPROM", "ConnexioCalib", "SerialCalib", "Keyboard"}) {
             QVERIFY2(serviceWindow()->findChild<QObject*>(name) != nullptr, name);
         }
-        QCOMPARE(serviceWindow()->Keyboard->title(), QString("KEYBOARD"));
-        QTableWidget* grid = serviceWindow()->EEPROM;
+        QCOMPARE(control<QGroupBox>(serviceWindow(), "Keyboard")->title(), QString("KEYBOARD"));
+        QTableWidget* grid = control<QTableWidget>(serviceWindow(), "EEPROM");
         QCOMPARE(grid->rowCount(), 17);
         QCOMPARE(grid->columnCount(), 17);
         QCOMPARE(grid->item(0, 1)->text(), QString("00"));
@@ -85,20 +85,20 @@ class TestLum82Window : public QObject {
         QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
         QVERIFY(!(grid->item(0, 5)->flags() & Qt::ItemIsEditable));
         QVERIFY(grid->item(5, 5)->flags() & Qt::ItemIsEditable);
-        QCOMPARE(serviceWindow()->PageBox->count(), 116);
-        QCOMPARE(serviceWindow()->PageBox->itemText(115), QString("115"));
-        QCOMPARE(serviceWindow()->PageBox->currentIndex(), 0);
-        QCOMPARE(serviceWindow()->Timer4->interval(), 1300);
-        QVERIFY(serviceWindow()->PathEpr->isHidden());
+        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->count(), 116);
+        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->itemText(115), QString("115"));
+        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 0);
+        QCOMPARE(control<QTimer>(serviceWindow(), "Timer4")->interval(), 1300);
+        QVERIFY(control<QLineEdit>(serviceWindow(), "PathEpr")->isHidden());
     }
 
     void fileDialogs() {
         test::ServiceWindows w;
-        QFileDialog* save = serviceWindow()->SaveEEPROM;
+        QFileDialog* save = control<QFileDialog>(serviceWindow(), "SaveEEPROM");
         QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(save->nameFilters(), QStringList{"Lum82 EEPROM (*.e82)"});
         QVERIFY(save->defaultSuffix().isEmpty());  // the name given gets no extension
-        QFileDialog* open = serviceWindow()->LoadEEPROM;
+        QFileDialog* open = control<QFileDialog>(serviceWindow(), "LoadEEPROM");
         QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
         QVERIFY(open->nameFilters().value(0).endsWith("(*e82)"));  // the pattern matched
         // What the user reads in the dialogs' file-type lists, and the names they propose.
@@ -117,9 +117,9 @@ class TestLum82Window : public QObject {
     void readEditWriteAndTick() {
         test::ServiceWindows w;
         w.rig.instrument.pages[2] = pattern(1);
-        serviceWindow()->PageBox->setCurrentIndex(2);  // as the user picks it
-        QTest::mouseClick(serviceWindow()->ReadEEPROM, Qt::LeftButton);
-        QTableWidget* grid = serviceWindow()->EEPROM;
+        control<QComboBox>(serviceWindow(), "Page")->setCurrentIndex(2);  // as the user picks it
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadEEPROM"), Qt::LeftButton);
+        QTableWidget* grid = control<QTableWidget>(serviceWindow(), "EEPROM");
         QCOMPARE(grid->item(1, 1)->text(), QString("01"));
         QCOMPARE(grid->item(16, 16)->text(), hexByte(pattern(1)[255]).c_str());
         QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
@@ -128,28 +128,29 @@ class TestLum82Window : public QObject {
         grid->item(1, 1)->setText("7");   // typed by the user: byte 0
         grid->item(3, 2)->setText("a5");  // byte 33
         const int refreshes = w.refreshes();
-        QTest::mouseClick(serviceWindow()->WriteEEPROM, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WriteEEPROM"), Qt::LeftButton);
         PageBytes expected = pattern(1);
         expected[0] = 0x70;
         expected[33] = 0x05;
         QCOMPARE(w.rig.instrument.pages[2], expected);
         QCOMPARE(w.refreshes(), refreshes + 1);
-        QVERIFY(test::ServiceWindows::shows(serviceWindow()->TickOk, "ok.bmp"));
-        QVERIFY(serviceWindow()->Timer4->isActive());
+        QVERIFY(test::ServiceWindows::shows(control<QLabel>(serviceWindow(), "TickOk"), "ok.bmp"));
+        QVERIFY(control<QTimer>(serviceWindow(), "Timer4")->isActive());
 
         // A second write while the tick shows does not restart the timer. 100 ms pass without an
         // event loop, so the timer cannot fire meanwhile; a restart would show about 1300 ms
         // again (give or take the 5% a coarse timer may shift its end by).
-        const int left = serviceWindow()->Timer4->remainingTime();
+        const int left = control<QTimer>(serviceWindow(), "Timer4")->remainingTime();
         test::spinMs(100);
         serviceWindow()->onWritePage();
-        QVERIFY(serviceWindow()->Timer4->isActive());
-        QVERIFY2(serviceWindow()->Timer4->remainingTime() <= left - 90,
-                 qPrintable(QString::number(serviceWindow()->Timer4->remainingTime())));
+        QVERIFY(control<QTimer>(serviceWindow(), "Timer4")->isActive());
+        QVERIFY2(control<QTimer>(serviceWindow(), "Timer4")->remainingTime() <= left - 90,
+                 qPrintable(
+                     QString::number(control<QTimer>(serviceWindow(), "Timer4")->remainingTime())));
 
         serviceWindow()->onTickExpired();
-        QVERIFY(serviceWindow()->TickOk->pixmap().isNull());
-        QVERIFY(!serviceWindow()->Timer4->isActive());
+        QVERIFY(control<QLabel>(serviceWindow(), "TickOk")->pixmap().isNull());
+        QVERIFY(!control<QTimer>(serviceWindow(), "Timer4")->isActive());
     }
 
     void missingTickPicture() {
@@ -161,7 +162,7 @@ class TestLum82Window : public QObject {
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
         QCOMPARE(w.refreshes(), refreshes);
-        QVERIFY(serviceWindow()->TickOk->pixmap().isNull());
+        QVERIFY(control<QLabel>(serviceWindow(), "TickOk")->pixmap().isNull());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -169,26 +170,31 @@ class TestLum82Window : public QObject {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         const int refreshes = w.refreshes();
-        QTest::mouseClick(serviceWindow()->Button5, Qt::LeftButton);
-        QCOMPARE(serviceWindow()->PageBox->currentIndex(), 1);
-        QCOMPARE(serviceWindow()->EEPROM->item(1, 2)->text(), QString("1E"));
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Button5"), Qt::LeftButton);
+        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
+        QCOMPARE(control<QTableWidget>(serviceWindow(), "EEPROM")->item(1, 2)->text(),
+                 QString("1E"));
         QCOMPARE(w.refreshes(), refreshes + 2);
         QCOMPARE(int(w.rig.instrument.written().back()[2]), 0x23);
-        QVERIFY(test::ServiceWindows::shows(serviceWindow()->TickOk, "ok.bmp"));
+        QVERIFY(test::ServiceWindows::shows(control<QLabel>(serviceWindow(), "TickOk"), "ok.bmp"));
     }
 
     void keys() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
-        QTest::mouseClick(serviceWindow()->Menu, Qt::LeftButton);
-        QTest::mouseClick(serviceWindow()->Sel, Qt::LeftButton);
-        QTest::mouseClick(serviceWindow()->StoRcl, Qt::LeftButton);
-        QTest::mouseClick(serviceWindow()->UpDown1->up(), Qt::LeftButton);
-        QTest::mouseClick(serviceWindow()->UpDown1->down(), Qt::LeftButton);
-        QTest::mouseClick(serviceWindow()->UpDown1->down(), Qt::LeftButton);
-        serviceWindow()->onKey(serviceWindow()->ReadValues);  // not a key: nothing
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Menu"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Sel"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "StoRcl"), Qt::LeftButton);
+        QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->up(),
+                          Qt::LeftButton);
+        QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->down(),
+                          Qt::LeftButton);
+        QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->down(),
+                          Qt::LeftButton);
+        serviceWindow()->onKey(
+            control<QPushButton>(serviceWindow(), "ReadValues"));  // not a key: nothing
         QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
-        QCOMPARE(serviceWindow()->UpDown1->position(), -1);
+        QCOMPARE(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->position(), -1);
         serviceWindow()->onKeyHoldPressed();
         serviceWindow()->onKeyHoldReleased();
         QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
@@ -212,9 +218,9 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
         w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
-        QTest::mouseClick(serviceWindow()->ReadValues, Qt::LeftButton);
-        QCOMPARE(serviceWindow()->Temperatura->text(), celsius);
-        QCOMPARE(serviceWindow()->Battery->text(), volts);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadValues"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "Temperatura")->text(), celsius);
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "Battery")->text(), volts);
         QCOMPARE(w.rig.instrument.lumetra.readingsAsked, 1);
     }
 
@@ -222,11 +228,11 @@ class TestLum82Window : public QObject {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         serviceWindow()->onReadValues();
-        QVERIFY(!serviceWindow()->Temperatura->text().isEmpty());
+        QVERIFY(!control<QLineEdit>(serviceWindow(), "Temperatura")->text().isEmpty());
         w.rig.instrument.setSilent(true);
         serviceWindow()->onReadValues();
-        QCOMPARE(serviceWindow()->Temperatura->text(), QString());
-        QCOMPARE(serviceWindow()->Battery->text(), QString());
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "Temperatura")->text(), QString());
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "Battery")->text(), QString());
     }
 
     void serialNumber_data() {
@@ -251,15 +257,15 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[1] = pattern(4);
         mainWindow()->refreshConnection();
         const int refreshes = w.refreshes();
-        serviceWindow()->SerialPart1->setText(part1);
-        serviceWindow()->SerialPart2->setText(part2);
-        QTest::mouseClick(serviceWindow()->WriteSerialN, Qt::LeftButton);
+        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText(part1);
+        control<QLineEdit>(serviceWindow(), "SerialPart2")->setText(part2);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WriteSerialN"), Qt::LeftButton);
         for (int i = 0; i < stored.size(); ++i) {
             page0[240 + i] = static_cast<uint8_t>(stored[i]);
         }
         QCOMPARE(w.rig.instrument.pages[0], page0);
-        QCOMPARE(serviceWindow()->SerialPart1->text(), part1);
-        QVERIFY(serviceWindow()->SerialPart2->text().isEmpty());
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart1")->text(), part1);
+        QVERIFY(control<QLineEdit>(serviceWindow(), "SerialPart2")->text().isEmpty());
         QCOMPARE(w.refreshes(), refreshes + 2);
     }
 
@@ -278,11 +284,11 @@ class TestLum82Window : public QObject {
         page1[255] = 0x99;
         w.rig.instrument.pages[1] = page1;
         mainWindow()->refreshConnection();
-        serviceWindow()->SerialPart1->setText("X");
+        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("X");
         serviceWindow()->onWriteSerial();
         page1[255] = static_cast<uint8_t>(mark);
         QCOMPARE(w.rig.instrument.pages[1], page1);
-        QCOMPARE(serviceWindow()->PageBox->currentIndex(), 1);
+        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
     }
 
     void missingPictureSkipsCalibration() {
@@ -290,7 +296,7 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[1] = pattern(4);
         mainWindow()->refreshConnection();
         w.hidePictures();
-        serviceWindow()->SerialPart1->setText("77");
+        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("77");
         serviceWindow()->onWriteSerial();
         QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
         QCOMPARE(w.rig.instrument.lumetra.blockWrites.size(), size_t(8));  // page 0 only
@@ -301,13 +307,13 @@ class TestLum82Window : public QObject {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         const PageBytes before = w.rig.instrument.pages[0];
-        serviceWindow()->SerialPart1->setText("12é4");
-        serviceWindow()->SerialPart2->setText("5");
+        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("12é4");
+        control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("5");
         serviceWindow()->onWriteSerial();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
-        QCOMPARE(serviceWindow()->SerialPart2->text(), QString("5"));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart2")->text(), QString("5"));
     }
 
     // While an update holds the link nothing is written, and what the user typed stays.
@@ -315,15 +321,15 @@ class TestLum82Window : public QObject {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         const PageBytes before = w.rig.instrument.pages[0];
-        serviceWindow()->SerialPart1->setText("1234");
-        serviceWindow()->SerialPart2->setText("56");
+        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("1234");
+        control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("56");
         {
             LinkHold hold(w.rig.link);
             serviceWindow()->onWriteSerial();
         }
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
-        QCOMPARE(serviceWindow()->SerialPart2->text(), QString("56"));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart2")->text(), QString("56"));
     }
 
     void filesThroughTheDialogSeam() {
@@ -337,15 +343,16 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[0] = pattern(5);
         w.rig.instrument.pages[1] = PageBytes{};
         dialogs.saveNames.push_back(path.toStdString());
-        QTest::mouseClick(serviceWindow()->Save, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Save"), Qt::LeftButton);
         QVERIFY(QFile::exists(path));
 
         w.rig.instrument.pages[0] = pattern(6);
         dialogs.openNames.push_back(path.toStdString());
-        QTest::mouseClick(serviceWindow()->Load, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Load"), Qt::LeftButton);
         QVERIFY(w.rig.sink.shown.empty());
-        QVERIFY(serviceWindow()->PathEpr->isVisibleTo(serviceWindow()));
-        QCOMPARE(serviceWindow()->PathEpr->text(), path.left(20) + " {...} " + path.right(20));
+        QVERIFY(control<QLineEdit>(serviceWindow(), "PathEpr")->isVisibleTo(serviceWindow()));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "PathEpr")->text(),
+                 path.left(20) + " {...} " + path.right(20));
         // The saved settings, limits and names went back; nothing else changed.
         const PageBytes& page0 = w.rig.instrument.pages[0];
         QCOMPARE(int(page0[9]), int(pattern(5)[9]));
@@ -354,7 +361,8 @@ class TestLum82Window : public QObject {
 
         dialogs.openNames.push_back("short.e82");
         serviceWindow()->onLoadImage();
-        QCOMPARE(serviceWindow()->PathEpr->text(), QString("short.e82 {...} short.e82"));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), "PathEpr")->text(),
+                 QString("short.e82 {...} short.e82"));
         serviceWindow()->setDialogs(nullptr);
     }
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "TestRig.h"
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ServiceMenu.h"
 #include "protocol/ReportTrace.h"
 #include "shell/CommandLine.h"
 #include "shell/StartTrace.h"
@@ -39,6 +41,15 @@ class TestStartup : public QObject {
         QTest::newRow("options taken out first")
             << QStringList{"--trace", "/tmp/t", "--simulate", "/fw/io.hex"} << "/fw/io.hex" << true
             << "/tmp/t";
+        QTest::newRow("--trace last is a word of the path")
+            << QStringList{"/fw/io.hex", "--trace"} << "/fw/io.hex --trace" << false << "";
+        QTest::newRow("the newer options taken out too")
+            << QStringList{"--service", "--language", "Catala", "/fw/io.hex"} << "/fw/io.hex"
+            << false << "";
+        QTest::newRow("--language last is a word of the path")
+            << QStringList{"/fw/io.hex", "--language"} << "/fw/io.hex --language" << false << "";
+        QTest::newRow("unknown dashes stay in the path")
+            << QStringList{"-x", "--help-all"} << "-x --help-all" << false << "";
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -53,6 +64,61 @@ class TestStartup : public QObject {
         QCOMPARE(QString::fromStdString(line.firmwarePath), path);
         QCOMPARE(line.simulate, simulate);
         QCOMPARE(QString::fromStdString(line.tracePath), trace);
+    }
+
+    // Every option --help lists is one the parser takes (and takes out of the path), with its
+    // value where it has one.
+    void helpListsWhatTheParserTakes() {
+        for (const CommandLineOption& option : commandLineOptions()) {
+            for (const std::string& name : option.names) {
+                std::vector<std::string> words{(name.size() == 1 ? "-" : "--") + name};
+                if (!option.valueName.empty()) {
+                    words.push_back("VALUE");
+                }
+                const CommandLine line = parseCommandLine(words);
+                QVERIFY2(line.firmwarePath.empty(), name.c_str());
+                const bool taken = line.simulate || line.service || line.help || line.version ||
+                                   line.tracePath == "VALUE" || line.language == "VALUE";
+                QVERIFY2(taken, name.c_str());
+            }
+        }
+        const CommandLine line = parseCommandLine({"-h", "-v", "--language", "Deutsch"});
+        QVERIFY(line.help && line.version);
+        QCOMPARE(line.language, std::string("Deutsch"));
+    }
+
+    // Without --service the main window's menu is File, Language, Help; with it a Service menu
+    // comes before Help, and each of its items shows its window.
+    void serviceMenu() {
+        test::TestRig rig;
+        createWindows(rig.context);
+        auto titles = [] {
+            QStringList titles;
+            for (QAction* menu : mainWindow()->menuBar()->actions()) {
+                titles << menu->text();
+            }
+            return titles;
+        };
+        QCOMPARE(titles(), (QStringList{"File", "Language", "Help"}));
+        QVERIFY(mainWindow()->findChild<QMenu*>("ServiceMenu") == nullptr);
+
+        QMenu* menu = addServiceMenu(*mainWindow(), *serviceWindow(), *wavelengthEditor(),
+                                     *hardwareTestWindow());
+        QCOMPARE(titles(), (QStringList{"File", "Language", "Service", "Help"}));
+        QCOMPARE(menu->objectName(), QString("ServiceMenu"));
+        const QList<QPair<QString, QWidget*>> items{{"OpenServiceWindow", serviceWindow()},
+                                                    {"OpenWavelengthEditor", wavelengthEditor()},
+                                                    {"OpenHardwareTest", hardwareTestWindow()}};
+        QCOMPARE(menu->actions().size(), items.size());
+        for (const auto& [name, window] : items) {
+            auto* item = menu->findChild<QAction*>(name);
+            QVERIFY2(item != nullptr, qPrintable(name));
+            QVERIFY(!window->isVisible());
+            item->trigger();
+            QVERIFY2(window->isVisible(), qPrintable(name));
+            window->hide();
+        }
+        destroyWindows();
     }
 
     void windowsAreCreatedInOrder() {
@@ -145,8 +211,8 @@ class TestStartup : public QObject {
         QTest::newRow("ActualitzarConnector")
             << "ActualitzarConnector"
             << "Step 1: Update input-output interface" << QPoint(104, 208) << QSize(265, 129);
-        QTest::newRow("ActualitzarKx52")
-            << "ActualitzarKx52"
+        QTest::newRow("ActualitzarMQ418")
+            << "ActualitzarMQ418"
             << "Step 2: Update MQ-418" << QPoint(416, 208) << QSize(265, 129);
         QTest::newRow("Label1") << "Label1"
                                 << "MQ-418 Updater v1.05" << QPoint(564, 453) << QSize();
@@ -233,16 +299,17 @@ class TestStartup : public QObject {
     void menuAndTimer() {
         test::TestRig rig;
         MainWindow form(rig.context);
-        QCOMPARE(form.Archivo1->title(), QString("File"));
-        QCOMPARE(form.Salir1->text(), QString("Exit"));
-        QCOMPARE(form.Idioma1->title(), QString("Language"));
-        QVERIFY(!form.Idioma1->menuAction()->isEnabled());
-        QCOMPARE(form.Ayuda1->title(), QString("Help"));
-        QCOMPARE(form.AboutKESTRO52->text(), QString("About MQ-418"));
-        QCOMPARE(form.AboutKESTRO52Updater->text(), QString("About MQ-418 Updater"));
-        QVERIFY(form.Nousb->isHidden());
-        QCOMPARE(form.Timer2->interval(), 200);
-        QVERIFY(!form.Timer2->isActive());
+        QCOMPARE(control<QMenu>(&form, "Archivo1")->title(), QString("File"));
+        QCOMPARE(control<QAction>(&form, "Salir1")->text(), QString("Exit"));
+        QCOMPARE(control<QMenu>(&form, "Idioma1")->title(), QString("Language"));
+        QVERIFY(!control<QMenu>(&form, "Idioma1")->menuAction()->isEnabled());
+        QCOMPARE(control<QMenu>(&form, "Ayuda1")->title(), QString("Help"));
+        QCOMPARE(control<QAction>(&form, "AboutMQ418")->text(), QString("About MQ-418"));
+        QCOMPARE(control<QAction>(&form, "AboutMQ418Updater")->text(),
+                 QString("About MQ-418 Updater"));
+        QVERIFY(control<QLabel>(&form, "Nousb")->isHidden());
+        QCOMPARE(control<QTimer>(&form, "Timer2")->interval(), 200);
+        QVERIFY(!control<QTimer>(&form, "Timer2")->isActive());
     }
 
     void exitClosesTheHandle() {
@@ -250,7 +317,7 @@ class TestStartup : public QObject {
         MainWindow form(rig.context);
         form.show();
         QVERIFY(rig.link.reopen());
-        form.Salir1->trigger();
+        control<QAction>(&form, "Salir1")->trigger();
         QVERIFY(!form.isVisible());
         QCOMPARE(rig.bus.openNow(), 0);
         QVERIFY(!rig.link.reopen());
@@ -260,11 +327,12 @@ class TestStartup : public QObject {
         test::TestRig rig;
         createWindows(rig.context);
         mainWindow()->start();
-        QVERIFY(!mainWindow()->Usb->isHidden());
-        QVERIFY(mainWindow()->Nousb->isHidden());
-        QCOMPARE(mainWindow()->Mod->text(), QString("MQ-418"));
-        QCOMPARE(mainWindow()->SN->text(), QString("MQ418-000123"));
-        QCOMPARE(mainWindow()->FV->text(), QString::fromStdString(rig.instrument.version));
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString("MQ-418"));
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("MQ418-000123"));
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(),
+                 QString::fromStdString(rig.instrument.version));
         destroyWindows();
     }
 };

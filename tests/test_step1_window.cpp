@@ -68,12 +68,13 @@ class TestStep1Window : public QObject {
         QList<bool> buttonsDuringRun;
         bool armedDuringRun = false;
         w.rig.pump.onPump = [&] {
-            buttonsDuringRun << (mainWindow()->ActualitzarConnector->isEnabled() ||
-                                 mainWindow()->ActualitzarKx52->isEnabled() ||
-                                 mainWindow()->AboutKESTRO52->isEnabled() ||
-                                 mainWindow()->AboutKESTRO52Updater->isEnabled());
+            buttonsDuringRun
+                << (control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
+                    control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
+                    control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
+                    control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
             poller->poll();
-            if (mainWindow()->Timer2->isActive()) {
+            if (control<QTimer>(mainWindow(), "Timer2")->isActive()) {
                 armedDuringRun = true;
                 mainWindow()->onRefreshDue();  // the 200 ms tick comes due during the run
             }
@@ -81,34 +82,36 @@ class TestStep1Window : public QObject {
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
-        QTest::mouseClick(mainWindow()->ActualitzarConnector, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+                          Qt::LeftButton);
         w.rig.pump.onPump = nullptr;
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
-        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
-        QCOMPARE(progressDialog()->Progres->maximum(), 0xE0);
-        QCOMPARE(progressDialog()->Progres->value(), 0xE0);
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updated successfully"));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 0xE0);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0xE0);
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1);
         QCOMPARE(w.commandReports(), 1);  // the run's own: the updated interface's version
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
-        QVERIFY(mainWindow()->ActualitzarConnector->isEnabled() &&
-                mainWindow()->ActualitzarKx52->isEnabled());
-        QVERIFY(mainWindow()->AboutKESTRO52->isEnabled() &&
-                mainWindow()->AboutKESTRO52Updater->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
+                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
+        QVERIFY(control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() &&
+                control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
 
         QVERIFY(armedDuringRun);
-        QVERIFY(mainWindow()->Timer2->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         w.rig.clock.sleepMs(w.rig.instrument.restartMs);  // back from the closing restart
         w.rig.instrument.clearLog();
         mainWindow()->onRefreshDue();
         QCOMPARE(w.commandReports(), 17);  // one refresh
-        QVERIFY(!mainWindow()->Timer2->isActive());
-        QVERIFY(!mainWindow()->Usb->isHidden());
-        QCOMPARE(mainWindow()->FV->text(), QString("IO 2.14"));
-        progressDialog()->OutUpd->click();
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
+        control<QPushButton>(progressDialog(), "OutUpd")->click();
         QVERIFY(!progressDialog()->isVisible());
     }
 
@@ -122,21 +125,23 @@ class TestStep1Window : public QObject {
         bool visibleAfterExit = false;
         w.rig.pump.onPump = [&] {
             if (++pumps == 3) {
-                mainWindow()->Salir1->trigger();
+                control<QAction>(mainWindow(), "Salir1")->trigger();
                 visibleAfterExit = mainWindow()->isVisible();
             }
         };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
-        QTest::mouseClick(mainWindow()->ActualitzarConnector, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+                          Qt::LeftButton);
         w.rig.pump.onPump = nullptr;
 
         QVERIFY(pumps > 3);
         QVERIFY(visibleAfterExit);
-        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updated successfully"));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        mainWindow()->Salir1->trigger();
+        control<QAction>(mainWindow(), "Salir1")->trigger();
         QVERIFY(!mainWindow()->isVisible());
         QCOMPARE(w.rig.bus.openNow(), 0);
     }
@@ -156,13 +161,16 @@ class TestStep1Window : public QObject {
         for (const std::string& path : {outside, inside}) {
             answerer.chooseFile(QString::fromStdString(path));
             answerer.answer("NO", [&](QWidget*) {
-                notes << (confirmDialog()->OutsideNote->isVisible()
-                              ? confirmDialog()->OutsideNote->text()
+                notes << (control<QLabel>(confirmDialog(), "Note")->isVisible()
+                              ? control<QLabel>(confirmDialog(), "Note")->text()
                               : QString());
-                buttonsShown = buttonsShown &&
-                               confirmDialog()->rect().contains(confirmDialog()->NO->geometry()) &&
-                               !confirmDialog()->NO->geometry().intersects(
-                                   confirmDialog()->OutsideNote->geometry());
+                buttonsShown =
+                    buttonsShown &&
+                    confirmDialog()->rect().contains(
+                        control<QPushButton>(confirmDialog(), "NO")->geometry()) &&
+                    !control<QPushButton>(confirmDialog(), "NO")
+                         ->geometry()
+                         .intersects(control<QLabel>(confirmDialog(), "Note")->geometry());
             });
             mainWindow()->runInterfaceUpdate();
         }
@@ -180,7 +188,8 @@ class TestStep1Window : public QObject {
         w.rig.state.commandLinePath = path;
         test::ModalAnswerer answerer;
         QString file;
-        answerer.answer("SI", [&](QWidget*) { file = confirmDialog()->VersionTo->text(); });
+        answerer.answer(
+            "SI", [&](QWidget*) { file = control<QLabel>(confirmDialog(), "VersionTo")->text(); });
         mainWindow()->start();
 
         QCOMPARE(answerer.pending(), 0);
@@ -193,7 +202,8 @@ class TestStep1Window : public QObject {
         }
         QCOMPARE(written[17][1], uint8_t(8));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updated successfully"));
         QVERIFY(w.rig.state.commandLinePath.empty());
     }
 };

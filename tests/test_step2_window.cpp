@@ -37,20 +37,21 @@ class TestStep2Window : public QObject {
         // window can hold the transfer still.
         QList<bool> buttonsDuringRun;
         w.rig.pump.onPump = [&] {
-            buttonsDuringRun << (mainWindow()->ActualitzarConnector->isEnabled() ||
-                                 mainWindow()->ActualitzarKx52->isEnabled() ||
-                                 mainWindow()->AboutKESTRO52->isEnabled() ||
-                                 mainWindow()->AboutKESTRO52Updater->isEnabled());
+            buttonsDuringRun
+                << (control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
+                    control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
+                    control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
+                    control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
         };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         QString caption, versionTo, version;
         answerer.answer("SI", [&](QWidget* d) {
             caption = d->windowTitle();
-            versionTo = confirmDialog()->VersionTo->text();
-            version = confirmDialog()->VersioActual->text();
+            versionTo = control<QLabel>(confirmDialog(), "VersionTo")->text();
+            version = control<QLabel>(confirmDialog(), "VersioActual")->text();
         });
-        QTest::mouseClick(mainWindow()->ActualitzarKx52, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarMQ418"), Qt::LeftButton);
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
@@ -59,10 +60,10 @@ class TestStep2Window : public QObject {
         QCOMPARE(versionTo, QString::fromStdString(path));
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
-        QVERIFY(mainWindow()->ActualitzarConnector->isEnabled() &&
-                mainWindow()->ActualitzarKx52->isEnabled());
-        QVERIFY(mainWindow()->AboutKESTRO52->isEnabled() &&
-                mainWindow()->AboutKESTRO52Updater->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
+                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
+        QVERIFY(control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() &&
+                control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
 
         std::vector<std::vector<uint8_t>> records;
         for (const std::string& line : lines) {
@@ -70,14 +71,16 @@ class TestStep2Window : public QObject {
         }
         QCOMPARE(w.rig.instrument.analyser.accepted, records);
         QVERIFY(progressDialog()->isVisible());
-        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
-        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updated successfully"));
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(progressDialog()->Progres->maximum(), int(content.size()));
-        QCOMPARE(progressDialog()->Progres->value(), int(content.size()));
-        QVERIFY(progressDialog()->OutUpd->isEnabled());
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(),
+                 int(content.size()));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), int(content.size()));
+        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        progressDialog()->OutUpd->click();
+        control<QPushButton>(progressDialog(), "OutUpd")->click();
         QVERIFY(!progressDialog()->isVisible());
     }
 
@@ -92,19 +95,19 @@ class TestStep2Window : public QObject {
         answerer.answer("SI");
         mainWindow()->runAnalyserUpdate();
         QCOMPARE(answerer.pending(), 0);
-        QCOMPARE(progressDialog()->Status->text(), QString("Updating failed"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
         // The reason takes the place of "Do not disconnect", in a font small enough to fit.
         const QString reason =
             "Record 2 (line 2) failed: the MQ-418 refused it 6 times. The "
             "analyser holds no whole firmware: run Step 2 again.";
-        QLabel* line = progressDialog()->DoNotDisconnect;
+        QLabel* line = control<QLabel>(progressDialog(), "DoNotDisconnect");
         QCOMPARE(line->text(), reason);
         const QRect needed =
             QFontMetrics(line->font())
                 .boundingRect(QRect(QPoint(), line->size()), Qt::TextWordWrap, reason);
         QVERIFY(needed.height() <= line->height());
-        QVERIFY(progressDialog()->Progres->isHidden());
-        QVERIFY(progressDialog()->OutUpd->isEnabled());
+        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isHidden());
+        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 

@@ -35,20 +35,21 @@ class TestUpdateWindows : public QObject {
     void confirmationControls() {
         Windows w;
         QCOMPARE(confirmDialog()->size(), QSize(631, 164));
-        QCOMPARE(confirmDialog()->VersioActual->text(), QString("version "));
-        QCOMPARE(confirmDialog()->Confirm->text(),
+        QCOMPARE(control<QLabel>(confirmDialog(), "VersioActual")->text(), QString("version "));
+        QCOMPARE(control<QLabel>(confirmDialog(), "Confirm")->text(),
                  QString("Are you sure you want to update the firmware with this version?"));
-        QVERIFY(confirmDialog()->Confirm->font().bold());
-        QVERIFY(confirmDialog()->VersionTo->wordWrap());
-        QCOMPARE(confirmDialog()->SI->text(), QString("Yes"));
-        QCOMPARE(confirmDialog()->NO->text(), QString("No"));
-        QVERIFY(!confirmDialog()->SI->isDefault());
-        QVERIFY(!confirmDialog()->NO->isDefault());
-        QCOMPARE(confirmDialog()->SI->nextInFocusChain(),
-                 static_cast<QWidget*>(confirmDialog()->NO));
+        QVERIFY(control<QLabel>(confirmDialog(), "Confirm")->font().bold());
+        QVERIFY(control<QLabel>(confirmDialog(), "VersionTo")->wordWrap());
+        QCOMPARE(control<QPushButton>(confirmDialog(), "SI")->text(), QString("Yes"));
+        QCOMPARE(control<QPushButton>(confirmDialog(), "NO")->text(), QString("No"));
+        QVERIFY(!control<QPushButton>(confirmDialog(), "SI")->isDefault());
+        QVERIFY(!control<QPushButton>(confirmDialog(), "NO")->isDefault());
+        QCOMPARE(control<QPushButton>(confirmDialog(), "SI")->nextInFocusChain(),
+                 static_cast<QWidget*>(control<QPushButton>(confirmDialog(), "NO")));
         QCOMPARE(confirmDialog()->palette().color(QPalette::Window), QColor(136, 153, 255));
-        QCOMPARE(confirmDialog()->VersioActual->palette().color(QPalette::WindowText),
-                 QColor(Qt::red));
+        QCOMPARE(
+            control<QLabel>(confirmDialog(), "VersioActual")->palette().color(QPalette::WindowText),
+            QColor(Qt::red));
         QVERIFY(confirmDialog()->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
@@ -101,8 +102,8 @@ class TestUpdateWindows : public QObject {
         QString seenCaption, seenVersion, seenFile;
         answerer.answer("NO", [&](QWidget*) {
             seenCaption = confirmDialog()->windowTitle();
-            seenVersion = confirmDialog()->VersioActual->text();
-            seenFile = confirmDialog()->VersionTo->text();
+            seenVersion = control<QLabel>(confirmDialog(), "VersioActual")->text();
+            seenFile = control<QLabel>(confirmDialog(), "VersionTo")->text();
         });
         const ConfirmRequest request{
             interface ? UpdateKind::Interface : UpdateKind::Analyser, "/fw/some file.bin", {}};
@@ -137,7 +138,7 @@ class TestUpdateWindows : public QObject {
         }
         Windows w;
         QCOMPARE(mainWindow()->findChild<OpenFileDialog*>("CarregarHex"),
-                 mainWindow()->CarregarHex);
+                 control<OpenFileDialog>(mainWindow(), "CarregarHex"));
         w.user().setFileFolder(dir.filePath("VERSION/").toStdString());
         test::ModalAnswerer answerer;
         QString openedIn;
@@ -150,7 +151,7 @@ class TestUpdateWindows : public QObject {
         // A cancelled showing returns nothing and leaves the dialog's file name as it was.
         answerer.cancelFile();
         QCOMPARE(w.user().chooseFile(), std::string());
-        QCOMPARE(mainWindow()->CarregarHex->fileName(), file);
+        QCOMPARE(control<OpenFileDialog>(mainWindow(), "CarregarHex")->fileName(), file);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
     }
@@ -204,17 +205,18 @@ class TestUpdateWindows : public QObject {
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(progressDialog()->Status->text(), QString("Updating...."));
-        QVERIFY(progressDialog()->Status->font().bold());
-        QCOMPARE(progressDialog()->Status->font().pixelSize(), 13);
-        QCOMPARE(progressDialog()->DoNotDisconnect->font().pixelSize(), 21);
-        QVERIFY(progressDialog()->DoNotDisconnect->wordWrap());
-        QCOMPARE(progressDialog()->DoNotDisconnect->width(), 300);
-        QCOMPARE(progressDialog()->DoNotDisconnect->parentWidget(), progressDialog()->Panel1);
-        QCOMPARE(progressDialog()->Progres->minimum(), 0);
-        QCOMPARE(progressDialog()->Progres->maximum(), 100);
-        QCOMPARE(progressDialog()->Progres->value(), 0);
-        QCOMPARE(progressDialog()->OutUpd->text(), QString("OK"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating...."));
+        QVERIFY(control<QLabel>(progressDialog(), "Status")->font().bold());
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->font().pixelSize(), 13);
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->font().pixelSize(), 21);
+        QVERIFY(control<QLabel>(progressDialog(), "DoNotDisconnect")->wordWrap());
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->width(), 300);
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->parentWidget(),
+                 control<QWidget>(progressDialog(), "Panel1"));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->minimum(), 0);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 100);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0);
+        QCOMPARE(control<QPushButton>(progressDialog(), "OutUpd")->text(), QString("OK"));
         QVERIFY(!progressDialog()->isModal());
     }
 
@@ -226,39 +228,42 @@ class TestUpdateWindows : public QObject {
         QVERIFY(progressDialog()->isVisible());
         QVERIFY(!mainWindow()->isHidden());  // not modal: the main window stays usable
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(progressDialog()->Status->text(), QString("Please wait"));
-        QCOMPARE(progressDialog()->DoNotDisconnect->text(), QString("Do not disconnect"));
-        QVERIFY(!progressDialog()->OutUpd->isEnabled());
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Please wait"));
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
+                 QString("Do not disconnect"));
+        QVERIFY(!control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
         user.phase(UpdatePhase::Erasing);
-        QCOMPARE(progressDialog()->Status->text(), QString("Please wait"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Please wait"));
         user.phase(UpdatePhase::Writing);
-        QCOMPARE(progressDialog()->Status->text(), QString("Updating"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating"));
 
         // Neither Escape nor a close request closes it; OK does, once enabled.
         QTest::keyClick(progressDialog(), Qt::Key_Escape);
         progressDialog()->close();
         QVERIFY(progressDialog()->isVisible());
         user.finished({false, "Writing the block at 0x01040 failed: no reply.", {}});
-        QVERIFY(progressDialog()->Progres->isHidden());
-        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isHidden());
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("Writing the block at 0x01040 failed: no reply."));
-        progressDialog()->OutUpd->click();
+        control<QPushButton>(progressDialog(), "OutUpd")->click();
         QVERIFY(!progressDialog()->isVisible());
-        QCOMPARE(progressDialog()->Status->text(), QString("Updating failed"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
 
         // The next update shows the bar again, with its own texts.
         user.started(UpdateKind::Analyser);
-        QVERIFY(progressDialog()->Progres->isVisible());
+        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isVisible());
         user.phase(UpdatePhase::Erasing);
-        QCOMPARE(progressDialog()->Status->text(), QString("Erasing memory..."));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Erasing memory..."));
         user.phase(UpdatePhase::Writing);
-        QCOMPARE(progressDialog()->Status->text(), QString("Updating. Please wait."));
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updating. Please wait."));
         user.finished({true, {}, "IO 2.15"});
-        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
-        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updated successfully"));
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(progressDialog()->NewVersion->text(), QString("IO 2.15"));
-        QVERIFY(progressDialog()->OutUpd->isEnabled());
+        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), QString("IO 2.15"));
+        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
     }
 
     void barArithmetic_data() {
@@ -285,7 +290,7 @@ class TestUpdateWindows : public QObject {
         for (int i = 1; i <= steps; ++i) {
             w.user().progress(minimum + i * step, maximum);
         }
-        QCOMPARE(progressDialog()->Progres->value(), position);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), position);
     }
 
     void barMaximumAndFull() {
@@ -293,21 +298,23 @@ class TestUpdateWindows : public QObject {
         w.user().started(UpdateKind::Analyser);
         w.user().progress(4096, 4096);
         w.user().progress(4096, 200);  // the position follows the smaller range
-        QCOMPARE(progressDialog()->Progres->minimum(), 0);
-        QCOMPARE(progressDialog()->Progres->maximum(), 200);
-        QCOMPARE(progressDialog()->Progres->value(), 200);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->minimum(), 0);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 200);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 200);
         w.user().progress(0, 5000);
         w.user().progress(64, 5000);
-        QCOMPARE(progressDialog()->Progres->value(), 64);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 64);
         // A success fills the bar, wherever the last record left it.
         w.user().finished({true, {}, {}});
-        QCOMPARE(progressDialog()->Progres->value(), 5000);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 5000);
         // A range of no width: the bar stands still and empty, it does not turn into a busy
         // indicator that keeps moving after the run has ended.
         w.user().started(UpdateKind::Analyser);
         w.user().progress(0, 0);
-        QVERIFY(progressDialog()->Progres->maximum() > progressDialog()->Progres->minimum());
-        QCOMPARE(progressDialog()->Progres->value(), progressDialog()->Progres->minimum());
+        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->maximum() >
+                control<QProgressBar>(progressDialog(), "Progres")->minimum());
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
+                 control<QProgressBar>(progressDialog(), "Progres")->minimum());
     }
 
     void busyCursor() {

@@ -8,6 +8,7 @@
 #include "ModalAnswerer.h"
 #include "ServiceWindows.h"
 #include "service/EepromGrid.h"
+#include "service/Wavelengths.h"
 #include "servicewindows/ServiceWindow.h"
 #include "servicewindows/WavelengthEditor.h"
 
@@ -39,14 +40,18 @@ class TestWLEditor : public QObject {
         test::ServiceWindows w;
         QVERIFY(!wavelengthEditor()->isVisible());
         QCOMPARE(wavelengthEditor()->windowTitle(), QString("WLEditor"));
-        QCOMPARE(wavelengthEditor()->WLLabel->text(), QString("Wavelenght Editor"));
-        QCOMPARE(wavelengthEditor()->THSended->text(), QString("WLSended"));
-        QCOMPARE(wavelengthEditor()->Receive->text(), QString("Receive"));
-        QCOMPARE(wavelengthEditor()->Send->text(), QString("Send"));
+        QCOMPARE(control<QLabel>(wavelengthEditor(), "WLLabel")->text(),
+                 QString("Wavelenght Editor"));
+        QCOMPARE(control<QLabel>(wavelengthEditor(), "THSended")->text(), QString("WLSended"));
+        QCOMPARE(control<QPushButton>(wavelengthEditor(), "Receive")->text(), QString("Receive"));
+        QCOMPARE(control<QPushButton>(wavelengthEditor(), "Send")->text(), QString("Send"));
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(wavelengthEditor()->Edits[i]->objectName(), QString("WL%1").arg(i));
-            QCOMPARE(wavelengthEditor()->Images[i]->objectName(), QString("v%1").arg(i + 1));
-            QCOMPARE(wavelengthEditor()->RowLabels[i]->text(), QString::number(i));
+            QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->objectName(),
+                     QString("WL%1").arg(i));
+            QCOMPARE(control<QLabel>(wavelengthEditor(), QString("v%1").arg(i + 1))->objectName(),
+                     QString("v%1").arg(i + 1));
+            QCOMPARE(control<QLabel>(wavelengthEditor(), QString("w%1").arg(i))->text(),
+                     QString::number(i));
         }
     }
 
@@ -76,9 +81,9 @@ class TestWLEditor : public QObject {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         for (int i = 0; i < 10; ++i) {
-            wavelengthEditor()->Edits[i]->setText(rows.value(i));
+            control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText(rows.value(i));
         }
-        QTest::mouseClick(wavelengthEditor()->Send, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(wavelengthEditor(), "Send"), Qt::LeftButton);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthSends.size(), size_t(1));
         const HidReport& sent = w.rig.instrument.lumetra.wavelengthSends[0];
         QCOMPARE(int(sent[2]), 0x19);
@@ -88,7 +93,8 @@ class TestWLEditor : public QObject {
         }
         for (int i = 0; i < 10; ++i) {
             const char* picture = images[i] == 'o' ? "ok.bmp" : "bad.bmp";
-            QVERIFY2(test::ServiceWindows::shows(wavelengthEditor()->Images[i], picture),
+            QVERIFY2(test::ServiceWindows::shows(
+                         control<QLabel>(wavelengthEditor(), QString("v%1").arg(i + 1)), picture),
                      qPrintable(QString("row %1").arg(i)));
         }
     }
@@ -119,12 +125,13 @@ class TestWLEditor : public QObject {
         std::copy(std::begin(list), std::end(list), page1.begin());
         page1[0] = static_cast<uint8_t>(count);
         w.rig.instrument.pages[1] = page1;
-        for (QLineEdit* edit : wavelengthEditor()->Edits) {
-            edit->setText("999");
+        for (int i = 0; i < mq::kWavelengthRows; ++i) {
+            control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText("999");
         }
-        QTest::mouseClick(wavelengthEditor()->Receive, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(wavelengthEditor(), "Receive"), Qt::LeftButton);
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(wavelengthEditor()->Edits[i]->text(), shown[i]);
+            QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->text(),
+                     shown[i]);
         }
     }
 
@@ -134,12 +141,13 @@ class TestWLEditor : public QObject {
         w.rig.instrument.pages[1][1] = 7;
         wavelengthEditor()->show();  // before the first connection refresh: the label differs
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 0);
-        QVERIFY(wavelengthEditor()->Edits[0]->text().isEmpty());
+        QVERIFY(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text().isEmpty());
         wavelengthEditor()->hide();
         mainWindow()->refreshConnection();
         wavelengthEditor()->show();
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
-        QCOMPARE(wavelengthEditor()->Edits[0]->text(), QString("7"));
+        QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text(),
+                 QString("7"));
         wavelengthEditor()->hide();
     }
 
@@ -157,13 +165,13 @@ class TestWLEditor : public QObject {
         QString afterRestore;
         answerer.expect("WLEditor", [&](QWidget* editor) {
             readsOnOpening = w.rig.instrument.lumetra.wavelengthReads;
-            wavelengthEditor()->Edits[0]->setText("1625");
+            control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->setText("1625");
             editor->showMinimized();
             editor->showNormal();
-            afterRestore = wavelengthEditor()->Edits[0]->text();
+            afterRestore = control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text();
             editor->close();
         });
-        QTest::mouseClick(serviceWindow()->WLButtonEdit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WLButtonEdit"), Qt::LeftButton);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(spontaneousShows > 0);  // the restore really went through Qt's own path
         QCOMPARE(readsOnOpening, 1);
@@ -171,10 +179,11 @@ class TestWLEditor : public QObject {
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
 
         answerer.expect("WLEditor", [](QWidget* editor) { editor->close(); });
-        QTest::mouseClick(serviceWindow()->WLButtonEdit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WLButtonEdit"), Qt::LeftButton);
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);
-        QCOMPARE(wavelengthEditor()->Edits[0]->text(), QString("7"));
+        QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text(),
+                 QString("7"));
         QVERIFY(answerer.unexpected.isEmpty());
     }
 
@@ -182,7 +191,7 @@ class TestWLEditor : public QObject {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         w.hidePictures();
-        wavelengthEditor()->Edits[0]->setText("1310");
+        control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->setText("1310");
         wavelengthEditor()->onSend();
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("bad.bmp") != std::string::npos);

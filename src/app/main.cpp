@@ -1,6 +1,8 @@
-// Entry point: takes the command line, binds the transport (hidapi, or the simulated
-// instrument with --simulate), creates the windows, runs the start-up work and the message loop.
+// Entry point: takes the command line, answers --help and --version on the terminal before
+// any window system is needed, binds the transport (hidapi, or the simulated instrument with
+// --simulate), creates the windows, runs the start-up work and the message loop.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <memory>
 
 #include "HidapiTransport.h"
@@ -8,18 +10,60 @@
 #include "SimTransport.h"
 #include "SystemClock.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramPaths.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/QtDeviceWatch.h"
 #include "mainwindow/QtMessageSink.h"
+#include "mainwindow/ServiceMenu.h"
 #include "protocol/ReportTrace.h"
+#include "servicewindows/ServiceWindow.h"
+#include "servicewindows/WavelengthEditor.h"
 #include "shell/AppContext.h"
 #include "shell/CommandLine.h"
 #include "shell/StartTrace.h"
 #include "shell/Version.h"
+#include "testwindow/HardwareTestWindow.h"
+
+namespace {
+constexpr const char* kApplicationName = "MQ-418 Updater";
+
+// Prints the help or the version made from the core's table of options and ends the program:
+// a QCoreApplication needs no display, so this works on any terminal and over ssh.
+[[noreturn]] void answerOnTerminal(int argc, char* argv[], bool help) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(kApplicationName);
+    QCoreApplication::setApplicationVersion(mq::kProgramVersion);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Updates the firmware of the MQ-418 RF spectrum analyser over USB: Step 1 the "
+        "input-output interface (Intel HEX), Step 2 the analyser (.mq418 S-records).");
+    for (const mq::CommandLineOption& option : mq::commandLineOptions()) {
+        QStringList names;
+        for (const std::string& name : option.names) {
+            names << QString::fromStdString(name);
+        }
+        parser.addOption(QCommandLineOption(names, QString::fromStdString(option.description),
+                                            QString::fromStdString(option.valueName)));
+    }
+    parser.addPositionalArgument(mq::kFirmwareArgument, mq::kFirmwareDescription,
+                                 QString("[%1]").arg(mq::kFirmwareArgument));
+    if (help) {
+        parser.showHelp(0);
+    }
+    parser.showVersion();
+}
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    {
+        const mq::CommandLine early =
+            mq::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (early.help || early.version) {
+            answerOnTerminal(argc, argv, early.help);
+        }
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("MQ-418 Updater");
+    QApplication::setApplicationName(kApplicationName);
     QApplication::setApplicationVersion(mq::kProgramVersion);
 
     std::vector<std::string> args;
@@ -32,6 +76,7 @@ int main(int argc, char* argv[]) {
     mq::AppState state;
     state.commandLinePath = commandLine.firmwarePath;
     state.programFile = QCoreApplication::applicationFilePath().toStdString();
+    mq::setUserFolders(state);
 
     mq::sim::SimInstrument instrument;
     mq::sim::SimTransport simBus = mq::sim::SimTransport::withInstrument(instrument);
@@ -58,8 +103,15 @@ int main(int argc, char* argv[]) {
 
     auto windows = std::make_unique<mq::ProgramWindows>(context);
     MainWindow& mainWindow = windows->main();
+    if (commandLine.service) {
+        mq::addServiceMenu(mainWindow, windows->service(), windows->wavelengths(),
+                           windows->hardwareTest());
+    }
     mainWindow.setDeviceWatch(mq::makeDeviceWatch(transport, link.trace(), !commandLine.simulate));
     mainWindow.start();
+    if (!commandLine.language.empty()) {
+        mainWindow.chooseLanguage(commandLine.language);
+    }
     // The window may already be closed if the user chose Exit while start-up work pumped.
     if (mainWindow.isVisible()) {
         QApplication::exec();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "NodeAccess.h"
 #include "UsbPorts.h"
 
 namespace mq {
@@ -105,11 +106,15 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
 }
 
 std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& path) {
+    lastOpenDenied_ = false;
     if (!bound_) {
         return nullptr;
     }
     hid_device* device = hid_open_path(path.c_str());
     if (device == nullptr) {
+        // hidapi keeps no errno of its failed open; asking the node itself tells a missing
+        // permission (no udev rule for this user) from every other failure.
+        lastOpenDenied_ = accessDenied(path);
         return nullptr;
     }
     return std::make_unique<HidapiConnection>(device);

@@ -198,7 +198,7 @@ class TestHidrawStep1 : public QObject {
         QVERIFY(p.create(traceFile));
         mainWindow()->start();
         const QString firstNode = QString::fromStdString(rig.harness.node());
-        QCOMPARE(mainWindow()->FV->text(), QString("IO 2.14"));
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
 
         // At every slice of the restart wait the emulated bus is brought to what the
         // instrument is at that virtual time; hidapi's listing is recorded each time.
@@ -217,11 +217,12 @@ class TestHidrawStep1 : public QObject {
         QString caption, version, file;
         answerer.answer("SI", [&](QWidget* d) {
             caption = d->windowTitle();
-            version = confirmDialog()->VersioActual->text();
-            file = confirmDialog()->VersionTo->text();
+            version = control<QLabel>(confirmDialog(), "VersioActual")->text();
+            file = control<QLabel>(confirmDialog(), "VersionTo")->text();
         });
         const int traceStart = lineCount(traceFile);
-        QTest::mouseClick(mainWindow()->ActualitzarConnector, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+                          Qt::LeftButton);
         clock.onSleep = nullptr;
 
         QCOMPARE(answerer.pending(), 0);
@@ -298,26 +299,27 @@ class TestHidrawStep1 : public QObject {
         QCOMPARE(rig.harness.foreignReportIds(), 0);
 
         QVERIFY(progressDialog()->isVisible());
-        QCOMPARE(progressDialog()->Status->text(), QString("Updated successfully"));
-        QCOMPARE(progressDialog()->DoNotDisconnect->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                 QString("Updated successfully"));
+        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(progressDialog()->NewVersion->text(), QString("IO 2.14"));
-        QCOMPARE(progressDialog()->Progres->maximum(), 0x400);
-        QCOMPARE(progressDialog()->Progres->value(), 0x400);
-        QVERIFY(progressDialog()->OutUpd->isEnabled());
+        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), QString("IO 2.14"));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 0x400);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0x400);
+        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(mainWindow()->ActualitzarConnector->isEnabled() &&
-                mainWindow()->ActualitzarKx52->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
+                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
         QCOMPARE(p.sink.shown.size(), size_t(0));
 
         // The refresh the udev events armed during the update finds the interface under its
         // third node.
         QCOMPARE(QString::fromStdString(rig.harness.node()), thirdNode);
         QTRY_COMPARE_WITH_TIMEOUT(lastSearch(traceFrom(traceFile, traceStart)), thirdNode, 10000);
-        QVERIFY(!mainWindow()->Usb->isHidden());
-        QCOMPARE(mainWindow()->SN->text(), QString("MQ418-000123"));
-        QCOMPARE(mainWindow()->FV->text(), QString("IO 2.14"));
-        progressDialog()->OutUpd->click();
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("MQ418-000123"));
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
+        control<QPushButton>(progressDialog(), "OutUpd")->click();
     }
 
     // The updated analyser is listed first; after its restart it comes back under a node

@@ -32,20 +32,20 @@ struct Program {
         created = true;
     }
     void expectConnected(const QString& serial, const QString& version) {
-        QVERIFY(!mainWindow()->Usb->isHidden());
-        QVERIFY(mainWindow()->Nousb->isHidden());
-        QCOMPARE(mainWindow()->Mod->text(), QString("MQ-418"));
-        QCOMPARE(mainWindow()->SN->text(), serial);
-        QCOMPARE(mainWindow()->FV->text(), version);
-        QVERIFY(mainWindow()->FVersion->isEnabled());
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString("MQ-418"));
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), serial);
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), version);
+        QVERIFY(control<QLabel>(mainWindow(), "FVersion")->isEnabled());
     }
     void expectNotConnected() {
-        QVERIFY(mainWindow()->Usb->isHidden());
-        QVERIFY(!mainWindow()->Nousb->isHidden());
-        QCOMPARE(mainWindow()->Mod->text(), QString());
-        QCOMPARE(mainWindow()->SN->text(), QString());
-        QCOMPARE(mainWindow()->FV->text(), QString());
-        QVERIFY(!mainWindow()->FVersion->isEnabled());
+        QVERIFY(control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString());
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString());
+        QVERIFY(!control<QLabel>(mainWindow(), "FVersion")->isEnabled());
     }
 
     test::HidrawRig& rig;
@@ -82,10 +82,10 @@ class TestHotplugPanel : public QObject {
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
         p.expectConnected("MQ418-000123", "IO 2.14");
-        QVERIFY(!mainWindow()->Timer2->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
 
         // Only a device change arms Timer2; its timeout runs the refresh.
-        QSignalSpy fired(mainWindow()->Timer2, &QTimer::timeout);
+        QSignalSpy fired(control<QTimer>(mainWindow(), "Timer2"), &QTimer::timeout);
         rig.harness.unplug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 10000);
         p.expectNotConnected();

@@ -31,13 +31,14 @@ struct ServiceWindows {
 
     ServiceWindows() {
         rig.state.programFolder = MQ_PROGRAM_DIR "/";
+        rig.state.dataFolder = MQ_PROGRAM_DIR "/";
         createWindows(rig.context);
     }
     ~ServiceWindows() { destroyWindows(); }
     ServiceWindows(const ServiceWindows&) = delete;
     ServiceWindows& operator=(const ServiceWindows&) = delete;
 
-    void hidePictures() { rig.state.programFolder = noPictures.path().toStdString() + "/"; }
+    void hidePictures() { rig.state.dataFolder = noPictures.path().toStdString() + "/"; }
 
     // Connection refreshes so far: each one asks the version once.
     int refreshes() const {

@@ -3,6 +3,9 @@
 // exists). The program itself hands windows to each other and keeps no such references.
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
 #include <memory>
 
 #include "mainwindow/AboutInstrumentDialog.h"
@@ -50,6 +53,17 @@ inline HardwareTestWindow* hardwareTestWindow() {
 }
 inline AboutInstrumentDialog* aboutInstrumentDialog() {
     return openWindows() ? &openWindows()->aboutInstrument() : nullptr;
+}
+
+// A control of a window, found by its object name as tools find it. A control that is not there
+// ends the test program at once with its name: every later check would be about nothing.
+template <class T>
+T* control(const QObject* window, const QString& name) {
+    T* found = window != nullptr ? window->findChild<T*>(name) : nullptr;
+    if (found == nullptr) {
+        qFatal("no control named %s", qPrintable(name));
+    }
+    return found;
 }
 
 }  // namespace mq

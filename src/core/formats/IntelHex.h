@@ -24,6 +24,10 @@ struct HexImage {
     // The highest address a data record stored a byte at; -1 when none did. The update
     // compares it with E so that no stored byte is left out of the transfer.
     int64_t lastStored = -1;
+    // The lowest address a data record stored a byte at; -1 when none did.
+    int64_t firstStored = -1;
+    // Bytes the data records stored in 0x1000..0x1FFFF, a byte written twice counted twice.
+    int64_t bytesStored = 0;
     // A type-01 record ended the reading. Without one the file was cut short somewhere.
     bool endRecord = false;
     // Bytes of data records that do not lie wholly within 0x1000..0x1FFFF: they are not
@@ -31,17 +35,17 @@ struct HexImage {
     int64_t bytesOutside = 0;
     // The end address E: a record whose full address A exceeds E sets E to A + N. PlanBlocks
     // decides the last block from it.
-    int64_t end_ = 0;
+    int64_t end = 0;
 };
 
 // Why a file cannot update the interface.
 struct HexRefusal {
     // The 1-based file line the reason is about; 0 when it is about the whole file.
-    int line_ = 0;
+    int line = 0;
     // For a line, what is wrong with it ("checksum 0x3C, expected 0x3D"); for the whole file,
     // what the file lacks, worded to follow its name ("has no end-of-file record: it may be
     // cut short").
-    std::string reason_;
+    std::string reason;
 };
 
 // What parseIntelHex makes of a file: the image to send, or why there is none.

@@ -1,5 +1,6 @@
 // Program-wide state that outlives any one window: the command-line path, the program's
-// folder, the language name, the text table, and whether an update runs. One instance lives in
+// folders (its own, its data's, the user's), the language name, the text table, and whether an
+// update runs. One instance lives in
 // main(); tests make their own.
 #pragma once
 
@@ -13,6 +14,14 @@ struct AppState {
     std::string commandLinePath;
     std::string programFolder;  // with a trailing separator
     std::string programFile;    // where the program runs from; empty: asked of the system
+    // "images" and "Languages": beside the program, or the installed share folder; with a
+    // trailing separator, set with programFolder.
+    std::string dataFolder;
+    // The user's own folders (trailing separator): config.txt is kept in the first, extra
+    // language files come from "Languages" in the second. Empty: config.txt beside the program
+    // and no extra language files.
+    std::string userConfigFolder;
+    std::string userDataFolder;
     std::string languageName;
     TextTable texts;
     // An update procedure is running (see UpdateRun); the Step buttons are off meanwhile.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -62,6 +64,25 @@ std::vector<std::string> listLanguageFiles(const std::string& programFolder) {
     return names;
 }
 
+std::vector<std::string> listLanguageFiles(const std::vector<std::string>& folders) {
+    std::vector<std::string> names;
+    for (const std::string& folder : folders) {
+        if (folder.empty()) {
+            continue;
+        }
+        for (std::string& name : listLanguageFiles(folder)) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    if (names.size() > kMaxLanguages) {
+        names.resize(kMaxLanguages);
+    }
+    return names;
+}
+
 std::string caption(const std::string& fileName) {
     return endsWithLng(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
 }
@@ -103,21 +124,40 @@ std::string readLanguageName(const std::string& programFolder) {
     return unreadable ? kDefaultName : cutName(line);
 }
 
-bool writeLanguageName(const std::string& programFolder, const std::string& name) {
-    // Writing into a FIFO would wait for a reader; anything but a regular file is left alone.
-    std::error_code error;
-    const auto type = std::filesystem::status(programFolder + kConfigFile, error).type();
-    if (type != std::filesystem::file_type::not_found &&
-        type != std::filesystem::file_type::regular) {
-        return false;
+std::string readLanguageName(const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders) {
+        std::error_code error;
+        if (!folder.empty() && fs::is_regular_file(folder + kConfigFile, error)) {
+            return readLanguageName(folder);
+        }
     }
-    std::FILE* file = std::fopen((programFolder + kConfigFile).c_str(), "wb");
+    return kDefaultName;
+}
+
+SaveResult writeLanguageName(const std::string& folder, const std::string& name) {
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        fs::create_directories(folder, error);
+        if (error) {
+            return {false, error.message()};
+        }
+    }
+    // Writing into a FIFO would wait for a reader; anything but a regular file is left alone.
+    const auto type = fs::status(folder + kConfigFile, error).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+        return {false, "it is not a regular file"};
+    }
+    std::FILE* file = std::fopen((folder + kConfigFile).c_str(), "wb");
     if (file == nullptr) {
-        return false;
+        return {false, std::strerror(errno)};
     }
     const std::string text = cutName(name);
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+    const int writeError = written ? 0 : errno;
+    if (std::fclose(file) != 0 || !written) {
+        return {false, std::strerror(writeError != 0 ? writeError : (errno != 0 ? errno : EIO))};
+    }
+    return {true, {}};
 }
 
 std::string cutName(const std::string& name) {

@@ -1,6 +1,6 @@
-// The installed languages and the current one: the ".lng" files of the "Languages" folder
-// beside the program (only their names are used; no text is ever loaded from them) and the
-// language name kept in config.txt. Qt-free; the main window builds its Language menu on it.
+// The installed languages and the current one: the ".lng" files of the "Languages" folders
+// (the program's data and the user's own; only their names are used, no text is ever loaded
+// from them) and the language name kept in config.txt. Qt-free: the caller says which folders.
 #pragma once
 
 #include <string>
@@ -21,6 +21,9 @@ std::string folderOf(const std::string& file);
 // ".lng" in any letter case, in "Languages" inside `programFolder`; sorted by name so the
 // menu has the same order on every start, and cut after 100.
 std::vector<std::string> listLanguageFiles(const std::string& programFolder);
+// The same for several folders: each name once, sorted, cut after 100. Empty entries are
+// skipped.
+std::vector<std::string> listLanguageFiles(const std::vector<std::string>& folders);
 // The menu caption of a language file: its name without the extension.
 std::string caption(const std::string& fileName);
 
@@ -28,9 +31,18 @@ std::string caption(const std::string& fileName);
 // carriage return before it is dropped, as a text-mode read does); "English" when the file
 // cannot be opened.
 std::string readLanguageName(const std::string& programFolder);
-// Writes the name (at most 19 characters) without a line break; false when the file cannot be
-// written.
-bool writeLanguageName(const std::string& programFolder, const std::string& name);
+// The name from the first of `folders` whose config.txt is a regular file (the user's own
+// setting before the one beside the program); "English" when none is.
+std::string readLanguageName(const std::vector<std::string>& folders);
+
+// Whether the name was written, and if not, why (the system's words).
+struct SaveResult {
+    bool saved = false;
+    std::string problem;
+};
+// Writes the name (at most 19 characters) without a line break into config.txt in `folder`,
+// making the folder first when it is missing.
+SaveResult writeLanguageName(const std::string& folder, const std::string& name);
 
 // The first 19 characters of a UTF-8 name; a multi-byte character is never split.
 std::string cutName(const std::string& name);

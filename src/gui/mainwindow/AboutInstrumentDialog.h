@@ -13,14 +13,16 @@ class AboutInstrumentDialog : public QDialog {
   public:
     AboutInstrumentDialog();
 
-    QWidget* Panel1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Foto;
-    QLabel* Image1;
-    QPushButton* Button1;
-
   public slots:
     // Closes the window, which ends its modal showing; it can be shown again.
     void onOk();
+
+  private:
+    // The controls; tests and tools find them by their object names.
+    QWidget* panel_;
+    QLabel* productCaption_;
+    QLabel* productName_;
+    QLabel* photo_;
+    QLabel* logo_;
+    QPushButton* okButton_;
 };

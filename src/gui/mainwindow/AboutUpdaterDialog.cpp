@@ -10,13 +10,13 @@
 AboutUpdaterDialog::AboutUpdaterDialog() {
     setObjectName("FinestraAbout2");
     setWindowTitle("About MQ-418 Updater");
-    Panel1 = mq::about::makePanel(this, 8, 8, 601, 129);
-    Image1 = mq::about::makeLogo(Panel1, 15, 24);
-    Label2 = mq::about::makeLabel(Panel1, "Label2", 16, 84, "Product", true);
-    Label3 = mq::about::makeLabel(Panel1, "Label3", 16, 104, mq::kProgramCaption);
-    mq::about::makeContactBlock(Panel1, 330, 8);
-    Button1 = mq::about::makeOkButton(this, 240, 144);
-    connect(Button1, &QPushButton::clicked, this, &AboutUpdaterDialog::onOk);
+    panel_ = mq::about::makePanel(this, 8, 8, 601, 129);
+    logo_ = mq::about::makeLogo(panel_, 15, 24);
+    productCaption_ = mq::about::makeLabel(panel_, "Label2", 16, 84, "Product", true);
+    productName_ = mq::about::makeLabel(panel_, "Label3", 16, 104, mq::kProgramCaption);
+    mq::about::makeContactBlock(panel_, 330, 8);
+    okButton_ = mq::about::makeOkButton(this, 240, 144);
+    connect(okButton_, &QPushButton::clicked, this, &AboutUpdaterDialog::onOk);
     setFixedSize(623, 212);
 }
 

@@ -13,13 +13,15 @@ class AboutUpdaterDialog : public QDialog {
   public:
     AboutUpdaterDialog();
 
-    QWidget* Panel1;
-    QLabel* Image1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* Button1;
-
   public slots:
     // Closes the window, which ends its modal showing; it can be shown again.
     void onOk();
+
+  private:
+    // The controls; tests and tools find them by their object names.
+    QWidget* panel_;
+    QLabel* logo_;
+    QLabel* productCaption_;
+    QLabel* productName_;
+    QPushButton* okButton_;
 };

@@ -27,6 +27,8 @@
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
 #include "update/InterfaceUpdate.h"
+#include "update/LinkFaultText.h"
+#include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
 
 namespace {
@@ -56,10 +58,10 @@ MainWindow::MainWindow(mq::AppContext& context) : context_(context) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    CarregarHex = new OpenFileDialog(this);
-    CarregarHex->setObjectName("CarregarHex");
-    qtUser_ = std::make_unique<mq::QtUpdateUser>(*CarregarHex);
-    qtUser_->setCurrentVersion([this] { return FV->text(); });
+    openFileDialog_ = new OpenFileDialog(this);
+    openFileDialog_->setObjectName("CarregarHex");
+    qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
+    qtUser_->setCurrentVersion([this] { return versionValue_->text(); });
 }
 
 void MainWindow::setCompanions(const Companions& companions) {
@@ -68,7 +70,7 @@ void MainWindow::setCompanions(const Companions& companions) {
 }
 
 bool MainWindow::showsConnected() const {
-    return Connexio->text() ==
+    return connectionState_->text() ==
            QString::fromStdString(context_.state.texts[mq::TextTable::kConnectedText]);
 }
 
@@ -90,20 +92,21 @@ QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int left, int t
 void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    Archivo1 = bar->addMenu("File");
-    Archivo1->setObjectName("Archivo1");
-    Salir1 = Archivo1->addAction("Exit", this, &MainWindow::onExit);
-    Salir1->setObjectName("Salir1");
-    Idioma1 = bar->addMenu("Language");
-    Idioma1->setObjectName("Idioma1");
-    Idioma1->menuAction()->setEnabled(false);
-    Ayuda1 = bar->addMenu("Help");
-    Ayuda1->setObjectName("Ayuda1");
-    AboutKESTRO52 = Ayuda1->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
-    AboutKESTRO52->setObjectName("AboutKESTRO52");
-    AboutKESTRO52Updater =
-        Ayuda1->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
-    AboutKESTRO52Updater->setObjectName("AboutKESTRO52Updater");
+    fileMenu_ = bar->addMenu("File");
+    fileMenu_->setObjectName("Archivo1");
+    exitAction_ = fileMenu_->addAction("Exit", this, &MainWindow::onExit);
+    exitAction_->setObjectName("Salir1");
+    languageMenu_ = bar->addMenu("Language");
+    languageMenu_->setObjectName("Idioma1");
+    languageMenu_->menuAction()->setEnabled(false);
+    helpMenu_ = bar->addMenu("Help");
+    helpMenu_->setObjectName("Ayuda1");
+    aboutInstrumentAction_ =
+        helpMenu_->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
+    aboutInstrumentAction_->setObjectName("AboutMQ418");
+    aboutUpdaterAction_ =
+        helpMenu_->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
+    aboutUpdaterAction_->setObjectName("AboutMQ418Updater");
 }
 
 void MainWindow::buildControls() {
@@ -112,86 +115,86 @@ void MainWindow::buildControls() {
     setBackground(client, kWindowColour);
     setCentralWidget(client);
 
-    Panel1 = new QWidget(client);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 767, 40);
-    setBackground(Panel1, kNavy);
+    bannerPanel_ = new QWidget(client);
+    bannerPanel_->setObjectName("Panel1");
+    bannerPanel_->setGeometry(0, 0, 767, 40);
+    setBackground(bannerPanel_, kNavy);
 
-    Logo = new QLabel(Panel1);
-    Logo->setObjectName("Logo");
-    Logo->setGeometry(560, 8, 144, 24);
-    Logo->setPixmap(mq::artwork::Logo(144, 24));
+    logo_ = new QLabel(bannerPanel_);
+    logo_->setObjectName("Logo");
+    logo_->setGeometry(560, 8, 144, 24);
+    logo_->setPixmap(mq::artwork::Logo(144, 24));
 
-    Bandera = new QLabel(Panel1);
-    Bandera->setObjectName("Bandera");
-    Bandera->setGeometry(712, 8, 32, 24);
-    Bandera->setPixmap(mq::artwork::flag());
-    Bandera->setAlignment(Qt::AlignCenter);
+    flag_ = new QLabel(bannerPanel_);
+    flag_->setObjectName("Bandera");
+    flag_->setGeometry(712, 8, 32, 24);
+    flag_->setPixmap(mq::artwork::flag());
+    flag_->setAlignment(Qt::AlignCenter);
 
-    CStatus = new QGroupBox("MQ-418 USB CONNECTION STATUS", client);
-    CStatus->setObjectName("CStatus");
-    CStatus->setGeometry(455, 63, 290, 89);
-    QFont bold = CStatus->font();
+    connectionBox_ = new QGroupBox("MQ-418 USB CONNECTION STATUS", client);
+    connectionBox_->setObjectName("CStatus");
+    connectionBox_->setGeometry(455, 63, 290, 89);
+    QFont bold = connectionBox_->font();
     bold.setBold(true);
-    CStatus->setFont(bold);
+    connectionBox_->setFont(bold);
 
     QFont normal = bold;
     normal.setBold(false);
-    Connexio = makeLabel(CStatus, "Connexio", 8, 16, "Connection ??");
+    connectionState_ = makeLabel(connectionBox_, "Connexio", 8, 16, "Connection ??");
     QFont connexioFont = bold;
     connexioFont.setPixelSize(16);
-    Connexio->setFont(connexioFont);
-    Connexio->adjustSize();
-    setTextColour(Connexio, kBlue);
+    connectionState_->setFont(connexioFont);
+    connectionState_->adjustSize();
+    setTextColour(connectionState_, kBlue);
 
-    Model = makeLabel(CStatus, "Model", 8, 40, "Model");
-    SNumber = makeLabel(CStatus, "SNumber", 8, 56, "Serial Number");
-    FVersion = makeLabel(CStatus, "FVersion", 8, 72, "Connector Version");
-    for (QLabel* caption : {Model, SNumber, FVersion}) {
+    modelCaption_ = makeLabel(connectionBox_, "Model", 8, 40, "Model");
+    serialCaption_ = makeLabel(connectionBox_, "SNumber", 8, 56, "Serial Number");
+    versionCaption_ = makeLabel(connectionBox_, "FVersion", 8, 72, "Connector Version");
+    for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
         caption->setFont(normal);
         caption->adjustSize();
     }
-    Mod = makeLabel(CStatus, "Mod", 56, 40, "");
-    SN = makeLabel(CStatus, "SN", 100, 56, "");
-    FV = makeLabel(CStatus, "FV", 112, 72, "");
-    for (QLabel* value : {Mod, SN, FV}) {
+    modelValue_ = makeLabel(connectionBox_, "Mod", 56, 40, "");
+    serialValue_ = makeLabel(connectionBox_, "SN", 100, 56, "");
+    versionValue_ = makeLabel(connectionBox_, "FV", 112, 72, "");
+    for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
         setTextColour(value, kNavy);
     }
 
-    Usb = new QLabel(CStatus);
-    Usb->setObjectName("Usb");
-    Usb->setGeometry(216, 16, 64, 40);
-    Usb->setPixmap(mq::artwork::usbSymbol(true));
-    Nousb = new QLabel(CStatus);
-    Nousb->setObjectName("Nousb");
-    Nousb->setGeometry(216, 16, 65, 41);
-    Nousb->setPixmap(mq::artwork::usbSymbol(false));
-    Nousb->hide();
+    usbPicture_ = new QLabel(connectionBox_);
+    usbPicture_->setObjectName("Usb");
+    usbPicture_->setGeometry(216, 16, 64, 40);
+    usbPicture_->setPixmap(mq::artwork::usbSymbol(true));
+    noUsbPicture_ = new QLabel(connectionBox_);
+    noUsbPicture_->setObjectName("Nousb");
+    noUsbPicture_->setGeometry(216, 16, 65, 41);
+    noUsbPicture_->setPixmap(mq::artwork::usbSymbol(false));
+    noUsbPicture_->hide();
 
-    ActualitzarConnector = new QPushButton("Step 1: Update input-output interface", client);
-    ActualitzarConnector->setObjectName("ActualitzarConnector");
-    ActualitzarConnector->setGeometry(104, 208, 265, 129);
-    connect(ActualitzarConnector, &QPushButton::clicked, this, &MainWindow::onStep1);
-    ActualitzarKx52 = new QPushButton("Step 2: Update MQ-418", client);
-    ActualitzarKx52->setObjectName("ActualitzarKx52");
-    ActualitzarKx52->setGeometry(416, 208, 265, 129);
-    connect(ActualitzarKx52, &QPushButton::clicked, this, &MainWindow::runAnalyserUpdate);
+    step1Button_ = new QPushButton("Step 1: Update input-output interface", client);
+    step1Button_->setObjectName("ActualitzarConnector");
+    step1Button_->setGeometry(104, 208, 265, 129);
+    connect(step1Button_, &QPushButton::clicked, this, &MainWindow::onStep1);
+    step2Button_ = new QPushButton("Step 2: Update MQ-418", client);
+    step2Button_->setObjectName("ActualitzarMQ418");
+    step2Button_->setGeometry(416, 208, 265, 129);
+    connect(step2Button_, &QPushButton::clicked, this, &MainWindow::runAnalyserUpdate);
 
-    Label1 = makeLabel(client, "Label1", 564, 453, mq::kProgramCaption);
+    captionLabel_ = makeLabel(client, "Label1", 564, 453, mq::kProgramCaption);
     QFont big = normal;
     big.setPixelSize(21);
     // A condensed face keeps the 21-pixel caption inside the window from its fixed left.
     big.setStretch(QFont::Condensed);
-    Label1->setFont(big);
-    Label1->adjustSize();
+    captionLabel_->setFont(big);
+    captionLabel_->adjustSize();
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(200);
+    refreshDebounce_ = new QTimer(this);
+    refreshDebounce_->setObjectName("Timer2");
+    refreshDebounce_->setInterval(200);
     // Repeating, as the handler itself disarms it: a timer still armed while its refresh runs
     // is what lets that refresh absorb notifications arriving meanwhile.
-    Timer2->setTimerType(Qt::PreciseTimer);
-    connect(Timer2, &QTimer::timeout, this, &MainWindow::onRefreshDue);
+    refreshDebounce_->setTimerType(Qt::PreciseTimer);
+    connect(refreshDebounce_, &QTimer::timeout, this, &MainWindow::onRefreshDue);
 }
 
 void MainWindow::start() {
@@ -210,20 +213,20 @@ void MainWindow::start() {
 }
 
 MainWindow::UpdateControls MainWindow::updateControlsOff() {
-    const UpdateControls was{ActualitzarConnector->isEnabled(), ActualitzarKx52->isEnabled(),
-                             AboutKESTRO52->isEnabled(), AboutKESTRO52Updater->isEnabled()};
-    ActualitzarConnector->setEnabled(false);
-    ActualitzarKx52->setEnabled(false);
-    AboutKESTRO52->setEnabled(false);
-    AboutKESTRO52Updater->setEnabled(false);
+    const UpdateControls was{step1Button_->isEnabled(), step2Button_->isEnabled(),
+                             aboutInstrumentAction_->isEnabled(), aboutUpdaterAction_->isEnabled()};
+    step1Button_->setEnabled(false);
+    step2Button_->setEnabled(false);
+    aboutInstrumentAction_->setEnabled(false);
+    aboutUpdaterAction_->setEnabled(false);
     return was;
 }
 
 void MainWindow::restoreControls(const UpdateControls& was) {
-    ActualitzarConnector->setEnabled(was.step1);
-    ActualitzarKx52->setEnabled(was.step2);
-    AboutKESTRO52->setEnabled(was.about1);
-    AboutKESTRO52Updater->setEnabled(was.about2);
+    step1Button_->setEnabled(was.step1);
+    step2Button_->setEnabled(was.step2);
+    aboutInstrumentAction_->setEnabled(was.about1);
+    aboutUpdaterAction_->setEnabled(was.about2);
 }
 
 void MainWindow::runInterfaceUpdate() {
@@ -247,8 +250,8 @@ void MainWindow::hookDeviceWatch() {
 }
 
 void MainWindow::onDevicesChanged(unsigned message, bool& /*handled*/) {
-    if (message == kDeviceChange && !Timer2->isActive()) {
-        Timer2->start();
+    if (message == kDeviceChange && !refreshDebounce_->isActive()) {
+        refreshDebounce_->start();
     }
 }
 
@@ -256,7 +259,7 @@ void MainWindow::onRefreshDue() {
     // A refresh that did not run (an update holds the link, or the tick came while a refresh
     // pumps messages) keeps the timer armed.
     if (refreshConnection()) {
-        Timer2->stop();
+        refreshDebounce_->stop();
     }
 }
 
@@ -273,11 +276,11 @@ bool MainWindow::refreshConnection() {
     if (link.held()) {
         // A search now would close the handle the update is working on. The trace notes the
         // deferral once, when it arms the timer, not at every tick of it.
-        if (!Timer2->isActive()) {
+        if (!refreshDebounce_->isActive()) {
             if (link.trace() != nullptr) {
                 link.trace()->note("connection refresh deferred: an update holds the link");
             }
-            Timer2->start();
+            refreshDebounce_->start();
         }
         return false;
     }
@@ -290,45 +293,54 @@ bool MainWindow::refreshConnection() {
     refreshing_ = true;
     const mq::TextTable& texts = context_.state.texts;
     const bool found = link.reopen();
-    Usb->setVisible(found);
-    Nousb->setVisible(!found);
+    usbPicture_->setVisible(found);
+    noUsbPicture_->setVisible(!found);
     if (found) {
-        Connexio->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
-        setTextColour(Connexio, kBlue);
-        Model->setEnabled(true);
-        Mod->setText(QString::fromStdString(link.model()));
-        SNumber->setEnabled(true);
-        SN->setText(latin1Text(readSerial()));
+        deniedNodeShown_.clear();
+        connectionState_->setToolTip("");
+        connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
+        setTextColour(connectionState_, kBlue);
+        modelCaption_->setEnabled(true);
+        modelValue_->setText(QString::fromStdString(link.model()));
+        serialCaption_->setEnabled(true);
+        serialValue_->setText(latin1Text(readSerial()));
         context_.pump.pump();
-        FVersion->setEnabled(true);
-        FV->setText(latin1Text(readVersion()));
+        versionCaption_->setEnabled(true);
+        versionValue_->setText(latin1Text(readVersion()));
         context_.pump.pump();
-        Mod->move(Model->x() + Model->width() + 3, Mod->y());
-        SN->move(SNumber->x() + SNumber->width() + 3, SN->y());
-        FV->move(FVersion->x() + FVersion->width() + 3, FV->y());
-        for (QLabel* value : {Mod, SN, FV}) {
+        modelValue_->move(modelCaption_->x() + modelCaption_->width() + 3, modelValue_->y());
+        serialValue_->move(serialCaption_->x() + serialCaption_->width() + 3, serialValue_->y());
+        versionValue_->move(versionCaption_->x() + versionCaption_->width() + 3,
+                            versionValue_->y());
+        for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
             value->adjustSize();
         }
         if (companions_.service != nullptr) {
-            companions_.service->ConnexioCalib->setText(
-                QString::fromStdString(texts[mq::TextTable::kConnectedText]));
-            setBackground(companions_.service->ConnexioCalib, kBlue);
-            companions_.service->SerialCalib->setText("Serial: " + latin1Text(readSerial()));
+            companions_.service->showConnection(
+                true, QString::fromStdString(texts[mq::TextTable::kConnectedText]),
+                "Serial: " + latin1Text(readSerial()));
         }
     } else {
-        Connexio->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
-        setTextColour(Connexio, kRed);
-        Mod->clear();
-        Model->setEnabled(false);
-        SN->clear();
-        SNumber->setEnabled(false);
-        FV->clear();
-        FVersion->setEnabled(false);
+        connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
+        setTextColour(connectionState_, kRed);
+        // An analyser whose node this user may not open is there, not "not connected": the
+        // panel says so (and a box, once per node, names the udev rule that mends it).
+        const bool denied = link.lastFault() == mq::LinkFault::PermissionDenied;
+        connectionState_->setToolTip(
+            denied ? QString::fromStdString(mq::permissionDeniedText(link.deniedPath())) : "");
+        if (denied && deniedNodeShown_ != link.deniedPath()) {
+            deniedNodeShown_ = link.deniedPath();
+            mq::showNotFound(context_.messages, link);
+        }
+        modelValue_->clear();
+        modelCaption_->setEnabled(false);
+        serialValue_->clear();
+        serialCaption_->setEnabled(false);
+        versionValue_->clear();
+        versionCaption_->setEnabled(false);
         if (companions_.service != nullptr) {
-            companions_.service->ConnexioCalib->setText(
-                QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
-            setBackground(companions_.service->ConnexioCalib, kRed);
-            companions_.service->SerialCalib->clear();
+            companions_.service->showConnection(
+                false, QString::fromStdString(texts[mq::TextTable::kDisconnectedText]), QString());
         }
     }
     refreshing_ = false;
@@ -342,7 +354,7 @@ void MainWindow::onSetClock() {
         return;
     }
     if (!context_.link.reopen()) {
-        context_.messages.showMessage(207);
+        mq::showNotFound(context_.messages, context_.link);
         return;
     }
     mq::sendClock(context_.link, context_.clock);

@@ -40,8 +40,8 @@ class MainWindow : public QMainWindow {
     // Step 1, the interface update, with both Step buttons off while it runs.
     void runInterfaceUpdate();
     // Reads the instrument and refreshes the connection panel; true when it did. While an
-    // update holds the link it exchanges nothing and leaves Timer2 armed, so the refresh runs
-    // once the update ends; called while a refresh runs already, it does nothing.
+    // update holds the link it exchanges nothing and leaves refreshDebounce_ armed, so the refresh
+    // runs once the update ends; called while a refresh runs already, it does nothing.
     bool refreshConnection();
     std::string readVersion();
     std::string readSerial();
@@ -52,39 +52,18 @@ class MainWindow : public QMainWindow {
     void setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
 
     // The Language menu and config.txt. The menu stays disabled, so onLanguageChosen and
-    // saveLanguage are reached only by the program's own callers.
+    // saveLanguage are reached only by the program's own callers (--language). A setting that
+    // cannot be written is reported.
     void fillLanguageMenu();
     void readLanguage();
-    // Loads a language: only records programFolder, as no language file is ever read.
+    // Loads a language: only records programFolder and dataFolder, as no language file is ever
+    // read.
     void loadLanguage(const std::string& name);
     void onLanguageChosen(QAction* sender);
+    // Chooses the menu item captioned `name` as if clicked; false, with a warning, when there
+    // is none.
+    bool chooseLanguage(const std::string& name);
     void saveLanguage();
-
-    // Controls, named as in the window's definition.
-    QWidget* Panel1;
-    QLabel* Logo;
-    QLabel* Bandera;
-    QGroupBox* CStatus;
-    QLabel* Connexio;
-    QLabel* Model;
-    QLabel* SNumber;
-    QLabel* FVersion;
-    QLabel* Mod;
-    QLabel* SN;
-    QLabel* FV;
-    QLabel* Usb;
-    QLabel* Nousb;
-    QPushButton* ActualitzarConnector;
-    QPushButton* ActualitzarKx52;
-    QLabel* Label1;
-    QTimer* Timer2;
-    QMenu* Archivo1;
-    QAction* Salir1;
-    QMenu* Idioma1;
-    QMenu* Ayuda1;
-    QAction* AboutKESTRO52;
-    QAction* AboutKESTRO52Updater;
-    OpenFileDialog* CarregarHex;
 
     // Whom the update procedures ask and report to: this program's own dialogs, progress
     // window and busy cursor.
@@ -114,20 +93,38 @@ class MainWindow : public QMainWindow {
     void onSetClock();
     // "Step 2: Update MQ-418": runs the analyser update with both Step buttons off meanwhile.
     void runAnalyserUpdate();
-    // Published handlers of the window's definition that are bound to nothing and do nothing.
-    void comandaButtonClick() {}
-    void onStep2Design() {}
-    void borrarSectClick() {}
-    void loggerTypeChange() {}
-    void loggerIndexSelectCell() {}
-    void receiveIndexClick() {}
-    void loadChannelPlanClick() {}
 
   protected:
     // FormClose: closes DeviceHandle and unbinds the HID library.
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls; tests and tools find them by their object names.
+    QWidget* bannerPanel_;
+    QLabel* logo_;
+    QLabel* flag_;
+    QGroupBox* connectionBox_;
+    QLabel* connectionState_;
+    QLabel* modelCaption_;
+    QLabel* serialCaption_;
+    QLabel* versionCaption_;
+    QLabel* modelValue_;
+    QLabel* serialValue_;
+    QLabel* versionValue_;
+    QLabel* usbPicture_;
+    QLabel* noUsbPicture_;
+    QPushButton* step1Button_;
+    QPushButton* step2Button_;
+    QLabel* captionLabel_;
+    QTimer* refreshDebounce_;
+    QMenu* fileMenu_;
+    QAction* exitAction_;
+    QMenu* languageMenu_;
+    QMenu* helpMenu_;
+    QAction* aboutInstrumentAction_;
+    QAction* aboutUpdaterAction_;
+    OpenFileDialog* openFileDialog_;
+
     // What an update turns off while it runs, as it was before: both step buttons (no second
     // update from the messages it pumps) and the About items (their modal windows would hold
     // the transfer still, half written, until closed).
@@ -149,6 +146,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<mq::DeviceWatch> watch_;
     bool hooked_ = false;  // start has installed onDevicesChanged
     bool refreshing_ = false;
+    // The node whose permission problem the last box told of, so a refresh that finds it
+    // again does not repeat the box; cleared once the panel finds the instrument.
+    std::string deniedNodeShown_;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
     Companions companions_;
 };

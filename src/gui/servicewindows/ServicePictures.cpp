@@ -4,14 +4,16 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "mainwindow/ProgramPaths.h"
 #include "shell/AppContext.h"
 
 namespace mq {
 
 QString imagesFolder(const AppContext& context) {
-    QString folder = QString::fromStdString(context.state.programFolder);
+    QString folder = QString::fromStdString(context.state.dataFolder);
     if (folder.isEmpty()) {
-        folder = QCoreApplication::applicationDirPath() + "/";
+        folder = QString::fromStdString(
+            dataFolderFor(QCoreApplication::applicationDirPath().toStdString() + "/"));
     }
     return folder + "images/";
 }

@@ -1,5 +1,5 @@
 // The tick and cross pictures of the service windows, "ok.bmp" and "bad.bmp" in the folder
-// "images" beside the program. They belong to the installation: one that cannot be loaded is
+// "images" of the program's data. They belong to the installation: one that cannot be loaded is
 // reported in an error box and the operation that asked for it stops.
 #pragma once
 
@@ -8,7 +8,8 @@
 namespace mq {
 struct AppContext;
 
-// The folder "images" beside the program, with a trailing separator.
+// The folder "images" of the program's data (beside it, or installed), with a trailing
+// separator.
 QString imagesFolder(const AppContext& context);
 // Loads `name` from that folder into `picture`. On failure shows the error box and returns
 // false.

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "mainwindow/WidgetColours.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
 #include "servicewindows/ServicePictures.h"
@@ -28,7 +29,7 @@ constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 19;
 constexpr int kTickMs = 1300;
 
-// The real dialogs SaveEEPROM and LoadEEPROM.
+// The real dialogs saveDialog_ and loadDialog_.
 class QtE82Dialogs : public mq::E82Dialogs {
   public:
     QtE82Dialogs(QFileDialog* save, QFileDialog* open) : save_(save), open_(open) {}
@@ -52,16 +53,16 @@ ServiceWindow::ServiceWindow(mq::AppContext& context)
     : context_(context), service_(context, *this) {
     setObjectName("Lum82");
     setWindowTitle("LUMETRA-82");
-    ConnexioCalib = new QLabel(this);
-    ConnexioCalib->setObjectName("ConnexioCalib");
-    ConnexioCalib->setAutoFillBackground(true);
-    ConnexioCalib->setGeometry(8, 8, 120, 17);
-    SerialCalib = new QLabel(this);
-    SerialCalib->setObjectName("SerialCalib");
-    SerialCalib->setGeometry(8, 28, 200, 17);
+    connectionState_ = new QLabel(this);
+    connectionState_->setObjectName("ConnexioCalib");
+    connectionState_->setAutoFillBackground(true);
+    connectionState_->setGeometry(8, 8, 120, 17);
+    serialLabel_ = new QLabel(this);
+    serialLabel_->setObjectName("SerialCalib");
+    serialLabel_->setGeometry(8, 28, 200, 17);
     buildGrid();
     buildControls();
-    qtDialogs_ = std::make_unique<QtE82Dialogs>(SaveEEPROM, LoadEEPROM);
+    qtDialogs_ = std::make_unique<QtE82Dialogs>(saveDialog_, loadDialog_);
     dialogs_ = qtDialogs_.get();
     setFixedSize(780, 520);
 }
@@ -88,24 +89,24 @@ QPushButton* ServiceWindow::button(const char* name, const QString& text, int le
 }
 
 void ServiceWindow::buildGrid() {
-    EepromHeading = caption("EEPROM", 8, 52);
-    EepromHeading->setObjectName("EepromHeading");
-    QFont bold = EepromHeading->font();
+    eepromHeading_ = caption("EEPROM", 8, 52);
+    eepromHeading_->setObjectName("EepromHeading");
+    QFont bold = eepromHeading_->font();
     bold.setBold(true);
-    EepromHeading->setFont(bold);
-    EepromHeading->adjustSize();
+    eepromHeading_->setFont(bold);
+    eepromHeading_->adjustSize();
 
-    EEPROM = new QTableWidget(mq::EepromGrid::kSide, mq::EepromGrid::kSide, this);
-    EEPROM->setObjectName("EEPROM");
-    EEPROM->horizontalHeader()->hide();
-    EEPROM->verticalHeader()->hide();
-    EEPROM->horizontalHeader()->setDefaultSectionSize(kCellWidth);
-    EEPROM->verticalHeader()->setDefaultSectionSize(kCellHeight);
-    EEPROM->setGeometry(8, 72, kCellWidth * 17 + 4, kCellHeight * 17 + 4);
-    EEPROM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EEPROM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EEPROM->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    EEPROM->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    pageGrid_ = new QTableWidget(mq::EepromGrid::kSide, mq::EepromGrid::kSide, this);
+    pageGrid_->setObjectName("EEPROM");
+    pageGrid_->horizontalHeader()->hide();
+    pageGrid_->verticalHeader()->hide();
+    pageGrid_->horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    pageGrid_->verticalHeader()->setDefaultSectionSize(kCellHeight);
+    pageGrid_->setGeometry(8, 72, kCellWidth * 17 + 4, kCellHeight * 17 + 4);
+    pageGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageGrid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     const QBrush headerBrush = palette().button();
     for (int i = 0; i < mq::EepromGrid::kSide; ++i) {
         for (int j = 0; j < mq::EepromGrid::kSide; ++j) {
@@ -115,116 +116,116 @@ void ServiceWindow::buildGrid() {
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(headerBrush);
             }
-            EEPROM->setItem(i, j, item);
+            pageGrid_->setItem(i, j, item);
         }
     }
     for (int c = 1; c < mq::EepromGrid::kSide; ++c) {
-        EEPROM->item(0, c)->setText(QString::fromStdString(mq::EepromGrid::columnHeader(c)));
+        pageGrid_->item(0, c)->setText(QString::fromStdString(mq::EepromGrid::columnHeader(c)));
     }
     for (int r = 1; r < mq::EepromGrid::kSide; ++r) {
-        EEPROM->item(r, 0)->setText(QString::fromStdString(mq::EepromGrid::rowHeader(r)));
+        pageGrid_->item(r, 0)->setText(QString::fromStdString(mq::EepromGrid::rowHeader(r)));
     }
     showGrid();
-    connect(EEPROM, &QTableWidget::itemChanged, this, &ServiceWindow::cellEdited);
+    connect(pageGrid_, &QTableWidget::itemChanged, this, &ServiceWindow::cellEdited);
 }
 
 void ServiceWindow::buildControls() {
     const int x = 480;
     caption("Page", x, 76);
-    PageBox = new QComboBox(this);
-    PageBox->setObjectName("Page");
+    pageBox_ = new QComboBox(this);
+    pageBox_->setObjectName("Page");
     for (int page = 0; page <= mq::kLastPage; ++page) {
-        PageBox->addItem(QString::number(page));
+        pageBox_->addItem(QString::number(page));
     }
-    PageBox->setGeometry(x + 40, 72, 64, 22);
-    connect(PageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    pageBox_->setGeometry(x + 40, 72, 64, 22);
+    connect(pageBox_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { service_.pagePicked(index); });
-    ReadEEPROM = button("ReadEEPROM", "Read", x, 104, 75);
-    WriteEEPROM = button("WriteEEPROM", "Write", x + 85, 104, 75);
-    TickOk = new QLabel(this);
-    TickOk->setObjectName("TickOk");
-    TickOk->setGeometry(x + 170, 104, 25, 25);
-    Save = button("Save", "Save", x, 140, 75);
-    Load = button("Load", "Load", x + 85, 140, 75);
-    PathEpr = new QLineEdit(this);
-    PathEpr->setObjectName("PathEpr");
-    PathEpr->setReadOnly(true);
-    PathEpr->setGeometry(x, 172, 290, 21);
-    PathEpr->hide();
-    Button5 = button("Button5", "Init Quick EEPROM", x, 204, 160);
+    readPageButton_ = button("ReadEEPROM", "Read", x, 104, 75);
+    writePageButton_ = button("WriteEEPROM", "Write", x + 85, 104, 75);
+    tick_ = new QLabel(this);
+    tick_->setObjectName("TickOk");
+    tick_->setGeometry(x + 170, 104, 25, 25);
+    saveButton_ = button("Save", "Save", x, 140, 75);
+    loadButton_ = button("Load", "Load", x + 85, 140, 75);
+    imagePath_ = new QLineEdit(this);
+    imagePath_->setObjectName("PathEpr");
+    imagePath_->setReadOnly(true);
+    imagePath_->setGeometry(x, 172, 290, 21);
+    imagePath_->hide();
+    quickInitButton_ = button("Button5", "Init Quick EEPROM", x, 204, 160);
 
-    Keyboard = new QGroupBox("KEYBOARD", this);
-    Keyboard->setObjectName("Keyboard");
-    Keyboard->setGeometry(x, 240, 290, 70);
+    keyboard_ = new QGroupBox("KEYBOARD", this);
+    keyboard_->setObjectName("Keyboard");
+    keyboard_->setGeometry(x, 240, 290, 70);
     auto keyButton = [this](const char* name, const char* text, int left, int width) {
-        auto* button = new QPushButton(text, Keyboard);
+        auto* button = new QPushButton(text, keyboard_);
         button->setObjectName(name);
         button->setGeometry(left, 30, width, 25);
         connect(button, &QPushButton::clicked, this, [this, button] { onKey(button); });
         return button;
     };
-    Menu = keyButton("Menu", "MENU", 10, 60);
-    StoRcl = keyButton("StoRcl", "STO/RCL", 76, 70);
-    Sel = keyButton("Sel", "SEL", 152, 50);
-    UpDown1 = new mq::UpDownArrows(Keyboard);
-    UpDown1->setObjectName("UpDown1");
-    UpDown1->setGeometry(220, 18, 24, 44);
-    connect(UpDown1, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
+    menuKey_ = keyButton("Menu", "MENU", 10, 60);
+    storeRecallKey_ = keyButton("StoRcl", "STO/RCL", 76, 70);
+    selectKey_ = keyButton("Sel", "SEL", 152, 50);
+    arrowKeys_ = new mq::UpDownArrows(keyboard_);
+    arrowKeys_->setObjectName("UpDown1");
+    arrowKeys_->setGeometry(220, 18, 24, 44);
+    connect(arrowKeys_, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
     caption("Temperature", x, 326);
-    Temperatura = new QLineEdit(this);
-    Temperatura->setObjectName("Temperatura");
-    Temperatura->setGeometry(x + 90, 322, 80, 21);
+    temperature_ = new QLineEdit(this);
+    temperature_->setObjectName("Temperatura");
+    temperature_->setGeometry(x + 90, 322, 80, 21);
     caption("Batt. Voltage", x, 354);
-    Battery = new QLineEdit(this);
-    Battery->setObjectName("Battery");
-    Battery->setGeometry(x + 90, 350, 80, 21);
-    ReadValues = button("ReadValues", "Read", x + 180, 334, 75);
+    battery_ = new QLineEdit(this);
+    battery_->setObjectName("Battery");
+    battery_->setGeometry(x + 90, 350, 80, 21);
+    readValuesButton_ = button("ReadValues", "Read", x + 180, 334, 75);
 
     const int y = 440;
     caption("Get Time from PC", 8, y);
-    TimeButton = button("TimeButton", "", 8, y + 20, 40);
-    TimeButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    setClockButton_ = button("TimeButton", "", 8, y + 20, 40);
+    setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     caption("Serial Number", 140, y);
-    SerialPart1 = new QLineEdit(this);
-    SerialPart1->setObjectName("SerialPart1");
-    SerialPart1->setGeometry(140, y + 22, 80, 21);
-    SerialPart2 = new QLineEdit(this);
-    SerialPart2->setObjectName("SerialPart2");
-    SerialPart2->setGeometry(226, y + 22, 60, 21);
-    WriteSerialN = button("WriteSerialN", "WriteSerialN", 296, y + 20, 100);
+    serialPart1_ = new QLineEdit(this);
+    serialPart1_->setObjectName("SerialPart1");
+    serialPart1_->setGeometry(140, y + 22, 80, 21);
+    serialPart2_ = new QLineEdit(this);
+    serialPart2_->setObjectName("SerialPart2");
+    serialPart2_->setGeometry(226, y + 22, 60, 21);
+    writeSerialButton_ = button("WriteSerialN", "WriteSerialN", 296, y + 20, 100);
     caption("Wavelengths", x, y);
-    WLButtonEdit = button("WLButtonEdit", "EDIT", x, y + 20, 75);
+    wavelengthButton_ = button("WLButtonEdit", "EDIT", x, y + 20, 75);
 
-    SaveEEPROM = new QFileDialog(this, "Save");
-    SaveEEPROM->setObjectName("SaveEEPROM");
-    SaveEEPROM->setAcceptMode(QFileDialog::AcceptSave);
-    SaveEEPROM->setNameFilter("Lum82 EEPROM (*.e82)");
-    SaveEEPROM->selectFile("EEPROM");
-    LoadEEPROM = new QFileDialog(this, "Open");
-    LoadEEPROM->setObjectName("LoadEEPROM");
-    LoadEEPROM->setAcceptMode(QFileDialog::AcceptOpen);
-    LoadEEPROM->setFileMode(QFileDialog::ExistingFile);
+    saveDialog_ = new QFileDialog(this, "Save");
+    saveDialog_->setObjectName("SaveEEPROM");
+    saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog_->setNameFilter("Lum82 EEPROM (*.e82)");
+    saveDialog_->selectFile("EEPROM");
+    loadDialog_ = new QFileDialog(this, "Open");
+    loadDialog_->setObjectName("LoadEEPROM");
+    loadDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    loadDialog_->setFileMode(QFileDialog::ExistingFile);
     // The filter reads "Lumetra82 EEPROM (*.e82)" but matches "*e82": Qt takes the last
     // parentheses as the patterns and, with the details hidden, shows only the text before them.
-    LoadEEPROM->setOption(QFileDialog::HideNameFilterDetails);
-    LoadEEPROM->setNameFilter("Lumetra82 EEPROM (*.e82) (*e82)");
-    LoadEEPROM->selectFile("EEPROM.e82");
+    loadDialog_->setOption(QFileDialog::HideNameFilterDetails);
+    loadDialog_->setNameFilter("Lumetra82 EEPROM (*.e82) (*e82)");
+    loadDialog_->selectFile("EEPROM.e82");
 
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName("Timer4");
-    Timer4->setInterval(kTickMs);
-    connect(Timer4, &QTimer::timeout, this, &ServiceWindow::onTickExpired);
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setObjectName("Timer4");
+    tickTimer_->setInterval(kTickMs);
+    connect(tickTimer_, &QTimer::timeout, this, &ServiceWindow::onTickExpired);
 
-    connect(ReadEEPROM, &QPushButton::clicked, this, &ServiceWindow::onReadPage);
-    connect(WriteEEPROM, &QPushButton::clicked, this, &ServiceWindow::onWritePage);
-    connect(Save, &QPushButton::clicked, this, &ServiceWindow::onSaveImage);
-    connect(Load, &QPushButton::clicked, this, &ServiceWindow::onLoadImage);
-    connect(Button5, &QPushButton::clicked, this, &ServiceWindow::onQuickInit);
-    connect(ReadValues, &QPushButton::clicked, this, &ServiceWindow::onReadValues);
-    connect(TimeButton, &QPushButton::clicked, this, &ServiceWindow::onSetInstrumentClock);
-    connect(WriteSerialN, &QPushButton::clicked, this, &ServiceWindow::onWriteSerial);
-    connect(WLButtonEdit, &QPushButton::clicked, this, &ServiceWindow::WLButtonEditClick);
+    connect(readPageButton_, &QPushButton::clicked, this, &ServiceWindow::onReadPage);
+    connect(writePageButton_, &QPushButton::clicked, this, &ServiceWindow::onWritePage);
+    connect(saveButton_, &QPushButton::clicked, this, &ServiceWindow::onSaveImage);
+    connect(loadButton_, &QPushButton::clicked, this, &ServiceWindow::onLoadImage);
+    connect(quickInitButton_, &QPushButton::clicked, this, &ServiceWindow::onQuickInit);
+    connect(readValuesButton_, &QPushButton::clicked, this, &ServiceWindow::onReadValues);
+    connect(setClockButton_, &QPushButton::clicked, this, &ServiceWindow::onSetInstrumentClock);
+    connect(writeSerialButton_, &QPushButton::clicked, this, &ServiceWindow::onWriteSerial);
+    connect(wavelengthButton_, &QPushButton::clicked, this, &ServiceWindow::WLButtonEditClick);
 }
 
 void ServiceWindow::cellEdited(QTableWidgetItem* item) {
@@ -244,8 +245,8 @@ void ServiceWindow::onWritePage() {
 }
 
 void ServiceWindow::onTickExpired() {
-    TickOk->clear();
-    Timer4->stop();
+    tick_->clear();
+    tickTimer_->stop();
 }
 
 void ServiceWindow::onSaveImage() {
@@ -265,11 +266,11 @@ void ServiceWindow::initQuickEEPROM() {
 }
 
 void ServiceWindow::onKey(QObject* sender) {
-    if (sender == Menu) {
+    if (sender == menuKey_) {
         service_.key(mq::key::kMenu);
-    } else if (sender == Sel) {
+    } else if (sender == selectKey_) {
         service_.key(mq::key::kSel);
-    } else if (sender == StoRcl) {
+    } else if (sender == storeRecallKey_) {
         service_.key(mq::key::kStoRcl);
     }
 }
@@ -294,12 +295,12 @@ void ServiceWindow::onReadValues() {
     // Without an answer the fields are emptied: an old reading, or 0.0 ºC, would pass for a
     // measurement.
     if (!readings->answered) {
-        Temperatura->clear();
-        Battery->clear();
+        temperature_->clear();
+        battery_->clear();
         return;
     }
-    Temperatura->setText(QString::fromStdString(mq::temperatureText(readings->temperature)));
-    Battery->setText(QString::fromStdString(mq::batteryText(readings->battery)));
+    temperature_->setText(QString::fromStdString(mq::temperatureText(readings->temperature)));
+    battery_->setText(QString::fromStdString(mq::batteryText(readings->battery)));
 }
 
 void ServiceWindow::onSetInstrumentClock() {
@@ -307,11 +308,11 @@ void ServiceWindow::onSetInstrumentClock() {
 }
 
 void ServiceWindow::onWriteSerial() {
-    const std::string serial = (SerialPart1->text() + SerialPart2->text()).toStdString();
+    const std::string serial = (serialPart1_->text() + serialPart2_->text()).toStdString();
     if (!service_.serialAccepted(serial)) {
         return;
     }
-    SerialPart2->clear();
+    serialPart2_->clear();
     service_.writeSerialNumber(serial);
 }
 
@@ -335,14 +336,14 @@ void ServiceWindow::showGrid() {
     mirroring_ = true;
     for (int r = 1; r < mq::EepromGrid::kSide; ++r) {
         for (int c = 1; c < mq::EepromGrid::kSide; ++c) {
-            EEPROM->item(r, c)->setText(QString::fromStdString(service_.grid().cell(c, r)));
+            pageGrid_->item(r, c)->setText(QString::fromStdString(service_.grid().cell(c, r)));
         }
     }
     mirroring_ = false;
 }
 
 void ServiceWindow::showPage(int page) {
-    PageBox->setCurrentIndex(page);
+    pageBox_->setCurrentIndex(page);
 }
 
 void ServiceWindow::setBusy(bool busy) {
@@ -358,10 +359,10 @@ bool ServiceWindow::showTick() {
     if (!mq::loadServicePicture(context_, "ok.bmp", tick)) {
         return false;
     }
-    TickOk->setPixmap(tick);
+    tick_->setPixmap(tick);
     // A write while the tick shows restarts nothing: it goes 1300 ms after the first start.
-    if (!Timer4->isActive()) {
-        Timer4->start();
+    if (!tickTimer_->isActive()) {
+        tickTimer_->start();
     }
     return true;
 }
@@ -374,6 +375,12 @@ void ServiceWindow::refreshConnection() {
 
 void ServiceWindow::showLoadedPath(const std::string& path) {
     const QString full = QFile::decodeName(QByteArray::fromStdString(path));
-    PathEpr->setVisible(true);
-    PathEpr->setText(full.left(20) + " {...} " + full.right(20));
+    imagePath_->setVisible(true);
+    imagePath_->setText(full.left(20) + " {...} " + full.right(20));
+}
+
+void ServiceWindow::showConnection(bool connected, const QString& state, const QString& serial) {
+    connectionState_->setText(state);
+    mq::setBackground(connectionState_, connected ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    serialLabel_->setText(serial);
 }

@@ -1,6 +1,6 @@
 // The LUMETRA-82 service window "LUMETRA-82". Nothing in the program opens it; the connection
-// refresh keeps its labels ConnexioCalib and SerialCalib current and the analyser update uses
-// its clock action. Thin: it mirrors the core's EEPROM grid and page and calls Lum82Service.
+// refresh keeps its labels connectionState_ and serialLabel_ current and the analyser update uses
+// its clock action. Thin: it mirrors the core's pageGrid_ grid and page and calls Lum82Service.
 #pragma once
 
 #include <QDialog>
@@ -34,42 +34,16 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     ~ServiceWindow() override;
 
     // Where onSaveImage and onLoadImage take their file names from; null restores the real
-    // dialogs SaveEEPROM and LoadEEPROM. Tests answer them from a script.
+    // dialogs saveDialog_ and loadDialog_. Tests answer them from a script.
     void setDialogs(mq::E82Dialogs* dialogs);
     mq::Lum82Service& service() { return service_; }
     // The wavelength editor its button opens, and the main window's connection refresh that its
     // writes ask for; either may be left unset.
     void setWavelengthEditor(WavelengthEditor* editor) { wavelengthEditor_ = editor; }
     void setConnectionRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
-
-    QLabel* ConnexioCalib;
-    QLabel* SerialCalib;
-    QLabel* EepromHeading;
-    QTableWidget* EEPROM;
-    QComboBox* PageBox;
-    QPushButton* ReadEEPROM;
-    QPushButton* WriteEEPROM;
-    QLabel* TickOk;
-    QPushButton* Save;
-    QPushButton* Load;
-    QLineEdit* PathEpr;
-    QPushButton* Button5;
-    QGroupBox* Keyboard;
-    QPushButton* Menu;
-    QPushButton* StoRcl;
-    QPushButton* Sel;
-    mq::UpDownArrows* UpDown1;
-    QLineEdit* Temperatura;
-    QLineEdit* Battery;
-    QPushButton* ReadValues;
-    QPushButton* TimeButton;
-    QLineEdit* SerialPart1;
-    QLineEdit* SerialPart2;
-    QPushButton* WriteSerialN;
-    QPushButton* WLButtonEdit;
-    QFileDialog* SaveEEPROM;
-    QFileDialog* LoadEEPROM;
-    QTimer* Timer4;
+    // The connection as the main window's refresh found it: the state on blue (connected) or red,
+    // and the serial number line, empty when not connected.
+    void showConnection(bool connected, const QString& state, const QString& serial);
 
   public slots:
     void onReadPage();
@@ -79,7 +53,7 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     void onLoadImage();
     void onQuickInit();
     void initQuickEEPROM();
-    // Menu, Sel and StoRcl share it; any other sender sends nothing.
+    // menuKey_, selectKey_ and storeRecallKey_ share it; any other sender sends nothing.
     void onKey(QObject* sender);
     void onArrow(bool up);
     // The press-and-hold pair; no control is bound to them.
@@ -91,6 +65,36 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     void WLButtonEditClick();
 
   private:
+    // The controls; tests and tools find them by their object names.
+    QLabel* connectionState_;
+    QLabel* serialLabel_;
+    QLabel* eepromHeading_;
+    QTableWidget* pageGrid_;
+    QComboBox* pageBox_;
+    QPushButton* readPageButton_;
+    QPushButton* writePageButton_;
+    QLabel* tick_;
+    QPushButton* saveButton_;
+    QPushButton* loadButton_;
+    QLineEdit* imagePath_;
+    QPushButton* quickInitButton_;
+    QGroupBox* keyboard_;
+    QPushButton* menuKey_;
+    QPushButton* storeRecallKey_;
+    QPushButton* selectKey_;
+    mq::UpDownArrows* arrowKeys_;
+    QLineEdit* temperature_;
+    QLineEdit* battery_;
+    QPushButton* readValuesButton_;
+    QPushButton* setClockButton_;
+    QLineEdit* serialPart1_;
+    QLineEdit* serialPart2_;
+    QPushButton* writeSerialButton_;
+    QPushButton* wavelengthButton_;
+    QFileDialog* saveDialog_;
+    QFileDialog* loadDialog_;
+    QTimer* tickTimer_;
+
     void buildGrid();
     void buildControls();
     QLabel* caption(const QString& text, int left, int top);

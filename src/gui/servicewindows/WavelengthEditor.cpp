@@ -19,38 +19,38 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context) : context_(context) 
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(260, 380);
 
-    HeaderPanel = new QWidget(this);
-    HeaderPanel->setObjectName("HeaderPanel");
-    HeaderPanel->setGeometry(0, 0, 260, 36);
-    HeaderPanel->setAutoFillBackground(true);
-    QPalette palette = HeaderPanel->palette();
+    headerPanel_ = new QWidget(this);
+    headerPanel_->setObjectName("HeaderPanel");
+    headerPanel_->setGeometry(0, 0, 260, 36);
+    headerPanel_->setAutoFillBackground(true);
+    QPalette palette = headerPanel_->palette();
     palette.setColor(QPalette::Window, QColor(0, 0, 128));
     palette.setColor(QPalette::WindowText, Qt::white);
-    HeaderPanel->setPalette(palette);
-    WLLabel = new QLabel("Wavelenght Editor", HeaderPanel);
-    WLLabel->setObjectName("WLLabel");
-    QFont bold = WLLabel->font();
+    headerPanel_->setPalette(palette);
+    title_ = new QLabel("Wavelenght Editor", headerPanel_);
+    title_->setObjectName("WLLabel");
+    QFont bold = title_->font();
     bold.setBold(true);
-    WLLabel->setFont(bold);
-    WLLabel->move(12, 10);
-    WLLabel->adjustSize();
+    title_->setFont(bold);
+    title_->move(12, 10);
+    title_->adjustSize();
 
-    WaveLenghtHeading = new QLabel("WaveLenght", this);
-    WaveLenghtHeading->setObjectName("WaveLenghtHeading");
-    WaveLenghtHeading->move(40, 44);
-    THSended = new QLabel("WLSended", this);
-    THSended->setObjectName("THSended");
-    THSended->move(160, 44);
+    columnHeading_ = new QLabel("WaveLenght", this);
+    columnHeading_->setObjectName("WaveLenghtHeading");
+    columnHeading_->move(40, 44);
+    sentState_ = new QLabel("WLSended", this);
+    sentState_->setObjectName("THSended");
+    sentState_->move(160, 44);
     assignE82Value();
 
-    Receive = new QPushButton("Receive", this);
-    Receive->setObjectName("Receive");
-    Receive->setGeometry(30, 340, 90, 25);
-    Send = new QPushButton("Send", this);
-    Send->setObjectName("Send");
-    Send->setGeometry(140, 340, 90, 25);
-    connect(Receive, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
-    connect(Send, &QPushButton::clicked, this, &WavelengthEditor::onSend);
+    receiveButton_ = new QPushButton("Receive", this);
+    receiveButton_->setObjectName("Receive");
+    receiveButton_->setGeometry(30, 340, 90, 25);
+    sendButton_ = new QPushButton("Send", this);
+    sendButton_->setObjectName("Send");
+    sendButton_->setGeometry(140, 340, 90, 25);
+    connect(receiveButton_, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
+    connect(sendButton_, &QPushButton::clicked, this, &WavelengthEditor::onSend);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -60,15 +60,15 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context) : context_(context) 
 void WavelengthEditor::assignE82Value() {
     for (int i = 0; i < mq::kWavelengthRows; ++i) {
         const int top = 66 + 27 * i;
-        RowLabels[i] = new QLabel(QString::number(i), this);
-        RowLabels[i]->setObjectName(QString("w%1").arg(i));
-        RowLabels[i]->move(16, top + 3);
-        Edits[i] = new QLineEdit(this);
-        Edits[i]->setObjectName(QString("WL%1").arg(i));
-        Edits[i]->setGeometry(40, top, 90, 21);
-        Images[i] = new QLabel(this);
-        Images[i]->setObjectName(QString("v%1").arg(i + 1));
-        Images[i]->setGeometry(170, top - 2, 25, 25);
+        rowLabels_[i] = new QLabel(QString::number(i), this);
+        rowLabels_[i]->setObjectName(QString("w%1").arg(i));
+        rowLabels_[i]->move(16, top + 3);
+        edits_[i] = new QLineEdit(this);
+        edits_[i]->setObjectName(QString("WL%1").arg(i));
+        edits_[i]->setGeometry(40, top, 90, 21);
+        sentMarks_[i] = new QLabel(this);
+        sentMarks_[i]->setObjectName(QString("v%1").arg(i + 1));
+        sentMarks_[i]->setGeometry(170, top - 2, 25, 25);
     }
 }
 
@@ -97,11 +97,11 @@ void WavelengthEditor::onReceive() {
     if (!values) {
         return;
     }
-    for (QLineEdit* edit : Edits) {
+    for (QLineEdit* edit : edits_) {
         edit->clear();
     }
     for (size_t i = 0; i < values->size(); ++i) {
-        Edits[i]->setText(QString::number((*values)[i]));
+        edits_[i]->setText(QString::number((*values)[i]));
     }
 }
 
@@ -117,9 +117,9 @@ void WavelengthEditor::onSend() {
     bool badLoaded = false;
     std::array<std::optional<int>, mq::kWavelengthRows> rows;
     for (int i = 0; i < mq::kWavelengthRows; ++i) {
-        rows[i] = mq::wavelengthValue(Edits[i]->text().toStdString());
+        rows[i] = mq::wavelengthValue(edits_[i]->text().toStdString());
         if (rows[i] && okLoads) {
-            Images[i]->setPixmap(ok);
+            sentMarks_[i]->setPixmap(ok);
             continue;
         }
         rows[i].reset();
@@ -127,7 +127,7 @@ void WavelengthEditor::onSend() {
             return;
         }
         badLoaded = true;
-        Images[i]->setPixmap(bad);
+        sentMarks_[i]->setPixmap(bad);
     }
     mq::sendWavelengths(context_.link, mq::wavelengthReport(rows));
 }

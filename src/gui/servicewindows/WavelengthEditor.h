@@ -21,17 +21,6 @@ class WavelengthEditor : public QDialog {
   public:
     explicit WavelengthEditor(mq::AppContext& context);
 
-    QWidget* HeaderPanel;
-    QLabel* WLLabel;
-    QLabel* WaveLenghtHeading;
-    QLabel* THSended;
-    QPushButton* Receive;
-    QPushButton* Send;
-    // Row i: label w<i>, edit WL<i>, image v<i+1>.
-    std::array<QLabel*, 10> RowLabels;
-    std::array<QLineEdit*, 10> Edits;
-    std::array<QLabel*, 10> Images;
-
   public slots:
     void formShow();
     void onReceive();
@@ -44,6 +33,18 @@ class WavelengthEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The controls; tests and tools find them by their object names.
+    QWidget* headerPanel_;
+    QLabel* title_;
+    QLabel* columnHeading_;
+    QLabel* sentState_;
+    QPushButton* receiveButton_;
+    QPushButton* sendButton_;
+    // Row i: label w<i>, edit WL<i>, image v<i+1>.
+    std::array<QLabel*, 10> rowLabels_;
+    std::array<QLineEdit*, 10> edits_;
+    std::array<QLabel*, 10> sentMarks_;
+
     std::function<bool()> connectedShown_;
     // Builds the tables of edits and images that address row i by index.
     void assignE82Value();

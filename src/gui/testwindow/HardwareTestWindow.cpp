@@ -32,32 +32,35 @@ QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text)
 HardwareTestWindow::HardwareTestWindow(mq::AppContext& context) : context_(context) {
     setObjectName("Proves");
     setWindowTitle("Proves");
-    Label1 = boldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
-    Label2 = boldLabel(this, "Label2", 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
-    Label3 = boldLabel(this, "Label3", 8 + 2 * (kColumnWidth + 8), "Atenuador");
-    Senyals = makeList("Senyals", 8, tmode::signalNames(tmode::Chip::IC21));
-    Senyals2 = makeList("Senyals2", 8 + kColumnWidth + 8, tmode::signalNames(tmode::Chip::IC41));
-    connect(Senyals, &QListWidget::itemChanged, this, &HardwareTestWindow::onIC21SignalToggled);
-    connect(Senyals2, &QListWidget::itemChanged, this, &HardwareTestWindow::onIC41SignalToggled);
+    ic21Heading_ = boldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
+    ic41Heading_ = boldLabel(this, "Label2", 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
+    attenuatorHeading_ = boldLabel(this, "Label3", 8 + 2 * (kColumnWidth + 8), "Atenuador");
+    ic21Signals_ = makeList("Senyals", 8, tmode::signalNames(tmode::Chip::IC21));
+    ic41Signals_ =
+        makeList("Senyals2", 8 + kColumnWidth + 8, tmode::signalNames(tmode::Chip::IC41));
+    connect(ic21Signals_, &QListWidget::itemChanged, this,
+            &HardwareTestWindow::onIC21SignalToggled);
+    connect(ic41Signals_, &QListWidget::itemChanged, this,
+            &HardwareTestWindow::onIC41SignalToggled);
 
-    AtenValue = new AttenuatorBox(this);
-    AtenValue->setObjectName("AtenValue");
-    AtenValue->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
-    AtenValue->setRange(0, 61);
-    AtenValue->setSingleStep(2);
-    AtenValue->setValue(0);
+    attenuator_ = new AttenuatorBox(this);
+    attenuator_->setObjectName("AtenValue");
+    attenuator_->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
+    attenuator_->setRange(0, 61);
+    attenuator_->setSingleStep(2);
+    attenuator_->setValue(0);
     // Every change of the field's text is sent: each digit typed, each arrow step, and the
     // field's own correction when it is left holding a value outside its range.
-    AtenValue->setKeyboardTracking(true);
+    attenuator_->setKeyboardTracking(true);
     // Typing changes the text (and the value, bounded); arrows and setValue change the value
     // (and the text, without the line edit's signal); leaving the field corrects the text.
     // Both signals carry the text of their change: a refusal box shown for the first may
     // tidy the field's text before the second is delivered.
-    atenText_ = AtenValue->text();
-    connect(AtenValue->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+    atenText_ = attenuator_->text();
+    connect(attenuator_->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &HardwareTestWindow::onAttenuatorEdited);
-    connect(AtenValue, &QSpinBox::textChanged, this, &HardwareTestWindow::onAttenuatorEdited);
-    connect(AtenValue, &QSpinBox::editingFinished, this, &HardwareTestWindow::onAttenuatorLeft);
+    connect(attenuator_, &QSpinBox::textChanged, this, &HardwareTestWindow::onAttenuatorEdited);
+    connect(attenuator_, &QSpinBox::editingFinished, this, &HardwareTestWindow::onAttenuatorLeft);
 
     setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
 }
@@ -65,8 +68,8 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context) : context_(conte
 HardwareTestWindow::~HardwareTestWindow() {
     // The field loses the focus as the window goes, and would report being left to a window
     // already half gone, which would send the field's tidied value.
-    AtenValue->disconnect(this);
-    AtenValue->findChild<QLineEdit*>()->disconnect(this);
+    attenuator_->disconnect(this);
+    attenuator_->findChild<QLineEdit*>()->disconnect(this);
 }
 
 QListWidget* HardwareTestWindow::makeList(const char* name, int left,
@@ -113,14 +116,14 @@ void HardwareTestWindow::onIC21SignalToggled() {
     if (!prepareIC21()) {
         return;
     }
-    send(tmode::signalCommand(tmode::Chip::IC21, bits(Senyals)));
+    send(tmode::signalCommand(tmode::Chip::IC21, bits(ic21Signals_)));
 }
 
 void HardwareTestWindow::onIC41SignalToggled() {
     if (!prepareIC41()) {
         return;
     }
-    send(tmode::signalCommand(tmode::Chip::IC41, bits(Senyals2)));
+    send(tmode::signalCommand(tmode::Chip::IC41, bits(ic41Signals_)));
 }
 
 void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
@@ -129,7 +132,7 @@ void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
     }
     const std::optional<int> typed = AttenuatorBox::wholeNumber(text);
     if (!typed) {
-        AtenValue->resetToZero();  // that change sends the 0
+        attenuator_->resetToZero();  // that change sends the 0
         return;
     }
     atenText_ = text;
@@ -145,7 +148,7 @@ void HardwareTestWindow::onAttenuatorLeft() {
     }
     // Qt rewrites the text in its tidy form when the field is left ("08" becomes "8"); only a
     // value the field brought into range is a change to send.
-    const QString text = AtenValue->text();
+    const QString text = attenuator_->text();
     if (AttenuatorBox::wholeNumber(text) == atenValue_) {
         atenText_ = text;
         return;

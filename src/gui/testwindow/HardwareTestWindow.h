@@ -27,13 +27,6 @@ class HardwareTestWindow : public QDialog {
     bool prepareIC21();
     bool prepareIC41();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QListWidget* Senyals;
-    QListWidget* Senyals2;
-    AttenuatorBox* AtenValue;
-
   public slots:
     void onIC21SignalToggled();
     void onIC41SignalToggled();
@@ -45,6 +38,14 @@ class HardwareTestWindow : public QDialog {
     void onAttenuatorLeft();
 
   private:
+    // The controls; tests and tools find them by their object names.
+    QLabel* ic21Heading_;
+    QLabel* ic41Heading_;
+    QLabel* attenuatorHeading_;
+    QListWidget* ic21Signals_;
+    QListWidget* ic41Signals_;
+    AttenuatorBox* attenuator_;
+
     // Sends one command of the window; message 210 when it is refused.
     bool send(const std::string& command);
 

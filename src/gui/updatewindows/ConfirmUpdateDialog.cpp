@@ -23,52 +23,52 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    VersioActual = new QLabel("version ", this);
-    VersioActual->setObjectName("VersioActual");
-    QPalette red = VersioActual->palette();
+    currentVersion_ = new QLabel("version ", this);
+    currentVersion_->setObjectName("VersioActual");
+    QPalette red = currentVersion_->palette();
     red.setColor(QPalette::WindowText, kRed);
-    VersioActual->setPalette(red);
+    currentVersion_->setPalette(red);
 
-    Confirm = new QLabel("Are you sure you want to update the firmware with this version?", this);
-    Confirm->setObjectName("Confirm");
-    QFont bold = Confirm->font();
+    question_ = new QLabel("Are you sure you want to update the firmware with this version?", this);
+    question_->setObjectName("Confirm");
+    QFont bold = question_->font();
     bold.setBold(true);
-    Confirm->setFont(bold);
+    question_->setFont(bold);
 
-    VersionTo = new QLabel("VersionTo", this);
-    VersionTo->setObjectName("VersionTo");
-    VersionTo->setWordWrap(true);
+    fileLine_ = new QLabel("VersionTo", this);
+    fileLine_->setObjectName("VersionTo");
+    fileLine_->setWordWrap(true);
 
-    OutsideNote = new QLabel(this);
-    OutsideNote->setObjectName("Note");
-    OutsideNote->setWordWrap(true);
-    OutsideNote->setPalette(red);
-    OutsideNote->hide();
+    outsideNote_ = new QLabel(this);
+    outsideNote_->setObjectName("Note");
+    outsideNote_->setWordWrap(true);
+    outsideNote_->setPalette(red);
+    outsideNote_->hide();
 
-    SI = new QPushButton("Yes", this);
-    SI->setObjectName("SI");
-    NO = new QPushButton("No", this);
-    NO->setObjectName("NO");
+    yesButton_ = new QPushButton("Yes", this);
+    yesButton_->setObjectName("SI");
+    noButton_ = new QPushButton("No", this);
+    noButton_->setObjectName("NO");
     // Neither is the default button: Enter acts on the focused one, as in any dialog.
-    for (QPushButton* button : {SI, NO}) {
+    for (QPushButton* button : {yesButton_, noButton_}) {
         button->setDefault(false);
         button->setFixedSize(75, 25);
     }
-    setTabOrder(SI, NO);
-    connect(SI, &QPushButton::clicked, this, &ConfirmUpdateDialog::onYes);
-    connect(NO, &QPushButton::clicked, this, &ConfirmUpdateDialog::onNo);
+    setTabOrder(yesButton_, noButton_);
+    connect(yesButton_, &QPushButton::clicked, this, &ConfirmUpdateDialog::onYes);
+    connect(noButton_, &QPushButton::clicked, this, &ConfirmUpdateDialog::onNo);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SI);
+    buttons->addWidget(yesButton_);
     buttons->addSpacing(120);
-    buttons->addWidget(NO);
+    buttons->addWidget(noButton_);
     buttons->addStretch();
     auto* column = new QVBoxLayout(this);
-    column->addWidget(VersioActual);
-    column->addWidget(Confirm);
-    column->addWidget(VersionTo);
-    column->addWidget(OutsideNote);
+    column->addWidget(currentVersion_);
+    column->addWidget(question_);
+    column->addWidget(fileLine_);
+    column->addWidget(outsideNote_);
     column->addStretch();
     column->addLayout(buttons);
 }
@@ -76,15 +76,15 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
 void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, const QString& file,
                                   const QString& note) {
     if (interfaceUpdate) {
-        VersioActual->setText("Input-output interface " + version);
+        currentVersion_->setText("Input-output interface " + version);
         setWindowTitle("Confirm input-output interface Update");
     } else {
-        VersioActual->clear();
+        currentVersion_->clear();
         setWindowTitle("Confirm Firmware Update");
     }
-    VersionTo->setText(file);
-    OutsideNote->setText(note);
-    OutsideNote->setVisible(!note.isEmpty());
+    fileLine_->setText(file);
+    outsideNote_->setText(note);
+    outsideNote_->setVisible(!note.isEmpty());
     // The window grows by the note's lines, so the buttons keep their room.
     resize(width(), std::max(164, sizeHint().height()));
 }

@@ -21,14 +21,6 @@ class ConfirmUpdateDialog : public QDialog {
     static constexpr int kYes = 1;
     static constexpr int kNo = 2;
 
-    QLabel* VersioActual;
-    QLabel* Confirm;
-    QLabel* VersionTo;
-    // What of the file will not be written; hidden when there is nothing to say.
-    QLabel* OutsideNote;
-    QPushButton* SI;
-    QPushButton* NO;
-
   public slots:
     // Fills the caption, the version line, the file line and the note for the next showing:
     // the interface update names the interface's current version, the analyser update none.
@@ -44,5 +36,14 @@ class ConfirmUpdateDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The controls; tests and tools find them by their object names.
+    QLabel* currentVersion_;
+    QLabel* question_;
+    QLabel* fileLine_;
+    // What of the file will not be written; hidden when there is nothing to say.
+    QLabel* outsideNote_;
+    QPushButton* yesButton_;
+    QPushButton* noButton_;
+
     QWidget* centreOver_ = nullptr;
 };

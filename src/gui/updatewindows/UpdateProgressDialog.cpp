@@ -27,50 +27,50 @@ UpdateProgressDialog::UpdateProgressDialog() {
     setFixedSize(348, 188);
     setBackground(this, kBackground);
 
-    Status = new QLabel("Updating....", this);
-    Status->setObjectName("Status");
-    Status->setGeometry(16, 8, 316, 20);
-    QFont statusFont = Status->font();
+    status_ = new QLabel("Updating....", this);
+    status_->setObjectName("Status");
+    status_->setGeometry(16, 8, 316, 20);
+    QFont statusFont = status_->font();
     statusFont.setBold(true);
     statusFont.setPixelSize(13);
-    Status->setFont(statusFont);
+    status_->setFont(statusFont);
 
-    NewVersion = new QLabel(this);
-    NewVersion->setObjectName("NewVersion");
-    NewVersion->setGeometry(176, 8, 156, 20);
-    NewVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NewVersion->hide();
+    newVersion_ = new QLabel(this);
+    newVersion_->setObjectName("NewVersion");
+    newVersion_->setGeometry(176, 8, 156, 20);
+    newVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    newVersion_->hide();
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(8, 36, 332, 76);
-    setBackground(Panel1, kSkyBlue);
+    panel_ = new QWidget(this);
+    panel_->setObjectName("Panel1");
+    panel_->setGeometry(8, 36, 332, 76);
+    setBackground(panel_, kSkyBlue);
 
-    DoNotDisconnect = new QLabel("DoNotDisconnect", Panel1);
-    DoNotDisconnect->setObjectName("DoNotDisconnect");
-    DoNotDisconnect->setGeometry(16, 6, 300, 64);
-    DoNotDisconnect->setWordWrap(true);
-    QFont bigFont = DoNotDisconnect->font();
+    largeLine_ = new QLabel("DoNotDisconnect", panel_);
+    largeLine_->setObjectName("DoNotDisconnect");
+    largeLine_->setGeometry(16, 6, 300, 64);
+    largeLine_->setWordWrap(true);
+    QFont bigFont = largeLine_->font();
     bigFont.setPixelSize(21);
-    DoNotDisconnect->setFont(bigFont);
+    largeLine_->setFont(bigFont);
 
-    Progres = new QProgressBar(this);
-    Progres->setObjectName("Progres");
-    Progres->setGeometry(8, 120, 332, 17);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("Progres");
+    bar_->setGeometry(8, 120, 332, 17);
     showBar();
-    Progres->setTextVisible(false);
+    bar_->setTextVisible(false);
 
-    OutUpd = new QPushButton("OK", this);
-    OutUpd->setObjectName("OutUpd");
-    OutUpd->setGeometry(136, 150, 75, 25);
-    connect(OutUpd, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("OutUpd");
+    okButton_->setGeometry(136, 150, 75, 25);
+    connect(okButton_, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
 }
 
 void UpdateProgressDialog::setLargeLine(const QString& text) {
     constexpr int kLargest = 21;
     constexpr int kSmallest = 9;
-    QFont font = DoNotDisconnect->font();
-    const QRect room(0, 0, DoNotDisconnect->width(), DoNotDisconnect->height());
+    QFont font = largeLine_->font();
+    const QRect room(0, 0, largeLine_->width(), largeLine_->height());
     for (int size = kLargest; size >= kSmallest; --size) {
         font.setPixelSize(size);
         const QRect needed =
@@ -79,14 +79,14 @@ void UpdateProgressDialog::setLargeLine(const QString& text) {
             break;
         }
     }
-    DoNotDisconnect->setFont(font);
-    DoNotDisconnect->setText(text);
-    DoNotDisconnect->setToolTip(font.pixelSize() < kLargest ? text : QString());
+    largeLine_->setFont(font);
+    largeLine_->setText(text);
+    largeLine_->setToolTip(font.pixelSize() < kLargest ? text : QString());
 }
 
 void UpdateProgressDialog::setNewVersion(const QString& version) {
-    NewVersion->setText(version);
-    NewVersion->setVisible(!version.isEmpty());
+    newVersion_->setText(version);
+    newVersion_->setVisible(!version.isEmpty());
 }
 
 void UpdateProgressDialog::started(mq::UpdateKind kind) {
@@ -98,7 +98,7 @@ void UpdateProgressDialog::started(mq::UpdateKind kind) {
 
 void UpdateProgressDialog::phase(mq::UpdatePhase phase) {
     model_.phase(phase);
-    Status->setText(QString::fromStdString(model_.status()));
+    status_->setText(QString::fromStdString(model_.status()));
 }
 
 void UpdateProgressDialog::progress(int64_t done, int64_t total) {
@@ -112,18 +112,18 @@ void UpdateProgressDialog::finished(const mq::UpdateResult& result) {
 }
 
 void UpdateProgressDialog::showModel() {
-    Status->setText(QString::fromStdString(model_.status()));
+    status_->setText(QString::fromStdString(model_.status()));
     setLargeLine(QString::fromStdString(model_.largeLine()));
     setNewVersion(QString::fromStdString(model_.version()));
-    Progres->setVisible(model_.barVisible());
-    OutUpd->setEnabled(model_.okEnabled());
+    bar_->setVisible(model_.barVisible());
+    okButton_->setEnabled(model_.okEnabled());
     showBar();
 }
 
 void UpdateProgressDialog::showBar() {
     const mq::ProgressBar& bar = model_.bar();
-    Progres->setRange(bar.minimum(), bar.maximum());
-    Progres->setValue(bar.position());
+    bar_->setRange(bar.minimum(), bar.maximum());
+    bar_->setValue(bar.position());
 }
 
 void UpdateProgressDialog::showEvent(QShowEvent* event) {

@@ -19,14 +19,6 @@ class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
   public:
     UpdateProgressDialog();
 
-    QLabel* Status;
-    QWidget* Panel1;
-    QLabel* DoNotDisconnect;
-    // The version the updated unit reports, beside "Updated successfully"; hidden when empty.
-    QLabel* NewVersion;
-    QProgressBar* Progres;
-    QPushButton* OutUpd;
-
     // An update's events: the window shows itself as a transfer starts and follows it.
     void started(mq::UpdateKind kind) override;
     void phase(mq::UpdatePhase phase) override;
@@ -49,7 +41,16 @@ class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // Copies the model's bar into Progres, which would reset or ignore a value outside its range.
+    // The controls; tests and tools find them by their object names.
+    QLabel* status_;
+    QWidget* panel_;
+    QLabel* largeLine_;
+    // The version the updated unit reports, beside "Updated successfully"; hidden when empty.
+    QLabel* newVersion_;
+    QProgressBar* bar_;
+    QPushButton* okButton_;
+
+    // Copies the model's bar into bar_, which would reset or ignore a value outside its range.
     void showBar();
     // Copies every text and state of the model into the controls.
     void showModel();

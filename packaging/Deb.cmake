@@ -1,0 +1,34 @@
+# The Debian package, built from the build folder with `cpack -G DEB`: everything cmake
+# --install puts under /usr, dependencies found by dpkg-shlibdeps, and maintainer scripts that
+# let udev apply the rule at once.
+set(CPACK_PACKAGE_NAME mq418-updater)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "MQ Instruments")
+set(CPACK_PACKAGE_CONTACT "MQ-418 Updater team <updater@mqinstruments.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "firmware updater for the MQ-418 RF spectrum analyser")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The MQ-418 Updater brings new firmware to the MQ-418 RF spectrum
+analyser, which connects to the computer as a USB HID device. It shows
+the analyser's model, serial number and interface version, updates the
+input-output interface from an Intel HEX file and the analyser from its
+S-record file (.mq418), and sets the analyser's clock.
+.
+A udev rule lets the user at the local seat use the analyser without
+root rights.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+set(MQ_DEB_ARCH "${arch}" CACHE INTERNAL "The Debian architecture the package is built for")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${MQ_DEB_ARCH})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MQ_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+include(CPack)
