@@ -60,6 +60,7 @@ class TestConnectionPanel : public QObject {
             p.rig.instrument.unplug();
         }
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
         QCOMPARE(control<QLabel>(mainWindow(), "Nousb")->isHidden(), present);
         QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(),
@@ -89,8 +90,10 @@ class TestConnectionPanel : public QObject {
     void unplugAfterStartupClearsThePanel() {
         Program p;
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
         QVERIFY(control<QLabel>(mainWindow(), "FV")->text().isEmpty());
@@ -119,6 +122,7 @@ class TestConnectionPanel : public QObject {
             captions[i]->resize(widths[i], captions[i]->height());
         }
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(values[i]->x(), lefts[i]);
         }
@@ -143,6 +147,7 @@ class TestConnectionPanel : public QObject {
         std::fill(page.begin() + 240, page.end(), 0);
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), serial);
         QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), "Serial: " + serial);
     }
@@ -160,6 +165,7 @@ class TestConnectionPanel : public QObject {
         Program p;
         p.rig.instrument.version = bytes.toStdString();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), version);
     }
 
@@ -167,6 +173,7 @@ class TestConnectionPanel : public QObject {
         Program p;
         p.rig.instrument.clearLog();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         const std::vector<HidReport> sent = p.rig.instrument.written();
         QCOMPARE(sent.size(), size_t(17));
         for (size_t i = 0; i < sent.size(); ++i) {
@@ -181,6 +188,7 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.clearLog();
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QVERIFY(p.rig.instrument.written().empty());
     }
 
@@ -191,6 +199,7 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.clearLog();
         p.rig.instrument.setSilent(true);
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(p.rig.instrument.written().size(), size_t(3));
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
         QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
@@ -251,6 +260,7 @@ class TestConnectionPanel : public QObject {
     void refreshWaitsWhileAnUpdateHoldsTheLink() {
         Program p;
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         p.rig.instrument.clearLog();
         {
             LinkHold hold(p.rig.link);
@@ -258,6 +268,7 @@ class TestConnectionPanel : public QObject {
             p.notify();
             mainWindow()->onRefreshDue();
             mainWindow()->refreshConnection();
+            QVERIFY(waitForDevice());
             QVERIFY(p.rig.instrument.written().empty());
             QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
             QVERIFY(control<QLabel>(mainWindow(), "Nousb")
@@ -276,6 +287,7 @@ class TestConnectionPanel : public QObject {
         PollingDeviceWatch* poller = watch.get();
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
         poller->poll();  // nothing changed
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());

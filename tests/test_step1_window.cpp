@@ -62,6 +62,7 @@ class TestStep1Window : public QObject {
         PollingDeviceWatch* poller = watch.get();
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         const std::string path = w.Firmware();
         w.rig.instrument.clearLog();
 
@@ -173,6 +174,7 @@ class TestStep1Window : public QObject {
                          .intersects(control<QLabel>(confirmDialog(), "Note")->geometry());
             });
             mainWindow()->runInterfaceUpdate();
+            QVERIFY(waitForDevice());
         }
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(notes, (QStringList{"16 bytes of the file lie outside the interface's area "
@@ -191,6 +193,7 @@ class TestStep1Window : public QObject {
         answerer.answer(
             "SI", [&](QWidget*) { file = control<QLabel>(confirmDialog(), "VersionTo")->text(); });
         mainWindow()->start();
+        QVERIFY(waitForDevice());
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());  // no file dialog came up

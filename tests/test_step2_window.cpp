@@ -94,6 +94,7 @@ class TestStep2Window : public QObject {
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
         mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
         // The reason takes the place of "Do not disconnect", in a font small enough to fit.
@@ -158,6 +159,7 @@ class TestStep2Window : public QObject {
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
         mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QCOMPARE(progressUp, progressShown);
@@ -173,6 +175,7 @@ class TestStep2Window : public QObject {
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("NO");
         mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.written().size(), size_t(1));
         QCOMPARE(w.rig.instrument.analyser.clockSets, 1);

@@ -81,6 +81,7 @@ class TestHotplugPanel : public QObject {
         QCOMPARE(QString::fromStdString(watch->describe()), source);
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         p.expectConnected("MQ418-000123", "IO 2.14");
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
 

@@ -1,0 +1,42 @@
+// The one thread that talks to the instrument. Every exchange with it — the connection refresh,
+// both updates, the clock, the service and test windows' commands — runs here as a job, one at a
+// time and in the order asked, so the windows never wait on the device and no two exchanges mix.
+#pragma once
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <functional>
+
+namespace mq {
+
+class DeviceThread : public QObject {
+    Q_OBJECT
+  public:
+    DeviceThread();
+    // Lets the running job end, drops the queued ones, then stops the thread.
+    ~DeviceThread() override;
+    DeviceThread(const DeviceThread&) = delete;
+    DeviceThread& operator=(const DeviceThread&) = delete;
+
+    // Queues `job` for the device thread. Once it has run, `done` runs on the GUI thread, in
+    // the order the jobs were posted.
+    void post(std::function<void()> job, std::function<void()> done = {});
+    // Jobs posted whose `done` has not run yet.
+    int pending() const { return pending_.load(); }
+    bool idle() const { return pending() == 0; }
+    // True while the thread is shutting down: questions a job asks get their "no" at once.
+    bool stopping() const { return stopping_.load(); }
+
+  signals:
+    // The last pending job's `done` has run.
+    void becameIdle();
+
+  private:
+    QThread thread_;
+    QObject* worker_;  // lives on thread_; jobs arrive as its queued calls
+    std::atomic<int> pending_{0};
+    std::atomic<bool> stopping_{false};
+};
+
+}  // namespace mq
