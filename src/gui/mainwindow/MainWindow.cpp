@@ -30,6 +30,7 @@
 #include "updatewindows/QtUpdateUser.h"
 #include "device/DeviceSideUser.h"
 #include "device/DeviceThread.h"
+#include "device/OnGuiThread.h"
 
 namespace {
 using mq::setBackground;
@@ -260,6 +261,9 @@ void MainWindow::runUpdate(bool analyser) {
         return;  // the Step buttons are off meanwhile; this refuses any other caller too
     }
     updateRunning_ = true;
+    if (device_ != nullptr) {
+        device_->setUpdateRunning(true);
+    }
     // The controls come back as they were; the Step 2 button was just clicked, so it was on.
     UpdateControls was = updateControlsOff();
     if (analyser) {
@@ -281,6 +285,9 @@ void MainWindow::runUpdate(bool analyser) {
         [this, was] {
             restoreControls(was);
             updateRunning_ = false;
+            if (device_ != nullptr) {
+                device_->setUpdateRunning(false);
+            }
             if (closeAfterUpdate_) {
                 close();
                 return;
@@ -324,6 +331,14 @@ void MainWindow::onRefreshDue() {
 }
 
 void MainWindow::refreshConnection() {
+    // Asked for by device work in progress (a service window's write): the refresh takes its
+    // place in that exchange, as the instrument is read right after the write.
+    if (!mq::onGuiThread() || (device_ != nullptr && device_->runningHere())) {
+        const mq::ConnectionFacts facts =
+            mq::readConnection(jobContext().link, companions_.service != nullptr);
+        mq::tellGuiThread([this, facts] { showConnection(facts); });
+        return;
+    }
     if (updateRunning_) {
         // The trace notes the deferral once, when it arms the timer, not at every tick of it.
         if (!refreshDebounce_->isActive()) {

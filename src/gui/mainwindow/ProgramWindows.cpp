@@ -31,6 +31,9 @@ ProgramWindows::ProgramWindows(AppContext& context)
                           progress_.get(), confirmation_.get()});
     confirmation_->setCentreOver(main_.get());
     service_->setWavelengthEditor(wavelengths_.get());
+    service_->setDeviceThread(device_.get());
+    wavelengths_->setDeviceThread(device_.get());
+    hardwareTest_->setDeviceThread(device_.get());
     MainWindow* window = main_.get();
     service_->setConnectionRefresh([window] { window->refreshConnection(); });
     wavelengths_->setConnectedShown([window] { return window->showsConnected(); });

@@ -1,6 +1,8 @@
 // Layout and handlers of the hardware test window.
 #include "testwindow/HardwareTestWindow.h"
 
+#include "device/DeviceThread.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,7 +99,9 @@ uint16_t HardwareTestWindow::bits(const QListWidget* list) {
 bool HardwareTestWindow::send(const std::string& command) {
     const bool outer = !sending_;
     sending_ = true;
-    const bool taken = tmode::send(context_.link, context_.messages, command);
+    bool taken = false;
+    mq::exchangeBetweenJobs(device_,
+                            [&] { taken = tmode::send(context_.link, context_.messages, command); });
     if (outer) {
         sending_ = false;
     }
