@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks the GNU layout: the program in bin, its
 # data in share/mq418-updater (nothing beside the program), the udev rule, menu entry, icons,
-# metainfo and man page where the desktop looks for them. Run by CTest with -DBUILD=<build dir>
-# -DPREFIX=<scratch dir>
+# metainfo and man pages where the desktop looks for them; mq418 beside the window program.
+# Run by CTest with -DBUILD=<build dir> -DPREFIX=<scratch dir>
 # -DWITH_MAN=<1 when the build writes the man page>.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
@@ -11,6 +11,7 @@ if(NOT result EQUAL 0)
 endif()
 set(expected
     bin/mq418-updater
+    bin/mq418
     share/mq418-updater/images/ok.bmp
     share/mq418-updater/images/bad.bmp
     share/mq418-updater/Languages/English.lng
@@ -21,7 +22,7 @@ set(expected
     share/doc/mq418-updater/copyright
     share/doc/mq418-updater/changelog.gz)
 if(WITH_MAN)
-  list(APPEND expected share/man/man1/mq418-updater.1.gz)
+  list(APPEND expected share/man/man1/mq418-updater.1.gz share/man/man1/mq418.1.gz)
 endif()
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mq418-updater.png)

@@ -102,6 +102,28 @@ class TestConnectionPanel : public QObject {
         QVERIFY(control<QLabel>(serviceWindow(), "SerialCalib")->text().isEmpty());
     }
 
+    // An analyser whose node this user may not open is not "absent": the panel's caption says
+    // why in its tooltip and one box names the udev rule, however often the refresh finds it;
+    // once the analyser can be opened the panel is as usual.
+    void analyserWithoutPermissionNamesTheRule() {
+        Program p;
+        p.rig.instrument.unplug();
+        p.rig.bus.add({"/dev/hidraw7", "MQ-418", false, nullptr, true});
+        mainWindow()->start();
+        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().contains("/dev/hidraw7 (permission denied)"));
+        QCOMPARE(int(p.rig.sink.shown.size()), 1);
+        QVERIFY(QString::fromStdString(p.rig.sink.shown[0].text)
+                    .contains("Install the udev rule 70-mq418-updater.rules"));
+        mainWindow()->refreshConnection();
+        QCOMPARE(int(p.rig.sink.shown.size()), 1);
+
+        p.rig.bus.entries().back().openable = true;
+        mainWindow()->refreshConnection();
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().isEmpty());
+    }
+
     void valueLabelsFollowTheirCaptions_data() {
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<QList<int>>("lefts");

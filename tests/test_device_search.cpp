@@ -75,6 +75,33 @@ class TestDeviceSearch : public QObject {
         QCOMPARE(readVersion(rig.link), rig.instrument.version);
     }
 
+    // A node this user may not open is skipped like any unopenable one, but when no MQ-418
+    // could be opened the search says it was for want of permission, and where; a node that
+    // fails for another reason is just not found.
+    void permissionDeniedIsToldApart_data() {
+        QTest::addColumn<bool>("denied");
+        QTest::addColumn<bool>("otherUnit");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("denied, alone") << true << false << int(LinkFault::PermissionDenied);
+        QTest::newRow("denied, another opens") << true << true << int(LinkFault::None);
+        QTest::newRow("fails otherwise") << false << false << int(LinkFault::NotFound);
+    }
+    void permissionDeniedIsToldApart() {
+        QFETCH(bool, denied);
+        QFETCH(bool, otherUnit);
+        QFETCH(int, fault);
+        test::TestRig rig;
+        if (!otherUnit) {
+            rig.instrument.unplug();
+        }
+        auto& entries = rig.bus.entries();
+        entries.insert(entries.begin(), {"/dev/hidraw7", "MQ-418", false, nullptr, denied});
+        QCOMPARE(rig.link.reopen(), otherUnit);
+        QCOMPARE(int(rig.link.lastFault()), fault);
+        QCOMPARE(rig.link.deniedPath(),
+                 std::string(fault == int(LinkFault::PermissionDenied) ? "/dev/hidraw7" : ""));
+    }
+
     void noTransportMeansNoInstrument() {
         DeviceLink link(nullptr);
         QVERIFY(!link.reopen());

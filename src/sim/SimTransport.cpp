@@ -78,12 +78,14 @@ std::vector<HidDeviceInfo> SimTransport::enumerate() {
 }
 
 std::unique_ptr<HidConnection> SimTransport::open(const std::string& path) {
+    lastOpenDenied_ = false;
     for (const Entry& entry : entries_) {
         const bool present = entry.instrument == nullptr || entry.instrument->present();
         const std::string entryPath =
             entry.instrument == nullptr ? entry.path : entry.instrument->path();
         if (present && entryPath == path) {
             if (!entry.openable) {
+                lastOpenDenied_ = entry.denied;
                 return nullptr;
             }
             ++opens_;

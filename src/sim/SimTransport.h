@@ -20,6 +20,9 @@ class SimTransport : public Transport {
         bool openable = true;
         // When set, path, presence, USB port and serial come from it.
         SimInstrument* instrument = nullptr;
+        // An entry that is not openable refuses for want of permission (a node without the
+        // udev rule), not for some other reason.
+        bool denied = false;
     };
 
     SimTransport() = default;
@@ -33,8 +36,10 @@ class SimTransport : public Transport {
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
+    bool lastOpenDenied() const override { return lastOpenDenied_; }
 
   private:
+    bool lastOpenDenied_ = false;
     std::vector<Entry> entries_;
     int opens_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

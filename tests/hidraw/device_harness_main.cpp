@@ -2,13 +2,24 @@
 // program (the real, unmodified updater) under libumockdev-preload so that it finds the
 // analyser there. Used by scripts/screenshot-connected.sh and by a test of the real binary.
 //
-//   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N] -- PROGRAM ARGS
+//   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N]
+//                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
+//                        [--deny] [--report FILE] -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
-// when programs here cannot run under the preload at all.
+// when programs here cannot run under the preload at all. Otherwise it exits with the
+// program's exit code.
+//
+// --second-unit puts a second analyser on the bus (node /dev/hidraw20, its serial number in
+// its EEPROM and as its USB serial string). The faults are the first analyser's: it hangs
+// after N reports, or refuses the text command TEXT. --deny leaves the first analyser's node
+// to root alone (mode 0600) and lets others into the testbed: run the program as another user
+// (setpriv) and its open fails for want of permission. --report writes, when the program has
+// ended, one line per analyser: "unit N reports R erased E completed C".
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +47,8 @@ void requestStop(int) {
 int usage() {
     std::fprintf(stderr,
                  "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
-                 "[--until-reports N] -- PROGRAM [ARGS...]\n");
+                 "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
+                 "[--refuse-command TEXT] [--deny] [--report FILE] -- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -59,12 +72,39 @@ std::vector<std::string> childEnvironment() {
 
 }  // namespace
 
+// What each analyser received, for the test that ran the program.
+void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
+                 const std::vector<mq::sim::SimInstrument*>& units) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        std::perror("mq418-device-harness: the report cannot be written");
+        return;
+    }
+    harness.with([&](mq::sim::SimInstrument&) {
+        for (size_t i = 0; i < units.size(); ++i) {
+            std::fprintf(file, "unit %zu reports %zu erased %zu completed %d\n", i,
+                         units[i]->written().size(), units[i]->loader.erasedPages.size(),
+                         units[i]->loader.completed);
+        }
+        return 0;
+    });
+    std::fclose(file);
+}
+
 int main(int argc, char** argv) {
     mq::sim::SimInstrument instrument;
+    mq::sim::SimInstrument second;
+    bool withSecond = false;
+    bool deny = false;
+    std::string reportPath;
     long untilReports = 0;
     int at = 1;
     for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
         const std::string option = argv[at];
+        if (option == "--deny") {
+            deny = true;
+            continue;
+        }
         if (at + 1 >= argc) {
             return usage();
         }
@@ -74,6 +114,17 @@ int main(int argc, char** argv) {
             instrument.setSerial(argv[++at]);
         } else if (option == "--until-reports") {
             untilReports = std::strtol(argv[++at], nullptr, 10);
+        } else if (option == "--second-unit") {
+            withSecond = true;
+            second.setSerial(argv[++at]);
+            second.usbSerial = argv[at];
+            second.setNode(20);
+        } else if (option == "--hang-after") {
+            instrument.hangAfter(static_cast<int>(std::strtol(argv[++at], nullptr, 10)));
+        } else if (option == "--refuse-command") {
+            instrument.commandStatus[argv[++at]] = 0;
+        } else if (option == "--report") {
+            reportPath = argv[++at];
         } else {
             return usage();
         }
@@ -83,9 +134,27 @@ int main(int argc, char** argv) {
     }
 
     mq::test::HidrawHarness harness(instrument);
+    std::vector<mq::sim::SimInstrument*> units = {&instrument};
+    if (withSecond) {
+        harness.addInstrument(second);
+        units.push_back(&second);
+    }
     if (!harness.start(false)) {
         std::fprintf(stderr, "mq418-device-harness: %s\n", harness.problem().c_str());
         return 2;
+    }
+    if (deny) {
+        // The testbed open to everyone (its folders, and the sockets through which the preload
+        // answers ioctls), the analyser's node to root alone.
+        chmod(harness.rootDir().c_str(), 0755);
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(harness.rootDir() + "/ioctl", error)) {
+            if (entry.is_socket(error)) {
+                chmod(entry.path().c_str(), 0777);
+            }
+        }
+        chmod((harness.rootDir() + harness.node()).c_str(), 0600);
     }
     std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.node().c_str(),
                  harness.rootDir().c_str());
@@ -140,6 +209,10 @@ int main(int argc, char** argv) {
     const size_t received =
         harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
     std::fprintf(stderr, "mq418-device-harness: the analyser received %zu reports\n", received);
+    if (!reportPath.empty()) {
+        harness.settle();
+        writeReport(reportPath, harness, units);
+    }
     if (untilReports > 0) {
         return reached ? 0 : 1;
     }

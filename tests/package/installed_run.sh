@@ -56,8 +56,9 @@ mkdir -p "$home/.local/share/mq418-updater/Languages"
 printf 'Catala\n' >"$home/.local/share/mq418-updater/Languages/Catala.lng"
 [ "$(id -u)" -eq 0 ] && chown -R "$user:$group" "$home"
 
-# Xvfb picks a free display itself (others may run at the same time) and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# Xvfb picks a free display itself (others may run at the same time) and writes its number;
+# -noreset keeps it from restarting between clients (xdpyinfo, then the program).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 display=:$(head -n 1 "$scratch/display" 2>/dev/null)

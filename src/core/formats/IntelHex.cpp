@@ -25,6 +25,15 @@ int32_t field(std::string_view line, size_t position, int n) {
     return hexValue(position < line.size() ? line.substr(position) : std::string_view(), n);
 }
 
+// The two-digit value at `position`, as field(line, position, 2) reads it, without the loop:
+// it runs for every byte of every record.
+int byteAt(std::string_view line, size_t position) {
+    const auto digit = [&](size_t at) {
+        return at < line.size() ? hexdigits::kValues[static_cast<unsigned char>(line[at])] : 0;
+    };
+    return digit(position) << 4 | digit(position + 1);
+}
+
 bool isDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
@@ -49,7 +58,7 @@ std::string recordProblem(std::string_view line) {
     // type, data and checksum. A lone last digit is the high digit of its byte.
     int sum = 0;
     for (size_t pair = 1; pair < line.size(); pair += 2) {
-        sum += field(line, pair, 2);
+        sum += byteAt(line, pair);
     }
     if (typeTaken && sum % 256 == 0) {
         return {};
@@ -104,10 +113,13 @@ class ImageBuilder {
         }
         for (int64_t i = 0; i < count; ++i) {
             image_.bytes[static_cast<size_t>(address + i)] =
-                static_cast<uint8_t>(field(line, static_cast<size_t>(9 + 2 * i), 2));
+                static_cast<uint8_t>(byteAt(line, static_cast<size_t>(9 + 2 * i)));
         }
         if (count > 0) {
             image_.lastStored = std::max(image_.lastStored, address + count - 1);
+            image_.firstStored =
+                image_.firstStored < 0 ? address : std::min(image_.firstStored, address);
+            image_.bytesStored += count;
         }
     }
 

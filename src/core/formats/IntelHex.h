@@ -24,6 +24,10 @@ struct HexImage {
     // The highest address a data record stored a byte at; -1 when none did. The update
     // compares it with E so that no stored byte is left out of the transfer.
     int64_t lastStored = -1;
+    // The lowest address a data record stored a byte at; -1 when none did.
+    int64_t firstStored = -1;
+    // Bytes the data records stored in 0x1000..0x1FFFF, a byte written twice counted twice.
+    int64_t bytesStored = 0;
     // A type-01 record ended the reading. Without one the file was cut short somewhere.
     bool endRecord = false;
     // Bytes of data records that do not lie wholly within 0x1000..0x1FFFF: they are not

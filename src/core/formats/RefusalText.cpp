@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "formats/IntelHex.h"
+#include "formats/SRecordCheck.h"
+
 namespace mq {
 
 std::string hexByteText(unsigned value) {
@@ -17,6 +20,22 @@ std::string characterText(char c) {
         return std::string("'") + c + "'";
     }
     return "byte " + hexByteText(byte);
+}
+
+std::string hexRefusalText(const HexRefusal& refusal, const std::string& name) {
+    if (refusal.line == 0) {
+        return name + " " + refusal.reason;
+    }
+    return "Line " + std::to_string(refusal.line) + " of " + name +
+           " is not an Intel HEX record the interface can take: " + refusal.reason;
+}
+
+std::string sRecordRefusalText(const SRecordCheck& check, const std::string& path) {
+    if (check.line == 0) {
+        return path + " " + check.reason;
+    }
+    return "Line " + std::to_string(check.line) + " of " + path +
+           " is not a valid S-record: " + check.reason;
 }
 
 }  // namespace mq

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace mq {
@@ -71,7 +70,14 @@ bool TextFile::open(const std::string& path) {
         problem_ = errorText(errno != 0 ? errno : EIO);
         return false;
     }
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks, not character by character: a firmware file of some hundred kilobytes
+    // is read many times faster, which a build pipeline checking files notices.
+    std::string raw;
+    raw.reserve(static_cast<size_t>(bytes));
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        raw.append(block, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) {
         problem_ = errorText(EIO);
         return false;
@@ -83,14 +89,13 @@ bool TextFile::open(const std::string& path) {
 void TextFile::setContent(std::string_view raw) {
     close();
     size_ = static_cast<int64_t>(raw.size());
+    // Up to the first Ctrl-Z, copied between the carriage returns a run at a time.
+    raw = raw.substr(0, raw.find('\x1A'));
     text_.reserve(raw.size());
-    for (const char c : raw) {
-        if (c == '\x1A') {
-            break;
-        }
-        if (c != '\r') {
-            text_.push_back(c);
-        }
+    for (size_t from = 0; from < raw.size();) {
+        const size_t cr = std::min(raw.find('\r', from), raw.size());
+        text_.append(raw.data() + from, cr - from);
+        from = cr + 1;
     }
     open_ = true;
 }

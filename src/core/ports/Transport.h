@@ -41,6 +41,10 @@ class Transport {
     virtual std::vector<HidDeviceInfo> enumerate() = 0;
     // Opens a device for synchronous reading and writing; null when it cannot be opened.
     virtual std::unique_ptr<HidConnection> open(const std::string& path) = 0;
+    // True when the last open() failed because this user may not open the device's node (on
+    // Linux: no udev rule grants access to the hidraw node), as opposed to any other failure.
+    // The user can mend that, so the program must say so rather than "not connected".
+    virtual bool lastOpenDenied() const { return false; }
 };
 
 }  // namespace mq

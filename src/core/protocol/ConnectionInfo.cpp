@@ -59,6 +59,8 @@ ConnectionFacts readConnection(DeviceLink& link, bool serviceLine) {
     ConnectionFacts facts;
     facts.found = link.reopen();
     if (!facts.found) {
+        facts.denied = link.lastFault() == LinkFault::PermissionDenied;
+        facts.deniedPath = facts.denied ? link.deniedPath() : std::string();
         return facts;
     }
     facts.model = link.model();

@@ -29,6 +29,9 @@ struct ConnectionFacts {
     std::string version;
     // The serial number read a second time for the service window's line, when it was asked for.
     std::string serviceSerial;
+    // Not found because this user may not open the node at `deniedPath` (no udev rule).
+    bool denied = false;
+    std::string deniedPath;
 };
 // Searches the instrument; when found, reads its serial number, then its version, then (with
 // `serviceLine`) the serial number again for the service window. Raw instrument text, Latin-1.

@@ -22,7 +22,9 @@ bool DeviceLink::reopen() {
     }
     handle_.reset();
     unit_ = {};
+    deniedPath_.clear();
     bool skipped = false;
+    std::string denied;
     for (const HidDeviceInfo& device : transport_->enumerate()) {
         if (device.product != kProductName) {
             continue;
@@ -33,7 +35,12 @@ bool DeviceLink::reopen() {
         }
         std::unique_ptr<HidConnection> connection = transport_->open(device.path);
         if (connection == nullptr) {
-            note("search: cannot open " + device.path + ", skipped");
+            const bool noPermission = transport_->lastOpenDenied();
+            if (noPermission && denied.empty()) {
+                denied = device.path;
+            }
+            note("search: cannot open " + device.path +
+                 (noPermission ? " (permission denied), skipped" : ", skipped"));
             continue;
         }
         handle_ = std::move(connection);
@@ -42,6 +49,11 @@ bool DeviceLink::reopen() {
         note("search: " + model_ + " opened at " + device.path);
         fault_ = LinkFault::None;
         return true;
+    }
+    if (!denied.empty()) {
+        // Not "absent": the user can mend this, and must be told how.
+        fault_ = LinkFault::PermissionDenied;
+        deniedPath_ = denied;
     }
     note(skipped ? "search: the pinned MQ-418 (" + describeUnit(*pin_) + ") is not present"
                  : "search: no MQ-418 present");

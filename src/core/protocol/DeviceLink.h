@@ -20,12 +20,13 @@ class ReportTrace;
 // procedures turn it into the reason the user reads beside "Updating failed".
 enum class LinkFault {
     None,
-    NotFound,     // the search found no MQ-418 (none on the bus, or none that could be opened)
-    NoHandle,     // nothing was open to write on
-    WriteFailed,  // the write was refused: the device has left the bus or restarted
-    ShortWrite,   // the device took fewer than 65 bytes
-    NoReply,      // nothing came back within the reply time limit
-    ReadFailed,   // reading the answer failed: the device has left the bus or restarted
+    NotFound,          // the search found no MQ-418 (none on the bus, or none that could be opened)
+    PermissionDenied,  // an MQ-418 is on the bus but this user may not open its node
+    NoHandle,          // nothing was open to write on
+    WriteFailed,       // the write was refused: the device has left the bus or restarted
+    ShortWrite,        // the device took fewer than 65 bytes
+    NoReply,           // nothing came back within the reply time limit
+    ReadFailed,        // reading the answer failed: the device has left the bus or restarted
 };
 
 class DeviceLink {
@@ -53,6 +54,9 @@ class DeviceLink {
     const std::string& model() const { return model_; }
     // The unit the last search opened; empty when it found nothing.
     const UnitIdentity& unit() const { return unit_; }
+    // After a search that found nothing because an MQ-418's node could not be opened for want
+    // of permission (LinkFault::PermissionDenied): that node; empty otherwise.
+    const std::string& deniedPath() const { return deniedPath_; }
     bool pinned() const { return pin_.has_value(); }
 
     // Writes one report on the handle; returns the bytes taken (0 without a handle or on error).
@@ -87,6 +91,7 @@ class DeviceLink {
     std::unique_ptr<HidConnection> handle_;
     std::string model_;
     UnitIdentity unit_;
+    std::string deniedPath_;
     std::optional<UnitIdentity> pin_;
     ReportTrace* trace_ = nullptr;
     int holds_ = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/AnalyserFile.h"
+#include "formats/RefusalText.h"
 #include "formats/SRecordCheck.h"
 #include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
@@ -74,7 +75,7 @@ class AnalyserUpdate {
 
 AnalyserOutcome AnalyserUpdate::run() {
     if (!c_.link.reopen()) {
-        c_.messages.showMessage(207);
+        showNotFound(c_.messages, c_.link);
         return AnalyserOutcome::NotFound;
     }
     // Every command's search, the one after the analyser's restart too, stays with this unit.
@@ -122,9 +123,7 @@ bool AnalyserUpdate::checkFile(const std::string& path) {
         refuseFile(c_.messages, path, check.reason);
     } else {
         c_.messages.show(MessageIcon::Warning, Messages::kWarning,
-                         "Line " + std::to_string(check.line) + " of " + path +
-                             " is not a valid S-record: " + check.reason +
-                             ". Nothing was sent to the MQ-418.");
+                         sRecordRefusalText(check, path) + ". Nothing was sent to the MQ-418.");
     }
     return false;
 }

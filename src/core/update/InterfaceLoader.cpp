@@ -70,4 +70,10 @@ BlockPlan planBlocks(int64_t end, int64_t lastStored) {
     return plan;
 }
 
+int loaderReportCount(const BlockPlan& plan) {
+    constexpr int kModeReports = 2;
+    constexpr int kReportsPerBlock = 2;
+    return kModeReports + (kLastErasePage - kFirstErasePage + 1) + kReportsPerBlock * plan.blocks;
+}
+
 }  // namespace mq

@@ -50,4 +50,8 @@ struct BlockPlan {
 // 0x1000 only the block at 0x1000 goes, over a range of 64 that it fills.
 BlockPlan planBlocks(int64_t end, int64_t lastStored);
 
+// The reports a whole run writes for `plan`: the mode command, one erase per flash page, two
+// per block, the closing mode command.
+int loaderReportCount(const BlockPlan& plan);
+
 }  // namespace mq

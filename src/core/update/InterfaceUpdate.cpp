@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "formats/IntelHex.h"
+#include "formats/RefusalText.h"
 #include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
@@ -21,7 +22,6 @@ namespace mq {
 
 namespace {
 
-constexpr int kNotFound = 207;
 // A file refused for what it holds; the box carries the file, the line and the reason.
 constexpr int kBadChecksum = 201;
 // The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
@@ -30,12 +30,7 @@ constexpr int kRestartSliceMs = 100;
 
 // What the refusal box says; Step 2's file check words its S-record refusals the same way.
 std::string refusalText(const HexRefusal& refusal, const std::string& name) {
-    const std::string nothingSent = ". Nothing was sent to the MQ-418.";
-    if (refusal.line == 0) {
-        return name + " " + refusal.reason + nothingSent;
-    }
-    return "Line " + std::to_string(refusal.line) + " of " + name +
-           " is not an Intel HEX record the interface can take: " + refusal.reason + nothingSent;
+    return hexRefusalText(refusal, name) + ". Nothing was sent to the MQ-418.";
 }
 
 // programFolder ends with its separator; the folder inside it ends with the same one.
@@ -173,7 +168,7 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
     AppState& state = context.state;
     questions.setFileFolder(versionFolder(state.programFolder));
     if (!context.link.reopen()) {
-        context.messages.showMessage(kNotFound);
+        showNotFound(context.messages, context.link);
         return;
     }
     // The search after the interface's restart stays with the unit found here.

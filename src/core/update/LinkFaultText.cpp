@@ -23,8 +23,20 @@ std::string linkFaultText(const DeviceLink& link, const std::string& refusal) {
                    std::to_string(DeviceLink::kReplyTimeoutMs / 1000) + " s";
         case LinkFault::ReadFailed:
             return "the MQ-418's answer could not be read: it has left the USB bus";
+        case LinkFault::PermissionDenied:
+            return "this user may not open the MQ-418's node " + link.deniedPath() +
+                   " (the udev rule " + kUdevRuleName + " is not installed)";
     }
     return refusal;
+}
+
+std::string permissionDeniedText(const std::string& path) {
+    return "An MQ-418 is connected, but this user may not open its node " + path +
+           " (permission denied). Install the udev rule " + kUdevRuleName +
+           " (sudo cmake --install build --component udev, or copy packaging/udev/" +
+           kUdevRuleName +
+           " into /etc/udev/rules.d), then run \"sudo udevadm control --reload-rules\" and "
+           "\"sudo udevadm trigger --subsystem-match=hidraw\" and plug the MQ-418 in again.";
 }
 
 }  // namespace mq

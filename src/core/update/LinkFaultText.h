@@ -12,4 +12,11 @@ class DeviceLink;
 // whose exchange went through but was refused, `refusal` ("the MQ-418 refused it").
 std::string linkFaultText(const DeviceLink& link, const std::string& refusal);
 
+// The udev rule that lets the user at the seat open the analyser's hidraw node.
+constexpr const char* kUdevRuleName = "70-mq418-updater.rules";
+
+// What the user reads when an MQ-418 is on the bus but its node `path` may not be opened: the
+// cause and the rule to install, with the commands that make udev apply it.
+std::string permissionDeniedText(const std::string& path);
+
 }  // namespace mq

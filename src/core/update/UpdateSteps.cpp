@@ -3,9 +3,20 @@
 
 #include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
+#include "protocol/DeviceLink.h"
 #include "shell/Messages.h"
+#include "update/LinkFaultText.h"
 
 namespace mq {
+
+void showNotFound(Messages& messages, const DeviceLink& link) {
+    if (link.lastFault() == LinkFault::PermissionDenied) {
+        messages.show(MessageIcon::Warning, Messages::kWarning,
+                      permissionDeniedText(link.deniedPath()));
+        return;
+    }
+    messages.showMessage(207);
+}
 
 void refuseFileFormat(Messages& messages) {
     messages.show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");

@@ -6,8 +6,13 @@
 
 namespace mq {
 
+class DeviceLink;
 class Messages;
 class UpdateObserver;
+
+// The box after a search that found no MQ-418 to work with: message 207, or, when one is on
+// the bus but its node may not be opened, why and the udev rule that mends it.
+void showNotFound(Messages& messages, const DeviceLink& link);
 
 // The box for a file whose name is not of the kind the update takes.
 void refuseFileFormat(Messages& messages);

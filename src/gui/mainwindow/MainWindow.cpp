@@ -27,6 +27,8 @@
 #include "update/AnalyserUpdate.h"
 #include "update/DeviceClock.h"
 #include "update/InterfaceUpdate.h"
+#include "update/LinkFaultText.h"
+#include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
 #include "device/DeviceSideUser.h"
 #include "device/DeviceThread.h"
@@ -368,6 +370,8 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
     usbPicture_->setVisible(facts.found);
     noUsbPicture_->setVisible(!facts.found);
     if (facts.found) {
+        deniedNodeShown_.clear();
+        connectionState_->setToolTip("");
         connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
         setTextColour(connectionState_, kBlue);
         modelCaption_->setEnabled(true);
@@ -391,6 +395,16 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
     } else {
         connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
         setTextColour(connectionState_, kRed);
+        // An analyser whose node this user may not open is there, not "not connected": the
+        // panel says so (and a box, once per node, names the udev rule that mends it).
+        const QString deniedText =
+            facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) : "";
+        connectionState_->setToolTip(deniedText);
+        if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
+            deniedNodeShown_ = facts.deniedPath;
+            context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,
+                                   deniedText.toStdString());
+        }
         modelValue_->clear();
         modelCaption_->setEnabled(false);
         serialValue_->clear();
@@ -413,7 +427,7 @@ void MainWindow::onSetClock() {
         [this] {
             mq::AppContext& job = jobContext();
             if (!job.link.reopen()) {
-                job.messages.showMessage(207);
+                mq::showNotFound(job.messages, job.link);
                 return;
             }
             mq::sendClock(job.link, job.clock);

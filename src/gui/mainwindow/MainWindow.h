@@ -166,6 +166,9 @@ class MainWindow : public QMainWindow {
     bool refreshQueued_ = false;       // a refresh job is posted and has not shown its result
     bool refreshAfterUpdate_ = false;  // a refresh came due during the update
     bool closeAfterUpdate_ = false;    // Exit was chosen during the update
+    // The node whose permission problem the last box told of, so a refresh that finds it
+    // again does not repeat the box; cleared once the panel finds the instrument.
+    std::string deniedNodeShown_;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
     Companions companions_;
 };

@@ -4,8 +4,10 @@
 
 #include <hidapi.h>
 #include <libudev.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cwchar>
 
 namespace mq {
@@ -124,11 +126,15 @@ std::vector<HidDeviceInfo> HidapiTransport::enumerate() {
 }
 
 std::unique_ptr<HidConnection> HidapiTransport::open(const std::string& path) {
+    lastOpenDenied_ = false;
     if (!bound_) {
         return nullptr;
     }
     hid_device* device = hid_open_path(path.c_str());
     if (device == nullptr) {
+        // hidapi keeps no errno of its failed open; asking the node itself tells a missing
+        // permission (no udev rule for this user) from every other failure.
+        lastOpenDenied_ = ::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
         return nullptr;
     }
     return std::make_unique<HidapiConnection>(device);

@@ -20,9 +20,11 @@ class HidapiTransport : public Transport {
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
+    bool lastOpenDenied() const override { return lastOpenDenied_; }
 
   private:
     bool bound_ = false;
+    bool lastOpenDenied_ = false;
 };
 
 }  // namespace mq

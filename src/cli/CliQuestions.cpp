@@ -1,0 +1,29 @@
+// The confirmation on a terminal.
+#include "CliQuestions.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace mq::cli {
+
+bool CliQuestions::confirm(const ConfirmRequest& request) {
+    if (yes_) {
+        return true;
+    }
+    const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
+    if (!request.note.empty()) {
+        std::fprintf(stderr, "%s\n", request.note.c_str());
+    }
+    std::fprintf(stderr, "Update the %s of %s with %s? [y/N] ", what, unitText_.c_str(),
+                 request.file.c_str());
+    std::fflush(stderr);
+    char answer[16] = {};
+    // A Ctrl-C here ends the read (the handler is installed without SA_RESTART): no.
+    const bool yes = std::fgets(answer, sizeof answer, stdin) != nullptr &&
+                     (std::strcmp(answer, "y\n") == 0 || std::strcmp(answer, "yes\n") == 0 ||
+                      std::strcmp(answer, "Y\n") == 0);
+    declined_ = !yes;
+    return yes;
+}
+
+}  // namespace mq::cli

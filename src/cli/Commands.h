@@ -1,0 +1,25 @@
+// The commands of mq418, each run to its end and returning the exit code; what they say goes
+// through the Output.
+#pragma once
+
+#include <string>
+
+#include "CliOptions.h"
+#include "Output.h"
+
+namespace mq::cli {
+
+int runList(const CliOptions& options, Output& output);
+int runInfo(const CliOptions& options, Output& output);
+int runSetClock(const CliOptions& options, Output& output);
+int runCheck(const CliOptions& options, Output& output);
+int runUpdate(const CliOptions& options, Output& output);
+
+// Why the firmware file `path` cannot be taken by the update `command`, read and judged as
+// "check" judges it; empty when it can.
+std::string firmwareRefusal(const std::string& path, Command command);
+
+// The name of a command as typed ("update-interface").
+const char* commandName(Command command);
+
+}  // namespace mq::cli

@@ -1,0 +1,136 @@
+// "list", "info" and "set-clock": the commands that read a unit or set its clock, through the
+// connection panel's exchanges and the clock report the window sends.
+#include <cstdio>
+
+#include "Commands.h"
+#include "Session.h"
+#include "UnitAccess.h"
+#include "UnitChoice.h"
+#include "update/DeviceClock.h"
+#include "update/LinkFaultText.h"
+
+namespace mq::cli {
+
+namespace {
+
+std::string padded(const std::string& text, size_t width) {
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+}  // namespace
+
+const char* commandName(Command command) {
+    switch (command) {
+        case Command::List:
+            return "list";
+        case Command::Info:
+            return "info";
+        case Command::Check:
+            return "check";
+        case Command::UpdateInterface:
+            return "update-interface";
+        case Command::UpdateAnalyser:
+            return "update-analyser";
+        case Command::SetClock:
+            return "set-clock";
+    }
+    return "";
+}
+
+int runList(const CliOptions& options, Output& output) {
+    Session session(options, output);
+    const std::vector<HidDeviceInfo> listed = listedAnalysers(session.transport());
+    if (listed.empty()) {
+        return output.finish("list", ExitCode::NoUnit, "No MQ-418 found on the USB bus.",
+                             {{"units", 0}});
+    }
+    output.line(padded("PATH", 16) + padded("SERIAL", 16) + padded("VERSION", 12) + "PORT");
+    std::string deniedPath;
+    for (const HidDeviceInfo& device : listed) {
+        const SurveyedUnit unit = surveyUnit(session.link(), device, false);
+        std::string state = unit.facts.version;
+        if (unit.denied) {
+            state = "(permission denied)";
+            deniedPath = deniedPath.empty() ? device.path : deniedPath;
+        } else if (!unit.opened) {
+            state = "(cannot be opened)";
+        } else if (!unit.facts.answered) {
+            state = "(no answer)";
+        }
+        output.line(padded(device.path, 16) + padded(unit.facts.serial, 16) + padded(state, 12) +
+                    device.port);
+        nlohmann::ordered_json entry = deviceJson(device);
+        entry.update({{"type", "unit"},
+                      {"serial", unit.facts.serial},
+                      {"version", unit.facts.version},
+                      {"opened", unit.opened},
+                      {"answered", unit.facts.answered},
+                      {"permissionDenied", unit.denied}});
+        output.object(entry);
+    }
+    if (!deniedPath.empty()) {
+        return output.finish("list", ExitCode::PermissionDenied, permissionDeniedText(deniedPath),
+                             {{"units", listed.size()}, {"rule", kUdevRuleName}});
+    }
+    return output.finish("list", ExitCode::Success, "", {{"units", listed.size()}});
+}
+
+int runInfo(const CliOptions& options, Output& output) {
+    Session session(options, output);
+    UnitStep step = chooseOneUnit(session, options.device);
+    if (step.exit != ExitCode::Success) {
+        return output.finish("info", step.exit, step.reason, step.fields);
+    }
+    UnitPin pin(session.link(), identityOf(step.device));
+    step = openChosenUnit(session, step.device);
+    if (step.exit != ExitCode::Success) {
+        return output.finish("info", step.exit, step.reason, step.fields);
+    }
+    const UnitFacts facts = readUnitFacts(session.link(), true);
+    if (!facts.answered) {
+        return output.finish("info", ExitCode::UnitSilent,
+                             "The MQ-418 at " + step.device.path +
+                                 " stopped answering: " + linkFaultText(session.link(), "") + ".",
+                             step.fields);
+    }
+    output.line("model:         " + facts.model);
+    output.line("serial number: " + facts.serial);
+    output.line("interface:     " + facts.version);
+    output.line("calibration:   " + calibrationText(facts));
+    output.line("node:          " + step.device.path +
+                (step.device.port.empty() ? "" : " (USB port " + step.device.port + ")"));
+    step.fields.update({{"model", facts.model},
+                        {"serial", facts.serial},
+                        {"version", facts.version},
+                        {"calibration", calibrationText(facts)}});
+    return output.finish("info", ExitCode::Success, "", step.fields);
+}
+
+int runSetClock(const CliOptions& options, Output& output) {
+    Session session(options, output);
+    UnitStep step = chooseOneUnit(session, options.device);
+    if (step.exit != ExitCode::Success) {
+        return output.finish("set-clock", step.exit, step.reason, step.fields);
+    }
+    UnitPin pin(session.link(), identityOf(step.device));
+    step = openChosenUnit(session, step.device);
+    if (step.exit != ExitCode::Success) {
+        return output.finish("set-clock", step.exit, step.reason, step.fields);
+    }
+    const LocalDateTime now = session.context().clock.now();
+    sendClock(session.link(), session.context().clock);
+    if (session.link().lastFault() != LinkFault::None) {
+        return output.finish(
+            "set-clock", ExitCode::UnitSilent,
+            "The clock report did not reach the MQ-418: " + linkFaultText(session.link(), "") + ".",
+            step.fields);
+    }
+    char when[40];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    output.line("The MQ-418's clock was set to " + std::string(when) + ".");
+    step.fields["clock"] = when;
+    return output.finish("set-clock", ExitCode::Success, "", step.fields);
+}
+
+}  // namespace mq::cli

@@ -1,0 +1,32 @@
+// The exit codes of mq418, one per kind of outcome a script must tell apart, and the table
+// that --help, the man page and the README print.
+#pragma once
+
+#include <string>
+
+namespace mq::cli {
+
+enum class ExitCode : int {
+    Success = 0,
+    Failed = 1,            // an update broke off for another reason, or a second Ctrl-C stopped it
+    Usage = 2,             // the command line is wrong, or an update has no --yes and no terminal
+    FileRefused = 3,       // the firmware file cannot be read or holds no firmware the unit takes
+    NoUnit = 4,            // no MQ-418 on the bus, or none matches --device
+    SeveralUnits = 5,      // several MQ-418s on the bus and no --device for a command that writes
+    PermissionDenied = 6,  // an MQ-418 is there but this user may not open its node (udev rule)
+    UnitSilent = 7,        // the unit did not answer, or left the bus, in the middle of a step
+    UnitRefused = 8,       // the unit answered but refused a step
+    Cancelled = 9,         // the confirmation was declined, or Ctrl-C stopped before any erase
+};
+
+inline int code(ExitCode exit) {
+    return static_cast<int>(exit);
+}
+
+// The table as --help prints it, one "  N  meaning" line per code.
+std::string exitCodeTable();
+
+// The name a JSON result carries for the outcome ("succeeded", "file-refused", ...).
+std::string outcomeName(ExitCode exit);
+
+}  // namespace mq::cli

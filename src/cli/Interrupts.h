@@ -1,0 +1,59 @@
+// Ctrl-C during an update. Before the first erase it asks the run to stop, and the device gate
+// (InterruptGate) then lets no further report out, so the procedure ends with nothing erased.
+// Once erasing has begun, stopping would leave the unit without firmware: the first Ctrl-C
+// only says so and the update goes on; a second one within 2 s ends the program at once.
+#pragma once
+
+#include <memory>
+
+#include "ports/Clock.h"
+#include "ports/Transport.h"
+
+namespace mq::cli {
+
+class Interrupts {
+  public:
+    // Installs the SIGINT handler for the lifetime of the object (one at a time); the previous
+    // handler comes back when it ends.
+    Interrupts();
+    ~Interrupts();
+    Interrupts(const Interrupts&) = delete;
+    Interrupts& operator=(const Interrupts&) = delete;
+
+    // From now on a Ctrl-C no longer stops the run: the unit is being erased.
+    void erasingBegins();
+    // A Ctrl-C came before the first erase: the run must stop.
+    bool stopRequested() const;
+};
+
+// The transport as the update sees it: the real one, except that once a stop was requested
+// before the first erase, every write is refused, so the procedure ends at its next report.
+class InterruptGate : public Transport {
+  public:
+    InterruptGate(Transport& inner, const Interrupts& interrupts)
+        : inner_(inner), interrupts_(interrupts) {}
+    std::vector<HidDeviceInfo> enumerate() override { return inner_.enumerate(); }
+    std::unique_ptr<HidConnection> open(const std::string& path) override;
+    bool lastOpenDenied() const override { return inner_.lastOpenDenied(); }
+
+  private:
+    Transport& inner_;
+    const Interrupts& interrupts_;
+};
+
+// The clock as the update sees it: once a stop was requested, its waits end at once, so the
+// run does not sit out a restart pause before it reaches its next report.
+class InterruptibleClock : public Clock {
+  public:
+    InterruptibleClock(Clock& inner, const Interrupts& interrupts)
+        : inner_(inner), interrupts_(interrupts) {}
+    void sleepMs(int ms) override;
+    LocalDateTime now() override { return inner_.now(); }
+    int64_t monotonicMs() override { return inner_.monotonicMs(); }
+
+  private:
+    Clock& inner_;
+    const Interrupts& interrupts_;
+};
+
+}  // namespace mq::cli

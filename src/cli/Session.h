@@ -1,0 +1,61 @@
+// What a command that reaches a device works with: the transport (hidapi, or the simulated
+// instrument with --simulate), the device link with its --trace file, the PC's clock, the
+// core's message boxes written to the output, and the AppContext the procedures take.
+#pragma once
+
+#include <memory>
+
+#include "CliOptions.h"
+#include "Interrupts.h"
+#include "Output.h"
+#include "SimInstrument.h"
+#include "SimTransport.h"
+#include "linux/SystemClock.h"
+#include "protocol/ReportTrace.h"
+#include "shell/AppContext.h"
+
+namespace mq {
+class HidapiTransport;
+}
+
+namespace mq::cli {
+
+// The procedures pump window messages between reports; a command line has none to pump.
+class NoEventPump : public EventPump {
+  public:
+    void pump() override {}
+};
+
+class Session {
+  public:
+    // With `interrupts`, every report and wait goes through its gate (an update's session).
+    Session(const CliOptions& options, Output& output, const Interrupts* interrupts = nullptr);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Null when the HID library could not be bound.
+    Transport* transport() { return transport_; }
+    DeviceLink& link() { return *link_; }
+    AppContext& context() { return *context_; }
+    Messages& messages() { return messages_; }
+    ReportTrace* trace() { return link_->trace(); }
+
+  private:
+    sim::SimInstrument instrument_;
+    sim::SimTransport simBus_;
+    std::unique_ptr<HidapiTransport> hidapi_;
+    std::unique_ptr<InterruptGate> gate_;
+    Transport* transport_ = nullptr;
+    std::unique_ptr<DeviceLink> link_;
+    ReportTrace trace_;
+    OutputMessageSink sink_;
+    AppState state_;
+    Messages messages_;
+    SystemClock systemClock_;
+    std::unique_ptr<InterruptibleClock> interruptibleClock_;
+    NoEventPump pump_;
+    std::unique_ptr<AppContext> context_;
+};
+
+}  // namespace mq::cli

@@ -1,0 +1,77 @@
+// Choosing and opening the unit, with the refusals that name what to do next.
+#include "UnitAccess.h"
+
+#include "Session.h"
+#include "UnitChoice.h"
+#include "update/LinkFaultText.h"
+
+namespace mq::cli {
+
+nlohmann::ordered_json deviceJson(const HidDeviceInfo& device) {
+    return {{"path", device.path}, {"port", device.port}, {"usbSerial", device.serial}};
+}
+
+UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
+    UnitStep step;
+    if (session.transport() == nullptr) {
+        step.exit = ExitCode::NoUnit;
+        step.reason = "The HID library could not be started: no MQ-418 can be reached.";
+        return step;
+    }
+    const UnitChoice choice = chooseUnit(session.link(), session.transport(), wanted);
+    switch (choice.choice) {
+        case Choice::Chosen:
+            step.device = choice.device;
+            step.fields["device"] = deviceJson(choice.device);
+            return step;
+        case Choice::NoneFound:
+            step.exit = ExitCode::NoUnit;
+            step.reason = "No MQ-418 found on the USB bus.";
+            return step;
+        case Choice::NoMatch:
+            step.exit = ExitCode::NoUnit;
+            step.reason = "No MQ-418 on the USB bus has the serial number or node \"" + wanted +
+                          "\"; \"mq418 list\" shows those there are.";
+            return step;
+        case Choice::Several:
+            step.exit = ExitCode::SeveralUnits;
+            step.reason =
+                "Several MQ-418s are on the USB bus and nothing was sent to any: name "
+                "the unit with --device SERIAL or --device PATH:";
+            break;
+    }
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (const HidDeviceInfo& device : choice.listed) {
+        const SurveyedUnit unit = surveyUnit(session.link(), device, false);
+        nlohmann::ordered_json entry = deviceJson(device);
+        entry["serial"] = unit.facts.serial;
+        entry["version"] = unit.facts.version;
+        units.push_back(entry);
+        step.reason += "\n  " + device.path + "  serial " +
+                       (unit.facts.serial.empty() ? std::string("(not read)") : unit.facts.serial) +
+                       (device.port.empty() ? "" : "  port " + device.port);
+    }
+    step.fields["units"] = units;
+    return step;
+}
+
+UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device) {
+    UnitStep step;
+    step.device = device;
+    step.fields["device"] = deviceJson(device);
+    DeviceLink& link = session.link();
+    if (link.reopen()) {
+        return step;
+    }
+    if (link.lastFault() == LinkFault::PermissionDenied) {
+        step.exit = ExitCode::PermissionDenied;
+        step.reason = permissionDeniedText(link.deniedPath());
+        step.fields["rule"] = kUdevRuleName;
+        return step;
+    }
+    step.exit = ExitCode::NoUnit;
+    step.reason = "The MQ-418 at " + device.path + " could not be opened.";
+    return step;
+}
+
+}  // namespace mq::cli

@@ -1,0 +1,52 @@
+// Runs the mq418 binary as a script would: arguments, standard input closed (no terminal),
+// and what it wrote and the exit code collected; JSON lines parsed for the tests that read them.
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QtTest>
+
+namespace mq::test {
+
+struct CliRun {
+    int exit = -1;
+    QString out;
+    QString err;
+
+    // The JSON objects of standard output, one per line; an unparsable line fails the test.
+    QList<QJsonObject> objects() const {
+        QList<QJsonObject> list;
+        for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+            if (error.error != QJsonParseError::NoError || !document.isObject()) {
+                qWarning("not a JSON object: %s", qPrintable(line));
+                return {};
+            }
+            list << document.object();
+        }
+        return list;
+    }
+};
+
+inline CliRun runCli(const QStringList& arguments, int timeoutMs = 120000) {
+    QProcess process;
+    process.setProgram(QStringLiteral(MQ418_BINARY));
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    CliRun run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace mq::test

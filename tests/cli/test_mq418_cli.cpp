@@ -1,0 +1,368 @@
+// The mq418 binary end to end against the simulated instrument (--simulate): every exit code a
+// run without a unit fault can reach, "check" on good and refused files with the figures it
+// prints, "list" and "info" in both forms, both updates with --yes --json, Ctrl-C in the middle
+// of an update, and the man page generated from --help.
+#include <zlib.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QtTest>
+#include <csignal>
+
+#include "CliRun.h"
+#include "FirmwareFiles.h"
+#include "TempFiles.h"
+
+using namespace mq;
+using test::runCli;
+
+namespace {
+
+struct Files {
+    test::TempFiles temp;
+    std::string fullHex = temp.write("full.hex", test::fullInterfaceImage());
+    std::string analyser = temp.write("fw.mq418", test::analyserFileText());
+
+    // The full image with line `line` (1-based) given a wrong checksum.
+    std::string badChecksumHex(int line) {
+        std::string text = test::fullInterfaceImage();
+        size_t at = 0;
+        for (int i = 1; i < line; ++i) {
+            at = text.find('\n', at) + 1;
+        }
+        const size_t end = text.find('\n', at);
+        text[end - 1] = text[end - 1] == '0' ? '1' : '0';
+        return temp.write("bad.hex", text);
+    }
+};
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+class TestMq418Cli : public QObject {
+    Q_OBJECT
+  private slots:
+    // Each case: the arguments, the exit code, and a text standard output or standard error
+    // must hold. Placeholders: FULL, BAD, CUT, ANALYSER, BADANALYSER, MISSING.
+    void exitCodes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no command") << QStringList{} << 2 << "A subcommand is required";
+        QTest::newRow("unknown command") << QStringList{"flash"} << 2 << "flash";
+        QTest::newRow("check without a file") << QStringList{"check"} << 2 << "FILE";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Exit codes:";
+        QTest::newRow("help of a command") << QStringList{"check", "--help"} << 0 << "FILE";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "mq418 1.05";
+        QTest::newRow("check a full image") << QStringList{"check", "FULL"} << 0 << "blocks";
+        QTest::newRow("check a bad checksum")
+            << QStringList{"check", "BAD"} << 3
+            << "Line 7 of BAD is not an Intel HEX record the interface can take: checksum";
+        QTest::newRow("check a file cut short")
+            << QStringList{"check", "CUT"} << 3 << "has no end-of-file record";
+        QTest::newRow("check an analyser file")
+            << QStringList{"check", "ANALYSER"} << 0 << "records:            5 (3 data records)";
+        QTest::newRow("check a bad S-record") << QStringList{"check", "BADANALYSER"} << 3
+                                              << "Line 2 of BADANALYSER is not a valid S-record";
+        QTest::newRow("check a file of no known kind")
+            << QStringList{"check", "image.bin"} << 3 << "unrecognizable file format";
+        QTest::newRow("check a missing file")
+            << QStringList{"check", "MISSING"} << 3 << "cannot be read: it does not exist";
+        QTest::newRow("update without --yes and no terminal")
+            << QStringList{"--simulate", "update-interface", "FULL"} << 2 << "needs --yes";
+        QTest::newRow("update with a refused file")
+            << QStringList{"--simulate", "--yes", "update-interface", "BAD"} << 3
+            << "Nothing was sent to the MQ-418";
+        QTest::newRow("Step 2 with a HEX file")
+            << QStringList{"--simulate", "--yes", "update-analyser", "FULL"} << 3
+            << "Step 2 takes a .mq418 file";
+        QTest::newRow("--device that matches nothing")
+            << QStringList{"--simulate", "--device", "MQ418-999999", "info"} << 4
+            << "No MQ-418 on the USB bus has the serial number or node \"MQ418-999999\"";
+        QTest::newRow("--device by serial number")
+            << QStringList{"--simulate", "--device", "MQ418-000123", "info"} << 0
+            << "serial number: MQ418-000123";
+        QTest::newRow("--device by node")
+            << QStringList{"info", "--device", "/dev/hidraw3", "--simulate"} << 0
+            << "interface:     IO 2.14";
+        QTest::newRow("set-clock")
+            << QStringList{"--simulate", "set-clock"} << 0 << "The MQ-418's clock was set to";
+    }
+    void exitCodes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exit);
+        QFETCH(QString, says);
+        Files files;
+        std::string cut = test::fullInterfaceImage();
+        cut.resize(cut.rfind(":00000001FF"));
+        std::string badAnalyser = test::analyserFileText();
+        badAnalyser[badAnalyser.find("\r\n") + 6] = 'g';
+        const QMap<QString, QString> names = {
+            {"FULL", q(files.fullHex)},
+            {"BAD", q(files.badChecksumHex(7))},
+            {"CUT", q(files.temp.write("cut.hex", cut))},
+            {"ANALYSER", q(files.analyser)},
+            {"BADANALYSER", q(files.temp.write("bad.mq418", badAnalyser))},
+            {"MISSING", q(files.temp.folder() + "/missing.hex")}};
+        for (QString& argument : arguments) {
+            argument = names.value(argument, argument);
+        }
+        // Longest first, so BAD does not take the start of BADANALYSER.
+        QStringList placeholders = names.keys();
+        std::sort(placeholders.begin(), placeholders.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (const QString& placeholder : placeholders) {
+            says.replace(placeholder, names[placeholder]);
+        }
+        const test::CliRun run = runCli(arguments);
+        QVERIFY2(run.out.contains(says) || run.err.contains(says),
+                 qPrintable("stdout: " + run.out + "\nstderr: " + run.err));
+        QCOMPARE(run.exit, exit);
+    }
+
+    // What "check" says of the full image, figure by figure, in JSON; the CRC is computed here
+    // over the bytes the blocks carry.
+    void checkFiguresOfAFullImage() {
+        Files files;
+        const test::CliRun run = runCli({"check", "--json", q(files.fullHex)});
+        QCOMPARE(run.exit, 0);
+        const QList<QJsonObject> objects = run.objects();
+        QCOMPARE(objects.size(), 1);
+        const QJsonObject result = objects.front();
+        std::vector<uint8_t> image;
+        for (uint32_t address = 0x1000; address < 0x20000; ++address) {
+            image.push_back(test::fullImageByte(address));
+        }
+        char crc[16];
+        std::snprintf(crc, sizeof crc, "0x%08lX",
+                      crc32(crc32(0L, Z_NULL, 0), image.data(), static_cast<uInt>(image.size())));
+        QCOMPARE(result["type"].toString(), QString("result"));
+        QCOMPARE(result["outcome"].toString(), QString("succeeded"));
+        QCOMPARE(result["format"].toString(), QString("intel-hex"));
+        QCOMPARE(result["firstAddress"].toInt(), 0x1000);
+        QCOMPARE(result["lastAddress"].toInt(), 0x1FFFF);
+        QCOMPARE(result["storedBytes"].toInt(), 0x1F000);
+        QCOMPARE(result["blocks"].toInt(), 0x1F000 / 64);
+        QCOMPARE(result["reports"].toInt(), 2 + 123 + 2 * (0x1F000 / 64));
+        QCOMPARE(result["crc32"].toString(), QString(crc));
+        QCOMPARE(result["bytesOutside"].toInt(), 0);
+    }
+
+    void listAndInfo() {
+        const test::CliRun list = runCli({"--simulate", "list", "--json"});
+        QCOMPARE(list.exit, 0);
+        const QList<QJsonObject> units = list.objects();
+        QCOMPARE(units.size(), 2);
+        QCOMPARE(units[0]["type"].toString(), QString("unit"));
+        QCOMPARE(units[0]["path"].toString(), QString("/dev/hidraw3"));
+        QCOMPARE(units[0]["serial"].toString(), QString("MQ418-000123"));
+        QCOMPARE(units[0]["version"].toString(), QString("IO 2.14"));
+        QCOMPARE(units[1]["units"].toInt(), 1);
+
+        const test::CliRun plain = runCli({"--simulate", "list"});
+        QCOMPARE(plain.exit, 0);
+        QVERIFY(plain.out.contains(
+            QRegularExpression("/dev/hidraw3 +MQ418-000123 +IO 2.14 +usb1/1-1")));
+        QVERIFY(runCli({"--simulate", "list", "--quiet"}).out.isEmpty());
+
+        const test::CliRun info = runCli({"--simulate", "info", "--json"});
+        QCOMPARE(info.exit, 0);
+        const QJsonObject facts = info.objects().value(0);
+        QCOMPARE(facts["model"].toString(), QString("MQ-418"));
+        QCOMPARE(facts["serial"].toString(), QString("MQ418-000123"));
+        QCOMPARE(facts["version"].toString(), QString("IO 2.14"));
+        QCOMPARE(facts["calibration"].toString(), QString("not calibrated"));
+    }
+
+    // Both updates as a script runs them: phases in order, progress that only grows and ends
+    // at its total, and a last object with the outcome and the unit's serial number.
+    void updatesWithYesAndJson_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("Step 1") << "update-interface"
+                                << "IO 2.14";
+        QTest::newRow("Step 2") << "update-analyser"
+                                << "";
+    }
+    void updatesWithYesAndJson() {
+        QFETCH(QString, command);
+        QFETCH(QString, version);
+        Files files;
+        const QString file = q(command == "update-interface" ? files.fullHex : files.analyser);
+        const test::CliRun run = runCli({"--simulate", "--yes", "--json", command, file});
+        QVERIFY2(run.exit == 0, qPrintable(run.out + run.err));
+        const QList<QJsonObject> objects = run.objects();
+        QVERIFY(objects.size() > 3);
+        QStringList phases;
+        qint64 done = -1;
+        qint64 total = 0;
+        for (const QJsonObject& o : objects.mid(0, objects.size() - 1)) {
+            if (o["type"] == "phase") {
+                phases << o["phase"].toString();
+            } else if (o["type"] == "progress" && o["phase"] == "writing") {
+                QVERIFY(o["done"].toInteger() >= done);
+                done = o["done"].toInteger();
+                total = o["total"].toInteger();
+                QVERIFY(done <= total);
+            }
+        }
+        QCOMPARE(objects.front()["type"].toString(), QString("started"));
+        QCOMPARE(phases, (QStringList{"erasing", "writing"}));
+        QCOMPARE(done, total);
+        const QJsonObject result = objects.back();
+        QCOMPARE(result["type"].toString(), QString("result"));
+        QCOMPARE(result["outcome"].toString(), QString("succeeded"));
+        QCOMPARE(result["exitCode"].toInt(), 0);
+        QCOMPARE(result["serial"].toString(), QString("MQ418-000123"));
+        QCOMPARE(result["version"].toString(), version);
+    }
+
+    // Step 1 waits for the interface to restart into its loader before it erases: a Ctrl-C
+    // then stops the run before any erase report reaches the unit.
+    void ctrlCBeforeTheErase() {
+        Files files;
+        const QString trace = q(files.temp.folder() + "/trace.txt");
+        QProcess process;
+        process.setProgram(QStringLiteral(MQ418_BINARY));
+        process.setArguments({"--simulate", "--yes", "--json", "--trace", trace, "update-interface",
+                              q(files.fullHex)});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start();
+        QVERIFY(process.waitForStarted());
+        QByteArray seen;
+        while (!seen.contains("\"type\":\"started\"") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            seen += process.readAllStandardOutput();
+        }
+        QVERIFY(seen.contains("\"type\":\"started\""));
+        // Into the 4 s the interface is given to restart after the mode command.
+        QTest::qWait(500);
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(60000));
+        seen += process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 9);
+        QVERIFY(
+            QString::fromUtf8(process.readAllStandardError()).contains("nothing has been erased"));
+        QVERIFY(seen.contains("\"outcome\":\"cancelled\""));
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromLatin1(file.readAll());
+        // The trace notes every report the program tried to write: an erase report, if the run
+        // got that far, was refused on the spot and nothing followed it.
+        const QStringList lines = written.split('\n', Qt::SkipEmptyParts);
+        const int mode = lines.indexOf(QRegularExpression("^W 0008.*"));
+        QVERIFY(mode >= 0);
+        QVERIFY(!lines.value(mode + 1).startsWith("# write took"));  // it went out
+        const int erase = lines.indexOf(QRegularExpression("^W 0004.*"));
+        if (erase >= 0) {
+            QCOMPARE(lines.value(erase + 1), QString("# write took 0 bytes"));
+            QVERIFY(lines.mid(erase + 1).filter(QRegularExpression("^W ")).isEmpty());
+        }
+    }
+
+    // After the erase has begun, one Ctrl-C only warns and the update goes on; two within 2 s
+    // stop it with the failure code.
+    void ctrlCAfterTheErase_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("once") << 1 << 0 << "the update goes on";
+        QTest::newRow("twice") << 2 << 1 << "stopped in the middle of the update";
+    }
+    void ctrlCAfterTheErase() {
+        QFETCH(int, presses);
+        QFETCH(int, exit);
+        QFETCH(QString, says);
+        Files files;
+        QProcess process;
+        process.setProgram(QStringLiteral(MQ418_BINARY));
+        process.setArguments(
+            {"--simulate", "--yes", "--json", "update-analyser", q(files.analyser)});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start();
+        QVERIFY(process.waitForStarted());
+        // The analyser's 12 s restart pause lies after every erase: wait for the records.
+        QByteArray seen;
+        while (!seen.contains("\"phase\":\"writing\"") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            seen += process.readAllStandardOutput();
+        }
+        QVERIFY(seen.contains("\"phase\":\"writing\""));
+        for (int i = 0; i < presses; ++i) {
+            QTest::qWait(100);
+            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        }
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exit);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(says));
+    }
+
+    // On a terminal (script(1) gives the run one) an update asks first, and only "y" goes on;
+    // then a bar is drawn in place, to 100 %.
+    void terminalAsksAndDrawsABar_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("no") << QByteArray("n\n") << 9
+                            << QStringList{"with", "? [y/N]", "The update was not confirmed"};
+        QTest::newRow("nothing") << QByteArray("\n") << 9
+                                 << QStringList{"The update was not confirmed"};
+        QTest::newRow("yes") << QByteArray("y\n") << 0
+                             << QStringList{"\r[##############################] 100%", "left",
+                                            "Updated successfully: IO 2.14"};
+    }
+    void terminalAsksAndDrawsABar() {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, exit);
+        QFETCH(QStringList, says);
+        if (QStandardPaths::findExecutable("script").isEmpty()) {
+            QSKIP("script(1) is not installed");
+        }
+        Files files;
+        QProcess process;
+        process.setProgram("script");
+        process.setArguments(
+            {"-qec",
+             QStringLiteral(MQ418_BINARY) + " --simulate update-interface " + q(files.fullHex),
+             "/dev/null"});
+        process.start();
+        QVERIFY(process.waitForStarted());
+        process.write(answer);
+        QVERIFY(process.waitForFinished(60000));
+        const QString seen = QString::fromUtf8(process.readAll());
+        for (const QString& text : says) {
+            QVERIFY2(seen.contains(text), qPrintable(seen));
+        }
+        QCOMPARE(process.exitCode(), exit);
+    }
+
+    // The man page is made from --help at build time and carries the exit codes.
+    void manPage() {
+#ifndef MQ418_MAN_PAGE
+        QSKIP("this build writes no man pages (a sanitizer build)");
+#else
+        gzFile page = gzopen(MQ418_MAN_PAGE, "rb");
+        QVERIFY(page != nullptr);
+        QByteArray bytes;
+        char block[4096];
+        int got = 0;
+        while ((got = gzread(page, block, sizeof block)) > 0) {
+            bytes.append(block, got);
+        }
+        gzclose(page);
+        const QString text = QString::fromUtf8(bytes);
+        QVERIFY(text.contains(".TH MQ418 \"1\""));
+        QVERIFY(text.contains("update\\-interface"));
+        QVERIFY(text.contains("Exit codes"));
+        QVERIFY(text.contains("70\\-mq418\\-updater.rules"));
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMq418Cli)
+#include "test_mq418_cli.moc"
