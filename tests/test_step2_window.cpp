@@ -33,10 +33,10 @@ class TestStep2Window : public QObject {
         const QByteArray content = test::joined(lines, "\r\n");
         const std::string path = test::writeFile(dir, "firmware.mq418", content);
         Windows w;
-        // While the run pumps, neither Step button can start another update, and no About
-        // window can hold the transfer still.
+        // While the run is under way (here: waiting for the confirmation on the device thread),
+        // neither Step button can start another update, and no About window can hold it still.
         QList<bool> buttonsDuringRun;
-        w.rig.pump.onPump = [&] {
+        auto sampleButtons = [&] {
             buttonsDuringRun
                 << (control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
                     control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
@@ -47,11 +47,13 @@ class TestStep2Window : public QObject {
         answerer.chooseFile(QString::fromStdString(path));
         QString caption, versionTo, version;
         answerer.answer("SI", [&](QWidget* d) {
+            sampleButtons();
             caption = d->windowTitle();
             versionTo = control<QLabel>(confirmDialog(), "VersionTo")->text();
             version = control<QLabel>(confirmDialog(), "VersioActual")->text();
         });
         QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarMQ418"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());

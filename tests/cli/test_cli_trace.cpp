@@ -46,6 +46,7 @@ class TestCliTrace : public QObject {
             test::ModalAnswerer answerer;
             answerer.answer("SI");
             mainWindow()->start();
+            QVERIFY(waitForDevice());
             QCOMPARE(answerer.pending(), 0);
             QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updated successfully"));
             rig.link.setTrace(nullptr);

@@ -224,6 +224,7 @@ class TestHidrawStep1 : public QObject {
         const int traceStart = lineCount(traceFile);
         QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
                           Qt::LeftButton);
+        QVERIFY(waitForDevice());
         clock.onSleep = nullptr;
 
         QCOMPARE(answerer.pending(), 0);

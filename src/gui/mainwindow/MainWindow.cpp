@@ -426,6 +426,10 @@ void MainWindow::onSetClock() {
     runJob(
         [this] {
             mq::AppContext& job = jobContext();
+            // A procedure that holds the link (an update driven from elsewhere) keeps it.
+            if (job.link.held()) {
+                return;
+            }
             if (!job.link.reopen()) {
                 mq::showNotFound(job.messages, job.link);
                 return;
