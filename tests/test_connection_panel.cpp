@@ -114,7 +114,9 @@ class TestConnectionPanel : public QObject {
         mainWindow()->start();
         QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().contains("/dev/hidraw7 (permission denied)"));
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")
+                    ->toolTip()
+                    .contains("/dev/hidraw7 (permission denied)"));
         QCOMPARE(int(p.rig.sink.shown.size()), 1);
         QVERIFY(QString::fromStdString(p.rig.sink.shown[0].text)
                     .contains("Install the udev rule 70-mq418-updater.rules"));
@@ -293,7 +295,8 @@ class TestConnectionPanel : public QObject {
         const QString file = dir.filePath("fw.mq418");
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write("S00600004844521B\r\nS1130000000102030405060708090A0B0C0D0E0F74\r\nS9030000FC\r\n");
+        out.write(
+            "S00600004844521B\r\nS1130000000102030405060708090A0B0C0D0E0F74\r\nS9030000FC\r\n");
         out.close();
         p.rig.instrument.clearLog();
         size_t sentDuringRun = 99;

@@ -2,8 +2,8 @@
 // simulated instrument received and the clock it was left with.
 #include <QtTest>
 
-#include "WindowAccess.h"
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "update/DeviceClock.h"
 

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "WindowAccess.h"
 #include "ServiceWindows.h"
 #include "Spin.h"
+#include "WindowAccess.h"
 #include "protocol/HexDigits.h"
 #include "servicewindows/ServiceWindow.h"
 #include "servicewindows/UpDownArrows.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "WindowAccess.h"
 #include "ModalAnswerer.h"
 #include "ServiceWindows.h"
+#include "WindowAccess.h"
 #include "service/EepromGrid.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServiceWindow.h"

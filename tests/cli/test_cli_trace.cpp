@@ -48,7 +48,8 @@ class TestCliTrace : public QObject {
             mainWindow()->start();
             QVERIFY(waitForDevice());
             QCOMPARE(answerer.pending(), 0);
-            QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updated successfully"));
+            QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                     QString("Updated successfully"));
             rig.link.setTrace(nullptr);
             destroyWindows();
         }

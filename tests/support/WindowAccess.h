@@ -5,8 +5,8 @@
 
 #include <QEventLoop>
 #include <QObject>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
 #include <memory>
 

@@ -22,7 +22,8 @@ std::string DeviceSideUser::chooseFile() {
 }
 
 bool DeviceSideUser::confirm(const ConfirmRequest& request) {
-    return askGuiThread([this, request] { return !device_.stopping() && questions_.confirm(request); });
+    return askGuiThread(
+        [this, request] { return !device_.stopping() && questions_.confirm(request); });
 }
 
 void DeviceSideUser::started(UpdateKind kind) {

@@ -22,8 +22,7 @@ auto askGuiThread(Call call) -> std::invoke_result_t<Call> {
         return call();
     }
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), call,
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), call, Qt::BlockingQueuedConnection);
     } else {
         Result result{};
         QMetaObject::invokeMethod(
@@ -39,8 +38,7 @@ void tellGuiThread(Call call) {
         call();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call),
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 }  // namespace mq

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <clocale>
 
+#include "device/DeviceSideUser.h"
+#include "device/DeviceThread.h"
+#include "device/OnGuiThread.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/Artwork.h"
@@ -30,9 +33,6 @@
 #include "update/LinkFaultText.h"
 #include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
-#include "device/DeviceSideUser.h"
-#include "device/DeviceThread.h"
-#include "device/OnGuiThread.h"
 
 namespace {
 using mq::setBackground;
@@ -345,7 +345,8 @@ void MainWindow::refreshConnection() {
         // The trace notes the deferral once, when it arms the timer, not at every tick of it.
         if (!refreshDebounce_->isActive()) {
             if (context_.link.trace() != nullptr) {
-                context_.link.trace()->note("connection refresh deferred: an update holds the link");
+                context_.link.trace()->note(
+                    "connection refresh deferred: an update holds the link");
             }
             refreshDebounce_->start();
         }
@@ -358,11 +359,12 @@ void MainWindow::refreshConnection() {
     refreshQueued_ = true;
     const bool serviceLine = companions_.service != nullptr;
     auto facts = std::make_shared<mq::ConnectionFacts>();
-    runJob([this, facts, serviceLine] { *facts = mq::readConnection(jobContext().link, serviceLine); },
-           [this, facts] {
-               refreshQueued_ = false;
-               showConnection(*facts);
-           });
+    runJob(
+        [this, facts, serviceLine] { *facts = mq::readConnection(jobContext().link, serviceLine); },
+        [this, facts] {
+            refreshQueued_ = false;
+            showConnection(*facts);
+        });
 }
 
 void MainWindow::showConnection(const mq::ConnectionFacts& facts) {

@@ -1,6 +1,7 @@
 // The program's eight windows, made in their fixed order when the program starts and destroyed
-// in reverse order when it ends, and the device thread their device work runs on. main() owns the one instance; each window reaches the others it
-// shows or feeds through what this object hands it, never through a program-wide reference.
+// in reverse order when it ends, and the device thread their device work runs on. main() owns the
+// one instance; each window reaches the others it shows or feeds through what this object hands it,
+// never through a program-wide reference.
 #pragma once
 
 #include <memory>

@@ -128,6 +128,6 @@ void WavelengthEditor::onSend() {
         badLoaded = true;
         sentMarks_[i]->setPixmap(bad);
     }
-    mq::exchangeBetweenJobs(device_,
-                            [&] { mq::sendWavelengths(context_.link, mq::wavelengthReport(rows)); });
+    mq::exchangeBetweenJobs(
+        device_, [&] { mq::sendWavelengths(context_.link, mq::wavelengthReport(rows)); });
 }

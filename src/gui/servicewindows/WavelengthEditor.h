@@ -15,7 +15,7 @@ class QWidget;
 namespace mq {
 class DeviceThread;
 struct AppContext;
-}
+}  // namespace mq
 
 class WavelengthEditor : public QDialog {
     Q_OBJECT

@@ -1,13 +1,12 @@
 // Layout and handlers of the hardware test window.
 #include "testwindow/HardwareTestWindow.h"
 
-#include "device/DeviceThread.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 
+#include "device/DeviceThread.h"
 #include "shell/AppContext.h"
 #include "testmode/TestCommands.h"
 #include "testwindow/AttenuatorBox.h"
@@ -100,8 +99,8 @@ bool HardwareTestWindow::send(const std::string& command) {
     const bool outer = !sending_;
     sending_ = true;
     bool taken = false;
-    mq::exchangeBetweenJobs(device_,
-                            [&] { taken = tmode::send(context_.link, context_.messages, command); });
+    mq::exchangeBetweenJobs(
+        device_, [&] { taken = tmode::send(context_.link, context_.messages, command); });
     if (outer) {
         sending_ = false;
     }

@@ -16,7 +16,7 @@ class AttenuatorBox;
 namespace mq {
 class DeviceThread;
 struct AppContext;
-}
+}  // namespace mq
 
 class HardwareTestWindow : public QDialog {
     Q_OBJECT
