@@ -170,7 +170,7 @@ windows_package() {
     done
     dll_closure "${programs[@]}" "${plugins[@]/#/$cache/qt/plugins/}" | xargs -r cp -t "$out/"
     cp "$build"/images/* "$out/images/"
-    [ -d "$root/Languages" ] && cp "$root"/Languages/*.lng "$out/Languages/" 2>/dev/null || true
+    cp "$build"/Languages/*.lng "$out/Languages/"
     x86_64-w64-mingw32-strip "$out"/*.exe
     (cd "$build/package" && zip -qr "$name.zip" "$name")
     # The uninstaller deletes exactly the files installed, then the folders they were in.

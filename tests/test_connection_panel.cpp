@@ -3,11 +3,13 @@
 // hot-plug road (device-change source -> onDevicesChanged -> Timer2 -> refresh), including the
 // refresh held back while an update owns the link.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "Spin.h"
 #include "TestRig.h"
@@ -60,6 +62,7 @@ class TestConnectionPanel : public QObject {
             p.rig.instrument.unplug();
         }
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
         QCOMPARE(control<QLabel>(mainWindow(), "Nousb")->isHidden(), present);
         QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(),
@@ -89,8 +92,10 @@ class TestConnectionPanel : public QObject {
     void unplugAfterStartupClearsThePanel() {
         Program p;
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
         QVERIFY(control<QLabel>(mainWindow(), "FV")->text().isEmpty());
@@ -107,16 +112,21 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.unplug();
         p.rig.bus.add({"/dev/hidraw7", "MQ-418", false, nullptr, true});
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().contains("/dev/hidraw7 (permission denied)"));
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")
+                    ->toolTip()
+                    .contains("/dev/hidraw7 (permission denied)"));
         QCOMPARE(int(p.rig.sink.shown.size()), 1);
         QVERIFY(QString::fromStdString(p.rig.sink.shown[0].text)
                     .contains("Install the udev rule 70-mq418-updater.rules"));
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(int(p.rig.sink.shown.size()), 1);
 
         p.rig.bus.entries().back().openable = true;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().isEmpty());
     }
@@ -141,6 +151,7 @@ class TestConnectionPanel : public QObject {
             captions[i]->resize(widths[i], captions[i]->height());
         }
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(values[i]->x(), lefts[i]);
         }
@@ -165,6 +176,7 @@ class TestConnectionPanel : public QObject {
         std::fill(page.begin() + 240, page.end(), 0);
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), serial);
         QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), "Serial: " + serial);
     }
@@ -182,6 +194,7 @@ class TestConnectionPanel : public QObject {
         Program p;
         p.rig.instrument.version = bytes.toStdString();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), version);
     }
 
@@ -189,6 +202,7 @@ class TestConnectionPanel : public QObject {
         Program p;
         p.rig.instrument.clearLog();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         const std::vector<HidReport> sent = p.rig.instrument.written();
         QCOMPARE(sent.size(), size_t(17));
         for (size_t i = 0; i < sent.size(); ++i) {
@@ -199,10 +213,11 @@ class TestConnectionPanel : public QObject {
                 QCOMPARE(int(sent[i][4]), int(i % 9));  // blocks 0..7 twice
             }
         }
-        QCOMPARE(p.rig.pump.count, 2);
+        QCOMPARE(p.rig.pump.count, 0);  // the device thread waits plainly: nothing pumps
         p.rig.instrument.clearLog();
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QVERIFY(p.rig.instrument.written().empty());
     }
 
@@ -213,6 +228,7 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.clearLog();
         p.rig.instrument.setSilent(true);
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QCOMPARE(p.rig.instrument.written().size(), size_t(3));
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
         QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
@@ -258,36 +274,53 @@ class TestConnectionPanel : public QObject {
     void notificationsDuringARefreshAreAbsorbed() {
         Program p;
         p.rig.instrument.clearLog();
-        // A plug event and a timer tick arrive while the refresh pumps.
-        p.rig.pump.onPump = [&] {
-            p.notify();
-            mainWindow()->onRefreshDue();
-        };
+        // A plug event and a timer tick arrive while the refresh waits for its turn or runs.
         p.notify();
         mainWindow()->onRefreshDue();
+        p.notify();
+        mainWindow()->onRefreshDue();
+        QVERIFY(waitForDevice());
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
     }
 
-    void refreshWaitsWhileAnUpdateHoldsTheLink() {
+    // While an update runs (here: it waits for its confirmation on the device thread), a plug
+    // event and a refresh exchange nothing; the refresh runs once after the update ends.
+    void refreshWaitsWhileAnUpdateRuns() {
         Program p;
         mainWindow()->start();
+        QVERIFY(waitForDevice());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("fw.mq418");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(
+            "S00600004844521B\r\nS1130000000102030405060708090A0B0C0D0E0F74\r\nS9030000FC\r\n");
+        out.close();
         p.rig.instrument.clearLog();
-        {
-            LinkHold hold(p.rig.link);
+        size_t sentDuringRun = 99;
+        bool armedDuringRun = false;
+        bool stillConnectedDuringRun = false;
+        test::ModalAnswerer answerer;
+        answerer.chooseFile(file);
+        answerer.answer("NO", [&](QWidget*) {
+            p.rig.instrument.clearLog();
             p.rig.instrument.unplug();
             p.notify();
             mainWindow()->onRefreshDue();
             mainWindow()->refreshConnection();
-            QVERIFY(p.rig.instrument.written().empty());
-            QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
-            QVERIFY(control<QLabel>(mainWindow(), "Nousb")
-                        ->isHidden());  // still the state before the update
-        }
-        // The timer stayed armed through the update; its next tick refreshes.
-        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
-        mainWindow()->onRefreshDue();
+            sentDuringRun = p.rig.instrument.written().size();
+            armedDuringRun = control<QTimer>(mainWindow(), "Timer2")->isActive();
+            stillConnectedDuringRun = control<QLabel>(mainWindow(), "Nousb")->isHidden();
+        });
+        mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(sentDuringRun, size_t(0));
+        QVERIFY(armedDuringRun);
+        QVERIFY(stillConnectedDuringRun);  // the panel kept the state before the update
+        // After the update, the refresh ran once and found the instrument gone.
         QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
     }
@@ -298,6 +331,7 @@ class TestConnectionPanel : public QObject {
         PollingDeviceWatch* poller = watch.get();
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
         poller->poll();  // nothing changed
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
@@ -305,6 +339,7 @@ class TestConnectionPanel : public QObject {
         poller->poll();
         QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         mainWindow()->onRefreshDue();  // the tick 200 ms later (the timing itself is tested above)
+        QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
         p.rig.instrument.setSerial("NEW-7");
@@ -312,6 +347,7 @@ class TestConnectionPanel : public QObject {
         poller->poll();
         QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
         mainWindow()->onRefreshDue();
+        QVERIFY(waitForDevice());
         QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("NEW-7"));
         QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), QString("Serial: NEW-7"));

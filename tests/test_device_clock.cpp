@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "TestRig.h"
+#include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "update/DeviceClock.h"
 
@@ -41,6 +42,7 @@ class TestDeviceClock : public QObject {
         test::TestRig rig;
         MainWindow form(rig.context);
         form.onSetClock();
+        QVERIFY(waitForDevice());
         QCOMPARE(rig.instrument.written(), std::vector<HidReport>{clockReport(rig.clock.localNow)});
         QCOMPARE(rig.instrument.analyser.clock, (std::array<uint8_t, 6>{24, 3, 5, 14, 7, 9}));
         QVERIFY(rig.sink.shown.empty());
@@ -52,6 +54,7 @@ class TestDeviceClock : public QObject {
         rig.instrument.unplug();
         MainWindow form(rig.context);
         form.onSetClock();
+        QVERIFY(waitForDevice());
         QVERIFY(rig.instrument.log().empty());
         QCOMPARE(int(rig.sink.shown.size()), 1);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
@@ -63,6 +66,7 @@ class TestDeviceClock : public QObject {
         MainWindow form(rig.context);
         LinkHold hold(rig.link);
         form.onSetClock();
+        QVERIFY(waitForDevice());
         QVERIFY(rig.instrument.log().empty());
         QVERIFY(rig.sink.shown.empty());
     }

@@ -238,7 +238,8 @@ class TestLanguages : public QObject {
         at.file("config.txt", "Catala");
         MainWindow form(at.rig.context);
         form.start();
-        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), (QStringList{"Catala", "Deutsch", "English"}));
+        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")),
+                 (QStringList{"Catala", "Deutsch", "English"}));
         QCOMPARE(at.rig.state.languageName, std::string("Catala"));
         QVERIFY(form.chooseLanguage("Deutsch"));
         QCOMPARE(at.rig.state.languageName, std::string("Deutsch"));

@@ -13,6 +13,7 @@
 
 #include "ServiceWindows.h"
 #include "Spin.h"
+#include "WindowAccess.h"
 #include "protocol/HexDigits.h"
 #include "servicewindows/ServiceWindow.h"
 #include "servicewindows/UpDownArrows.h"
@@ -156,6 +157,7 @@ class TestLum82Window : public QObject {
     void missingTickPicture() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.hidePictures();
         const int refreshes = w.refreshes();
         serviceWindow()->onWritePage();
@@ -169,6 +171,7 @@ class TestLum82Window : public QObject {
     void quickInitShowsPageOne() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         const int refreshes = w.refreshes();
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Button5"), Qt::LeftButton);
         QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
@@ -182,6 +185,7 @@ class TestLum82Window : public QObject {
     void keys() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Menu"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Sel"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "StoRcl"), Qt::LeftButton);
@@ -216,6 +220,7 @@ class TestLum82Window : public QObject {
         QFETCH(QString, volts);
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
         w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadValues"), Qt::LeftButton);
@@ -227,6 +232,7 @@ class TestLum82Window : public QObject {
     void silentReadings() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         serviceWindow()->onReadValues();
         QVERIFY(!control<QLineEdit>(serviceWindow(), "Temperatura")->text().isEmpty());
         w.rig.instrument.setSilent(true);
@@ -256,6 +262,7 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[0] = page0;
         w.rig.instrument.pages[1] = pattern(4);
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         const int refreshes = w.refreshes();
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText(part1);
         control<QLineEdit>(serviceWindow(), "SerialPart2")->setText(part2);
@@ -284,6 +291,7 @@ class TestLum82Window : public QObject {
         page1[255] = 0x99;
         w.rig.instrument.pages[1] = page1;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("X");
         serviceWindow()->onWriteSerial();
         page1[255] = static_cast<uint8_t>(mark);
@@ -295,6 +303,7 @@ class TestLum82Window : public QObject {
         test::ServiceWindows w;
         w.rig.instrument.pages[1] = pattern(4);
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.hidePictures();
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("77");
         serviceWindow()->onWriteSerial();
@@ -306,6 +315,7 @@ class TestLum82Window : public QObject {
     void nonAsciiSerialIsRefused() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         const PageBytes before = w.rig.instrument.pages[0];
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("12é4");
         control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("5");
@@ -320,6 +330,7 @@ class TestLum82Window : public QObject {
     void serialWhileAnUpdateHoldsTheLink() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         const PageBytes before = w.rig.instrument.pages[0];
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("1234");
         control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("56");
@@ -340,6 +351,7 @@ class TestLum82Window : public QObject {
         const QString path = dir.filePath("a-rather-long-folder-name/EEPROM.e82");
         QVERIFY(QDir().mkpath(dir.filePath("a-rather-long-folder-name")));
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.rig.instrument.pages[0] = pattern(5);
         w.rig.instrument.pages[1] = PageBytes{};
         dialogs.saveNames.push_back(path.toStdString());

@@ -327,6 +327,7 @@ class TestStartup : public QObject {
         test::TestRig rig;
         createWindows(rig.context);
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
         QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
         QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString("MQ-418"));

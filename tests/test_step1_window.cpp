@@ -53,61 +53,53 @@ struct Windows {
 class TestStep1Window : public QObject {
     Q_OBJECT
   private slots:
-    // The interface leaves the bus at the mode command: the watch notices, Timer2 is armed and
-    // ticks while the run pumps, yet nothing but loader reports goes out until the run ends.
-    // The refresh then runs once, at the timer's next tick.
+    // A plug event and the refresh it brings come due while the run is under way (here: while
+    // it waits for the confirmation on the device thread): nothing but the run's own reports goes
+    // out until it ends, the Step buttons and About items are off meanwhile, and the refresh
+    // runs once, right after the run.
     void buttonRunHoldsTheRefreshUntilItEnds() {
         Windows w;
-        auto watch = std::make_unique<PollingDeviceWatch>(&w.rig.bus, 60000);
-        PollingDeviceWatch* poller = watch.get();
-        mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         const std::string path = w.Firmware();
         w.rig.instrument.clearLog();
 
-        QList<bool> buttonsDuringRun;
+        bool anyOnDuringRun = true;
         bool armedDuringRun = false;
-        w.rig.pump.onPump = [&] {
-            buttonsDuringRun
-                << (control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
-                    control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
-                    control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
-                    control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
-            poller->poll();
-            if (control<QTimer>(mainWindow(), "Timer2")->isActive()) {
-                armedDuringRun = true;
-                mainWindow()->onRefreshDue();  // the 200 ms tick comes due during the run
-            }
-        };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI");
+        answerer.answer("SI", [&](QWidget*) {
+            anyOnDuringRun =
+                control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
+                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
+                control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
+                control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled();
+            bool handled = false;
+            mainWindow()->onDevicesChanged(MainWindow::kDeviceChange, handled);
+            armedDuringRun = control<QTimer>(mainWindow(), "Timer2")->isActive();
+            mainWindow()->onRefreshDue();  // the 200 ms tick comes due during the run
+            mainWindow()->refreshConnection();
+        });
         QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
                           Qt::LeftButton);
-        w.rig.pump.onPump = nullptr;
+        QVERIFY(waitForDevice());
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
+        QVERIFY(!anyOnDuringRun);
+        QVERIFY(armedDuringRun);
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updated successfully"));
         QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 0xE0);
         QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0xE0);
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1);
-        QCOMPARE(w.commandReports(), 1);  // the run's own: the updated interface's version
-        QVERIFY(!buttonsDuringRun.isEmpty());
-        QVERIFY(!buttonsDuringRun.contains(true));
+        // The run's reports, its version probe, then the one refresh.
+        QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1 + 17);
+        QCOMPARE(w.commandReports(), 1 + 17);
         QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
                 control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
         QVERIFY(control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() &&
                 control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
-
-        QVERIFY(armedDuringRun);
-        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
-        w.rig.clock.sleepMs(w.rig.instrument.restartMs);  // back from the closing restart
-        w.rig.instrument.clearLog();
-        mainWindow()->onRefreshDue();
-        QCOMPARE(w.commandReports(), 17);  // one refresh
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
         QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
@@ -115,33 +107,31 @@ class TestStep1Window : public QObject {
         QVERIFY(!progressDialog()->isVisible());
     }
 
-    // "Exit" while the run pumps would close the device in the middle of the transfer and leave
-    // the interface with half a firmware: the window stays until the run is over, then closes.
+    // "Exit" during the run would close the device in the middle of the transfer and leave the
+    // interface with half a firmware: the window says it will close when the run has ended,
+    // stays until then, and closes by itself.
     void exitWaitsForTheRunToEnd() {
         Windows w;
         mainWindow()->show();
         const std::string path = w.Firmware();
-        int pumps = 0;
         bool visibleAfterExit = false;
-        w.rig.pump.onPump = [&] {
-            if (++pumps == 3) {
-                control<QAction>(mainWindow(), "Salir1")->trigger();
-                visibleAfterExit = mainWindow()->isVisible();
-            }
-        };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI");
+        answerer.answer("SI", [&](QWidget*) {
+            control<QAction>(mainWindow(), "Salir1")->trigger();
+            visibleAfterExit = mainWindow()->isVisible();
+        });
         QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
                           Qt::LeftButton);
-        w.rig.pump.onPump = nullptr;
+        QVERIFY(waitForDevice());
 
-        QVERIFY(pumps > 3);
         QVERIFY(visibleAfterExit);
+        QCOMPARE(w.rig.sink.shown.size(), size_t(1));
+        QVERIFY(w.rig.sink.shown[0].text.find("closes as soon as it has ended") !=
+                std::string::npos);
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updated successfully"));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        control<QAction>(mainWindow(), "Salir1")->trigger();
         QVERIFY(!mainWindow()->isVisible());
         QCOMPARE(w.rig.bus.openNow(), 0);
     }
@@ -173,6 +163,7 @@ class TestStep1Window : public QObject {
                          .intersects(control<QLabel>(confirmDialog(), "Note")->geometry());
             });
             mainWindow()->runInterfaceUpdate();
+            QVERIFY(waitForDevice());
         }
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(notes, (QStringList{"16 bytes of the file lie outside the interface's area "
@@ -191,6 +182,7 @@ class TestStep1Window : public QObject {
         answerer.answer(
             "SI", [&](QWidget*) { file = control<QLabel>(confirmDialog(), "VersionTo")->text(); });
         mainWindow()->start();
+        QVERIFY(waitForDevice());
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());  // no file dialog came up

@@ -33,10 +33,10 @@ class TestStep2Window : public QObject {
         const QByteArray content = test::joined(lines, "\r\n");
         const std::string path = test::writeFile(dir, "firmware.mq418", content);
         Windows w;
-        // While the run pumps, neither Step button can start another update, and no About
-        // window can hold the transfer still.
+        // While the run is under way (here: waiting for the confirmation on the device thread),
+        // neither Step button can start another update, and no About window can hold it still.
         QList<bool> buttonsDuringRun;
-        w.rig.pump.onPump = [&] {
+        auto sampleButtons = [&] {
             buttonsDuringRun
                 << (control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
                     control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
@@ -47,11 +47,13 @@ class TestStep2Window : public QObject {
         answerer.chooseFile(QString::fromStdString(path));
         QString caption, versionTo, version;
         answerer.answer("SI", [&](QWidget* d) {
+            sampleButtons();
             caption = d->windowTitle();
             versionTo = control<QLabel>(confirmDialog(), "VersionTo")->text();
             version = control<QLabel>(confirmDialog(), "VersioActual")->text();
         });
         QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarMQ418"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
 
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
@@ -94,6 +96,7 @@ class TestStep2Window : public QObject {
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("SI");
         mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
         // The reason takes the place of "Do not disconnect", in a font small enough to fit.
@@ -158,6 +161,7 @@ class TestStep2Window : public QObject {
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
         });
         mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QCOMPARE(progressUp, progressShown);
@@ -173,6 +177,7 @@ class TestStep2Window : public QObject {
         answerer.chooseFile(QString::fromStdString(path));
         answerer.answer("NO");
         mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.written().size(), size_t(1));
         QCOMPARE(w.rig.instrument.analyser.clockSets, 1);

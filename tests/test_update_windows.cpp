@@ -98,6 +98,7 @@ class TestUpdateWindows : public QObject {
         QFETCH(QString, version);
         Windows w;
         mainWindow()->start();  // the panel's FV shows the interface version
+        QVERIFY(waitForDevice());
         test::ModalAnswerer answerer;
         QString seenCaption, seenVersion, seenFile;
         answerer.answer("NO", [&](QWidget*) {

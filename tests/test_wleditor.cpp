@@ -7,6 +7,7 @@
 
 #include "ModalAnswerer.h"
 #include "ServiceWindows.h"
+#include "WindowAccess.h"
 #include "service/EepromGrid.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServiceWindow.h"
@@ -80,6 +81,7 @@ class TestWLEditor : public QObject {
         QFETCH(QString, images);
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         for (int i = 0; i < 10; ++i) {
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText(rows.value(i));
         }
@@ -119,6 +121,7 @@ class TestWLEditor : public QObject {
         QFETCH(QStringList, shown);
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.rig.instrument.setSilent(silent);
         PageBytes page1{};
         const uint8_t list[] = {0, 0x1E, 0x05, 0xD2, 0x05, 0x0E, 0x06, 0x4A, 0x06};
@@ -144,6 +147,7 @@ class TestWLEditor : public QObject {
         QVERIFY(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text().isEmpty());
         wavelengthEditor()->hide();
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         wavelengthEditor()->show();
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
         QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text(),
@@ -156,6 +160,7 @@ class TestWLEditor : public QObject {
     void restoringKeepsUnsentEdits() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.rig.instrument.pages[1][0] = 1;
         w.rig.instrument.pages[1][1] = 7;
         int spontaneousShows = 0;
@@ -190,6 +195,7 @@ class TestWLEditor : public QObject {
     void missingCrossSendsNothing() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
         w.hidePictures();
         control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->setText("1310");
         wavelengthEditor()->onSend();

@@ -46,8 +46,10 @@ class TestCliTrace : public QObject {
             test::ModalAnswerer answerer;
             answerer.answer("SI");
             mainWindow()->start();
+            QVERIFY(waitForDevice());
             QCOMPARE(answerer.pending(), 0);
-            QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updated successfully"));
+            QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+                     QString("Updated successfully"));
             rig.link.setTrace(nullptr);
             destroyWindows();
         }

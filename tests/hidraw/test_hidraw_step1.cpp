@@ -197,6 +197,7 @@ class TestHidrawStep1 : public QObject {
         const QString traceFile = QString::fromStdString(files.folder() + "/trace.txt");
         QVERIFY(p.create(traceFile));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         const QString firstNode = QString::fromStdString(rig.harness.node());
         QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
 
@@ -223,6 +224,7 @@ class TestHidrawStep1 : public QObject {
         const int traceStart = lineCount(traceFile);
         QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
                           Qt::LeftButton);
+        QVERIFY(waitForDevice());
         clock.onSleep = nullptr;
 
         QCOMPARE(answerer.pending(), 0);

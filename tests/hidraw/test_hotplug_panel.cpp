@@ -81,6 +81,7 @@ class TestHotplugPanel : public QObject {
         QCOMPARE(QString::fromStdString(watch->describe()), source);
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
+        QVERIFY(waitForDevice());
         p.expectConnected("MQ418-000123", "IO 2.14");
         QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
 
@@ -88,6 +89,7 @@ class TestHotplugPanel : public QObject {
         QSignalSpy fired(control<QTimer>(mainWindow(), "Timer2"), &QTimer::timeout);
         rig.harness.unplug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 10000);
+        QVERIFY(waitForDevice());
         p.expectNotConnected();
 
         rig.harness.with([](sim::SimInstrument& instrument) {
@@ -96,6 +98,7 @@ class TestHotplugPanel : public QObject {
         });
         rig.harness.plug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 2, 10000);
+        QVERIFY(waitForDevice());
         p.expectConnected("MQ418-000999", "IO 2.15");
         QCOMPARE(p.sink.shown.size(), size_t(0));
     }

@@ -3,11 +3,14 @@
 // exists). The program itself hands windows to each other and keeps no such references.
 #pragma once
 
+#include <QEventLoop>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
 #include <memory>
 
+#include "device/DeviceThread.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -53,6 +56,23 @@ inline HardwareTestWindow* hardwareTestWindow() {
 }
 inline AboutInstrumentDialog* aboutInstrumentDialog() {
     return openWindows() ? &openWindows()->aboutInstrument() : nullptr;
+}
+
+// Lets the device thread finish the work asked of it and the windows show its results, handling
+// the GUI thread's events meanwhile (modal questions included). False when it was still busy
+// after `timeoutMs`. Windows made on their own run their jobs at once and need no wait.
+inline bool waitForDevice(int timeoutMs = 60000) {
+    if (!openWindows()) {
+        return true;
+    }
+    DeviceThread& device = openWindows()->device();
+    if (!device.idle()) {
+        QEventLoop loop;
+        QObject::connect(&device, &DeviceThread::becameIdle, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return device.idle();
 }
 
 // A control of a window, found by its object name as tools find it. A control that is not there

@@ -55,4 +55,21 @@ std::string readSerial(DeviceLink& link) {
     return serialFromPage(readPage(link, 0));
 }
 
+ConnectionFacts readConnection(DeviceLink& link, bool serviceLine) {
+    ConnectionFacts facts;
+    facts.found = link.reopen();
+    if (!facts.found) {
+        facts.denied = link.lastFault() == LinkFault::PermissionDenied;
+        facts.deniedPath = facts.denied ? link.deniedPath() : std::string();
+        return facts;
+    }
+    facts.model = link.model();
+    facts.serial = readSerial(link);
+    facts.version = readVersion(link);
+    if (serviceLine) {
+        facts.serviceSerial = readSerial(link);
+    }
+    return facts;
+}
+
 }  // namespace mq

@@ -21,6 +21,22 @@ std::string readSerial(DeviceLink& link);
 bool readPage(DeviceLink& link, int page, PageBytes& bytes);
 // The same when only the bytes matter (the connection panel's serial number).
 PageBytes readPage(DeviceLink& link, int page);
+// What the connection panel shows of the instrument, read in one go.
+struct ConnectionFacts {
+    bool found = false;
+    std::string model;
+    std::string serial;
+    std::string version;
+    // The serial number read a second time for the service window's line, when it was asked for.
+    std::string serviceSerial;
+    // Not found because this user may not open the node at `deniedPath` (no udev rule).
+    bool denied = false;
+    std::string deniedPath;
+};
+// Searches the instrument; when found, reads its serial number, then its version, then (with
+// `serviceLine`) the serial number again for the service window. Raw instrument text, Latin-1.
+ConnectionFacts readConnection(DeviceLink& link, bool serviceLine);
+
 // The serial number held by a page-0 image: bytes 240.. up to the first zero, at most 15.
 std::string serialFromPage(const PageBytes& page);
 

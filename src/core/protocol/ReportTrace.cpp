@@ -71,6 +71,7 @@ void ReportTrace::note(const std::string& text) {
 }
 
 void ReportTrace::line(const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     std::fputs(line.c_str(), file_);
     std::fputc('\n', file_);
     std::fflush(file_);

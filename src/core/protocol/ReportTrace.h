@@ -1,9 +1,11 @@
 // The --trace file: one line per report written (W) or read (R) as 130 upper-case hex digits,
 // and '#' lines for reads that got nothing, searches and opens. Appends, flushing every line so
-// a trace survives a crash of the program.
+// a trace survives a crash of the program. Lines come from the device thread and, for notes,
+// from the windows; each is written whole.
 #pragma once
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "protocol/HidReport.h"
@@ -34,6 +36,7 @@ class ReportTrace {
     void line(const std::string& line);
     std::FILE* file_ = nullptr;
     std::string problem_;
+    std::mutex mutex_;  // one line at a time
 };
 
 }  // namespace mq

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <clocale>
 
+#include "device/DeviceSideUser.h"
+#include "device/DeviceThread.h"
+#include "device/OnGuiThread.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/Artwork.h"
@@ -229,10 +232,74 @@ void MainWindow::restoreControls(const UpdateControls& was) {
     aboutUpdaterAction_->setEnabled(was.about2);
 }
 
+void MainWindow::setDeviceThread(mq::DeviceThread* device, mq::AppContext* jobContext) {
+    device_ = device;
+    jobContext_ = jobContext;
+}
+
+mq::AppContext& MainWindow::jobContext() {
+    return jobContext_ != nullptr ? *jobContext_ : context_;
+}
+
+void MainWindow::runJob(std::function<void()> job, std::function<void()> done) {
+    if (device_ == nullptr) {
+        job();
+        done();
+        return;
+    }
+    device_->post(std::move(job), std::move(done));
+}
+
 void MainWindow::runInterfaceUpdate() {
-    const UpdateControls was = updateControlsOff();
-    mq::runInterfaceUpdate(context_, updateUser(), updateUser());
-    restoreControls(was);
+    runUpdate(false);
+}
+
+void MainWindow::runAnalyserUpdate() {
+    runUpdate(true);
+}
+
+void MainWindow::runUpdate(bool analyser) {
+    if (updateRunning_) {
+        return;  // the Step buttons are off meanwhile; this refuses any other caller too
+    }
+    updateRunning_ = true;
+    if (device_ != nullptr) {
+        device_->setUpdateRunning(true);
+    }
+    // The controls come back as they were; the Step 2 button was just clicked, so it was on.
+    UpdateControls was = updateControlsOff();
+    if (analyser) {
+        was.step2 = true;
+    }
+    mq::DeviceThread* device = device_;
+    runJob(
+        [this, analyser, device] {
+            mq::QtUpdateUser& user = updateUser();
+            if (device == nullptr) {
+                analyser ? (void)mq::runAnalyserUpdate(jobContext(), user, user)
+                         : mq::runInterfaceUpdate(jobContext(), user, user);
+                return;
+            }
+            mq::DeviceSideUser deviceSide(user, user, *device);
+            analyser ? (void)mq::runAnalyserUpdate(jobContext(), deviceSide, deviceSide)
+                     : mq::runInterfaceUpdate(jobContext(), deviceSide, deviceSide);
+        },
+        [this, was] {
+            restoreControls(was);
+            updateRunning_ = false;
+            if (device_ != nullptr) {
+                device_->setUpdateRunning(false);
+            }
+            if (closeAfterUpdate_) {
+                close();
+                return;
+            }
+            if (refreshAfterUpdate_) {
+                refreshAfterUpdate_ = false;
+                refreshDebounce_->stop();
+                refreshConnection();
+            }
+        });
 }
 
 void MainWindow::setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch) {
@@ -256,58 +323,65 @@ void MainWindow::onDevicesChanged(unsigned message, bool& /*handled*/) {
 }
 
 void MainWindow::onRefreshDue() {
-    // A refresh that did not run (an update holds the link, or the tick came while a refresh
-    // pumps messages) keeps the timer armed.
-    if (refreshConnection()) {
-        refreshDebounce_->stop();
+    // During an update the timer stays armed; the refresh runs once the update has ended.
+    if (updateRunning_) {
+        refreshAfterUpdate_ = true;
+        return;
     }
+    refreshDebounce_->stop();
+    refreshConnection();
 }
 
-std::string MainWindow::readVersion() {
-    return mq::readVersion(context_.link);
-}
-
-std::string MainWindow::readSerial() {
-    return mq::readSerial(context_.link);
-}
-
-bool MainWindow::refreshConnection() {
-    mq::DeviceLink& link = context_.link;
-    if (link.held()) {
-        // A search now would close the handle the update is working on. The trace notes the
-        // deferral once, when it arms the timer, not at every tick of it.
+void MainWindow::refreshConnection() {
+    // Asked for by device work in progress (a service window's write): the refresh takes its
+    // place in that exchange, as the instrument is read right after the write.
+    if (!mq::onGuiThread() || (device_ != nullptr && device_->runningHere())) {
+        const mq::ConnectionFacts facts =
+            mq::readConnection(jobContext().link, companions_.service != nullptr);
+        mq::tellGuiThread([this, facts] { showConnection(facts); });
+        return;
+    }
+    if (updateRunning_) {
+        // The trace notes the deferral once, when it arms the timer, not at every tick of it.
         if (!refreshDebounce_->isActive()) {
-            if (link.trace() != nullptr) {
-                link.trace()->note("connection refresh deferred: an update holds the link");
+            if (context_.link.trace() != nullptr) {
+                context_.link.trace()->note(
+                    "connection refresh deferred: an update holds the link");
             }
             refreshDebounce_->start();
         }
-        return false;
+        refreshAfterUpdate_ = true;
+        return;
     }
-    // Called while the running refresh pumps messages: that refresh absorbs the call, and a
-    // refresh nested inside another would only repeat its exchanges (and, with a silent
-    // instrument, nest again at every pump).
-    if (refreshing_) {
-        return false;
+    if (refreshQueued_) {
+        return;
     }
-    refreshing_ = true;
+    refreshQueued_ = true;
+    const bool serviceLine = companions_.service != nullptr;
+    auto facts = std::make_shared<mq::ConnectionFacts>();
+    runJob(
+        [this, facts, serviceLine] { *facts = mq::readConnection(jobContext().link, serviceLine); },
+        [this, facts] {
+            refreshQueued_ = false;
+            showConnection(*facts);
+        });
+}
+
+void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
     const mq::TextTable& texts = context_.state.texts;
-    const bool found = link.reopen();
-    usbPicture_->setVisible(found);
-    noUsbPicture_->setVisible(!found);
-    if (found) {
+    usbPicture_->setVisible(facts.found);
+    noUsbPicture_->setVisible(!facts.found);
+    if (facts.found) {
         deniedNodeShown_.clear();
         connectionState_->setToolTip("");
         connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
         setTextColour(connectionState_, kBlue);
         modelCaption_->setEnabled(true);
-        modelValue_->setText(QString::fromStdString(link.model()));
+        modelValue_->setText(QString::fromStdString(facts.model));
         serialCaption_->setEnabled(true);
-        serialValue_->setText(latin1Text(readSerial()));
-        context_.pump.pump();
+        serialValue_->setText(latin1Text(facts.serial));
         versionCaption_->setEnabled(true);
-        versionValue_->setText(latin1Text(readVersion()));
-        context_.pump.pump();
+        versionValue_->setText(latin1Text(facts.version));
         modelValue_->move(modelCaption_->x() + modelCaption_->width() + 3, modelValue_->y());
         serialValue_->move(serialCaption_->x() + serialCaption_->width() + 3, serialValue_->y());
         versionValue_->move(versionCaption_->x() + versionCaption_->width() + 3,
@@ -318,19 +392,20 @@ bool MainWindow::refreshConnection() {
         if (companions_.service != nullptr) {
             companions_.service->showConnection(
                 true, QString::fromStdString(texts[mq::TextTable::kConnectedText]),
-                "Serial: " + latin1Text(readSerial()));
+                "Serial: " + latin1Text(facts.serviceSerial));
         }
     } else {
         connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
         setTextColour(connectionState_, kRed);
         // An analyser whose node this user may not open is there, not "not connected": the
         // panel says so (and a box, once per node, names the udev rule that mends it).
-        const bool denied = link.lastFault() == mq::LinkFault::PermissionDenied;
-        connectionState_->setToolTip(
-            denied ? QString::fromStdString(mq::permissionDeniedText(link.deniedPath())) : "");
-        if (denied && deniedNodeShown_ != link.deniedPath()) {
-            deniedNodeShown_ = link.deniedPath();
-            mq::showNotFound(context_.messages, link);
+        const QString deniedText =
+            facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) : "";
+        connectionState_->setToolTip(deniedText);
+        if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
+            deniedNodeShown_ = facts.deniedPath;
+            context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,
+                                   deniedText.toStdString());
         }
         modelValue_->clear();
         modelCaption_->setEnabled(false);
@@ -343,30 +418,27 @@ bool MainWindow::refreshConnection() {
                 false, QString::fromStdString(texts[mq::TextTable::kDisconnectedText]), QString());
         }
     }
-    refreshing_ = false;
-    return true;
 }
 
 void MainWindow::onSetClock() {
-    // An update in progress owns the link; a clock report in the middle of it would be taken
-    // for part of its exchange.
-    if (context_.link.held()) {
+    // During an update a clock report would be taken for part of its exchange.
+    if (updateRunning_) {
         return;
     }
-    if (!context_.link.reopen()) {
-        mq::showNotFound(context_.messages, context_.link);
-        return;
-    }
-    mq::sendClock(context_.link, context_.clock);
-}
-
-void MainWindow::runAnalyserUpdate() {
-    // The controls come back as they were, so a refused start cannot re-enable them under
-    // another run; this button itself was just clicked, so it was on.
-    UpdateControls was = updateControlsOff();
-    was.step2 = true;
-    mq::runAnalyserUpdate(context_, updateUser(), updateUser());
-    restoreControls(was);
+    runJob(
+        [this] {
+            mq::AppContext& job = jobContext();
+            // A procedure that holds the link (an update driven from elsewhere) keeps it.
+            if (job.link.held()) {
+                return;
+            }
+            if (!job.link.reopen()) {
+                mq::showNotFound(job.messages, job.link);
+                return;
+            }
+            mq::sendClock(job.link, job.clock);
+        },
+        [] {});
 }
 
 void MainWindow::onExit() {
@@ -386,13 +458,18 @@ void MainWindow::onAboutUpdater() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing releases the device. In the middle of an update (it pumps messages, so "Exit" can
-    // come in) that would cut the transfer short and leave the interface or the analyser with
-    // half a firmware: the window stays until the update is over.
-    if (context_.state.updateRunning) {
+    // Closing in the middle of a transfer would leave the interface or the analyser with half a
+    // firmware: the window stays until the update has ended, then closes.
+    if (updateRunning_) {
         event->ignore();
+        if (!closeAfterUpdate_) {
+            closeAfterUpdate_ = true;
+            context_.messages.show(mq::MessageIcon::Information, "MQ-418 Updater",
+                                   "The update is still running. The program closes as soon as "
+                                   "it has ended; do not disconnect the MQ-418 meanwhile.");
+        }
         return;
     }
-    context_.link.release();
+    runJob([this] { jobContext().link.release(); }, [] {});
     event->accept();
 }

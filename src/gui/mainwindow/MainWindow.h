@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class ConfirmUpdateDialog;
 
 namespace mq {
 struct AppContext;
+struct ConnectionFacts;
+class DeviceThread;
 class DeviceWatch;
 class QtUpdateUser;
 }  // namespace mq
@@ -37,14 +40,18 @@ class MainWindow : public QMainWindow {
 
     // One-time start-up work, run once all windows exist.
     void start();
-    // Step 1, the interface update, with both Step buttons off while it runs.
+    // Where the device work runs, and the context its jobs use there. Without one (a window
+    // made on its own) each job runs at once on the calling thread.
+    void setDeviceThread(mq::DeviceThread* device, mq::AppContext* jobContext);
+    // Step 1, the interface update, with both Step buttons off while it runs. Refused while an
+    // update runs.
     void runInterfaceUpdate();
-    // Reads the instrument and refreshes the connection panel; true when it did. While an
-    // update holds the link it exchanges nothing and leaves refreshDebounce_ armed, so the refresh
-    // runs once the update ends; called while a refresh runs already, it does nothing.
-    bool refreshConnection();
-    std::string readVersion();
-    std::string readSerial();
+    // Reads the instrument and refreshes the connection panel. While an update runs it
+    // exchanges nothing and leaves refreshDebounce_ armed, and the refresh runs once the update
+    // ends; one already waiting to run absorbs the call.
+    void refreshConnection();
+    // An update is queued or running on the device thread.
+    bool updateRunning() const { return updateRunning_; }
     // The application message hook: a device change arms Timer2 (an armed timer keeps its
     // interval). Never sets `handled`.
     void onDevicesChanged(unsigned message, bool& handled);
@@ -95,7 +102,8 @@ class MainWindow : public QMainWindow {
     void runAnalyserUpdate();
 
   protected:
-    // FormClose: closes DeviceHandle and unbinds the HID library.
+    // Closing releases the device, after the work already asked of it. During an update the
+    // window says it will close when the update has ended, and does so then.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -125,9 +133,8 @@ class MainWindow : public QMainWindow {
     QAction* aboutUpdaterAction_;
     OpenFileDialog* openFileDialog_;
 
-    // What an update turns off while it runs, as it was before: both step buttons (no second
-    // update from the messages it pumps) and the About items (their modal windows would hold
-    // the transfer still, half written, until closed).
+    // What an update turns off while it runs, as it was before: both step buttons and the
+    // About items.
     struct UpdateControls {
         bool step1;
         bool step2;
@@ -137,6 +144,14 @@ class MainWindow : public QMainWindow {
     UpdateControls updateControlsOff();
     void restoreControls(const UpdateControls& was);
 
+    // Runs `job` where the device work runs, then `done` on this thread.
+    void runJob(std::function<void()> job, std::function<void()> done);
+    mq::AppContext& jobContext();
+    // Both updates start and end alike: controls off and back, the refresh and the close that
+    // waited for the end.
+    void runUpdate(bool analyser);
+    void showConnection(const mq::ConnectionFacts& facts);
+
     void buildControls();
     void buildMenu();
     void hookDeviceWatch();
@@ -145,7 +160,12 @@ class MainWindow : public QMainWindow {
     mq::AppContext& context_;
     std::unique_ptr<mq::DeviceWatch> watch_;
     bool hooked_ = false;  // start has installed onDevicesChanged
-    bool refreshing_ = false;
+    mq::DeviceThread* device_ = nullptr;
+    mq::AppContext* jobContext_ = nullptr;
+    bool updateRunning_ = false;
+    bool refreshQueued_ = false;       // a refresh job is posted and has not shown its result
+    bool refreshAfterUpdate_ = false;  // a refresh came due during the update
+    bool closeAfterUpdate_ = false;    // Exit was chosen during the update
     // The node whose permission problem the last box told of, so a refresh that finds it
     // again does not repeat the box; cleared once the panel finds the instrument.
     std::string deniedNodeShown_;

@@ -1,6 +1,7 @@
 // Creation order, the links between the windows, and the reverse order of their end.
 #include "mainwindow/ProgramWindows.h"
 
+#include "device/DeviceThread.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -12,8 +13,11 @@
 
 namespace mq {
 
-ProgramWindows::ProgramWindows(AppContext& context) {
+ProgramWindows::ProgramWindows(AppContext& context)
+    : jobContext_{context.link, context.messages, context.clock, noPump_, context.state},
+      device_(std::make_unique<DeviceThread>()) {
     main_ = std::make_unique<MainWindow>(context);
+    main_->setDeviceThread(device_.get(), &jobContext_);
     main_->show();
     progress_ = std::make_unique<UpdateProgressDialog>();
     service_ = std::make_unique<ServiceWindow>(context);
@@ -27,12 +31,17 @@ ProgramWindows::ProgramWindows(AppContext& context) {
                           progress_.get(), confirmation_.get()});
     confirmation_->setCentreOver(main_.get());
     service_->setWavelengthEditor(wavelengths_.get());
+    service_->setDeviceThread(device_.get());
+    wavelengths_->setDeviceThread(device_.get());
+    hardwareTest_->setDeviceThread(device_.get());
     MainWindow* window = main_.get();
     service_->setConnectionRefresh([window] { window->refreshConnection(); });
     wavelengths_->setConnectedShown([window] { return window->showsConnected(); });
 }
 
 ProgramWindows::~ProgramWindows() {
+    // The running job ends before the windows it reports to.
+    device_.reset();
     aboutInstrument_.reset();
     hardwareTest_.reset();
     aboutUpdater_.reset();

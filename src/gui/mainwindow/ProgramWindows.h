@@ -1,9 +1,13 @@
 // The program's eight windows, made in their fixed order when the program starts and destroyed
-// in reverse order when it ends. main() owns the one instance; each window reaches the others it
-// shows or feeds through what this object hands it, never through a program-wide reference.
+// in reverse order when it ends, and the device thread their device work runs on. main() owns the
+// one instance; each window reaches the others it shows or feeds through what this object hands it,
+// never through a program-wide reference.
 #pragma once
 
 #include <memory>
+
+#include "ports/Clock.h"
+#include "shell/AppContext.h"
 
 class MainWindow;
 class UpdateProgressDialog;
@@ -16,7 +20,13 @@ class AboutInstrumentDialog;
 
 namespace mq {
 
-struct AppContext;
+class DeviceThread;
+
+// Device jobs wait plainly: nothing pumps the windows' events from the device thread.
+class NoEventPump : public EventPump {
+  public:
+    void pump() override {}
+};
 
 class ProgramWindows {
   public:
@@ -35,8 +45,13 @@ class ProgramWindows {
     AboutUpdaterDialog& aboutUpdater() { return *aboutUpdater_; }
     HardwareTestWindow& hardwareTest() { return *hardwareTest_; }
     AboutInstrumentDialog& aboutInstrument() { return *aboutInstrument_; }
+    DeviceThread& device() { return *device_; }
 
   private:
+    NoEventPump noPump_;
+    AppContext jobContext_;
+    // Made before the windows and ended after them, so no job outlives what it reports to.
+    std::unique_ptr<DeviceThread> device_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<UpdateProgressDialog> progress_;
     std::unique_ptr<ServiceWindow> service_;

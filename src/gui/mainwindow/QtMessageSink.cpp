@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "device/OnGuiThread.h"
+
 namespace mq {
 
 namespace {
@@ -20,6 +22,11 @@ bool stayOnTopWindowShown() {
 }  // namespace
 
 void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std::string& text) {
+    // A box asked for by a device job is shown on the GUI thread; the job waits for its OK.
+    if (!onGuiThread()) {
+        askGuiThread([&] { show(icon, caption, text); });
+        return;
+    }
     QMessageBox::Icon qtIcon = QMessageBox::Information;
     if (icon == MessageIcon::Error) {
         qtIcon = QMessageBox::Critical;

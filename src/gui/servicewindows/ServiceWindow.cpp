@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "device/DeviceThread.h"
 #include "mainwindow/WidgetColours.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
@@ -236,12 +237,16 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
 
 // --- handlers ---------------------------------------------------------------------------
 
+void ServiceWindow::exchange(const std::function<void()>& work) {
+    mq::exchangeBetweenJobs(device_, work);
+}
+
 void ServiceWindow::onReadPage() {
-    service_.readPageIntoGrid();
+    exchange([this] { service_.readPageIntoGrid(); });
 }
 
 void ServiceWindow::onWritePage() {
-    service_.writeGridPage();
+    exchange([this] { service_.writeGridPage(); });
 }
 
 void ServiceWindow::onTickExpired() {
@@ -250,45 +255,46 @@ void ServiceWindow::onTickExpired() {
 }
 
 void ServiceWindow::onSaveImage() {
-    service_.saveImageFile();
+    exchange([this] { service_.saveImageFile(); });
 }
 
 void ServiceWindow::onLoadImage() {
-    service_.loadImageFile();
+    exchange([this] { service_.loadImageFile(); });
 }
 
 void ServiceWindow::onQuickInit() {
-    service_.quickInitAndSetClock();
+    exchange([this] { service_.quickInitAndSetClock(); });
 }
 
 void ServiceWindow::initQuickEEPROM() {
-    service_.initQuickEEPROM();
+    exchange([this] { service_.initQuickEEPROM(); });
 }
 
 void ServiceWindow::onKey(QObject* sender) {
     if (sender == menuKey_) {
-        service_.key(mq::key::kMenu);
+        exchange([this] { service_.key(mq::key::kMenu); });
     } else if (sender == selectKey_) {
-        service_.key(mq::key::kSel);
+        exchange([this] { service_.key(mq::key::kSel); });
     } else if (sender == storeRecallKey_) {
-        service_.key(mq::key::kStoRcl);
+        exchange([this] { service_.key(mq::key::kStoRcl); });
     }
 }
 
 void ServiceWindow::onArrow(bool up) {
-    service_.key(up ? mq::key::kUp : mq::key::kDown);
+    exchange([this, up] { service_.key(up ? mq::key::kUp : mq::key::kDown); });
 }
 
 void ServiceWindow::onKeyHoldPressed() {
-    service_.keyHold(true);
+    exchange([this] { service_.keyHold(true); });
 }
 
 void ServiceWindow::onKeyHoldReleased() {
-    service_.keyHold(false);
+    exchange([this] { service_.keyHold(false); });
 }
 
 void ServiceWindow::onReadValues() {
-    const std::optional<mq::Readings> readings = service_.readValues();
+    std::optional<mq::Readings> readings;
+    exchange([this, &readings] { readings = service_.readValues(); });
     if (!readings) {
         return;
     }
@@ -304,7 +310,7 @@ void ServiceWindow::onReadValues() {
 }
 
 void ServiceWindow::onSetInstrumentClock() {
-    service_.setInstrumentClock();
+    exchange([this] { service_.setInstrumentClock(); });
 }
 
 void ServiceWindow::onWriteSerial() {
@@ -313,7 +319,7 @@ void ServiceWindow::onWriteSerial() {
         return;
     }
     serialPart2_->clear();
-    service_.writeSerialNumber(serial);
+    exchange([this, &serial] { service_.writeSerialNumber(serial); });
 }
 
 void ServiceWindow::WLButtonEditClick() {

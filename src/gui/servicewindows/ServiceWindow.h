@@ -21,6 +21,7 @@ class QTableWidgetItem;
 class QTimer;
 
 namespace mq {
+class DeviceThread;
 struct AppContext;
 class UpDownArrows;
 }  // namespace mq
@@ -41,6 +42,8 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // writes ask for; either may be left unset.
     void setWavelengthEditor(WavelengthEditor* editor) { wavelengthEditor_ = editor; }
     void setConnectionRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+    // The device thread its exchanges wait their turn on; null runs them at once.
+    void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
     // The connection as the main window's refresh found it: the state on blue (connected) or red,
     // and the serial number line, empty when not connected.
     void showConnection(bool connected, const QString& state, const QString& serial);
@@ -113,6 +116,9 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
 
     mq::AppContext& context_;
     mq::Lum82Service service_;
+    mq::DeviceThread* device_ = nullptr;
+    // Runs one exchange with the instrument between device jobs; refused while an update runs.
+    void exchange(const std::function<void()>& work);
     WavelengthEditor* wavelengthEditor_ = nullptr;
     std::function<void()> refresh_;
     std::unique_ptr<mq::E82Dialogs> qtDialogs_;

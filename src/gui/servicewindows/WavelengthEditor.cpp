@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "device/DeviceThread.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServicePictures.h"
 #include "shell/AppContext.h"
@@ -88,12 +89,10 @@ void WavelengthEditor::formShow() {
 }
 
 void WavelengthEditor::onReceive() {
-    if (context_.link.held()) {
-        return;
-    }
     // Without an answer the edits keep what they hold: emptying them would throw away values
     // typed and not sent yet, and show an instrument's list as empty.
-    const std::optional<std::vector<int>> values = mq::receiveWavelengths(context_.link);
+    std::optional<std::vector<int>> values;
+    mq::exchangeBetweenJobs(device_, [&] { values = mq::receiveWavelengths(context_.link); });
     if (!values) {
         return;
     }
@@ -106,7 +105,7 @@ void WavelengthEditor::onReceive() {
 }
 
 void WavelengthEditor::onSend() {
-    if (context_.link.held()) {
+    if (device_ != nullptr && device_->updateRunning()) {
         return;
     }
     // A row whose tick cannot be shown counts as failed; the cross itself must load, or
@@ -129,5 +128,6 @@ void WavelengthEditor::onSend() {
         badLoaded = true;
         sentMarks_[i]->setPixmap(bad);
     }
-    mq::sendWavelengths(context_.link, mq::wavelengthReport(rows));
+    mq::exchangeBetweenJobs(
+        device_, [&] { mq::sendWavelengths(context_.link, mq::wavelengthReport(rows)); });
 }

@@ -13,12 +13,15 @@ class QPushButton;
 class QWidget;
 
 namespace mq {
+class DeviceThread;
 struct AppContext;
-}
+}  // namespace mq
 
 class WavelengthEditor : public QDialog {
     Q_OBJECT
   public:
+    // The device thread its exchanges wait their turn on; null runs them at once.
+    void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
     explicit WavelengthEditor(mq::AppContext& context);
 
   public slots:
@@ -33,6 +36,7 @@ class WavelengthEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    mq::DeviceThread* device_ = nullptr;
     // The controls; tests and tools find them by their object names.
     QWidget* headerPanel_;
     QLabel* title_;

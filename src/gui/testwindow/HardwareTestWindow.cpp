@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 
+#include "device/DeviceThread.h"
 #include "shell/AppContext.h"
 #include "testmode/TestCommands.h"
 #include "testwindow/AttenuatorBox.h"
@@ -97,7 +98,9 @@ uint16_t HardwareTestWindow::bits(const QListWidget* list) {
 bool HardwareTestWindow::send(const std::string& command) {
     const bool outer = !sending_;
     sending_ = true;
-    const bool taken = tmode::send(context_.link, context_.messages, command);
+    bool taken = false;
+    mq::exchangeBetweenJobs(
+        device_, [&] { taken = tmode::send(context_.link, context_.messages, command); });
     if (outer) {
         sending_ = false;
     }

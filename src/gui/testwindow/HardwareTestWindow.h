@@ -14,12 +14,15 @@ class QListWidget;
 class AttenuatorBox;
 
 namespace mq {
+class DeviceThread;
 struct AppContext;
-}
+}  // namespace mq
 
 class HardwareTestWindow : public QDialog {
     Q_OBJECT
   public:
+    // The device thread its exchanges wait their turn on; null runs them at once.
+    void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
     explicit HardwareTestWindow(mq::AppContext& context);
     ~HardwareTestWindow() override;
 
@@ -38,6 +41,7 @@ class HardwareTestWindow : public QDialog {
     void onAttenuatorLeft();
 
   private:
+    mq::DeviceThread* device_ = nullptr;
     // The controls; tests and tools find them by their object names.
     QLabel* ic21Heading_;
     QLabel* ic41Heading_;

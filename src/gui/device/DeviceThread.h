@@ -1,0 +1,78 @@
+// The one thread that talks to the instrument. Every exchange with it — the connection refresh,
+// both updates, the clock, the service and test windows' commands — runs here as a job, one at a
+// time and in the order asked, so the windows never wait on the device and no two exchanges mix.
+#pragma once
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace mq {
+
+class DeviceThread : public QObject {
+    Q_OBJECT
+  public:
+    DeviceThread();
+    // Lets the running job end, drops the queued ones, then stops the thread.
+    ~DeviceThread() override;
+    DeviceThread(const DeviceThread&) = delete;
+    DeviceThread& operator=(const DeviceThread&) = delete;
+
+    // Queues `job` for the device thread. Once it has run, `done` runs on the GUI thread, in
+    // the order the jobs were posted.
+    void post(std::function<void()> job, std::function<void()> done = {});
+    // Jobs posted whose `done` has not run yet.
+    int pending() const { return pending_.load(); }
+    bool idle() const { return pending() == 0; }
+    // True while the thread is shutting down: questions a job asks get their "no" at once.
+    bool stopping() const { return stopping_.load(); }
+
+    // Runs `work` on the calling (GUI) thread between two jobs, for the exchanges of the service
+    // and test windows, which still wait for their answers where they are asked. No job runs
+    // meanwhile, so no two exchanges mix.
+    template <class Work>
+    void runHere(Work work) {
+        const std::lock_guard<std::mutex> lock(jobMutex_);
+        runningHere_ = true;
+        work();
+        runningHere_ = false;
+    }
+    // True inside runHere: device work asked for now runs in its place, not queued behind.
+    bool runningHere() const { return runningHere_; }
+
+    // An update runs (set by the window that started it). The service and test windows refuse
+    // their exchanges meanwhile, as the update holds the instrument from start to end.
+    void setUpdateRunning(bool running) { updateRunning_ = running; }
+    bool updateRunning() const { return updateRunning_; }
+
+  signals:
+    // The last pending job's `done` has run.
+    void becameIdle();
+
+  private:
+    QThread thread_;
+    QObject* worker_;  // lives on thread_; jobs arrive as its queued calls
+    std::atomic<int> pending_{0};
+    std::atomic<bool> stopping_{false};
+    std::mutex jobMutex_;  // held by the running job, or by runHere
+    bool runningHere_ = false;
+    bool updateRunning_ = false;
+};
+
+// A window's exchange with the instrument: between device jobs when there is a device thread, at
+// once without one. False, with nothing done, while an update runs.
+inline bool exchangeBetweenJobs(DeviceThread* device, const std::function<void()>& work) {
+    if (device == nullptr) {
+        work();
+        return true;
+    }
+    if (device->updateRunning()) {
+        return false;
+    }
+    device->runHere(work);
+    return true;
+}
+
+}  // namespace mq
