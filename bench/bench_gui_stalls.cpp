@@ -18,8 +18,8 @@
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "SRecords.h"
+#include "SystemClock.h"
 #include "WindowAccess.h"
-#include "linux/SystemClock.h"
 
 namespace {
 
