@@ -72,12 +72,17 @@ build_hidapi() {
 # Core, Gui, Widgets and Test with the windows, offscreen and minimal platform plugins; the moc,
 # rcc and uic of Debian's qt6-base-dev-tools serve as host tools. The +dfsg source has no wintab
 # (tablet events) and no bundled ANGLE (dynamic GL). Nothing the program does not load is built:
-# no Direct2D platform, no JPEG, GIF or ICO reader (its pictures are BMP).
+# no Direct2D platform, no JPEG, GIF or ICO reader (its pictures are BMP). Without Direct2D, Qt
+# 6.4 leaves out the DirectWrite font database yet the windows platform still asks for it (an
+# undefined reference when qwindows.dll links), so DirectWrite 3 goes too: the platform's
+# default font database is GDI's in any case.
 build_qt() {
     [ -f "$cache/qt/.complete" ] && return 0
     local src
     src=$(fetch_source qt6-base qt6-base-dev-tools)
-    rm -rf "$cache/qt" "$cache/build-qt"
+    # A build stopped half way (a CI run cut short) resumes where it stopped: configuring an
+    # existing build folder again keeps its objects.
+    rm -rf "$cache/qt"
     cmake -S "$src" -B "$cache/build-qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache/qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -85,7 +90,8 @@ build_qt() {
         -DFEATURE_pkg_config=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
         -DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_sql=OFF \
         -DFEATURE_network=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
-        -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_jpeg=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_directwrite3=OFF -DFEATURE_jpeg=OFF \
         -DFEATURE_gif=OFF -DFEATURE_ico=OFF >"$cache/qt-configure.log" 2>&1 \
         || { tail -40 "$cache/qt-configure.log" >&2; return 1; }
     nice -n 19 cmake --build "$cache/build-qt" -j "$jobs"
