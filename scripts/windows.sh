@@ -20,7 +20,7 @@ SUDO=""
 windows_deps() {
     "$root/scripts/deps.sh"
     local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis zip
-                    dpkg-dev qt6-base-dev-tools xvfb xauth imagemagick) missing=()
+                    libz-mingw-w64-dev dpkg-dev qt6-base-dev-tools xvfb xauth imagemagick) missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
     done
@@ -106,13 +106,26 @@ windows_cache() {
     build_qt
 }
 
-# The project for Windows: the window program and its tests; the command line mq418.exe too,
-# once the project has it (static, with hidapi's Windows backend compiled in).
+# The header-only libraries of the command line (CLI11, nlohmann-json) are the same for Windows,
+# but their packages put them in /usr/include, which must stay off the cross-compiler's path (its
+# C headers are glibc's): a prefix of their own holds a copy of the headers and CMake files.
+stage_header_libraries() {
+    local staged=$build/header-only
+    rm -rf "$staged"
+    mkdir -p "$staged/include" "$staged/share/cmake"
+    cp -r /usr/include/CLI /usr/include/nlohmann "$staged/include/"
+    cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$staged/share/cmake/"
+}
+
+# The project for Windows: the window program, the command line mq418.exe (static, with
+# hidapi's Windows backend and zlib compiled in: one file) and the test programs.
 windows_build() {
+    stage_header_libraries
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$cache/qt;$cache/hidapi" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$cache/qt;$cache/hidapi;$build/header-only" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DMQ_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+        -DMQ_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a >/dev/null
     nice -n 10 cmake --build "$build" -j "$jobs"
 }
 
