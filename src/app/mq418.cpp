@@ -1,7 +1,5 @@
 // Entry point of mq418, the command-line updater: parses the command line and runs the one
 // command it names. Qt-free; everything it does is in src/cli on the core's procedures.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,51 +1,45 @@
-// The SIGINT handler and the gate. A handler reaches nothing but static state, so the few
-// flags it shares with the program live at file scope as sig_atomic_t; it calls only
-// async-signal-safe functions (clock_gettime, write, _exit).
+// The Ctrl-C handler and the gate. The handler runs as a signal handler (or, on Windows, on the
+// console's own thread), so the few flags it shares with the program are lock-free atomics, and
+// it calls only what the platform's Terminal allows a handler.
 #include "Interrupts.h"
 
-#include <signal.h>
-#include <time.h>
-#include <unistd.h>
-
-#include <cstring>
+#include <atomic>
+#include <cstdint>
 
 #include "ExitCodes.h"
+#include "Terminal.h"
 
 namespace mq::cli {
 
 namespace {
 
-volatile sig_atomic_t erasing = 0;
-volatile sig_atomic_t stopAsked = 0;
-volatile sig_atomic_t lastWarningSecond = -1000;  // CLOCK_MONOTONIC seconds, coarse
-volatile sig_atomic_t lastWarningMilli = 0;
-struct sigaction previous {};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<int64_t>::is_always_lock_free,
+              "a signal handler may use lock-free atomics only");
+
+constexpr int64_t kNoWarningYet = INT64_MIN / 2;
+std::atomic<int> erasing{0};
+std::atomic<int> stopAsked{0};
+std::atomic<int64_t> lastWarningMs{kNoWarningYet};
 
 constexpr int kSecondPressMs = 2000;
 
-void say(const char* text) {
-    ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
-    (void)ignored;
-}
-
-void onInterrupt(int) {
-    if (erasing == 0) {
+void onInterrupt() {
+    if (erasing.load() == 0) {
         stopAsked = 1;
-        say("\nmq418: stopping: nothing has been erased.\n");
+        writeErrorFromHandler("\nmq418: stopping: nothing has been erased.\n");
         return;
     }
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long nowMs = static_cast<long>(now.tv_sec % 100000) * 1000 + now.tv_nsec / 1000000;
-    const long lastMs = static_cast<long>(lastWarningSecond) * 1000 + lastWarningMilli;
-    if (nowMs - lastMs >= 0 && nowMs - lastMs <= kSecondPressMs) {
-        say("\nmq418: stopped in the middle of the update: the unit holds no whole firmware. "
+    const int64_t nowMs = monotonicMsFromHandler();
+    const int64_t sinceMs = nowMs - lastWarningMs.load();
+    if (sinceMs >= 0 && sinceMs <= kSecondPressMs) {
+        writeErrorFromHandler(
+            "\nmq418: stopped in the middle of the update: the unit holds no whole firmware. "
             "Run the update again.\n");
-        _exit(code(ExitCode::Failed));
+        exitFromHandler(code(ExitCode::Failed));
     }
-    lastWarningSecond = static_cast<sig_atomic_t>(now.tv_sec % 100000);
-    lastWarningMilli = static_cast<sig_atomic_t>(now.tv_nsec / 1000000);
-    say("\nmq418: the unit is being erased and written: stopping now leaves it without "
+    lastWarningMs = nowMs;
+    writeErrorFromHandler(
+        "\nmq418: the unit is being erased and written: stopping now leaves it without "
         "firmware, so the update goes on. Press Ctrl-C again within 2 s to stop anyway.\n");
 }
 
@@ -73,17 +67,13 @@ class GatedConnection : public HidConnection {
 Interrupts::Interrupts() {
     erasing = 0;
     stopAsked = 0;
-    lastWarningSecond = -1000;
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a confirmation waiting on the terminal returns, and counts as "no".
-    action.sa_flags = 0;
-    sigaction(SIGINT, &action, &previous);
+    lastWarningMs = kNoWarningYet;
+    // A confirmation waiting on the terminal returns on Ctrl-C, and counts as "no".
+    catchInterrupts(onInterrupt);
 }
 
 Interrupts::~Interrupts() {
-    sigaction(SIGINT, &previous, nullptr);
+    releaseInterrupts();
 }
 
 void Interrupts::erasingBegins() {

@@ -13,7 +13,7 @@ namespace mq::cli {
 
 class Interrupts {
   public:
-    // Installs the SIGINT handler for the lifetime of the object (one at a time); the previous
+    // Catches Ctrl-C for the lifetime of the object (one at a time); the previous
     // handler comes back when it ends.
     Interrupts();
     ~Interrupts();

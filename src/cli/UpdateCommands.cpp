@@ -1,12 +1,12 @@
 // "update-interface" and "update-analyser": the window's Step 1 and Step 2 procedures run for
 // one chosen unit, pinned to it from the first search to the last. Every call of the update
 // procedures is in this file, so a change in how they are run stays here.
-#include <unistd.h>
 
 #include "CliQuestions.h"
 #include "Commands.h"
 #include "Interrupts.h"
 #include "Session.h"
+#include "Terminal.h"
 #include "TerminalReporter.h"
 #include "UnitAccess.h"
 #include "protocol/ReportTrace.h"
@@ -36,7 +36,7 @@ ExitCode failureCode(const DeviceLink& link) {
 int runUpdate(const CliOptions& options, Output& output) {
     const bool interface = options.command == Command::UpdateInterface;
     const std::string command = commandName(options.command);
-    if (!options.yes && isatty(STDIN_FILENO) == 0) {
+    if (!options.yes && !inputIsTerminal()) {
         return output.finish(command, ExitCode::Usage,
                              "An update needs --yes when there is no terminal to confirm it on; "
                              "nothing was sent.");
@@ -69,7 +69,7 @@ int runUpdate(const CliOptions& options, Output& output) {
         return output.finish(command, ExitCode::Cancelled,
                              "Stopped by Ctrl-C; nothing was sent to the MQ-418.", step.fields);
     }
-    const bool terminal = isatty(STDOUT_FILENO) != 0;
+    const bool terminal = outputIsTerminal();
     TerminalReporter reporter(output, interrupts, terminal);
     CliQuestions questions(options.file, options.yes,
                            "MQ-418 " + facts.serial + " (" + step.device.path + ")");
