@@ -8,10 +8,10 @@
 #include <QJsonArray>
 #include <QStandardPaths>
 #include <QtTest>
-#include <csignal>
 
 #include "CliRun.h"
 #include "FirmwareFiles.h"
+#include "Interrupt.h"
 #include "TempFiles.h"
 
 using namespace mq;
@@ -224,6 +224,9 @@ class TestMq418Cli : public QObject {
     // Step 1 waits for the interface to restart into its loader before it erases: a Ctrl-C
     // then stops the run before any erase report reaches the unit.
     void ctrlCBeforeTheErase() {
+        if (!test::systemCanInterrupt()) {
+            QSKIP("this system cannot send a Ctrl-C to a program without a console");
+        }
         Files files;
         const QString trace = q(files.temp.folder() + "/trace.txt");
         QProcess process;
@@ -241,7 +244,7 @@ class TestMq418Cli : public QObject {
         QVERIFY(seen.contains("\"type\":\"started\""));
         // Into the 4 s the interface is given to restart after the mode command.
         QTest::qWait(500);
-        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(test::interruptProcess(process.processId()));
         QVERIFY(process.waitForFinished(60000));
         seen += process.readAllStandardOutput();
         QCOMPARE(process.exitCode(), 9);
@@ -277,6 +280,9 @@ class TestMq418Cli : public QObject {
         QFETCH(int, presses);
         QFETCH(int, exit);
         QFETCH(QString, says);
+        if (!test::systemCanInterrupt()) {
+            QSKIP("this system cannot send a Ctrl-C to a program without a console");
+        }
         Files files;
         QProcess process;
         process.setProgram(QStringLiteral(MQ418_BINARY));
@@ -294,7 +300,7 @@ class TestMq418Cli : public QObject {
         QVERIFY(seen.contains("\"phase\":\"writing\""));
         for (int i = 0; i < presses; ++i) {
             QTest::qWait(100);
-            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+            QVERIFY(test::interruptProcess(process.processId()));
         }
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
