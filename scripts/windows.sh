@@ -190,7 +190,9 @@ windows_package() {
     dll_closure "${programs[@]}" "${plugins[@]/#/$cache/qt/plugins/}" | xargs -r cp -t "$out/"
     cp "$build"/images/* "$out/images/"
     cp "$build"/Languages/*.lng "$out/Languages/"
+    # The cached Qt and the mingw runtime carry their symbols; a user's copy needs none.
     x86_64-w64-mingw32-strip "$out"/*.exe
+    find "$out" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
     (cd "$build/package" && zip -qr "$name.zip" "$name")
     # The uninstaller deletes exactly the files installed, then the folders they were in.
     (cd "$out" && { find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
