@@ -148,8 +148,9 @@ class TestLanguages : public QObject {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == kFailingFile) {
             // Reading this process's memory from address 0 fails with an input-output error.
-            if (!QFile::exists("/proc/self/mem")) {
-                QSKIP("this system has no /proc/self/mem to fail reading");
+            // (Elsewhere QFile::link makes no symbolic link: on Windows it writes a shortcut.)
+            if (QSysInfo::kernelType() != QLatin1String("linux")) {
+                QSKIP("only Linux has /proc/self/mem to fail reading");
             }
             QVERIFY(QFile::link("/proc/self/mem", path));
         } else if (kind == kFifo) {

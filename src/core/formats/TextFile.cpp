@@ -38,10 +38,13 @@ bool TextFile::open(const std::string& path) {
         problem_ = errorText(EILSEQ);
         return false;
     }
+    // The name is UTF-8 on every system; as a path it reaches Windows as UTF-16, whatever the
+    // code page of the PC.
+    const std::filesystem::path file = std::filesystem::u8path(path);
     // A folder opens as an empty stream on POSIX systems, and a FIFO would block the reading
     // for ever; only a regular file is a firmware file.
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error && status.type() != std::filesystem::file_type::not_found) {
         problem_ = errorText(error.value());
         return false;
@@ -58,14 +61,14 @@ bool TextFile::open(const std::string& path) {
         problem_ = "it is not a regular file";
         return false;
     }
-    const uintmax_t bytes = std::filesystem::file_size(path, error);
+    const uintmax_t bytes = std::filesystem::file_size(file, error);
     if (error || bytes > kMaxSize) {
         tooLarge_ = !error;
         problem_ = error ? errorText(error.value()) : "it is too large to be firmware";
         return false;
     }
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         problem_ = errorText(errno != 0 ? errno : EIO);
         return false;
