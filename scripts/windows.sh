@@ -130,17 +130,23 @@ windows_build() {
     nice -n 10 cmake --build "$build" -j "$jobs"
 }
 
-# A wine prefix made once, before tests run two at a time and would both make it.
-wine_ready() {
-    WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
+# The tests' wine prefix is the build's own. Wine binds its desktop to the display its server
+# first ran on, so the server is ended before each display the tests run on, and after.
+use_wine_prefix() {
+    export WINEPREFIX=${MQ_WINE_PREFIX:-$build/wine-prefix}
+    export WINEDEBUG=-all
+    wineserver -k 2>/dev/null || true
 }
 
-# Every test program under wine, then the Step 1 trace of the portable folder's program
-# against the Linux program's (built here if missing), then the installer.
+# Every test program under wine (on a display: one test needs native windows; the rest run
+# offscreen), then the Step 1 trace of the portable folder's program against the Linux
+# program's (built here if missing), then the installer.
 windows_test() {
-    wine_ready
-    # A display for the test that needs native windows; the rest run offscreen.
-    (cd "$build" && xvfb-run -a ctest --output-on-failure -j "$jobs")
+    use_wine_prefix
+    # The prefix is made once, before tests run two at a time and would both make it.
+    (cd "$build" && xvfb-run -a bash -c \
+        'wine cmd /c exit >/dev/null 2>&1; ctest --output-on-failure -j "$1"; status=$?; wineserver -k; exit $status' \
+        _ "$jobs")
     if [ ! -x "$root/build/mq418-updater" ]; then
         cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
         nice -n 10 cmake --build "$root/build" -j "$jobs" --target mq418-updater
@@ -148,6 +154,7 @@ windows_test() {
     local portable
     portable=$(ls -d "$build"/package/mq418-updater-*-win64 | head -n 1)
     "$root/tests/windows/step1-trace.sh" "$root/build/mq418-updater" "$portable/mq418-updater.exe"
+    wineserver -k 2>/dev/null || true
     "$root/tests/windows/installer.sh" "$(ls "$build"/package/*-setup.exe | head -n 1)" "$portable"
 }
 
