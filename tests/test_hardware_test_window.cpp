@@ -326,7 +326,7 @@ class TestHardwareTestWindow : public QObject {
         test::TestRig rig;
         CountedBoxes boxes;
         Messages messages(boxes, rig.state.texts);
-        AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
+        AppContext context{rig.link, messages, rig.clock, rig.state};
         HardwareTestWindow proves(context);
         control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
         proves.show();
