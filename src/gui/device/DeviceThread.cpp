@@ -29,7 +29,6 @@ void DeviceThread::post(std::function<void()> job, std::function<void()> done) {
         worker_,
         [this, job = std::move(job), done = std::move(done)]() mutable {
             if (!stopping_) {
-                const std::lock_guard<std::mutex> lock(jobMutex_);
                 job();
             }
             QMetaObject::invokeMethod(

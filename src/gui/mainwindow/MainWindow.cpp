@@ -328,9 +328,9 @@ void MainWindow::onRefreshDue() {
 }
 
 void MainWindow::refreshConnection() {
-    // Asked for by device work in progress (a service window's write): the refresh takes its
-    // place in that exchange, as the instrument is read right after the write.
-    if (!mq::onGuiThread() || (device_ != nullptr && device_->runningHere())) {
+    // Asked for by a device job (a service window's write): the refresh takes its place in that
+    // job, as the instrument is read right after the write.
+    if (!mq::onGuiThread()) {
         const mq::ConnectionFacts facts =
             mq::readConnection(context_.link, companions_.service != nullptr);
         mq::tellGuiThread([this, facts] { showConnection(facts); });
