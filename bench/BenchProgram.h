@@ -1,6 +1,6 @@
 // What the update benchmarks share: a virtual clock, a message sink that shows nothing, the
 // program's own update user answering Yes without the modal dialog, and one program (simulated
-// bus, link, all windows, the real Qt pump) on a clock of the caller's.
+// bus, link, all windows) on a clock of the caller's.
 #pragma once
 
 #include <string>
@@ -54,7 +54,7 @@ class AnsweringYes : public UpdateQuestions, public UpdateObserver {
 struct Program {
     explicit Program(Clock& clock)
         : bus(sim::SimTransport::withInstrument(instrument)),
-          context{link, messages, clock, pump, state} {
+          context{link, messages, clock, state} {
         instrument.setClock(&clock);
         createWindows(context);
     }
@@ -66,7 +66,6 @@ struct Program {
     NullSink sink;
     AppState state;
     Messages messages{sink, state.texts};
-    QtEventPump pump;
     AppContext context;
 };
 

@@ -1,5 +1,5 @@
 // A whole Step 1 of a full interface image (data from 0x1000 to 0x1FFFF) against the simulated
-// instrument, with the real progress window and message pump (offscreen). Two figures: the host
+// instrument, reporting to the real progress window (offscreen). Two figures: the host
 // time per report with the clock virtualised, and the wall time of a run whose instrument takes
 // one report per 1 ms frame on the PC's clock, as a ratio to reports x 1 ms + the 4 s restart wait.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Host time of a whole Step 2 against the simulated instrument: a 1 MiB S-record file in
 // 32-byte data records, the clock virtualised so the waits cost nothing, with the real
-// progress window and message pump (offscreen). The figure is the time per record.
+// progress window (offscreen). The figure is the time per record.
 #include <benchmark/benchmark.h>
 
 #include <QLabel>

@@ -12,7 +12,6 @@
 #include "TestRig.h"
 #include "formats/TextFile.h"
 #include "update/AnalyserUpdate.h"
-#include "update/AnalyserWait.h"
 #include "update/DeviceClock.h"
 
 using namespace mq;
@@ -39,11 +38,11 @@ std::vector<std::vector<uint8_t>> recordsOf(const std::vector<std::string>& line
     return records;
 }
 
-// One run: the rig, the user, a folder for the file, and each sleep with the pump count seen.
+// One run: the rig, the user, a folder for the file, and each sleep with the reports before it.
 struct Run {
     Run() {
         rig.clock.onSleep = [this](int64_t now) {
-            sleeps.push_back({now - last, rig.pump.count, rig.instrument.written().size()});
+            sleeps.push_back({now - last, rig.instrument.written().size()});
             last = now;
         };
     }
@@ -67,7 +66,6 @@ struct Run {
     }
     struct Sleep {
         int64_t ms;
-        int pumpsBefore;
         size_t reportsBefore;
     };
     test::TestRig rig;
@@ -124,11 +122,11 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(u.confirmNote, std::string());
     }
 
-    void waitsAndPumping() {
+    void waits() {
         Run run;
         QCOMPARE(run.start(joined(shortFirmware(), "\n")), AnalyserOutcome::Succeeded);
-        // 200 slices after "*RS2" (2 reports out), 20 before the first record (8 out), then the
-        // restart pause in one piece with no pumping around it.
+        // 2 s after "*RS2" (2 reports out), 200 ms before the first record (8 out), then the
+        // restart pause, each in one piece.
         std::vector<int64_t> afterUpdateMode, beforeRecords, other;
         for (const Run::Sleep& s : run.sleeps) {
             (s.reportsBefore == 2   ? afterUpdateMode
@@ -136,12 +134,11 @@ class TestAnalyserUpdate : public QObject {
                                     : other)
                 .push_back(s.ms);
         }
-        QCOMPARE(afterUpdateMode, std::vector<int64_t>(200, 10));
-        QCOMPARE(beforeRecords, std::vector<int64_t>(20, 10));
+        QCOMPARE(afterUpdateMode, std::vector<int64_t>{2000});
+        QCOMPARE(beforeRecords, std::vector<int64_t>{200});
         QCOMPARE(other, std::vector<int64_t>{12000});
         const size_t pauseAt = run.rig.instrument.written().size() - 2;  // before the correction
         QCOMPARE(run.sleeps.back().reportsBefore, pauseAt);
-        QCOMPARE(run.sleeps.back().pumpsBefore, run.rig.pump.count);
         QCOMPARE(run.rig.clock.slept, int64_t(14200));
     }
 
@@ -234,10 +231,11 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         sim::SimInstrument& sim = run.rig.instrument;
         const std::vector<std::string> lines = shortFirmware();
-        // The run pumps before each of these points and exchanges nothing in between.
-        run.rig.pump.onPump = [&] {
+        // The instrument falls silent as the report after each of these points arrives: the
+        // one after the clock, after "*RS2", after the sixth erase, after the last record.
+        sim.onReceive = [&](int before) {
             const size_t commands = sim.commands.size();
-            if ((from == "start") || (from == "erase" && commands == 1) ||
+            if ((from == "start" && before >= 1) || (from == "erase" && commands == 1) ||
                 (from == "records" && commands == 7) ||
                 (from == "rs0" && sim.records.size() == lines.size())) {
                 sim.setSilent(true);
@@ -655,25 +653,6 @@ class TestAnalyserUpdate : public QObject {
                  AnalyserOutcome::Cancelled);
         QCOMPARE(run.rig.instrument.analyser.clock,
                  (std::array<uint8_t, 6>{31, 12, 24, 23, 59, 58}));
-    }
-
-    void esperaMsSlices_data() {
-        QTest::addColumn<int>("ms");
-        QTest::addColumn<int>("slices");
-        QTest::newRow("2000") << 2000 << 200;
-        QTest::newRow("200") << 200 << 20;
-        QTest::newRow("15 rounds up") << 15 << 2;
-        QTest::newRow("1") << 1 << 1;
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("negative") << -40 << 0;
-    }
-    void esperaMsSlices() {
-        QFETCH(int, ms);
-        QFETCH(int, slices);
-        test::TestRig rig;
-        analyserWait(rig.clock, rig.pump, ms);
-        QCOMPARE(rig.clock.slept, int64_t(slices) * 10);
-        QCOMPARE(rig.pump.count, slices);
     }
 };
 

@@ -213,7 +213,6 @@ class TestConnectionPanel : public QObject {
                 QCOMPARE(int(sent[i][4]), int(i % 9));  // blocks 0..7 twice
             }
         }
-        QCOMPARE(p.rig.pump.count, 0);  // the device thread waits plainly: nothing pumps
         p.rig.instrument.clearLog();
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();

@@ -200,30 +200,51 @@ class TestHardwareTestWindow : public QObject {
         QVERIFY(rig.sink.shown.empty());
     }
 
+    // Each case with the window on its own (commands sent at once) and in the program, where
+    // they go as one job of the device thread and the refusal box comes from there.
     void refusals_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<int>("driven");  // the pins after power-up are inputs; once made
                                           // outputs they drive the latch, all high until set
         QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("inProgram");
         const QString notConnected = "MQ-418 not connected.";
         const QString refused = "The MQ-418 refused the test command %1.";
-        QTest::newRow("unplugged") << "unplugged" << QStringList{} << 0 << notConnected;
-        QTest::newRow("preparation refused")
-            << "prepare" << QStringList{"*I240060000"} << 0 << refused.arg("*I240060000");
-        QTest::newRow("signals refused") << "signals" << QStringList{"*I240060000", "*I240020100"}
-                                         << 0xFFFF << refused.arg("*I240020100");
-        QTest::newRow("instrument refuses test commands")
-            << "all" << QStringList{"*I240060000"} << 0 << refused.arg("*I240060000");
-        QTest::newRow("an update holds the link") << "held" << QStringList{} << 0 << notConnected;
+        for (const bool inProgram : {false, true}) {
+            const char* where = inProgram ? ", in the program" : "";
+            QTest::addRow("unplugged%s", where)
+                << "unplugged" << QStringList{} << 0 << notConnected << inProgram;
+            QTest::addRow("preparation refused%s", where)
+                << "prepare" << QStringList{"*I240060000"} << 0 << refused.arg("*I240060000")
+                << inProgram;
+            QTest::addRow("signals refused%s", where)
+                << "signals" << QStringList{"*I240060000", "*I240020100"} << 0xFFFF
+                << refused.arg("*I240020100") << inProgram;
+            QTest::addRow("instrument refuses test commands%s", where)
+                << "all" << QStringList{"*I240060000"} << 0 << refused.arg("*I240060000")
+                << inProgram;
+            QTest::addRow("an update holds the link%s", where)
+                << "held" << QStringList{} << 0 << notConnected << inProgram;
+        }
     }
     void refusals() {
         QFETCH(QString, how);
         QFETCH(QStringList, sent);
         QFETCH(int, driven);
         QFETCH(QString, says);
+        QFETCH(bool, inProgram);
         test::TestRig rig;
-        HardwareTestWindow proves(rig.context);
+        std::unique_ptr<HardwareTestWindow> own;
+        if (inProgram) {
+            createWindows(rig.context);
+        } else {
+            own = std::make_unique<HardwareTestWindow>(rig.context);
+        }
+        struct Windows {
+            ~Windows() { destroyWindows(); }
+        } windows;
+        HardwareTestWindow& proves = inProgram ? *hardwareTestWindow() : *own;
         std::unique_ptr<LinkHold> hold;
         if (how == "unplugged") {
             rig.instrument.unplug();
@@ -237,6 +258,7 @@ class TestHardwareTestWindow : public QObject {
             hold = std::make_unique<LinkHold>(rig.link);
         }
         control<QListWidget>(&proves, "Senyals")->item(0)->setCheckState(Qt::Checked);
+        QVERIFY(waitForDevice());
         QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
@@ -310,24 +332,44 @@ class TestHardwareTestWindow : public QObject {
         QTest::addColumn<bool>("unplugged");  // otherwise plugged in, refusing every command
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<int>("refusals");
-        QTest::newRow("08") << "08" << false << QStringList{"*AT00", "*AT08"} << 2;
-        QTest::newRow("08 unplugged") << "08" << true << QStringList{} << 2;
-        QTest::newRow("00") << "00" << false << QStringList{"*AT00", "*AT00"} << 2;
-        QTest::newRow("45") << "45" << false << QStringList{"*AT04", "*AT45"} << 2;
-        QTest::newRow("70: the value brought into range is sent on leaving")
-            << "70" << false << QStringList{"*AT07", "*AT70", "*AT61"} << 3;
-        QTest::newRow("70 unplugged") << "70" << true << QStringList{} << 3;
+        // In the program the commands go from the device thread, and so does the box.
+        QTest::addColumn<bool>("inProgram");
+        for (const bool inProgram : {false, true}) {
+            const char* where = inProgram ? ", in the program" : "";
+            QTest::addRow("08%s", where)
+                << "08" << false << QStringList{"*AT00", "*AT08"} << 2 << inProgram;
+            QTest::addRow("08 unplugged%s", where)
+                << "08" << true << QStringList{} << 2 << inProgram;
+            QTest::addRow("00%s", where)
+                << "00" << false << QStringList{"*AT00", "*AT00"} << 2 << inProgram;
+            QTest::addRow("45%s", where)
+                << "45" << false << QStringList{"*AT04", "*AT45"} << 2 << inProgram;
+            QTest::addRow("70: the value brought into range is sent on leaving%s", where)
+                << "70" << false << QStringList{"*AT07", "*AT70", "*AT61"} << 3 << inProgram;
+            QTest::addRow("70 unplugged%s", where)
+                << "70" << true << QStringList{} << 3 << inProgram;
+        }
     }
     void typingWhileRefused() {
         QFETCH(QString, typed);
         QFETCH(bool, unplugged);
         QFETCH(QStringList, sent);
         QFETCH(int, refusals);
+        QFETCH(bool, inProgram);
         test::TestRig rig;
         CountedBoxes boxes;
         Messages messages(boxes, rig.state.texts);
-        AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
-        HardwareTestWindow proves(context);
+        AppContext context{rig.link, messages, rig.clock, rig.state};
+        std::unique_ptr<HardwareTestWindow> own;
+        if (inProgram) {
+            createWindows(context);
+        } else {
+            own = std::make_unique<HardwareTestWindow>(context);
+        }
+        struct Windows {
+            ~Windows() { destroyWindows(); }
+        } windows;
+        HardwareTestWindow& proves = inProgram ? *hardwareTestWindow() : *own;
         control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
         proves.show();
         proves.activateWindow();
@@ -349,6 +391,7 @@ class TestHardwareTestWindow : public QObject {
         // Each key is typed once the window is back in front, as the user would.
         for (const QChar key : typed) {
             QTest::keyClicks(control<AttenuatorBox>(&proves, "AtenValue"), key);
+            QVERIFY(waitForDevice());
             proves.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&proves));
             QVERIFY(control<AttenuatorBox>(&proves, "AtenValue")->hasFocus());
@@ -356,6 +399,7 @@ class TestHardwareTestWindow : public QObject {
         QCOMPARE(boxes.shown, int(typed.size()));
         // The user leaves the field for the next control.
         QTest::keyClick(control<AttenuatorBox>(&proves, "AtenValue"), Qt::Key_Tab);
+        QVERIFY(waitForDevice());
         QVERIFY(!control<AttenuatorBox>(&proves, "AtenValue")->hasFocus());
         QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(boxes.shown, refusals);

@@ -149,11 +149,6 @@ class TestInterfaceUpdate : public QObject {
             }
             lastSleep = now;
         };
-        s.rig.pump.onPump = [&] {
-            if (s.written().size() == 1) {
-                restartWait << "pump";
-            }
-        };
         s.Run();
 
         const std::vector<HidReport> reports = s.written();
@@ -221,17 +216,10 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(s.rig.sink.shown.empty());
         QVERIFY(s.user.confirmKind == UpdateKind::Interface);
         QCOMPARE(s.user.confirmFile, path);
-        // The restart wait: 40 slices of 100 ms, each followed by pumping; one pump before the
-        // check, one after the window is shown, one after every block.
-        QStringList slices;
-        for (int i = 0; i < 40; ++i) {
-            slices << "sleep 100"
-                   << "pump";
-        }
-        QCOMPARE(restartWait, slices);
+        // The restart wait: 4 s in one piece, with nothing sent or searched meanwhile.
+        QCOMPARE(restartWait, QStringList{"sleep 4000"});
         // Then the closing restart: a search every 250 ms until the interface is back, 1.5 s.
         QCOMPARE(s.rig.clock.slept, int64_t(4000 + 1500));
-        QCOMPARE(s.rig.pump.count, 2 + 40 + 65 + 6);
         QVERIFY(!s.rig.link.held());
         QVERIFY(!s.rig.state.updateRunning);
     }
@@ -621,7 +609,7 @@ class TestInterfaceUpdate : public QObject {
         s.user.files = {path, path};
         s.user.answers = {true, true};
         s.rig.clock.onSleep = [&](int64_t now) {
-            if (now == 3900) {
+            if (now == 4000) {
                 s.rig.instrument.takeShortWrites(1);  // after the restart: the first erase
             }
         };
@@ -752,7 +740,7 @@ class TestInterfaceUpdate : public QObject {
         bool heldDuringWait = false;
         int nestedReports = -1;
         s.rig.clock.onSleep = [&](int64_t now) {
-            if (now == 2000) {
+            if (now == 4000) {  // the end of the restart wait
                 heldDuringWait = s.rig.link.held();
                 const size_t before = s.written().size();
                 test::ScriptedUser other;

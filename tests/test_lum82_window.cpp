@@ -120,6 +120,7 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[2] = pattern(1);
         control<QComboBox>(serviceWindow(), "Page")->setCurrentIndex(2);  // as the user picks it
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadEEPROM"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QTableWidget* grid = control<QTableWidget>(serviceWindow(), "EEPROM");
         QCOMPARE(grid->item(1, 1)->text(), QString("01"));
         QCOMPARE(grid->item(16, 16)->text(), hexByte(pattern(1)[255]).c_str());
@@ -130,6 +131,7 @@ class TestLum82Window : public QObject {
         grid->item(3, 2)->setText("a5");  // byte 33
         const int refreshes = w.refreshes();
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "WriteEEPROM"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         PageBytes expected = pattern(1);
         expected[0] = 0x70;
         expected[33] = 0x05;
@@ -144,6 +146,7 @@ class TestLum82Window : public QObject {
         const int left = control<QTimer>(serviceWindow(), "Timer4")->remainingTime();
         test::spinMs(100);
         serviceWindow()->onWritePage();
+        QVERIFY(waitForDevice());
         QVERIFY(control<QTimer>(serviceWindow(), "Timer4")->isActive());
         QVERIFY2(control<QTimer>(serviceWindow(), "Timer4")->remainingTime() <= left - 90,
                  qPrintable(
@@ -161,6 +164,7 @@ class TestLum82Window : public QObject {
         w.hidePictures();
         const int refreshes = w.refreshes();
         serviceWindow()->onWritePage();
+        QVERIFY(waitForDevice());
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
         QCOMPARE(w.refreshes(), refreshes);
@@ -174,6 +178,7 @@ class TestLum82Window : public QObject {
         QVERIFY(waitForDevice());
         const int refreshes = w.refreshes();
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Button5"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
         QCOMPARE(control<QTableWidget>(serviceWindow(), "EEPROM")->item(1, 2)->text(),
                  QString("1E"));
@@ -187,20 +192,29 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Menu"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Sel"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "StoRcl"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->up(),
                           Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->down(),
                           Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->down(),
                           Qt::LeftButton);
+        QVERIFY(waitForDevice());
         serviceWindow()->onKey(
             control<QPushButton>(serviceWindow(), "ReadValues"));  // not a key: nothing
         QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
+        QVERIFY(waitForDevice());
         QCOMPARE(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->position(), -1);
         serviceWindow()->onKeyHoldPressed();
+        QVERIFY(waitForDevice());
         serviceWindow()->onKeyHoldReleased();
+        QVERIFY(waitForDevice());
         QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
     }
 
@@ -224,6 +238,7 @@ class TestLum82Window : public QObject {
         w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
         w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadValues"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLineEdit>(serviceWindow(), "Temperatura")->text(), celsius);
         QCOMPARE(control<QLineEdit>(serviceWindow(), "Battery")->text(), volts);
         QCOMPARE(w.rig.instrument.lumetra.readingsAsked, 1);
@@ -234,9 +249,11 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         serviceWindow()->onReadValues();
+        QVERIFY(waitForDevice());
         QVERIFY(!control<QLineEdit>(serviceWindow(), "Temperatura")->text().isEmpty());
         w.rig.instrument.setSilent(true);
         serviceWindow()->onReadValues();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLineEdit>(serviceWindow(), "Temperatura")->text(), QString());
         QCOMPARE(control<QLineEdit>(serviceWindow(), "Battery")->text(), QString());
     }
@@ -267,6 +284,7 @@ class TestLum82Window : public QObject {
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText(part1);
         control<QLineEdit>(serviceWindow(), "SerialPart2")->setText(part2);
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "WriteSerialN"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         for (int i = 0; i < stored.size(); ++i) {
             page0[240 + i] = static_cast<uint8_t>(stored[i]);
         }
@@ -294,6 +312,7 @@ class TestLum82Window : public QObject {
         QVERIFY(waitForDevice());
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("X");
         serviceWindow()->onWriteSerial();
+        QVERIFY(waitForDevice());
         page1[255] = static_cast<uint8_t>(mark);
         QCOMPARE(w.rig.instrument.pages[1], page1);
         QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
@@ -307,6 +326,7 @@ class TestLum82Window : public QObject {
         w.hidePictures();
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("77");
         serviceWindow()->onWriteSerial();
+        QVERIFY(waitForDevice());
         QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
         QCOMPARE(w.rig.instrument.lumetra.blockWrites.size(), size_t(8));  // page 0 only
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
@@ -320,6 +340,7 @@ class TestLum82Window : public QObject {
         control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("12é4");
         control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("5");
         serviceWindow()->onWriteSerial();
+        QVERIFY(waitForDevice());
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
@@ -337,6 +358,7 @@ class TestLum82Window : public QObject {
         {
             LinkHold hold(w.rig.link);
             serviceWindow()->onWriteSerial();
+            QVERIFY(waitForDevice());
         }
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
@@ -356,11 +378,13 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[1] = PageBytes{};
         dialogs.saveNames.push_back(path.toStdString());
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Save"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QVERIFY(QFile::exists(path));
 
         w.rig.instrument.pages[0] = pattern(6);
         dialogs.openNames.push_back(path.toStdString());
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "Load"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QVERIFY(w.rig.sink.shown.empty());
         QVERIFY(control<QLineEdit>(serviceWindow(), "PathEpr")->isVisibleTo(serviceWindow()));
         QCOMPARE(control<QLineEdit>(serviceWindow(), "PathEpr")->text(),
@@ -373,6 +397,7 @@ class TestLum82Window : public QObject {
 
         dialogs.openNames.push_back("short.e82");
         serviceWindow()->onLoadImage();
+        QVERIFY(waitForDevice());
         QCOMPARE(control<QLineEdit>(serviceWindow(), "PathEpr")->text(),
                  QString("short.e82 {...} short.e82"));
         serviceWindow()->setDialogs(nullptr);

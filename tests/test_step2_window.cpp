@@ -134,7 +134,7 @@ class TestStep2Window : public QObject {
         test::TestRig rig;
         QtMessageSink boxes;
         Messages messages(boxes, rig.state.texts);
-        AppContext context{rig.link, messages, rig.clock, rig.pump, rig.state};
+        AppContext context{rig.link, messages, rig.clock, rig.state};
         createWindows(context);
         struct Windows {
             ~Windows() { destroyWindows(); }

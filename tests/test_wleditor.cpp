@@ -86,6 +86,7 @@ class TestWLEditor : public QObject {
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText(rows.value(i));
         }
         QTest::mouseClick(control<QPushButton>(wavelengthEditor(), "Send"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QCOMPARE(w.rig.instrument.lumetra.wavelengthSends.size(), size_t(1));
         const HidReport& sent = w.rig.instrument.lumetra.wavelengthSends[0];
         QCOMPARE(int(sent[2]), 0x19);
@@ -132,6 +133,7 @@ class TestWLEditor : public QObject {
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText("999");
         }
         QTest::mouseClick(control<QPushButton>(wavelengthEditor(), "Receive"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->text(),
                      shown[i]);
@@ -144,11 +146,13 @@ class TestWLEditor : public QObject {
         w.rig.instrument.pages[1][1] = 7;
         wavelengthEditor()->show();  // before the first connection refresh: the label differs
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 0);
+        QVERIFY(waitForDevice());
         QVERIFY(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text().isEmpty());
         wavelengthEditor()->hide();
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         wavelengthEditor()->show();
+        QVERIFY(waitForDevice());
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
         QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text(),
                  QString("7"));
@@ -169,6 +173,7 @@ class TestWLEditor : public QObject {
         int readsOnOpening = -1;
         QString afterRestore;
         answerer.expect("WLEditor", [&](QWidget* editor) {
+            QVERIFY(waitForDevice());  // the list read on opening has reached the edits
             readsOnOpening = w.rig.instrument.lumetra.wavelengthReads;
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->setText("1625");
             editor->showMinimized();
@@ -177,6 +182,7 @@ class TestWLEditor : public QObject {
             editor->close();
         });
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "WLButtonEdit"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(spontaneousShows > 0);  // the restore really went through Qt's own path
         QCOMPARE(readsOnOpening, 1);
@@ -185,6 +191,7 @@ class TestWLEditor : public QObject {
 
         answerer.expect("WLEditor", [](QWidget* editor) { editor->close(); });
         QTest::mouseClick(control<QPushButton>(serviceWindow(), "WLButtonEdit"), Qt::LeftButton);
+        QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);
         QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text(),
@@ -199,6 +206,7 @@ class TestWLEditor : public QObject {
         w.hidePictures();
         control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->setText("1310");
         wavelengthEditor()->onSend();
+        QVERIFY(waitForDevice());
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("bad.bmp") != std::string::npos);
         QVERIFY(w.rig.instrument.lumetra.wavelengthSends.empty());

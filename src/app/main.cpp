@@ -98,8 +98,7 @@ int main(int argc, char* argv[]) {
             messages, stderr);
     }
     mq::SystemClock clock;
-    mq::QtEventPump pump;
-    mq::AppContext context{link, messages, clock, pump, state};
+    mq::AppContext context{link, messages, clock, state};
 
     auto windows = std::make_unique<mq::ProgramWindows>(context);
     MainWindow& mainWindow = windows->main();
@@ -112,11 +111,12 @@ int main(int argc, char* argv[]) {
     if (!commandLine.language.empty()) {
         mainWindow.chooseLanguage(commandLine.language);
     }
-    // The window may already be closed if the user chose Exit while start-up work pumped.
+    // The window may already be closed if the user chose Exit while a box of the start-up was up.
     if (mainWindow.isVisible()) {
         QApplication::exec();
     }
-    link.release();
+    // The device thread ends with the windows; only then is the link free to release.
     windows.reset();
+    link.release();
     return 0;
 }

@@ -77,12 +77,8 @@ int runList(const CliOptions& options, Output& output) {
 
 int runInfo(const CliOptions& options, Output& output) {
     Session session(options, output);
-    UnitStep step = chooseOneUnit(session, options.device);
-    if (step.exit != ExitCode::Success) {
-        return output.finish("info", step.exit, step.reason, step.fields);
-    }
-    UnitPin pin(session.link(), identityOf(step.device));
-    step = openChosenUnit(session, step.device);
+    std::optional<UnitPin> pin;
+    UnitStep step = openOneUnit(session, options.device, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish("info", step.exit, step.reason, step.fields);
     }
@@ -108,12 +104,8 @@ int runInfo(const CliOptions& options, Output& output) {
 
 int runSetClock(const CliOptions& options, Output& output) {
     Session session(options, output);
-    UnitStep step = chooseOneUnit(session, options.device);
-    if (step.exit != ExitCode::Success) {
-        return output.finish("set-clock", step.exit, step.reason, step.fields);
-    }
-    UnitPin pin(session.link(), identityOf(step.device));
-    step = openChosenUnit(session, step.device);
+    std::optional<UnitPin> pin;
+    UnitStep step = openOneUnit(session, options.device, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish("set-clock", step.exit, step.reason, step.fields);
     }

@@ -32,7 +32,7 @@ Session::Session(const CliOptions& options, Output& output, const Interrupts* in
         }
     }
     link_ = std::make_unique<DeviceLink>(transport_);
-    context_ = std::make_unique<AppContext>(AppContext{*link_, messages_, *clock, pump_, state_});
+    context_ = std::make_unique<AppContext>(AppContext{*link_, messages_, *clock, state_});
     if (!options.tracePath.empty()) {
         startTrace(*link_, trace_, options.tracePath,
                    options.simulate ? "transport: simulated instrument" : "transport: hidapi",

@@ -20,12 +20,6 @@ class HidapiTransport;
 
 namespace mq::cli {
 
-// The procedures pump window messages between reports; a command line has none to pump.
-class NoEventPump : public EventPump {
-  public:
-    void pump() override {}
-};
-
 class Session {
   public:
     // With `interrupts`, every report and wait goes through its gate (an update's session).
@@ -54,7 +48,6 @@ class Session {
     Messages messages_;
     SystemClock systemClock_;
     std::unique_ptr<InterruptibleClock> interruptibleClock_;
-    NoEventPump pump_;
     std::unique_ptr<AppContext> context_;
 };
 

@@ -11,6 +11,8 @@ nlohmann::ordered_json deviceJson(const HidDeviceInfo& device) {
     return {{"path", device.path}, {"port", device.port}, {"usbSerial", device.serial}};
 }
 
+namespace {
+
 UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
     UnitStep step;
     if (session.transport() == nullptr) {
@@ -55,6 +57,7 @@ UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
     return step;
 }
 
+// Searches the chosen unit; the link is pinned to it, so only it can be opened.
 UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device) {
     UnitStep step;
     step.device = device;
@@ -72,6 +75,17 @@ UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device) {
     step.exit = ExitCode::NoUnit;
     step.reason = "The MQ-418 at " + device.path + " could not be opened.";
     return step;
+}
+
+}  // namespace
+
+UnitStep openOneUnit(Session& session, const std::string& wanted, std::optional<UnitPin>& pin) {
+    const UnitStep chosen = chooseOneUnit(session, wanted);
+    if (chosen.exit != ExitCode::Success) {
+        return chosen;
+    }
+    pin.emplace(session.link(), identityOf(chosen.device));
+    return openChosenUnit(session, chosen.device);
 }
 
 }  // namespace mq::cli

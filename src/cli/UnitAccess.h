@@ -4,10 +4,12 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "ExitCodes.h"
 #include "ports/Transport.h"
+#include "protocol/DeviceLink.h"
 
 namespace mq::cli {
 
@@ -20,11 +22,10 @@ struct UnitStep {
     HidDeviceInfo device;
 };
 
-// Chooses the unit named by `wanted` (empty: the only one on the bus).
-UnitStep chooseOneUnit(Session& session, const std::string& wanted);
-
-// Searches the chosen unit; the caller holds a UnitPin on it, so only it can be opened.
-UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device);
+// Chooses the unit named by `wanted` (empty: the only one on the bus), pins the link to it and
+// opens it. The caller keeps `pin` for as long as it works with the unit: every search, those
+// after the unit restarts too, then finds only it.
+UnitStep openOneUnit(Session& session, const std::string& wanted, std::optional<UnitPin>& pin);
 
 // A unit as JSON: path, USB port and USB serial string.
 nlohmann::ordered_json deviceJson(const HidDeviceInfo& device);

@@ -51,17 +51,13 @@ int runUpdate(const CliOptions& options, Output& output) {
 
     Interrupts interrupts;
     Session session(options, output, &interrupts);
-    UnitStep step = chooseOneUnit(session, options.device);
+    // Every search from here to the end, the ones after the unit restarts too, finds only it.
+    std::optional<UnitPin> pin;
+    UnitStep step = openOneUnit(session, options.device, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish(command, step.exit, step.reason, step.fields);
     }
     DeviceLink& link = session.link();
-    // Every search from here to the end, the ones after the unit restarts too, finds only it.
-    UnitPin pin(link, identityOf(step.device));
-    step = openChosenUnit(session, step.device);
-    if (step.exit != ExitCode::Success) {
-        return output.finish(command, step.exit, step.reason, step.fields);
-    }
     const UnitFacts facts = readUnitFacts(link, false);
     step.fields["serial"] = facts.serial;
     step.fields["file"] = options.file;

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -35,13 +36,17 @@ using namespace mq;
 namespace {
 
 // Virtual time, read by the harness's device thread too: the instrument asks it whether its
-// restart is over. A hook runs after every sleep.
+// restart is over. Time passes in steps of at most 100 ms with a hook after each, so the
+// emulated bus can follow a restart that begins and ends within one long wait.
 class SharedClock : public Clock {
   public:
     void sleepMs(int ms) override {
-        const int64_t now = now_ += ms;
-        if (onSleep) {
-            onSleep(now);
+        constexpr int kStepMs = 100;
+        for (int left = ms; left > 0; left -= kStepMs) {
+            const int64_t now = now_ += std::min(left, kStepMs);
+            if (onSleep) {
+                onSleep(now);
+            }
         }
     }
     LocalDateTime now() override { return {}; }
@@ -79,8 +84,7 @@ struct Program {
     AppState state;
     Messages messages{sink, state.texts};
     Clock& clock;
-    QtEventPump pump;
-    AppContext context{rig.link, messages, clock, pump, state};
+    AppContext context{rig.link, messages, clock, state};
     bool created = false;
 };
 
@@ -349,8 +353,7 @@ class TestHidrawStep1 : public QObject {
         test::RecordingMessages sink;
         AppState state;
         Messages messages{sink, state.texts};
-        test::CountingPump pump;
-        AppContext context{rig.link, messages, clock, pump, state};
+        AppContext context{rig.link, messages, clock, state};
         test::ScriptedUser user;
         user.files = {path};
         user.answers = {true};

@@ -53,8 +53,7 @@ struct Program {
     AppState state;
     Messages messages{sink, state.texts};
     test::VirtualClock clock;
-    test::CountingPump pump;
-    AppContext context{rig.link, messages, clock, pump, state};
+    AppContext context{rig.link, messages, clock, state};
     bool created = false;
 };
 

@@ -1,6 +1,6 @@
 // What a test needs to drive the core against the simulated instrument: the instrument on a
 // simulated bus, the device link, message boxes that are recorded instead of shown, a virtual
-// clock, a counting message pump and the program-wide state, bundled into an AppContext.
+// clock and the program-wide state, bundled into an AppContext.
 #pragma once
 
 #include <functional>
@@ -47,18 +47,6 @@ class VirtualClock : public Clock {
     std::function<void(int64_t)> onSleep;
 };
 
-class CountingPump : public EventPump {
-  public:
-    void pump() override {
-        ++count;
-        if (onPump) {
-            onPump();
-        }
-    }
-    int count = 0;
-    std::function<void()> onPump;
-};
-
 struct TestRig {
     TestRig() : bus(sim::SimTransport::withInstrument(instrument)) {}
 
@@ -69,8 +57,7 @@ struct TestRig {
     AppState state;
     Messages messages{sink, state.texts};
     VirtualClock clock;
-    CountingPump pump;
-    AppContext context{link, messages, clock, pump, state};
+    AppContext context{link, messages, clock, state};
 };
 
 }  // namespace mq::test

@@ -1,6 +1,6 @@
-// Time as the procedures see it: sleeping, the local date and time, and pumping window
-// messages. The real program sleeps and pumps for real; tests substitute a virtual clock so a
-// run with multi-second waits completes in milliseconds.
+// Time as the procedures see it: sleeping and the local date and time. The procedures wait
+// plainly on the device thread (or the command line's one thread); tests substitute a virtual
+// clock so a run with multi-second waits completes in milliseconds.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +23,6 @@ class Clock {
     virtual LocalDateTime now() = 0;
     // Milliseconds on a steady clock, for measuring waits.
     virtual int64_t monotonicMs() = 0;
-};
-
-// Hands pending window messages to their handlers (timers, clicks, repaints).
-class EventPump {
-  public:
-    virtual ~EventPump() = default;
-    virtual void pump() = 0;
 };
 
 }  // namespace mq

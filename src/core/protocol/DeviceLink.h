@@ -4,6 +4,7 @@
 // is built on. Every read has a time limit.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,7 +77,7 @@ class DeviceLink {
     ReportTrace* trace() const { return trace_; }
 
     // While held (an update in progress), the connection refresh and other procedures leave
-    // the link alone; see LinkHold.
+    // the link alone; see LinkHold. A window may ask from another thread than the one holding.
     bool held() const { return holds_ > 0; }
 
   private:
@@ -94,7 +95,7 @@ class DeviceLink {
     std::string deniedPath_;
     std::optional<UnitIdentity> pin_;
     ReportTrace* trace_ = nullptr;
-    int holds_ = 0;
+    std::atomic<int> holds_{0};
     LinkFault fault_ = LinkFault::None;
     int taken_ = 0;
 };

@@ -131,7 +131,6 @@ void Lum82Service::saveImageFile() {
     const bool existed = std::filesystem::exists(path, error);
     {
         std::ofstream probe(path, std::ios::binary | std::ios::app);
-        context_.pump.pump();
         if (!probe) {
             return;
         }
@@ -161,7 +160,6 @@ void Lum82Service::loadImageFile() {
         return;
     }
     std::ifstream file(path, std::ios::binary);
-    context_.pump.pump();
     view_.showLoadedPath(path);
     if (!file) {
         return;

@@ -5,6 +5,7 @@
 // While an update holds the link, the window's own operations do nothing.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ class Lum82Service {
     int page() const { return page_; }
     // Moves the selector (and the window's drop-down with it).
     void selectPage(int page);
-    // The user picked a page in the drop-down.
+    // The user picked a page in the drop-down; an operation queued meanwhile takes it.
     void pagePicked(int page) { page_ = page; }
 
     // "Read" of the page: device search, then the selected page into all 256 cells. False, after
@@ -92,7 +93,7 @@ class Lum82Service {
     Lum82View& view_;
     EepromGrid grid_;
     Camps camps_;
-    int page_ = 0;
+    std::atomic<int> page_{0};  // picked on the window's thread, used where the operations run
 };
 
 }  // namespace mq

@@ -1,5 +1,5 @@
 // What every window and procedure reaches the outside world through: the device link, the
-// message boxes, the clock, the message pump and the program-wide state. Built once in main()
+// message boxes, the clock and the program-wide state. Built once in main()
 // (or by a test) and handed to each window.
 #pragma once
 
@@ -14,7 +14,6 @@ struct AppContext {
     DeviceLink& link;
     Messages& messages;
     Clock& clock;
-    EventPump& pump;
     AppState& state;
 };
 

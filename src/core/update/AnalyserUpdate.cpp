@@ -14,7 +14,6 @@
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
-#include "update/AnalyserWait.h"
 #include "update/DeviceClock.h"
 #include "update/LinkFaultText.h"
 #include "update/UpdateRun.h"
@@ -32,10 +31,10 @@ constexpr std::string_view kCorrectionPassed = "*I204";
 constexpr int kFirstSector = 2;
 constexpr int kLastSector = 7;
 constexpr int kAttempts = 6;
-constexpr int kRetryPauseMs = 500;  // 50 slices of 10 ms
+constexpr int kRetryPauseMs = 500;
 constexpr int kAfterUpdateModeMs = 2000;
 constexpr int kBeforeRecordsMs = 200;
-// The analyser restarts after "*RS0"; the program waits it out without pumping.
+// The analyser restarts after "*RS0" and is left alone meanwhile.
 constexpr int kRestartPauseMs = 12000;
 
 // After the restart pause the analyser may still be on its way back: it is looked for every
@@ -100,7 +99,6 @@ AnalyserOutcome AnalyserUpdate::run() {
     }
 
     BusyCursor busy(observer_);
-    c_.pump.pump();
     if (!checkFile(path)) {
         file_.close();
         return AnalyserOutcome::Refused;
@@ -131,8 +129,6 @@ bool AnalyserUpdate::checkFile(const std::string& path) {
 AnalyserOutcome AnalyserUpdate::transfer() {
     observer_.started(UpdateKind::Analyser);
     observer_.progress(sent_, barSize());
-    // The window is drawn before the first report goes out.
-    c_.pump.pump();
 
     if (sendCommand(c_.link, kUpdateMode) == 0) {
         return fail(
@@ -140,12 +136,12 @@ AnalyserOutcome AnalyserUpdate::transfer() {
             ". Nothing was erased; the MQ-418 keeps its firmware.");
     }
     observer_.phase(UpdatePhase::Erasing);
-    analyserWait(c_.clock, c_.pump, kAfterUpdateModeMs);
+    c_.clock.sleepMs(kAfterUpdateModeMs);
     if (!eraseMemory()) {
         return fail(failure_);
     }
     observer_.phase(UpdatePhase::Writing);
-    analyserWait(c_.clock, c_.pump, kBeforeRecordsMs);
+    c_.clock.sleepMs(kBeforeRecordsMs);
     if (!sendRecords()) {
         return fail(failure_);
     }
@@ -229,7 +225,6 @@ bool AnalyserUpdate::sendRecords() {
         // The line's size in the file with its CR LF.
         sent_ += length + 2;
         observer_.progress(sent_, barSize());
-        c_.pump.pump();
     }
     return true;
 }
@@ -244,7 +239,7 @@ bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
                 c_.link, "the MQ-418 refused it " + std::to_string(kAttempts) + " times");
             return false;
         }
-        analyserWait(c_.clock, c_.pump, kRetryPauseMs);
+        c_.clock.sleepMs(kRetryPauseMs);
     }
 }
 

@@ -24,9 +24,8 @@ namespace {
 
 // A file refused for what it holds; the box carries the file, the line and the reason.
 constexpr int kBadChecksum = 201;
-// The interface restarts after the mode command: 40 waits of 100 ms, pumping after each.
-constexpr int kRestartSlices = 40;
-constexpr int kRestartSliceMs = 100;
+// The interface restarts after the mode command and is left alone meanwhile.
+constexpr int kRestartWaitMs = 4000;
 
 // What the refusal box says; Step 2's file check words its S-record refusals the same way.
 std::string refusalText(const HexRefusal& refusal, const std::string& name) {
@@ -67,7 +66,7 @@ UpdateResult failedTransfer(std::string reason) {
     return {false, std::move(reason), {}};
 }
 
-// Searches until the interface is found or `deadline` on the clock has passed, pumping
+// Searches until the interface is found or `deadline` on the clock has passed, waiting
 // between the searches.
 bool searchUntil(AppContext& context, int64_t deadline) {
     while (!context.link.reopen()) {
@@ -75,7 +74,6 @@ bool searchUntil(AppContext& context, int64_t deadline) {
             return false;
         }
         context.clock.sleepMs(kSearchEveryMs);
-        context.pump.pump();
     }
     return true;
 }
@@ -86,7 +84,6 @@ UpdateResult awaitRestart(AppContext& context) {
     const int64_t deadline = context.clock.monotonicMs() + kComeBackMs;
     while (context.clock.monotonicMs() < deadline) {
         context.clock.sleepMs(kSearchEveryMs);
-        context.pump.pump();
         if (!context.link.reopen()) {
             continue;
         }
@@ -110,10 +107,7 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
                               linkFaultText(link, "") + ". Nothing was erased.");
     }
     const int64_t modeSentAt = context.clock.monotonicMs();
-    for (int i = 0; i < kRestartSlices; ++i) {
-        context.clock.sleepMs(kRestartSliceMs);
-        context.pump.pump();
-    }
+    context.clock.sleepMs(kRestartWaitMs);
     // A missing interface ends here: no report may go to whatever else the bus holds.
     if (!searchUntil(context, modeSentAt + kComeBackMs)) {
         return failedTransfer(
@@ -138,7 +132,6 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
         }
         sent += kBlockSize;
         observer.progress(sent, plan.barMaximum);
-        context.pump.pump();
         return true;
     };
     auto blockFailed = [&](int64_t address) {
@@ -194,7 +187,6 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
         return;
     }
     BusyCursor busy(observer);
-    context.pump.pump();
     // A file cut short or holding nothing to send is refused as a bad line is: the interface
     // is erased only for an image that is there in full. The image checked here is the one
     // sent, read from the file once.
@@ -210,8 +202,6 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
         return;
     }
     observer.started(UpdateKind::Interface);
-    // The window is drawn before the first report goes out.
-    context.pump.pump();
 
     UpdateResult result;
     {

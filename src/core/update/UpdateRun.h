@@ -1,5 +1,5 @@
-// Keeps the two update procedures from running into each other: while one runs (it pumps
-// window messages, so a click or a timer could start another), a second start is refused.
+// Keeps the two update procedures from running into each other: while one runs, a second
+// start (from another window or caller sharing the state) is refused.
 #pragma once
 
 #include "shell/AppState.h"

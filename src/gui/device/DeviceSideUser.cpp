@@ -35,14 +35,25 @@ void DeviceSideUser::phase(UpdatePhase phase) {
 }
 
 void DeviceSideUser::progress(int64_t done, int64_t total) {
-    pending_->done = done;
-    pending_->total = total;
-    if (pending_->queued.exchange(true)) {
-        return;  // the call on its way shows this position too
+    {
+        const std::lock_guard<std::mutex> lock(pending_->mutex);
+        pending_->done = done;
+        pending_->total = total;
+        if (pending_->queued) {
+            return;  // the call on its way shows this position too
+        }
+        pending_->queued = true;
     }
     tellGuiThread([observer = &observer_, pending = pending_] {
-        pending->queued = false;
-        observer->progress(pending->done, pending->total);
+        int64_t shownDone = 0;
+        int64_t shownTotal = 0;
+        {
+            const std::lock_guard<std::mutex> lock(pending->mutex);
+            pending->queued = false;
+            shownDone = pending->done;
+            shownTotal = pending->total;
+        }
+        observer->progress(shownDone, shownTotal);
     });
 }
 

@@ -3,8 +3,8 @@
 // movements are merged while the windows are behind, so a fast transfer cannot flood them.
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
@@ -30,10 +30,13 @@ class DeviceSideUser : public UpdateQuestions, public UpdateObserver {
 
   private:
     // The newest bar position not yet shown, and whether a call to show it is on its way.
+    // The last position reported, and whether a call to show it is on its way. One lock keeps
+    // the position and its total together.
     struct PendingProgress {
-        std::atomic<int64_t> done{0};
-        std::atomic<int64_t> total{0};
-        std::atomic<bool> queued{false};
+        std::mutex mutex;
+        int64_t done = 0;
+        int64_t total = 0;
+        bool queued = false;
     };
 
     UpdateQuestions& questions_;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "device/HandOff.h"
+
 namespace mq {
 
 DeviceThread::DeviceThread() : worker_(new QObject) {
@@ -25,16 +27,19 @@ DeviceThread::~DeviceThread() {
 
 void DeviceThread::post(std::function<void()> job, std::function<void()> done) {
     ++pending_;
+    handOver(this);
     QMetaObject::invokeMethod(
         worker_,
         [this, job = std::move(job), done = std::move(done)]() mutable {
+            takeOver(this);
             if (!stopping_) {
-                const std::lock_guard<std::mutex> lock(jobMutex_);
                 job();
             }
+            handOver(this);
             QMetaObject::invokeMethod(
                 this,
                 [this, done = std::move(done)] {
+                    takeOver(this);
                     if (done && !stopping_) {
                         done();
                     }

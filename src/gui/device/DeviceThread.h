@@ -7,7 +7,6 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include <mutex>
 
 namespace mq {
 
@@ -29,19 +28,6 @@ class DeviceThread : public QObject {
     // True while the thread is shutting down: questions a job asks get their "no" at once.
     bool stopping() const { return stopping_.load(); }
 
-    // Runs `work` on the calling (GUI) thread between two jobs, for the exchanges of the service
-    // and test windows, which still wait for their answers where they are asked. No job runs
-    // meanwhile, so no two exchanges mix.
-    template <class Work>
-    void runHere(Work work) {
-        const std::lock_guard<std::mutex> lock(jobMutex_);
-        runningHere_ = true;
-        work();
-        runningHere_ = false;
-    }
-    // True inside runHere: device work asked for now runs in its place, not queued behind.
-    bool runningHere() const { return runningHere_; }
-
     // An update runs (set by the window that started it). The service and test windows refuse
     // their exchanges meanwhile, as the update holds the instrument from start to end.
     void setUpdateRunning(bool running) { updateRunning_ = running; }
@@ -56,22 +42,25 @@ class DeviceThread : public QObject {
     QObject* worker_;  // lives on thread_; jobs arrive as its queued calls
     std::atomic<int> pending_{0};
     std::atomic<bool> stopping_{false};
-    std::mutex jobMutex_;  // held by the running job, or by runHere
-    bool runningHere_ = false;
-    bool updateRunning_ = false;
+    bool updateRunning_ = false;  // read and written on the GUI thread only
 };
 
-// A window's exchange with the instrument: between device jobs when there is a device thread, at
-// once without one. False, with nothing done, while an update runs.
-inline bool exchangeBetweenJobs(DeviceThread* device, const std::function<void()>& work) {
+// A window's exchange with the instrument, queued as a device job; `done` then runs on the GUI
+// thread. Without a device thread (a window made on its own) both run at once. False, with
+// nothing done, while an update runs: it holds the instrument from start to end.
+inline bool postExchange(DeviceThread* device, std::function<void()> work,
+                         std::function<void()> done = {}) {
     if (device == nullptr) {
         work();
+        if (done) {
+            done();
+        }
         return true;
     }
     if (device->updateRunning()) {
         return false;
     }
-    device->runHere(work);
+    device->post(std::move(work), std::move(done));
     return true;
 }
 

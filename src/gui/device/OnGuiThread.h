@@ -7,6 +7,8 @@
 #include <QThread>
 #include <type_traits>
 
+#include "device/HandOff.h"
+
 namespace mq {
 
 inline bool onGuiThread() {
@@ -21,12 +23,30 @@ auto askGuiThread(Call call) -> std::invoke_result_t<Call> {
     if (onGuiThread()) {
         return call();
     }
+    // The call reads what this thread captured and leaves its result on this thread's stack.
+    const void* token = &call;
+    handOver(token);
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), call, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] {
+                takeOver(token);
+                call();
+                handOver(token);
+            },
+            Qt::BlockingQueuedConnection);
+        takeOver(token);
     } else {
         Result result{};
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&] { result = call(); }, Qt::BlockingQueuedConnection);
+            QCoreApplication::instance(),
+            [&] {
+                takeOver(token);
+                result = call();
+                handOver(token);
+            },
+            Qt::BlockingQueuedConnection);
+        takeOver(token);
         return result;
     }
 }
@@ -38,7 +58,15 @@ void tellGuiThread(Call call) {
         call();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+    QCoreApplication* gui = QCoreApplication::instance();
+    handOver(gui);
+    QMetaObject::invokeMethod(
+        gui,
+        [gui, call = std::move(call)]() mutable {
+            takeOver(gui);
+            call();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace mq

@@ -232,13 +232,8 @@ void MainWindow::restoreControls(const UpdateControls& was) {
     aboutUpdaterAction_->setEnabled(was.about2);
 }
 
-void MainWindow::setDeviceThread(mq::DeviceThread* device, mq::AppContext* jobContext) {
+void MainWindow::setDeviceThread(mq::DeviceThread* device) {
     device_ = device;
-    jobContext_ = jobContext;
-}
-
-mq::AppContext& MainWindow::jobContext() {
-    return jobContext_ != nullptr ? *jobContext_ : context_;
 }
 
 void MainWindow::runJob(std::function<void()> job, std::function<void()> done) {
@@ -276,13 +271,13 @@ void MainWindow::runUpdate(bool analyser) {
         [this, analyser, device] {
             mq::QtUpdateUser& user = updateUser();
             if (device == nullptr) {
-                analyser ? (void)mq::runAnalyserUpdate(jobContext(), user, user)
-                         : mq::runInterfaceUpdate(jobContext(), user, user);
+                analyser ? (void)mq::runAnalyserUpdate(context_, user, user)
+                         : mq::runInterfaceUpdate(context_, user, user);
                 return;
             }
             mq::DeviceSideUser deviceSide(user, user, *device);
-            analyser ? (void)mq::runAnalyserUpdate(jobContext(), deviceSide, deviceSide)
-                     : mq::runInterfaceUpdate(jobContext(), deviceSide, deviceSide);
+            analyser ? (void)mq::runAnalyserUpdate(context_, deviceSide, deviceSide)
+                     : mq::runInterfaceUpdate(context_, deviceSide, deviceSide);
         },
         [this, was] {
             restoreControls(was);
@@ -333,11 +328,11 @@ void MainWindow::onRefreshDue() {
 }
 
 void MainWindow::refreshConnection() {
-    // Asked for by device work in progress (a service window's write): the refresh takes its
-    // place in that exchange, as the instrument is read right after the write.
-    if (!mq::onGuiThread() || (device_ != nullptr && device_->runningHere())) {
+    // Asked for by a device job (a service window's write): the refresh takes its place in that
+    // job, as the instrument is read right after the write.
+    if (!mq::onGuiThread()) {
         const mq::ConnectionFacts facts =
-            mq::readConnection(jobContext().link, companions_.service != nullptr);
+            mq::readConnection(context_.link, companions_.service != nullptr);
         mq::tellGuiThread([this, facts] { showConnection(facts); });
         return;
     }
@@ -359,12 +354,11 @@ void MainWindow::refreshConnection() {
     refreshQueued_ = true;
     const bool serviceLine = companions_.service != nullptr;
     auto facts = std::make_shared<mq::ConnectionFacts>();
-    runJob(
-        [this, facts, serviceLine] { *facts = mq::readConnection(jobContext().link, serviceLine); },
-        [this, facts] {
-            refreshQueued_ = false;
-            showConnection(*facts);
-        });
+    runJob([this, facts, serviceLine] { *facts = mq::readConnection(context_.link, serviceLine); },
+           [this, facts] {
+               refreshQueued_ = false;
+               showConnection(*facts);
+           });
 }
 
 void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
@@ -427,7 +421,7 @@ void MainWindow::onSetClock() {
     }
     runJob(
         [this] {
-            mq::AppContext& job = jobContext();
+            mq::AppContext& job = context_;
             // A procedure that holds the link (an update driven from elsewhere) keeps it.
             if (job.link.held()) {
                 return;
@@ -470,6 +464,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         return;
     }
-    runJob([this] { jobContext().link.release(); }, [] {});
+    runJob([this] { context_.link.release(); }, [] {});
     event->accept();
 }

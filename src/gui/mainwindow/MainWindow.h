@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
     void start();
     // Where the device work runs, and the context its jobs use there. Without one (a window
     // made on its own) each job runs at once on the calling thread.
-    void setDeviceThread(mq::DeviceThread* device, mq::AppContext* jobContext);
+    void setDeviceThread(mq::DeviceThread* device);
     // Step 1, the interface update, with both Step buttons off while it runs. Refused while an
     // update runs.
     void runInterfaceUpdate();
@@ -146,7 +146,6 @@ class MainWindow : public QMainWindow {
 
     // Runs `job` where the device work runs, then `done` on this thread.
     void runJob(std::function<void()> job, std::function<void()> done);
-    mq::AppContext& jobContext();
     // Both updates start and end alike: controls off and back, the refresh and the close that
     // waited for the end.
     void runUpdate(bool analyser);
@@ -161,7 +160,6 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<mq::DeviceWatch> watch_;
     bool hooked_ = false;  // start has installed onDevicesChanged
     mq::DeviceThread* device_ = nullptr;
-    mq::AppContext* jobContext_ = nullptr;
     bool updateRunning_ = false;
     bool refreshQueued_ = false;       // a refresh job is posted and has not shown its result
     bool refreshAfterUpdate_ = false;  // a refresh came due during the update

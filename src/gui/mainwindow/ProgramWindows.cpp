@@ -13,11 +13,9 @@
 
 namespace mq {
 
-ProgramWindows::ProgramWindows(AppContext& context)
-    : jobContext_{context.link, context.messages, context.clock, noPump_, context.state},
-      device_(std::make_unique<DeviceThread>()) {
+ProgramWindows::ProgramWindows(AppContext& context) : device_(std::make_unique<DeviceThread>()) {
     main_ = std::make_unique<MainWindow>(context);
-    main_->setDeviceThread(device_.get(), &jobContext_);
+    main_->setDeviceThread(device_.get());
     main_->show();
     progress_ = std::make_unique<UpdateProgressDialog>();
     service_ = std::make_unique<ServiceWindow>(context);

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "ports/Clock.h"
 #include "shell/AppContext.h"
 
 class MainWindow;
@@ -21,12 +20,6 @@ class AboutInstrumentDialog;
 namespace mq {
 
 class DeviceThread;
-
-// Device jobs wait plainly: nothing pumps the windows' events from the device thread.
-class NoEventPump : public EventPump {
-  public:
-    void pump() override {}
-};
 
 class ProgramWindows {
   public:
@@ -48,8 +41,6 @@ class ProgramWindows {
     DeviceThread& device() { return *device_; }
 
   private:
-    NoEventPump noPump_;
-    AppContext jobContext_;
     // Made before the windows and ended after them, so no job outlives what it reports to.
     std::unique_ptr<DeviceThread> device_;
     std::unique_ptr<MainWindow> main_;

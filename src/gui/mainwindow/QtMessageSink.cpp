@@ -44,8 +44,4 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
     box.exec();
 }
 
-void QtEventPump::pump() {
-    QApplication::processEvents();
-}
-
 }  // namespace mq

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "device/DeviceThread.h"
+#include "device/OnGuiThread.h"
 #include "mainwindow/WidgetColours.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
@@ -230,15 +231,40 @@ void ServiceWindow::buildControls() {
 }
 
 void ServiceWindow::cellEdited(QTableWidgetItem* item) {
-    if (!mirroring_) {
-        service_.grid().setCell(item->column(), item->row(), item->text().toStdString());
+    if (mirroring_) {
+        return;
     }
+    const int column = item->column();
+    const int row = item->row();
+    const std::string text = item->text().toStdString();
+    if (exchanges_ == 0) {
+        service_.grid().setCell(column, row, text);
+        return;
+    }
+    // The grid is not editable while an exchange is under way, but an edit committed just as one
+    // started still reaches the grid, behind that exchange, and the window shows what it holds.
+    device_->post([this, column, row, text] {
+        service_.grid().setCell(column, row, text);
+        showGrid();
+    });
 }
 
 // --- handlers ---------------------------------------------------------------------------
 
-void ServiceWindow::exchange(const std::function<void()>& work) {
-    mq::exchangeBetweenJobs(device_, work);
+void ServiceWindow::exchange(std::function<void()> work, std::function<void()> done) {
+    // The device thread reads and writes the grid meanwhile: the cells take no edits until then.
+    const bool queued = device_ != nullptr && !device_->updateRunning();
+    if (queued && exchanges_++ == 0) {
+        pageGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    mq::postExchange(device_, std::move(work), [this, queued, done = std::move(done)] {
+        if (queued && --exchanges_ == 0) {
+            pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        }
+        if (done) {
+            done();
+        }
+    });
 }
 
 void ServiceWindow::onReadPage() {
@@ -293,8 +319,12 @@ void ServiceWindow::onKeyHoldReleased() {
 }
 
 void ServiceWindow::onReadValues() {
-    std::optional<mq::Readings> readings;
-    exchange([this, &readings] { readings = service_.readValues(); });
+    auto readings = std::make_shared<std::optional<mq::Readings>>();
+    exchange([this, readings] { *readings = service_.readValues(); },
+             [this, readings] { showReadings(*readings); });
+}
+
+void ServiceWindow::showReadings(const std::optional<mq::Readings>& readings) {
     if (!readings) {
         return;
     }
@@ -319,7 +349,7 @@ void ServiceWindow::onWriteSerial() {
         return;
     }
     serialPart2_->clear();
-    exchange([this, &serial] { service_.writeSerialNumber(serial); });
+    exchange([this, serial] { service_.writeSerialNumber(serial); });
 }
 
 void ServiceWindow::WLButtonEditClick() {
@@ -329,16 +359,22 @@ void ServiceWindow::WLButtonEditClick() {
 }
 
 // --- Lum82View ---------------------------------------------------------------------------
+// The service procedures run on the device thread; what they ask of the window is done on the
+// GUI thread while they wait, so the grid they fill is never read and written at once.
 
 std::string ServiceWindow::saveFileName() {
-    return dialogs_->saveFileName();
+    return mq::askGuiThread([this] { return dialogs_->saveFileName(); });
 }
 
 std::string ServiceWindow::openFileName() {
-    return dialogs_->openFileName();
+    return mq::askGuiThread([this] { return dialogs_->openFileName(); });
 }
 
 void ServiceWindow::showGrid() {
+    if (!mq::onGuiThread()) {
+        mq::askGuiThread([this] { showGrid(); });
+        return;
+    }
     mirroring_ = true;
     for (int r = 1; r < mq::EepromGrid::kSide; ++r) {
         for (int c = 1; c < mq::EepromGrid::kSide; ++c) {
@@ -349,10 +385,14 @@ void ServiceWindow::showGrid() {
 }
 
 void ServiceWindow::showPage(int page) {
-    pageBox_->setCurrentIndex(page);
+    mq::askGuiThread([this, page] { pageBox_->setCurrentIndex(page); });
 }
 
 void ServiceWindow::setBusy(bool busy) {
+    if (!mq::onGuiThread()) {
+        mq::askGuiThread([this, busy] { setBusy(busy); });
+        return;
+    }
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
@@ -361,6 +401,9 @@ void ServiceWindow::setBusy(bool busy) {
 }
 
 bool ServiceWindow::showTick() {
+    if (!mq::onGuiThread()) {
+        return mq::askGuiThread([this] { return showTick(); });
+    }
     QPixmap tick;
     if (!mq::loadServicePicture(context_, "ok.bmp", tick)) {
         return false;
@@ -380,6 +423,10 @@ void ServiceWindow::refreshConnection() {
 }
 
 void ServiceWindow::showLoadedPath(const std::string& path) {
+    if (!mq::onGuiThread()) {
+        mq::askGuiThread([this, &path] { showLoadedPath(path); });
+        return;
+    }
     const QString full = QFile::decodeName(QByteArray::fromStdString(path));
     imagePath_->setVisible(true);
     imagePath_->setText(full.left(20) + " {...} " + full.right(20));

@@ -117,8 +117,12 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     mq::AppContext& context_;
     mq::Lum82Service service_;
     mq::DeviceThread* device_ = nullptr;
-    // Runs one exchange with the instrument between device jobs; refused while an update runs.
-    void exchange(const std::function<void()>& work);
+    // Queues one exchange with the instrument on the device thread, `done` to follow on this
+    // one; refused while an update runs.
+    void exchange(std::function<void()> work, std::function<void()> done = {});
+    // Exchanges queued and not done yet.
+    int exchanges_ = 0;
+    void showReadings(const std::optional<mq::Readings>& readings);
     WavelengthEditor* wavelengthEditor_ = nullptr;
     std::function<void()> refresh_;
     std::unique_ptr<mq::E82Dialogs> qtDialogs_;

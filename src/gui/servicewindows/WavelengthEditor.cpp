@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <memory>
 
 #include "device/DeviceThread.h"
 #include "service/Wavelengths.h"
@@ -91,8 +92,13 @@ void WavelengthEditor::formShow() {
 void WavelengthEditor::onReceive() {
     // Without an answer the edits keep what they hold: emptying them would throw away values
     // typed and not sent yet, and show an instrument's list as empty.
-    std::optional<std::vector<int>> values;
-    mq::exchangeBetweenJobs(device_, [&] { values = mq::receiveWavelengths(context_.link); });
+    auto values = std::make_shared<std::optional<std::vector<int>>>();
+    mq::postExchange(
+        device_, [this, values] { *values = mq::receiveWavelengths(context_.link); },
+        [this, values] { showReceived(*values); });
+}
+
+void WavelengthEditor::showReceived(const std::optional<std::vector<int>>& values) {
     if (!values) {
         return;
     }
@@ -128,6 +134,7 @@ void WavelengthEditor::onSend() {
         badLoaded = true;
         sentMarks_[i]->setPixmap(bad);
     }
-    mq::exchangeBetweenJobs(
-        device_, [&] { mq::sendWavelengths(context_.link, mq::wavelengthReport(rows)); });
+    mq::postExchange(device_, [this, report = mq::wavelengthReport(rows)] {
+        mq::sendWavelengths(context_.link, report);
+    });
 }

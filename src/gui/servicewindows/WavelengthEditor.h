@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,8 @@ class WavelengthEditor : public QDialog {
     std::function<bool()> connectedShown_;
     // Builds the tables of edits and images that address row i by index.
     void assignE82Value();
+    // The list read from the instrument into the edits; nothing read leaves them as they are.
+    void showReceived(const std::optional<std::vector<int>>& values);
 
     mq::AppContext& context_;
 };

@@ -95,38 +95,34 @@ uint16_t HardwareTestWindow::bits(const QListWidget* list) {
     return tmode::signalBits(checked);
 }
 
-bool HardwareTestWindow::send(const std::string& command) {
-    const bool outer = !sending_;
-    sending_ = true;
-    bool taken = false;
-    mq::exchangeBetweenJobs(
-        device_, [&] { taken = tmode::send(context_.link, context_.messages, command); });
-    if (outer) {
-        sending_ = false;
+void HardwareTestWindow::send(std::vector<std::string> commands) {
+    ++sending_;
+    const bool queued = mq::postExchange(
+        device_,
+        [this, commands = std::move(commands)] {
+            for (const std::string& command : commands) {
+                if (!tmode::send(context_.link, context_.messages, command)) {
+                    return;
+                }
+            }
+        },
+        [this] { --sending_; });
+    if (!queued) {
+        --sending_;
     }
-    return taken;
 }
 
-bool HardwareTestWindow::prepareIC21() {
-    return send(tmode::prepareCommand(tmode::Chip::IC21));
-}
-
-bool HardwareTestWindow::prepareIC41() {
-    return send(tmode::prepareCommand(tmode::Chip::IC41));
+void HardwareTestWindow::sendSignals(tmode::Chip chip, const QListWidget* list) {
+    // The signals are taken as the list shows them now, not when the commands go out.
+    send({tmode::prepareCommand(chip), tmode::signalCommand(chip, bits(list))});
 }
 
 void HardwareTestWindow::onIC21SignalToggled() {
-    if (!prepareIC21()) {
-        return;
-    }
-    send(tmode::signalCommand(tmode::Chip::IC21, bits(ic21Signals_)));
+    sendSignals(tmode::Chip::IC21, ic21Signals_);
 }
 
 void HardwareTestWindow::onIC41SignalToggled() {
-    if (!prepareIC41()) {
-        return;
-    }
-    send(tmode::signalCommand(tmode::Chip::IC41, bits(ic41Signals_)));
+    sendSignals(tmode::Chip::IC41, ic41Signals_);
 }
 
 void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
@@ -140,13 +136,13 @@ void HardwareTestWindow::onAttenuatorEdited(const QString& text) {
     }
     atenText_ = text;
     atenValue_ = *typed;
-    send(tmode::attenuatorCommand(*typed));
+    send({tmode::attenuatorCommand(*typed)});
 }
 
 void HardwareTestWindow::onAttenuatorLeft() {
     // A refusal box takes the focus while the user is still typing; that is not leaving the
     // field, and acting on it would send the refused value again behind the box.
-    if (sending_) {
+    if (sending_ > 0) {
         return;
     }
     // Qt rewrites the text in its tidy form when the field is left ("08" becomes "8"); only a

@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "testmode/TestCommands.h"
 
 class QLabel;
 class QListWidget;
@@ -25,10 +28,6 @@ class HardwareTestWindow : public QDialog {
     void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
     explicit HardwareTestWindow(mq::AppContext& context);
     ~HardwareTestWindow() override;
-
-    // Send the chip's preparatory command; false (after message 210) when it was refused.
-    bool prepareIC21();
-    bool prepareIC41();
 
   public slots:
     void onIC21SignalToggled();
@@ -50,15 +49,18 @@ class HardwareTestWindow : public QDialog {
     QListWidget* ic41Signals_;
     AttenuatorBox* attenuator_;
 
-    // Sends one command of the window; message 210 when it is refused.
-    bool send(const std::string& command);
+    // Queues commands of the window as one exchange: each goes out once the one before it was
+    // taken; a refused one ends the exchange after message 210.
+    void send(std::vector<std::string> commands);
+    // The chip's preparatory command, then its signals as `list` shows them.
+    void sendSignals(mq::testmode::Chip chip, const QListWidget* list);
 
     // The attenuator text last handled: a change is sent once, whichever signal brings it.
     QString atenText_;
     // The value that text stood for.
     int atenValue_ = 0;
-    // A command of this window is on its way, or its refusal box is up.
-    bool sending_ = false;
+    // Exchanges of this window queued and not done: a command on its way, or its refusal box up.
+    int sending_ = 0;
     QListWidget* makeList(const char* name, int left, const std::array<const char*, 16>& items);
     static uint16_t bits(const QListWidget* list);
 
