@@ -371,6 +371,7 @@ class TestHardwareTestWindow : public QObject {
         } windows;
         HardwareTestWindow& proves = inProgram ? *hardwareTestWindow() : *own;
         control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
+        QVERIFY(waitForDevice());  // "*AT09" has gone before the instrument changes below
         proves.show();
         proves.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&proves));

@@ -107,10 +107,7 @@ int main(int argc, char* argv[]) {
                            windows->hardwareTest());
     }
     mainWindow.setDeviceWatch(mq::makeDeviceWatch(transport, link.trace(), !commandLine.simulate));
-    mainWindow.start();
-    if (!commandLine.language.empty()) {
-        mainWindow.chooseLanguage(commandLine.language);
-    }
+    mainWindow.start(commandLine.language);
     // The window may already be closed if the user chose Exit while a box of the start-up was up.
     if (mainWindow.isVisible()) {
         QApplication::exec();

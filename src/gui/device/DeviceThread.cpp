@@ -27,29 +27,21 @@ DeviceThread::~DeviceThread() {
 
 void DeviceThread::post(std::function<void()> job, std::function<void()> done) {
     ++pending_;
-    handOver(this);
-    QMetaObject::invokeMethod(
-        worker_,
-        [this, job = std::move(job), done = std::move(done)]() mutable {
-            takeOver(this);
-            if (!stopping_) {
-                job();
-            }
-            handOver(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this, done = std::move(done)] {
-                    takeOver(this);
-                    if (done && !stopping_) {
-                        done();
-                    }
-                    if (--pending_ == 0) {
-                        emit becameIdle();
-                    }
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    auto finish = [this, done = std::move(done)] {
+        if (done && !stopping_) {
+            done();
+        }
+        if (--pending_ == 0) {
+            emit becameIdle();
+        }
+    };
+    auto run = [this, job = std::move(job), finish = std::move(finish)]() mutable {
+        if (!stopping_) {
+            job();
+        }
+        QMetaObject::invokeMethod(this, handedOff(std::move(finish), this), Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(worker_, handedOff(std::move(run), this), Qt::QueuedConnection);
 }
 
 }  // namespace mq

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <condition_variable>
+#include <mutex>
 #include <type_traits>
 
 #include "device/HandOff.h"
@@ -16,41 +18,6 @@ inline bool onGuiThread() {
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Runs `call` on the GUI thread and returns its result; the calling device job waits meanwhile.
-template <class Call>
-auto askGuiThread(Call call) -> std::invoke_result_t<Call> {
-    using Result = std::invoke_result_t<Call>;
-    if (onGuiThread()) {
-        return call();
-    }
-    // The call reads what this thread captured and leaves its result on this thread's stack.
-    const void* token = &call;
-    handOver(token);
-    if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [&] {
-                takeOver(token);
-                call();
-                handOver(token);
-            },
-            Qt::BlockingQueuedConnection);
-        takeOver(token);
-    } else {
-        Result result{};
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [&] {
-                takeOver(token);
-                result = call();
-                handOver(token);
-            },
-            Qt::BlockingQueuedConnection);
-        takeOver(token);
-        return result;
-    }
-}
-
 // Hands `call` to the GUI thread without waiting for it.
 template <class Call>
 void tellGuiThread(Call call) {
@@ -59,14 +26,38 @@ void tellGuiThread(Call call) {
         return;
     }
     QCoreApplication* gui = QCoreApplication::instance();
-    handOver(gui);
-    QMetaObject::invokeMethod(
-        gui,
-        [gui, call = std::move(call)]() mutable {
-            takeOver(gui);
+    QMetaObject::invokeMethod(gui, handedOff(std::move(call), gui), Qt::QueuedConnection);
+}
+
+// Runs `call` on the GUI thread and returns its result; the calling device job waits meanwhile.
+// The answer comes back under a lock of the standard library, which every tool sees.
+template <class Call>
+auto askGuiThread(Call call) -> std::invoke_result_t<Call> {
+    using Result = std::invoke_result_t<Call>;
+    if (onGuiThread()) {
+        return call();
+    }
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    std::conditional_t<std::is_void_v<Result>, bool, Result> result{};
+    tellGuiThread([&] {
+        if constexpr (std::is_void_v<Result>) {
             call();
-        },
-        Qt::QueuedConnection);
+        } else {
+            result = call();
+        }
+        // Told while the lock is held: once it is let go, this side touches nothing of the
+        // asking thread's, which may return at once.
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        answered.notify_one();
+    });
+    std::unique_lock<std::mutex> lock(mutex);
+    answered.wait(lock, [&] { return done; });
+    if constexpr (!std::is_void_v<Result>) {
+        return result;
+    }
 }
 
 }  // namespace mq

@@ -200,9 +200,14 @@ void MainWindow::buildControls() {
     connect(refreshDebounce_, &QTimer::timeout, this, &MainWindow::onRefreshDue);
 }
 
-void MainWindow::start() {
+void MainWindow::start(const std::string& language) {
     fillLanguageMenu();
     readLanguage();
+    // A language asked for on the command line is chosen before any device job runs: jobs read
+    // the folders it sets.
+    if (!language.empty()) {
+        chooseLanguage(language);
+    }
     // Numbers are written and read with "." whatever the user's regional settings say.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());

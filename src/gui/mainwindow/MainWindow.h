@@ -38,10 +38,11 @@ class MainWindow : public QMainWindow {
     // The platform's device-change message; any other message passes untouched.
     static constexpr unsigned kDeviceChange = 0x219;
 
-    // One-time start-up work, run once all windows exist.
-    void start();
-    // Where the device work runs, and the context its jobs use there. Without one (a window
-    // made on its own) each job runs at once on the calling thread.
+    // One-time start-up work, run once all windows exist; `language`, when given, is chosen as
+    // the Language menu would.
+    void start(const std::string& language = {});
+    // Where the device work runs. Without one (a window made on its own) each job runs at once
+    // on the calling thread.
     void setDeviceThread(mq::DeviceThread* device);
     // Step 1, the interface update, with both Step buttons off while it runs. Refused while an
     // update runs.
