@@ -1,4 +1,4 @@
-// Qt message boxes and message pumping.
+// Qt message boxes, shown on the GUI thread whichever thread asks for them.
 #include "mainwindow/QtMessageSink.h"
 
 #include <QApplication>
