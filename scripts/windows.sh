@@ -21,7 +21,7 @@ windows_deps() {
     "$root/scripts/deps.sh"
     local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis zip
                     libz-mingw-w64-dev dpkg-dev qt6-base-dev-tools xvfb xauth imagemagick
-                    fonts-dejavu-core) missing=()
+                    fonts-dejavu-core ccache) missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
     done
