@@ -1,8 +1,11 @@
-// The two About windows: their controls, texts and sizes, and their road from the Help menu:
-// shown modally (the main window blocked), closed by OK or by the title bar, shown again.
+// The two About windows: their controls, texts and sizes, what they tell (the maker, the
+// program's version, licence, libraries and system; the connected unit), and their road from
+// the Help menu: shown modally (the main window blocked), closed by OK or by the title bar,
+// shown again.
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 #include "TestRig.h"
@@ -34,31 +37,49 @@ class TestAbout : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("FinestraAbout1") << "FinestraAbout1"
-                                        << "About MQ-418" << QSize(599, 333);
-        QTest::newRow("FinestraAbout2") << "FinestraAbout2"
-                                        << "About MQ-418 Updater" << QSize(623, 212);
+        QTest::addColumn<QStringList>("details");
+        QTest::newRow("FinestraAbout1")
+            << "FinestraAbout1"
+            << "About MQ-418" << QSize(599, 333) << QStringList{"No MQ-418 is connected."};
+        QTest::newRow("FinestraAbout2")
+            << "FinestraAbout2"
+            << "About MQ-418 Updater" << QSize(623, 212)
+            << QStringList{"Version 1.05", "Licence: Proprietary", QString("Qt ") + qVersion(),
+                           "hidapi 0.", "System: " + QSysInfo::prettyProductName()};
     }
     void windows() {
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
+        QFETCH(QStringList, details);
         QDialog* about = aboutWindow(window);
         QVERIFY(about != nullptr);
         QVERIFY(about->isHidden());
         QCOMPARE(about->windowTitle(), caption);
-        QCOMPARE(about->size(), size);
-        // The maker's contact block and the empty Version label sit in the panel.
+        // As wide as ever; as tall as its contents need, never less.
+        QCOMPARE(about->width(), size.width());
+        QVERIFY(about->height() >= size.height());
+        // The maker's contact block and the details under it sit whole in the panel, and the
+        // OK button below the panel.
         auto* panel = about->findChild<QWidget*>("Panel1");
-        for (const char* name : {"ContactName", "ContactAddress", "ContactPhone", "ContactFax",
-                                 "ContactMail", "ContactWeb"}) {
+        for (const char* name : {"ContactName", "ContactMail", "ContactWeb", "Version"}) {
             auto* line = panel->findChild<QLabel*>(name);
             QVERIFY2(line != nullptr && !line->text().isEmpty(), name);
-            QVERIFY2(panel->rect().contains(line->geometry()), name);
+            QVERIFY2(panel->rect().contains(QRect(line->pos(), line->sizeHint())), name);
         }
-        auto* version = panel->findChild<QLabel*>("Version");
-        QVERIFY(version != nullptr);
-        QVERIFY(version->text().isEmpty());
+        QCOMPARE(panel->findChild<QLabel*>("ContactName")->text(), QString("MQ Instruments"));
+        QVERIFY(about->findChild<QPushButton*>("Button1")->y() > panel->geometry().bottom());
+        QVERIFY(about->findChild<QPushButton*>("Button1")->geometry().bottom() < about->height());
+        const QString shown = panel->findChild<QLabel*>("Version")->text();
+        for (const QString& detail : details) {
+            QVERIFY2(shown.contains(detail), qPrintable(shown + " lacks " + detail));
+        }
+        // Nothing stands in for the maker's own words.
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            for (const char* placeholder : {"placeholder", "example.com", "+00", "Street"}) {
+                QVERIFY2(!label->text().contains(placeholder), qPrintable(label->text()));
+            }
+        }
         auto* logo = panel->findChild<QLabel*>("Image1");
         QCOMPARE(logo->pixmap().size(), QSize(294, 49));
         QVERIFY(about->palette().color(QPalette::Window) !=
@@ -80,12 +101,12 @@ class TestAbout : public QObject {
         QTest::newRow("1 Image1") << a1 << "Image1" << QRect(255, 176, 294, 49) << "" << false;
         QTest::newRow("1 Button1") << a1 << "Button1" << QRect(232, 264, 129, 25) << "OK" << false;
         const QString a2 = "FinestraAbout2";
-        QTest::newRow("2 Panel1") << a2 << "Panel1" << QRect(8, 8, 601, 129) << "" << false;
+        QTest::newRow("2 Panel1") << a2 << "Panel1" << QRect(8, 8, 0, 0) << "" << false;
         QTest::newRow("2 Image1") << a2 << "Image1" << QRect(15, 24, 294, 49) << "" << false;
         QTest::newRow("2 Label2") << a2 << "Label2" << QRect(16, 84, 0, 0) << "Product" << true;
         QTest::newRow("2 Label3") << a2 << "Label3" << QRect(16, 104, 0, 0)
                                   << "MQ-418 Updater v1.05" << false;
-        QTest::newRow("2 Button1") << a2 << "Button1" << QRect(240, 144, 129, 25) << "OK" << false;
+        QTest::newRow("2 Button1") << a2 << "Button1" << QRect(240, -1, 129, 25) << "OK" << false;
     }
     void controls() {
         QFETCH(QString, window);
@@ -95,7 +116,11 @@ class TestAbout : public QObject {
         QFETCH(bool, bold);
         auto* widget = aboutWindow(window)->findChild<QWidget*>(name);
         QVERIFY(widget != nullptr);
-        QCOMPARE(widget->pos(), geometry.topLeft());
+        // y -1: below a panel grown to its contents, checked in windows().
+        QCOMPARE(widget->x(), geometry.x());
+        if (geometry.y() >= 0) {
+            QCOMPARE(widget->y(), geometry.y());
+        }
         if (geometry.width() > 0) {
             QCOMPARE(widget->size(), geometry.size());
         }
@@ -149,6 +174,33 @@ class TestAbout : public QObject {
             QCOMPARE(modality, Qt::ApplicationModal);
         }
         QVERIFY(mainWindow()->isVisible());
+    }
+
+    // "About MQ-418" shows the unit the panel shows, as plain text whatever it holds.
+    void aboutInstrumentNamesTheConnectedUnit() {
+        rig_.instrument.setSerial("<b>SN 4711</b>");
+        mainWindow()->start();
+        QVERIFY(waitForDevice());
+        QDialog* about = aboutWindow("FinestraAbout1");
+        auto* details = about->findChild<QLabel*>("Version");
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            shown = details->text();
+            about->close();
+        });
+        mainWindow()->findChild<QAction*>("AboutMQ418")->trigger();
+        QCOMPARE(shown, QString("Connected: MQ-418\nSerial number: <b>SN 4711</b>\n"
+                                "Interface version: IO 2.14"));
+        QCOMPARE(details->textFormat(), Qt::PlainText);
+        rig_.instrument.unplug();
+        mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
+        QTimer::singleShot(0, [&] {
+            shown = details->text();
+            about->close();
+        });
+        mainWindow()->findChild<QAction*>("AboutMQ418")->trigger();
+        QCOMPARE(shown, QString("No MQ-418 is connected."));
     }
 
   private:

@@ -1,6 +1,9 @@
 // The LUMETRA-82 service window through its controls: layout and names, the grid mirrored
 // both ways, the tick and its timer, a missing picture, keys and readings, serial number and
 // calibration mark, files through the dialog seam, and the pictures beside the program.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -68,6 +71,32 @@ class TestLum82Window : public QObject {
         auto* button = serviceWindow()->findChild<QPushButton*>(name);
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), text);
+    }
+
+    // Every button of every window that shows no text (an icon or an arrow) says what it does
+    // in its tooltip and in the name a screen reader speaks.
+    void iconOnlyControlsSayWhatTheyDo() {
+        test::ServiceWindows w;
+        QStringList silent;
+        int iconOnly = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                // Qt's own: the menu bar's overflow arrow, a grid's select-all corner, the
+                // file dialog's tool buttons.
+                const bool qtOwn = button->objectName().startsWith("qt_") ||
+                                   qobject_cast<QAbstractItemView*>(button->parentWidget()) ||
+                                   button->window()->inherits("QFileDialog");
+                if (!button->text().isEmpty() || qtOwn) {
+                    continue;
+                }
+                ++iconOnly;
+                if (button->toolTip().isEmpty() || button->accessibleName().isEmpty()) {
+                    silent << window->objectName() + "/" + button->objectName();
+                }
+            }
+        }
+        QVERIFY(iconOnly >= 3);  // the clock and the two arrows at least
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(", ")));
     }
 
     void gridPageAndTimer() {

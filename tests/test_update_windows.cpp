@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -155,6 +156,94 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(control<OpenFileDialog>(mainWindow(), "CarregarHex")->fileName(), file);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
+    }
+
+    // Each Step's button opens the dialog titled and filtered for its own kind of file.
+    void fileDialogForEachStep_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("Step 1") << "ActualitzarConnector"
+                                << "Step 1: choose the interface firmware (Intel HEX)"
+                                << QStringList{"Intel HEX files (*.hex *.HEX)", "All files (*)"};
+        QTest::newRow("Step 2") << "ActualitzarMQ418"
+                                << "Step 2: choose the analyser firmware (.mq418)"
+                                << QStringList{"MQ-418 analyser files (*.mq418 *.MQ418)",
+                                               "All files (*)"};
+    }
+    void fileDialogForEachStep() {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(QStringList, filters);
+        Windows w;
+        mainWindow()->start();
+        QVERIFY(waitForDevice());
+        // Both in turn, so a title left over from the other step would show.
+        for (const QString& other :
+             {QString("ActualitzarMQ418"), QString("ActualitzarConnector")}) {
+            if (other == button) {
+                continue;
+            }
+            test::ModalAnswerer answerer;
+            answerer.cancelFile();
+            QTest::mouseClick(control<QPushButton>(mainWindow(), other), Qt::LeftButton);
+            QVERIFY(waitForDevice());
+        }
+        test::ModalAnswerer answerer;
+        QString shownTitle;
+        QStringList shownFilters;
+        answerer.expect("CarregarHex", [&](QWidget* d) {
+            shownTitle = d->windowTitle();
+            shownFilters = static_cast<QFileDialog*>(d)->nameFilters();
+            static_cast<QDialog*>(d)->reject();
+        });
+        QTest::mouseClick(control<QPushButton>(mainWindow(), button), Qt::LeftButton);
+        QVERIFY(waitForDevice());
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownFilters, filters);
+    }
+
+    // Where the dialog opens: the folder of the last file taken (remembered across runs through
+    // its memory file, as long as it exists), else the firmware folder the update names (when
+    // it exists), else Downloads or home.
+    void fileDialogStartFolder() {
+        QTemporaryDir dir;
+        const QString firmware = dir.filePath("VERSION");
+        const QString elsewhere = dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(firmware) && QDir().mkpath(elsewhere));
+        const QString file = elsewhere + "/io.hex";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString memory = dir.filePath("config/dialogs.ini");
+        const QString downloads =
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        const QString fallback = QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
+
+        OpenFileDialog first(nullptr);
+        first.setObjectName("CarregarHex");  // the name the answerer waits for
+        first.setMemoryFile(memory);
+        QCOMPARE(first.startFolder(), fallback);
+        first.setInitialDir(dir.filePath("missing"));
+        QCOMPARE(first.startFolder(), fallback);
+        first.setInitialDir(firmware);
+        QCOMPARE(first.startFolder(), firmware);
+        test::ModalAnswerer answerer;
+        answerer.chooseFile(file);
+        QVERIFY(first.execute());
+        QCOMPARE(first.fileName(), file);
+        QCOMPARE(first.startFolder(), elsewhere);
+
+        // The next run: the memory file brings the folder back, ahead of the firmware folder.
+        OpenFileDialog next(nullptr);
+        next.setInitialDir(firmware);
+        next.setMemoryFile(memory);
+        QCOMPARE(next.startFolder(), elsewhere);
+        // A remembered folder that has gone gives way.
+        QVERIFY(QDir(elsewhere).removeRecursively());
+        QCOMPARE(next.startFolder(), firmware);
     }
 
     // Typed and accepted with Return while the name completer shows its list: the list goes with

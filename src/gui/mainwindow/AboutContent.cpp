@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
+#include <QUrl>
+#include <algorithm>
 
 #include "mainwindow/Artwork.h"
 #include "mainwindow/WidgetColours.h"
+#include "shell/Version.h"
 
 namespace mq::about {
 
@@ -15,19 +19,18 @@ namespace {
 constexpr int kLineHeight = 16;
 const QColor kLogoText(0, 0, 128);
 
-// Wording of the contact block: a placeholder standing for the maker's own.
+// The maker's contact block: what the package and the metainfo also name. The maker's postal
+// address and telephone are not the updater's to print; the web site carries them. Its host
+// alone fits the block's width.
 struct ContactLine {
     const char* name;
-    const char* text;
+    QString text;
 };
-constexpr ContactLine kContact[] = {
-    {"ContactName", "Instrument maker (placeholder)"},
-    {"ContactAddress", "Street, postcode, town, country"},
-    {"ContactPhone", "Tel. +00 000 000 000"},
-    {"ContactFax", "Fax +00 000 000 001"},
-    {"ContactMail", "E-mail: support@example.com"},
-    {"ContactWeb", "Web: www.example.com"},
-};
+QList<ContactLine> contactLines() {
+    return {{"ContactName", mq::kMakerName},
+            {"ContactMail", QString("E-mail: ") + mq::kSupportMail},
+            {"ContactWeb", "Web: " + QUrl(mq::kHomePage).host()}};
+}
 }  // namespace
 
 QWidget* makePanel(QDialog* window, int left, int top, int width, int height) {
@@ -46,6 +49,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QS
                   bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
@@ -64,13 +68,29 @@ QLabel* makeLogo(QWidget* parent, int left, int top) {
     return logo;
 }
 
-void makeContactBlock(QWidget* parent, int left, int top) {
-    for (const ContactLine& line : kContact) {
+QLabel* makeContactBlock(QWidget* parent, int left, int top, int detailsWidth) {
+    for (const ContactLine& line : contactLines()) {
         makeLabel(parent, line.name, left, top, line.text);
         top += kLineHeight;
     }
-    QLabel* version = makeLabel(parent, "Version", left, top, QString());
-    version->resize(200, kLineHeight);
+    QLabel* details = makeLabel(parent, "Version", left, top + kLineHeight / 2, QString());
+    details->setTextFormat(Qt::PlainText);
+    details->setWordWrap(true);
+    details->setFixedWidth(detailsWidth);
+    return details;
+}
+
+void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok) {
+    int bottom = panel->height();
+    for (const QWidget* child : panel->findChildren<QWidget*>()) {
+        if (!child->isHidden()) {
+            bottom = std::max(bottom, child->y() + child->sizeHint().height() + 8);
+        }
+    }
+    const int grown = bottom - panel->height();
+    panel->resize(panel->width(), bottom);
+    ok->move(ok->x(), ok->y() + grown);
+    window->setFixedSize(window->width(), window->height() + grown);
 }
 
 QPushButton* makeOkButton(QDialog* window, int left, int top) {

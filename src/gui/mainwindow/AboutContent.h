@@ -1,6 +1,6 @@
 // What both About windows share: the coloured window and panel, the maker's logo, the
-// maker's contact block (placeholder wording, no real company), the empty Version label and
-// the OK button that closes the window.
+// maker's contact block, the details label `Version` under it and the OK button that closes
+// the window; the window grows to what its panel holds.
 #pragma once
 
 #include <QString>
@@ -18,8 +18,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QS
                   bool bold = false);
 // The 294 × 49 logo picture `Image1`.
 QLabel* makeLogo(QWidget* parent, int left, int top);
-// The six contact lines, one under the other from (left, top), then the empty `Version`.
-void makeContactBlock(QWidget* parent, int left, int top);
+// The maker's contact lines, one under the other from (left, top), then `Version`: a plain,
+// word-wrapped details label `detailsWidth` wide that the window fills.
+QLabel* makeContactBlock(QWidget* parent, int left, int top, int detailsWidth);
+// Grows the panel to hold every control in it, and the window and its OK button with it.
+void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok);
 // `Button1` "OK"; the window connects it to its onOk.
 QPushButton* makeOkButton(QDialog* window, int left, int top);
 

@@ -1,9 +1,13 @@
 // The About window of the instrument, "About MQ-418": product name, an empty photo frame, the
-// maker's logo and contact block. Shown modally from the Help menu; nothing in it changes.
+// maker's logo and contact block, and the facts of the unit connected when it is shown (model,
+// serial number, interface version). Shown modally from the Help menu.
 #pragma once
 
 #include <QDialog>
 
+namespace mq {
+struct ConnectionFacts;
+}
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -12,6 +16,9 @@ class AboutInstrumentDialog : public QDialog {
     Q_OBJECT
   public:
     AboutInstrumentDialog();
+
+    // The unit the connection panel shows (null or not found: none is connected).
+    void showUnit(const mq::ConnectionFacts* facts);
 
   public slots:
     // Closes the window, which ends its modal showing; it can be shown again.
@@ -24,5 +31,6 @@ class AboutInstrumentDialog : public QDialog {
     QLabel* productName_;
     QLabel* photo_;
     QLabel* logo_;
+    QLabel* unit_;
     QPushButton* okButton_;
 };

@@ -1,9 +1,13 @@
-// Layout of the program's About window.
+// Layout of the program's About window, and its details: version, licence, the libraries
+// loaded and the system.
 #include "mainwindow/AboutUpdaterDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
+#include <QtGlobal>
 
+#include "LibraryVersions.h"
 #include "mainwindow/AboutContent.h"
 #include "shell/Version.h"
 
@@ -14,10 +18,24 @@ AboutUpdaterDialog::AboutUpdaterDialog() {
     logo_ = mq::about::makeLogo(panel_, 15, 24);
     productCaption_ = mq::about::makeLabel(panel_, "Label2", 16, 84, "Product", true);
     productName_ = mq::about::makeLabel(panel_, "Label3", 16, 104, mq::kProgramCaption);
-    mq::about::makeContactBlock(panel_, 330, 8);
+    details_ = mq::about::makeContactBlock(panel_, 330, 8, 261);
+    details_->setText(detailsText());
     okButton_ = mq::about::makeOkButton(this, 240, 144);
     connect(okButton_, &QPushButton::clicked, this, &AboutUpdaterDialog::onOk);
     setFixedSize(623, 212);
+    mq::about::fitToContents(this, panel_, okButton_);
+}
+
+QString AboutUpdaterDialog::detailsText() {
+    const QString qtLoaded = qVersion();
+    const QString qt = qtLoaded == QT_VERSION_STR
+                           ? "Qt " + qtLoaded
+                           : "Qt " + qtLoaded + " (built with " + QT_VERSION_STR + ")";
+    const QString hidapi = QString::fromStdString(mq::hidapiVersion());
+    return QString("Version %1\nLicence: %2\n%3, hidapi %4\nSystem: %5, %6 %7 (%8)")
+        .arg(mq::kProgramVersion, mq::kLicenceSummary, qt,
+             hidapi.isEmpty() ? QString("(unknown)") : hidapi, QSysInfo::prettyProductName(),
+             QSysInfo::kernelType(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
 }
 
 void AboutUpdaterDialog::onOk() {

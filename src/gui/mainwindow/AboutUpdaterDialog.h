@@ -1,5 +1,6 @@
 // The About window of this program, "About MQ-418 Updater": the maker's logo, the product
-// and version, the maker's contact block. Shown modally from the Help menu.
+// and version, the maker's contact block, the licence and the versions of Qt, hidapi and the
+// system, which support asks for first. Shown modally from the Help menu.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,9 @@ class AboutUpdaterDialog : public QDialog {
   public:
     AboutUpdaterDialog();
 
+    // The details block: version, licence, Qt and hidapi as loaded, the system.
+    static QString detailsText();
+
   public slots:
     // Closes the window, which ends its modal showing; it can be shown again.
     void onOk();
@@ -23,5 +27,6 @@ class AboutUpdaterDialog : public QDialog {
     QLabel* logo_;
     QLabel* productCaption_;
     QLabel* productName_;
+    QLabel* details_;
     QPushButton* okButton_;
 };

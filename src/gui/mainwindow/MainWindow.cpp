@@ -211,6 +211,11 @@ void MainWindow::start(const std::string& language) {
     // Numbers are written and read with "." whatever the user's regional settings say.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
+    // The folder of the last firmware file is kept beside the language choice.
+    if (!context_.state.userConfigFolder.empty()) {
+        openFileDialog_->setMemoryFile(
+            QString::fromStdString(context_.state.userConfigFolder + "dialogs.ini"));
+    }
     refreshConnection();
     hooked_ = true;
     hookDeviceWatch();
@@ -271,6 +276,7 @@ void MainWindow::runUpdate(bool analyser) {
     if (analyser) {
         was.step2 = true;
     }
+    openFileDialog_->prepareFor(analyser ? mq::UpdateKind::Analyser : mq::UpdateKind::Interface);
     mq::DeviceThread* device = device_;
     runJob(
         [this, analyser, device] {
@@ -367,6 +373,7 @@ void MainWindow::refreshConnection() {
 }
 
 void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
+    shownFacts_ = facts;
     const mq::TextTable& texts = context_.state.texts;
     usbPicture_->setVisible(facts.found);
     noUsbPicture_->setVisible(!facts.found);
@@ -446,6 +453,7 @@ void MainWindow::onExit() {
 
 void MainWindow::onAboutInstrument() {
     if (companions_.aboutInstrument != nullptr) {
+        companions_.aboutInstrument->showUnit(&shownFacts_);
         companions_.aboutInstrument->exec();
     }
 }

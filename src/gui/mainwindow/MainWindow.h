@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "protocol/ConnectionInfo.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -168,6 +170,8 @@ class MainWindow : public QMainWindow {
     // The node whose permission problem the last box told of, so a refresh that finds it
     // again does not repeat the box; cleared once the panel finds the instrument.
     std::string deniedNodeShown_;
+    // What the panel shows now, for the instrument's About window.
+    mq::ConnectionFacts shownFacts_;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
     Companions companions_;
 };

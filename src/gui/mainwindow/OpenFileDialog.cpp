@@ -1,22 +1,63 @@
-// Qt's own dialog rather than the platform's, and the completer popup hidden after every
-// showing.
+// The desktop's own file dialog where the platform has one (a native or portal dialog; Qt's own
+// elsewhere, as on the offscreen platform of the tests), the step's title and filters, and the
+// start folder with its memory.
 #include "mainwindow/OpenFileDialog.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+constexpr const char* kLastFolderKey = "firmware/lastFolder";
+
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+}  // namespace
 
 OpenFileDialog::OpenFileDialog(QWidget* parent) : QFileDialog(parent) {
-    // Qt's own dialog on every platform: the same behaviour everywhere, and it can be driven
-    // like any other window.
-    setOption(QFileDialog::DontUseNativeDialog, true);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
+    prepareFor(mq::UpdateKind::Interface);
+}
+
+void OpenFileDialog::prepareFor(mq::UpdateKind kind) {
+    if (kind == mq::UpdateKind::Interface) {
+        setWindowTitle("Step 1: choose the interface firmware (Intel HEX)");
+        setNameFilters({"Intel HEX files (*.hex *.HEX)", "All files (*)"});
+    } else {
+        setWindowTitle("Step 2: choose the analyser firmware (.mq418)");
+        setNameFilters({"MQ-418 analyser files (*.mq418 *.MQ418)", "All files (*)"});
+    }
+}
+
+void OpenFileDialog::setMemoryFile(const QString& path) {
+    memoryFile_ = path;
+    if (!path.isEmpty()) {
+        const QString remembered =
+            QSettings(path, QSettings::IniFormat).value(kLastFolderKey).toString();
+        if (!remembered.isEmpty()) {
+            lastFolder_ = remembered;
+        }
+    }
+}
+
+QString OpenFileDialog::startFolder() const {
+    if (isFolder(lastFolder_)) {
+        return lastFolder_;
+    }
+    if (isFolder(initialDir_)) {
+        return initialDir_;
+    }
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return isFolder(downloads) ? downloads : QDir::homePath();
 }
 
 bool OpenFileDialog::execute() {
-    if (!initialDir_.isEmpty()) {
-        setDirectory(initialDir_);
-    }
+    setDirectory(startFolder());
     const int result = exec();
     // A name typed and accepted with Return can leave the name completer's list on screen after
     // the dialog has gone, where it would swallow the next click in whatever window comes next.
@@ -31,5 +72,10 @@ bool OpenFileDialog::execute() {
         return false;
     }
     fileName_ = chosen.front();
+    lastFolder_ = QFileInfo(fileName_).absolutePath();
+    if (!memoryFile_.isEmpty()) {
+        QSettings memory(memoryFile_, QSettings::IniFormat);
+        memory.setValue(kLastFolderKey, lastFolder_);
+    }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "device/DeviceThread.h"
 #include "device/OnGuiThread.h"
@@ -30,6 +31,12 @@ namespace {
 constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 19;
 constexpr int kTickMs = 1300;
+
+// A control without text: the tooltip and the name a screen reader speaks.
+void describe(QWidget* control, const QString& what) {
+    control->setToolTip(what);
+    control->setAccessibleName(what);
+}
 
 // The real dialogs saveDialog_ and loadDialog_.
 class QtE82Dialogs : public mq::E82Dialogs {
@@ -172,6 +179,9 @@ void ServiceWindow::buildControls() {
     arrowKeys_ = new mq::UpDownArrows(keyboard_);
     arrowKeys_->setObjectName("UpDown1");
     arrowKeys_->setGeometry(220, 18, 24, 44);
+    // The arrows and the clock carry no text: their tooltips and spoken names say what they do.
+    describe(arrowKeys_->up(), "Press the instrument's Up key");
+    describe(arrowKeys_->down(), "Press the instrument's Down key");
     connect(arrowKeys_, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
     caption("Temperature", x, 326);
@@ -188,6 +198,7 @@ void ServiceWindow::buildControls() {
     caption("Get Time from PC", 8, y);
     setClockButton_ = button("TimeButton", "", 8, y + 20, 40);
     setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    describe(setClockButton_, "Set the instrument's clock to the PC's date and time");
     caption("Serial Number", 140, y);
     serialPart1_ = new QLineEdit(this);
     serialPart1_->setObjectName("SerialPart1");
