@@ -65,7 +65,12 @@ class TestAbout : public QObject {
         for (const char* name : {"ContactName", "ContactMail", "ContactWeb", "Version"}) {
             auto* line = panel->findChild<QLabel*>(name);
             QVERIFY2(line != nullptr && !line->text().isEmpty(), name);
-            QVERIFY2(panel->rect().contains(QRect(line->pos(), line->sizeHint())), name);
+            QVERIFY2(panel->rect().contains(line->geometry()), name);
+            // Not cut off: as tall as its text needs at its width.
+            const int needed =
+                line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
+            QVERIFY2(line->height() >= needed, name);
+            QVERIFY2(line->width() >= line->minimumSizeHint().width() || line->wordWrap(), name);
         }
         QCOMPARE(panel->findChild<QLabel*>("ContactName")->text(), QString("MQ Instruments"));
         QVERIFY(about->findChild<QPushButton*>("Button1")->y() > panel->geometry().bottom());

@@ -82,9 +82,14 @@ QLabel* makeContactBlock(QWidget* parent, int left, int top, int detailsWidth) {
 
 void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok) {
     int bottom = panel->height();
-    for (const QWidget* child : panel->findChildren<QWidget*>()) {
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+        // A wrapped label is as tall as its text needs at its width.
+        auto* label = qobject_cast<QLabel*>(child);
+        if (label != nullptr && label->wordWrap()) {
+            label->resize(label->width(), label->heightForWidth(label->width()));
+        }
         if (!child->isHidden()) {
-            bottom = std::max(bottom, child->y() + child->sizeHint().height() + 8);
+            bottom = std::max(bottom, child->geometry().bottom() + 1 + 8);
         }
     }
     const int grown = bottom - panel->height();

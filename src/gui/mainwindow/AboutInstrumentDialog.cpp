@@ -17,24 +17,24 @@ AboutInstrumentDialog::AboutInstrumentDialog() {
     photo_->setObjectName("Foto");
     photo_->setGeometry(16, 16, 161, 209);
     unit_ = mq::about::makeContactBlock(panel_, 256, 62, 293);
-    showUnit(nullptr);
     logo_ = mq::about::makeLogo(panel_, 255, 176);
     okButton_ = mq::about::makeOkButton(this, 232, 264);
     connect(okButton_, &QPushButton::clicked, this, &AboutInstrumentDialog::onOk);
     setFixedSize(599, 333);
-    mq::about::fitToContents(this, panel_, okButton_);
+    showUnit(nullptr);
 }
 
 void AboutInstrumentDialog::showUnit(const mq::ConnectionFacts* facts) {
     if (facts == nullptr || !facts->found) {
         unit_->setText("No MQ-418 is connected.");
-        return;
+    } else {
+        // The unit's texts are shown as they came, as plain text.
+        unit_->setText(QString("Connected: %1\nSerial number: %2\nInterface version: %3")
+                           .arg(QString::fromStdString(facts->model),
+                                QString::fromLatin1(facts->serial.c_str()),
+                                QString::fromLatin1(facts->version.c_str())));
     }
-    // The unit's texts are shown as they came, as plain text.
-    unit_->setText(QString("Connected: %1\nSerial number: %2\nInterface version: %3")
-                       .arg(QString::fromStdString(facts->model),
-                            QString::fromLatin1(facts->serial.c_str()),
-                            QString::fromLatin1(facts->version.c_str())));
+    mq::about::fitToContents(this, panel_, okButton_);
 }
 
 void AboutInstrumentDialog::onOk() {
