@@ -49,6 +49,11 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
                    "append every report written and read to FILE, as the window program does")
         ->type_name("FILE");
     app.add_flag("--quiet", options.quiet, "print nothing on standard output but JSON");
+    app.add_option("--wait", options.waitSeconds,
+                   "when another program holds the unit, wait up to SECONDS for it to let go "
+                   "(without --wait: exit at once, code 10)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0, 86400));
 
     struct Entry {
         const char* name;
@@ -87,7 +92,7 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
     // A mistyped command would otherwise only be told that a command is required.
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--device" || argument == "--trace") {
+        if (argument == "--device" || argument == "--trace" || argument == "--wait") {
             ++i;
         } else if (!argument.empty() && argument[0] != '-') {
             const bool known = std::any_of(std::begin(entries), std::end(entries),

@@ -20,6 +20,8 @@ struct SurveyedUnit {
     HidDeviceInfo device;
     bool opened = false;  // found under its pin and opened
     bool denied = false;  // this user may not open its node
+    bool busy = false;    // another program holds it: nothing was sent
+    LockHolder holder;    // that program, where known
     UnitFacts facts;
 };
 

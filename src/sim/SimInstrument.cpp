@@ -120,6 +120,10 @@ bool SimInstrument::popReply(HidReport& reply) {
     return true;
 }
 
+std::string SimInstrument::listedUsbSerial() const {
+    return loaderUsbSerial && loader.inUpdateMode() ? *loaderUsbSerial : usbSerial;
+}
+
 std::vector<HidReport> SimInstrument::written() const {
     std::vector<HidReport> written;
     for (const LogEntry& entry : log_) {

@@ -71,7 +71,7 @@ std::vector<HidDeviceInfo> SimTransport::enumerate() {
             devices.push_back({entry.path, entry.product});
         } else if (instrument->present()) {
             devices.push_back(
-                {instrument->path(), entry.product, instrument->port, instrument->usbSerial});
+                {instrument->path(), entry.product, instrument->port, instrument->listedUsbSerial()});
         }
     }
     return devices;

@@ -173,7 +173,7 @@ void HidrawHarness::addHidLocked(Unit& unit) {
         "P: " + hid +
         "\nE: SUBSYSTEM=hid\nE: HID_ID=0003:000004D8:0000F418\nE: HID_NAME=MQ Instruments "
         "MQ-418\nE: HID_UNIQ=" +
-        instrument.usbSerial + "\nH: report_descriptor=" + kReportDescriptor + "\n\nP: " + hid +
+        instrument.listedUsbSerial() + "\nH: report_descriptor=" + kReportDescriptor + "\n\nP: " + hid +
         "/hidraw/" + name + "\nN: " + name + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=" + node +
         "\nA: dev=243:" + minor + "\n";
     GError* error = nullptr;

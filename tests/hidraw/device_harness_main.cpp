@@ -4,6 +4,7 @@
 //
 //   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N]
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
+//                        [--usb-serial TEXT] [--loader-serial TEXT] [--second-usb-serial TEXT]
 //                        [--deny] [--report FILE] -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
@@ -12,7 +13,9 @@
 // program's exit code.
 //
 // --second-unit puts a second analyser on the bus (node /dev/hidraw20, its serial number in
-// its EEPROM and as its USB serial string). The faults are the first analyser's: it hangs
+// its EEPROM and as its USB serial string). --usb-serial and --second-usb-serial set the USB
+// serial strings the analysers report; --loader-serial the one the first analyser's loader
+// reports (empty: none) when it comes back from its restart into the loader. The faults are the first analyser's: it hangs
 // after N reports, or refuses the text command TEXT. --deny leaves the first analyser's node
 // to root alone (mode 0600) and lets others into the testbed: run the program as another user
 // (setpriv) and its open fails for want of permission. --report writes, when the program has
@@ -48,7 +51,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
                  "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
-                 "[--refuse-command TEXT] [--deny] [--report FILE] -- PROGRAM [ARGS...]\n");
+                 "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
+                 "[--second-usb-serial TEXT] [--deny] [--report FILE] -- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -119,6 +123,12 @@ int main(int argc, char** argv) {
             second.setSerial(argv[++at]);
             second.usbSerial = argv[at];
             second.setNode(20);
+        } else if (option == "--usb-serial") {
+            instrument.usbSerial = argv[++at];
+        } else if (option == "--loader-serial") {
+            instrument.loaderUsbSerial = argv[++at];
+        } else if (option == "--second-usb-serial") {
+            second.usbSerial = argv[++at];
         } else if (option == "--hang-after") {
             instrument.hangAfter(static_cast<int>(std::strtol(argv[++at], nullptr, 10)));
         } else if (option == "--refuse-command") {
