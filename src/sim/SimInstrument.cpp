@@ -166,6 +166,7 @@ std::string SimInstrument::requestText(const HidReport& report) {
 
 void SimInstrument::dispatch(const HidReport& report) {
     if (report[1] == kCommandReport && loader.inUpdateMode()) {
+        ++commandsInLoader;
         return;  // only the loader runs, and it answers nothing
     }
     if (report[1] == kCommandReport) {

@@ -61,6 +61,9 @@ class SimInstrument {
     std::optional<std::string> loaderUsbSerial;
     // The USB serial string it is listed with now: the loader's while it is in its loader.
     std::string listedUsbSerial() const;
+    // Command reports that reached it while only its loader ran (which answers none): what
+    // another program sends in the middle of an interface update.
+    int commandsInLoader = 0;
     // The clock restarts and pacing are measured on. Without one, a restart is over at once
     // and nothing is paced.
     void setClock(Clock* clock) { clock_ = clock; }
