@@ -24,7 +24,10 @@ std::string footer() {
            "firmware: mq418 says so and the update goes on; a second Ctrl-C within 2 s stops "
            "it anyway (exit code 1) and the step must be run again.\n"
            "\nUpdates ask for confirmation on a terminal; without a terminal they need --yes. "
-           "With several MQ-418s on the bus, info, set-clock and the updates need --device.\n";
+           "With several MQ-418s on the bus, info, set-clock and the updates need --device.\n"
+           "\nOnly one program at a time works with a unit: when another (mq418 or the window "
+           "program, any user) holds it, mq418 sends it nothing and exits with code 10 naming "
+           "that program, or waits for it with --wait SECONDS.\n";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ports/Transport.h"
+#include "ports/UnitLocks.h"
 #include "protocol/UnitFacts.h"
 
 namespace mq {
