@@ -69,22 +69,20 @@ class TestUnitLock : public QObject {
         QTest::addColumn<QString>("other");
         QTest::newRow("a sysfs port") << "port /devices/pci0000:00/0000:00:14.0/usb1/1-2"
                                       << "port _devices_pci0000_00_0000_00_14.0_usb1_1-2";
-        QTest::newRow("a Windows location path")
-            << "port PCIROOT(0)#PCI(1400)#USBROOT(0)#USB(2)"
-            << "port PCIROOT(0)#PCI(1400)#USBROOT(0)#USB(3)";
+        QTest::newRow("a Windows location path") << "port PCIROOT(0)#PCI(1400)#USBROOT(0)#USB(2)"
+                                                 << "port PCIROOT(0)#PCI(1400)#USBROOT(0)#USB(3)";
         QTest::newRow("a serial with dots and slashes") << "serial ../../etc/passwd"
                                                         << "serial .._.._etc_passwd";
-        QTest::newRow("a long key differing at its end")
-            << "serial " + QString(200, 'A') + "1" << "serial " + QString(200, 'A') + "2";
+        QTest::newRow("a long key differing at its end") << "serial " + QString(200, 'A') + "1"
+                                                         << "serial " + QString(200, 'A') + "2";
     }
     void lockNames() {
         QFETCH(QString, key);
         QFETCH(QString, other);
         const QString name = QString::fromStdString(unitLockName(key.toStdString()));
-        QVERIFY2(QRegularExpression("^mq418-[A-Za-z0-9._-]{1,80}-[0-9a-f]{8}$")
-                     .match(name)
-                     .hasMatch(),
-                 qPrintable(name));
+        QVERIFY2(
+            QRegularExpression("^mq418-[A-Za-z0-9._-]{1,80}-[0-9a-f]{8}$").match(name).hasMatch(),
+            qPrintable(name));
         QVERIFY(name != QString::fromStdString(unitLockName(other.toStdString())));
         QCOMPARE(QString::fromStdString(unitLockName(key.toStdString())), name);
         // Two programs' locks of the key meet in the one file.
@@ -169,9 +167,7 @@ class TestUnitLock : public QObject {
         DeviceLink other(&rig.bus);
         other.setLocks(locksB.get());
         QVERIFY(other.reopen());  // a handle opened while the unit was free, then let go
-        {
-            const UnitClaim claim(other);
-        }
+        { const UnitClaim claim(other); }
         QVERIFY(!other.locked());
         {
             const UnitClaim claim(rig.link);
@@ -208,13 +204,14 @@ class TestUnitLock : public QObject {
         rig.instrument.setClock(&rig.clock);
         DeviceLink other(&rig.bus);
         other.setLocks(locksB.get());
-        int tries = 0;
-        int refused = 0;
+        int refused = 0;  // found the unit there and held
+        int reached = 0;  // found it free
         const int firstGeneration = rig.instrument.generation();
         rig.clock.onSleep = [&](int64_t) {
-            ++tries;
+            // While the interface restarts it is not listed at all: nothing to refuse then.
             const ConnectionFacts facts = readConnection(other, false);
             refused += facts.busy ? 1 : 0;
+            reached += facts.found ? 1 : 0;
         };
         test::TempFiles files;
         test::ScriptedUser user;
@@ -227,8 +224,8 @@ class TestUnitLock : public QObject {
 
         QCOMPARE(QString::fromStdString(user.status), QString("Updated successfully"));
         QCOMPARE(rig.instrument.generation(), firstGeneration + 2);
-        QVERIFY(tries > 0);
-        QCOMPARE(refused, tries);
+        QVERIFY(refused > 0);
+        QCOMPARE(reached, 0);
         QCOMPARE(rig.instrument.written().size(), kStep1Reports);
         QCOMPARE(rig.instrument.loader.completed, 1);
         QVERIFY(!rig.link.locked());

@@ -1,7 +1,7 @@
 // What a command that reaches a device works with: the transport (hidapi, or the simulated
 // instrument with --simulate), the device link with its --trace file and the system's unit
-// locks (none for the simulated instrument, which this process alone can reach), the PC's clock, the
-// core's message boxes written to the output, and the AppContext the procedures take.
+// locks (none for the simulated instrument, which this process alone can reach), the PC's clock,
+// the core's message boxes written to the output, and the AppContext the procedures take.
 #pragma once
 
 #include <memory>

@@ -80,12 +80,12 @@ UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device, int waitS
     }
     if (link.lastFault() == LinkFault::Busy) {
         step.exit = ExitCode::UnitBusy;
-        step.reason = "The MQ-418 at " + device.path + " is in use by another program" +
-                      holderClause(link.busyHolder()) + "; nothing was sent to it. " +
-                      (waitSeconds > 0 ? "It was still in use after " +
-                                             std::to_string(waitSeconds) + " s."
-                                       : "Run again once that program has finished with it, or "
-                                         "wait for it with --wait SECONDS.");
+        step.reason =
+            "The MQ-418 at " + device.path + " is in use by another program" +
+            holderClause(link.busyHolder()) + "; nothing was sent to it. " +
+            (waitSeconds > 0 ? "It was still in use after " + std::to_string(waitSeconds) + " s."
+                             : "Run again once that program has finished with it, or "
+                               "wait for it with --wait SECONDS.");
         step.fields["holder"] = {{"program", link.busyHolder().program},
                                  {"pid", link.busyHolder().pid}};
         return step;

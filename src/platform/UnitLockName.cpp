@@ -1,8 +1,8 @@
 // The lock name of a unit's key, the same on every system and for every program.
-#include "UnitLocks.h"
-
 #include <cstdint>
 #include <cstdio>
+
+#include "UnitLocks.h"
 
 namespace mq {
 

@@ -15,14 +15,14 @@
 // --second-unit puts a second analyser on the bus (node /dev/hidraw20, its serial number in
 // its EEPROM and as its USB serial string). --usb-serial and --second-usb-serial set the USB
 // serial strings the analysers report; --loader-serial the one the first analyser's loader
-// reports (empty: none) when it comes back from its restart into the loader. The faults are the first analyser's: it hangs
-// after N reports, or refuses the text command TEXT. --deny leaves the first analyser's node
-// to root alone (mode 0600) and lets others into the testbed: run the program as another user
-// (setpriv) and its open fails for want of permission. --report writes, when the program has
-// ended, one line per analyser: "unit N reports R erased E completed C"; with --expect-flash
-// each line goes on with " in-loader L flash-differs D": the command reports that reached the
-// analyser while its loader ran, and how many bytes of its interface's flash (0x1000 up to
-// 0x20000) differ from the HEX file's image.
+// reports (empty: none) when it comes back from its restart into the loader. The faults are the
+// first analyser's: it hangs after N reports, or refuses the text command TEXT. --deny leaves the
+// first analyser's node to root alone (mode 0600) and lets others into the testbed: run the program
+// as another user (setpriv) and its open fails for want of permission. --report writes, when the
+// program has ended, one line per analyser: "unit N reports R erased E completed C"; with
+// --expect-flash each line goes on with " in-loader L flash-differs D": the command reports that
+// reached the analyser while its loader ran, and how many bytes of its interface's flash (0x1000 up
+// to 0x20000) differ from the HEX file's image.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -96,8 +96,8 @@ long flashDifferences(const mq::sim::SimInstrument& unit, const std::string& hex
     const std::vector<uint8_t>& flash = unit.loader.flash;
     long differing = 0;
     for (size_t address = 0x1000; address < 0x20000; ++address) {
-        const bool same = address < flash.size() && address < image.size() &&
-                          flash[address] == image[address];
+        const bool same =
+            address < flash.size() && address < image.size() && flash[address] == image[address];
         differing += same ? 0 : 1;
     }
     return differing;

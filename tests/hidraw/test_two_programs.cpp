@@ -25,11 +25,13 @@ constexpr int kStep1Reports = 9 + 1 + 123 + 2 * 1984 + 1 + 1;
 const char* const kWaitForReports = R"(
 wait_reports() {
   tries=0
-  while [ "$(grep -c '^W' "$1" 2>/dev/null || true)" -lt "$2" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 1200 ] && { echo "guard: $1 never held $2 reports" >&2; return 1; }
-    sleep 0.05
-  done
+  while [ "$(grep -c '^W' "$1" 2>/dev/null || true)" -lt "$2" ];
+do
+    tries = $((tries + 1))["$tries" - gt 1200]&& {
+        echo "guard: $1 never held $2 reports" > &2;
+        return 1;
+    }
+sleep 0.05 done
 }
 )";
 
@@ -63,8 +65,8 @@ class TestTwoPrograms : public QObject {
         QTest::addColumn<QString>("script");
         // "name=code" for each program the script ran, in its order.
         QTest::addColumn<QStringList>("codes");
-        // A text in the output of a program: "name: text".
-        QTest::addColumn<QString>("says");
+        // A file the script left ("second.out") and a text it must hold.
+        QTest::addColumn<QStringList>("says");
         // The harness's line for the analyser, as a pattern.
         QTest::addColumn<QString>("received");
         const QString step1 = QString::number(kStep1Reports);
@@ -79,9 +81,8 @@ wait_reports "$D/first.trace" 60
 "$MQ" --yes update-interface "$OTHER_HEX" > "$D/second.out" 2>&1; echo "second=$?" >> "$D/codes"
 wait $first; echo "first=$?" >> "$D/codes"
 )" << QStringList{"second=10", "first=0"}
-            << "second: is in use by another program (mq418, process "
-            << "unit 0 reports " + step1 +
-                   " erased 123 completed 1 in-loader 0 flash-differs 0";
+            << QStringList{"second.out", "is in use by another program (mq418, process "}
+            << "unit 0 reports " + step1 + " erased 123 completed 1 in-loader 0 flash-differs 0";
 
         // info finds the unit held and says so; with --wait it reads the unit once the update
         // has let it go (17 reports of its own, after the update's).
@@ -94,7 +95,7 @@ wait_reports "$D/first.trace" 200
 "$MQ" --wait 300 info > "$D/third.out" 2>&1; echo "third=$?" >> "$D/codes"
 wait $first; echo "first=$?" >> "$D/codes"
 )" << QStringList{"second=10", "third=0", "first=0"}
-            << "third: serial number: MQ418-000123"
+            << QStringList{"third.out", "serial number: MQ418-000123"}
             << "unit 0 reports " + QString::number(kStep1Reports + 17) +
                    " erased 123 completed 1 in-loader 0 flash-differs 0";
 
@@ -107,19 +108,21 @@ window=$!
 wait_reports "$D/window.trace" 17
 "$MQ" --wait 300 --yes --trace "$D/first.trace" update-interface "$HEX" > "$D/first.out" 2>&1
 echo "first=$?" >> "$D/codes"
-tries=0
-until grep -q 'held by another program mq418' "$D/window.trace" || [ $tries -gt 200 ]; do
-  tries=$((tries + 1)); sleep 0.05
+# Once the window has read the unit again and stays idle (its trace still for 2 s), it ends.
+wait_reports "$D/window.trace" 34
+last=-1; now=$(wc -c < "$D/window.trace"); tries=0
+while [ "$now" != "$last" ] && [ $tries -lt 60 ]; do
+  last=$now; sleep 2; now=$(wc -c < "$D/window.trace"); tries=$((tries + 1))
 done
 kill $window; wait $window
 )" << QStringList{"first=0"}
-            << "window.trace: lock: the MQ-418 at /dev/hidraw"
+            << QStringList{"window.trace", "is held by another program mq418 (process "}
             << "unit 0 reports (\\d+) erased 123 completed 1 in-loader 0 flash-differs 0";
     }
     void twoPrograms() {
         QFETCH(QString, script);
         QFETCH(QStringList, codes);
-        QFETCH(QString, says);
+        QFETCH(QStringList, says);
         QFETCH(QString, received);
         test::TempFiles files;
         const QString folder = QString::fromStdString(files.folder());
@@ -138,8 +141,8 @@ kill $window; wait $window
         environment.insert("OTHER_HEX", otherHex);
         harness.setProcessEnvironment(environment);
         harness.setProgram(QStringLiteral(MQ418_HARNESS));
-        harness.setArguments({"--serial", "MQ418-000123", "--report", report, "--expect-flash",
-                              hex, "--", "sh", "-c", QString(kWaitForReports) + script});
+        harness.setArguments({"--serial", "MQ418-000123", "--report", report, "--expect-flash", hex,
+                              "--", "sh", "-c", QString(kWaitForReports) + script});
         harness.setStandardInputFile(QProcess::nullDevice());
         harness.start();
         QVERIFY(harness.waitForFinished(600000));
@@ -148,19 +151,13 @@ kill $window; wait $window
             QSKIP("hidraw emulation unavailable: the preload does not work here");
         }
         QCOMPARE(harness.exitCode(), 0);
-        const QString outputs = [&] {
-            QString all;
-            for (const QString& name : {"first.out", "second.out", "third.out", "window.trace"}) {
-                const QString text = readText(folder + "/" + name);
-                for (const QString& line : text.split('\n')) {
-                    all += name.section('.', 0, 0) + (name.endsWith(".trace") ? ".trace" : "") +
-                           ": " + line + "\n";
-                }
-            }
-            return all;
-        }();
-        QCOMPARE(readText(folder + "/codes").split('\n', Qt::SkipEmptyParts), codes);
-        QVERIFY2(outputs.contains(says), qPrintable(err + outputs));
+        QString outputs;
+        for (const QString& name : {"first.out", "second.out", "third.out", "window.out"}) {
+            outputs += "--- " + name + "\n" + readText(folder + "/" + name);
+        }
+        const QString ended = readText(folder + "/codes");
+        QVERIFY2(ended.split('\n', Qt::SkipEmptyParts) == codes, qPrintable(ended + err + outputs));
+        QVERIFY2(readText(folder + "/" + says[0]).contains(says[1]), qPrintable(err + outputs));
         const QStringList lines = readText(report).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         const QRegularExpressionMatch match =

@@ -122,8 +122,8 @@ bool DeviceLink::take(const std::string& key, const std::string& path) {
         if (attempt.holder.pid != 0) {
             holder += " (process " + std::to_string(attempt.holder.pid) + ")";
         }
-        note("lock: the MQ-418 at " + path + " (" + key + ") is held by another program" +
-             holder + ", skipped");
+        note("lock: the MQ-418 at " + path + " (" + key + ") is held by another program" + holder +
+             ", skipped");
         return false;
     }
     // No lock can be made on this system (no folder to keep it in): the program goes on as

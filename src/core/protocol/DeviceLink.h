@@ -166,8 +166,7 @@ class UnitPin {
     // device can be told to be that unit and every search fails.
     explicit UnitPin(DeviceLink& link) : UnitPin(link, link.unit()) {}
     // Pins a unit named some other way (by the user, say).
-    UnitPin(DeviceLink& link, UnitIdentity unit)
-        : link_(link), previous_(link.pin_), claim_(link) {
+    UnitPin(DeviceLink& link, UnitIdentity unit) : link_(link), previous_(link.pin_), claim_(link) {
         link_.pin_ = std::move(unit);
     }
     ~UnitPin() { link_.pin_ = previous_; }
