@@ -22,7 +22,7 @@ namespace {
 constexpr int kStep1Reports = 9 + 1 + 123 + 2 * 1984 + 1 + 1;
 
 // Waits (bounded: a guard, not a timing goal) until the trace FILE holds N written reports.
-const char* const kWaitForReports = R"(
+const char* const kWaitForReports = R"sh(
 wait_reports() {
   tries=0
   while [ "$(grep -c '^W' "$1" 2>/dev/null || true)" -lt "$2" ];
@@ -33,7 +33,7 @@ do
     }
 sleep 0.05 done
 }
-)";
+)sh";
 
 // Another full image, every byte of which differs from the first's.
 std::string otherInterfaceImage() {
@@ -74,27 +74,27 @@ class TestTwoPrograms : public QObject {
         // The second update starts in the middle of the first one's erase, the interface in
         // its loader: it is refused at once, naming the first, and sends nothing.
         QTest::newRow("two updates at once")
-            << R"(
+            << R"sh(
 "$MQ" --yes --trace "$D/first.trace" update-interface "$HEX" > "$D/first.out" 2>&1 &
 first=$!
 wait_reports "$D/first.trace" 60
 "$MQ" --yes update-interface "$OTHER_HEX" > "$D/second.out" 2>&1; echo "second=$?" >> "$D/codes"
 wait $first; echo "first=$?" >> "$D/codes"
-)" << QStringList{"second=10", "first=0"}
+)sh" << QStringList{"second=10", "first=0"}
             << QStringList{"second.out", "is in use by another program (mq418, process "}
             << "unit 0 reports " + step1 + " erased 123 completed 1 in-loader 0 flash-differs 0";
 
         // info finds the unit held and says so; with --wait it reads the unit once the update
         // has let it go (17 reports of its own, after the update's).
         QTest::newRow("info during an update, and with --wait")
-            << R"(
+            << R"sh(
 "$MQ" --yes --trace "$D/first.trace" update-interface "$HEX" > "$D/first.out" 2>&1 &
 first=$!
 wait_reports "$D/first.trace" 200
 "$MQ" info > "$D/second.out" 2>&1; echo "second=$?" >> "$D/codes"
 "$MQ" --wait 300 info > "$D/third.out" 2>&1; echo "third=$?" >> "$D/codes"
 wait $first; echo "first=$?" >> "$D/codes"
-)" << QStringList{"second=10", "third=0", "first=0"}
+)sh" << QStringList{"second=10", "third=0", "first=0"}
             << QStringList{"third.out", "serial number: MQ418-000123"}
             << "unit 0 reports " + QString::number(kStep1Reports + 17) +
                    " erased 123 completed 1 in-loader 0 flash-differs 0";
@@ -102,7 +102,7 @@ wait $first; echo "first=$?" >> "$D/codes"
         // The window open on the unit while mq418 updates it: every restart makes the window
         // refresh its panel, which finds the unit held and sends nothing until it is free.
         QTest::newRow("the window beside mq418")
-            << R"(
+            << R"sh(
 "$UPDATER" --trace "$D/window.trace" > "$D/window.out" 2>&1 &
 window=$!
 wait_reports "$D/window.trace" 17
@@ -115,7 +115,7 @@ while [ "$now" != "$last" ] && [ $tries -lt 60 ]; do
   last=$now; sleep 2; now=$(wc -c < "$D/window.trace"); tries=$((tries + 1))
 done
 kill $window; wait $window
-)" << QStringList{"first=0"}
+)sh" << QStringList{"first=0"}
             << QStringList{"window.trace", "is held by another program mq418 (process "}
             << "unit 0 reports (\\d+) erased 123 completed 1 in-loader 0 flash-differs 0";
     }
@@ -152,7 +152,8 @@ kill $window; wait $window
         }
         QCOMPARE(harness.exitCode(), 0);
         QString outputs;
-        for (const QString& name : {"first.out", "second.out", "third.out", "window.out"}) {
+        for (const QString& name :
+             QStringList{"first.out", "second.out", "third.out", "window.out"}) {
             outputs += "--- " + name + "\n" + readText(folder + "/" + name);
         }
         const QString ended = readText(folder + "/codes");
