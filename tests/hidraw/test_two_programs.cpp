@@ -22,18 +22,18 @@ namespace {
 constexpr int kStep1Reports = 9 + 1 + 123 + 2 * 1984 + 1 + 1;
 
 // Waits (bounded: a guard, not a timing goal) until the trace FILE holds N written reports.
-const char* const kWaitForReports = R"sh(
+// clang-format off
+const char* const kWaitForReports = R"~(
 wait_reports() {
   tries=0
-  while [ "$(grep -c '^W' "$1" 2>/dev/null || true)" -lt "$2" ];
-do
-    tries = $((tries + 1))["$tries" - gt 1200]&& {
-        echo "guard: $1 never held $2 reports" > &2;
-        return 1;
-    }
-sleep 0.05 done
+  while n=$(grep -c '^W' "$1" 2>/dev/null); [ "${n:-0}" -lt "$2" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 1200 ] && { echo "guard: $1 never held $2 reports" >&2; return 1; }
+    sleep 0.05
+  done
 }
-)sh";
+)~";
+// clang-format on
 
 // Another full image, every byte of which differs from the first's.
 std::string otherInterfaceImage() {
@@ -61,6 +61,7 @@ QString readText(const QString& path) {
 class TestTwoPrograms : public QObject {
     Q_OBJECT
   private slots:
+    // clang-format off
     void twoPrograms_data() {
         QTest::addColumn<QString>("script");
         // "name=code" for each program the script ran, in its order.
@@ -74,27 +75,27 @@ class TestTwoPrograms : public QObject {
         // The second update starts in the middle of the first one's erase, the interface in
         // its loader: it is refused at once, naming the first, and sends nothing.
         QTest::newRow("two updates at once")
-            << R"sh(
+            << R"~(
 "$MQ" --yes --trace "$D/first.trace" update-interface "$HEX" > "$D/first.out" 2>&1 &
 first=$!
 wait_reports "$D/first.trace" 60
 "$MQ" --yes update-interface "$OTHER_HEX" > "$D/second.out" 2>&1; echo "second=$?" >> "$D/codes"
 wait $first; echo "first=$?" >> "$D/codes"
-)sh" << QStringList{"second=10", "first=0"}
+)~" << QStringList{"second=10", "first=0"}
             << QStringList{"second.out", "is in use by another program (mq418, process "}
             << "unit 0 reports " + step1 + " erased 123 completed 1 in-loader 0 flash-differs 0";
 
         // info finds the unit held and says so; with --wait it reads the unit once the update
         // has let it go (17 reports of its own, after the update's).
         QTest::newRow("info during an update, and with --wait")
-            << R"sh(
+            << R"~(
 "$MQ" --yes --trace "$D/first.trace" update-interface "$HEX" > "$D/first.out" 2>&1 &
 first=$!
 wait_reports "$D/first.trace" 200
 "$MQ" info > "$D/second.out" 2>&1; echo "second=$?" >> "$D/codes"
 "$MQ" --wait 300 info > "$D/third.out" 2>&1; echo "third=$?" >> "$D/codes"
 wait $first; echo "first=$?" >> "$D/codes"
-)sh" << QStringList{"second=10", "third=0", "first=0"}
+)~" << QStringList{"second=10", "third=0", "first=0"}
             << QStringList{"third.out", "serial number: MQ418-000123"}
             << "unit 0 reports " + QString::number(kStep1Reports + 17) +
                    " erased 123 completed 1 in-loader 0 flash-differs 0";
@@ -102,7 +103,7 @@ wait $first; echo "first=$?" >> "$D/codes"
         // The window open on the unit while mq418 updates it: every restart makes the window
         // refresh its panel, which finds the unit held and sends nothing until it is free.
         QTest::newRow("the window beside mq418")
-            << R"sh(
+            << R"~(
 "$UPDATER" --trace "$D/window.trace" > "$D/window.out" 2>&1 &
 window=$!
 wait_reports "$D/window.trace" 17
@@ -115,10 +116,12 @@ while [ "$now" != "$last" ] && [ $tries -lt 60 ]; do
   last=$now; sleep 2; now=$(wc -c < "$D/window.trace"); tries=$((tries + 1))
 done
 kill $window; wait $window
-)sh" << QStringList{"first=0"}
+exit 0
+)~" << QStringList{"first=0"}
             << QStringList{"window.trace", "is held by another program mq418 (process "}
             << "unit 0 reports (\\d+) erased 123 completed 1 in-loader 0 flash-differs 0";
     }
+    // clang-format on
     void twoPrograms() {
         QFETCH(QString, script);
         QFETCH(QStringList, codes);
@@ -150,7 +153,7 @@ kill $window; wait $window
         if (harness.exitCode() == 77) {
             QSKIP("hidraw emulation unavailable: the preload does not work here");
         }
-        QCOMPARE(harness.exitCode(), 0);
+        QVERIFY2(harness.exitCode() == 0, qPrintable(err));
         QString outputs;
         for (const QString& name :
              QStringList{"first.out", "second.out", "third.out", "window.out"}) {
