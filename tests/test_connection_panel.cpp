@@ -1,10 +1,11 @@
 // The connection panel: what a refresh shows with and without the analyser, where the value
 // labels land, the serial number's edge cases, the 17 exchanges of one refresh, and the
 // hot-plug road (device-change source -> onDevicesChanged -> Timer2 -> refresh), including the
-// refresh held back while an update owns the link.
+// refresh held back while an update owns the link, and a unit another program holds.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "ProgramWindows.h"
 #include "Spin.h"
 #include "TestRig.h"
+#include "UnitLocks.h"
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtDeviceWatch.h"
@@ -50,6 +52,50 @@ QColor textColour(QWidget* w) {
 class TestConnectionPanel : public QObject {
     Q_OBJECT
   private slots:
+    // Another program holds the unit: the panel says so at once, naming it where the system
+    // can, the Step buttons are off, the service window's exchanges are refused and the unit
+    // receives nothing; once the other program lets go, the panel's own re-check finds the
+    // unit and reads it.
+    void unitHeldByAnotherProgram() {
+        QTemporaryDir lockFolder;
+        qputenv(kLockDirVariable, lockFolder.path().toUtf8());
+        const auto ours = makeSystemUnitLocks("mq418-updater");
+        const auto theirs = makeSystemUnitLocks("mq418");
+        Program p;
+        p.rig.link.setLocks(ours.get());
+        // The simulated unit reports no USB serial string: its lock is named after its port.
+        LockAttempt held = theirs->tryTake(lockKey({p.rig.instrument.port, ""}, ""));
+        QVERIFY(held.lock != nullptr);
+        mainWindow()->start();
+        QVERIFY(waitForDevice());
+        QLabel* state = control<QLabel>(mainWindow(), "Connexio");
+#ifdef _WIN32
+        QCOMPARE(state->text(), QString("In use by another program"));
+#else
+        QCOMPARE(state->text(), QString("In use by another program (mq418, process %1)")
+                                    .arg(QCoreApplication::applicationPid()));
+#endif
+        QCOMPARE(textColour(state), QColor(255, 0, 0));
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled());
+        QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
+        serviceWindow()->onReadPage();
+        QVERIFY(waitForDevice());
+        QVERIFY(p.rig.instrument.written().empty());
+
+        held.lock.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(mainWindow(), "SN")->text(),
+                                  QString("MQ418-000123"), 30000);
+        QVERIFY(waitForDevice());
+        QCOMPARE(textColour(state), QColor(0, 0, 255));
+        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
+        QCOMPARE(p.refreshes(), 1);
+        // Between jobs the window holds nothing: another program could take the unit now.
+        QVERIFY(theirs->tryTake(lockKey({p.rig.instrument.port, ""}, "")).lock != nullptr);
+    }
+
     void startup_data() {
         QTest::addColumn<bool>("present");
         QTest::newRow("analyser connected") << true;

@@ -136,7 +136,9 @@ class TestDeviceSearch : public QObject {
         QCOMPARE(rig.link.write(commandReport(op::kClock)), 65);
     }
 
-    // Which unit a search pinned to a given port and serial opens.
+    // Which unit a search pinned to a given port and serial opens. Where both know a port, the
+    // port decides: a loader may come back with another serial string, or none, on the port its
+    // unit left; the serial decides only where no port is known on both sides.
     void pinnedSearch_data() {
         QTest::addColumn<QString>("secondPort");
         QTest::addColumn<QString>("secondSerial");
@@ -153,8 +155,10 @@ class TestDeviceSearch : public QObject {
         row("serial alone", "usb1/1-2", "SN-B", "", "SN-B", "second");
         row("unit with no serial, same port", "usb1/1-2", "", "usb1/1-2", "SN-B", "second");
         row("unit with no port, same serial", "", "SN-B", "usb1/1-2", "SN-B", "second");
-        row("port of one, serial of the other", "usb1/1-2", "SN-B", "usb1/1-2", "SN-A", "");
-        row("another unit on the same port", "usb1/1-2", "SN-C", "usb1/1-2", "SN-B", "");
+        row("port of one, serial of the other", "usb1/1-2", "SN-B", "usb1/1-2", "SN-A", "second");
+        row("another serial on the same port", "usb1/1-2", "SN-C", "usb1/1-2", "SN-B", "second");
+        row("another port, the same serial", "usb1/1-2", "SN-B", "usb1/1-9", "SN-B", "");
+        row("no port on one side, another serial", "", "SN-C", "usb1/1-2", "SN-B", "");
         row("port no unit is on", "usb1/1-2", "SN-B", "usb1/1-9", "", "");
         row("unit with no port or serial", "", "", "usb1/1-2", "SN-B", "");
         row("pin with nothing known", "usb1/1-2", "SN-B", "", "", "");

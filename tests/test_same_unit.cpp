@@ -1,6 +1,7 @@
 // Both updates with two analysers on the simulated bus. The unit being updated restarts during
 // the run and comes back listed after the other one, where a search that took the first
-// MQ-418 listed would find the other; or it does not come back at all. Every report of the
+// MQ-418 listed would find the other; or it does not come back at all; or its loader reports
+// another USB serial string, or none, or the other has the same one. Every report of the
 // run must reach the unit it began with, and none the other.
 #include <QtTest>
 #include <algorithm>
@@ -31,6 +32,18 @@ struct TwoUnits {
         rig.bus.add({"", "MQ-418", true, &other});
         if (situation == "no port or serial") {
             rig.instrument.port.clear();
+        }
+        // What the updated unit's loader reports after the restart; the other unit's serial.
+        if (situation.startsWith("loader") || situation.startsWith("other unit")) {
+            rig.instrument.usbSerial = "SN-A";
+            other.usbSerial = "SN-B";
+        }
+        if (situation == "loader with another serial") {
+            rig.instrument.loaderUsbSerial = "LOADER-1";
+        } else if (situation == "loader with no serial") {
+            rig.instrument.loaderUsbSerial = "";
+        } else if (situation == "other unit with the same serial") {
+            other.usbSerial = "SN-A";
         }
         // Acts once the updated unit has restarted (its generation moved on).
         const int before = rig.instrument.generation();
@@ -73,6 +86,18 @@ class TestSameUnit : public QObject {
         // request once the interface is back with its new firmware.
         QTest::newRow("comes back listed after the other")
             << "listed after"
+            << "Updated successfully" << 1 + 123 + 2 * 2 + 1 + 1;
+        // The port decides where it is known: a loader reporting another USB serial string,
+        // or none, on the port its unit left is that unit; a unit on another port is another,
+        // even with the same serial string.
+        QTest::newRow("loader with another USB serial string")
+            << "loader with another serial"
+            << "Updated successfully" << 1 + 123 + 2 * 2 + 1 + 1;
+        QTest::newRow("loader with no USB serial string")
+            << "loader with no serial"
+            << "Updated successfully" << 1 + 123 + 2 * 2 + 1 + 1;
+        QTest::newRow("other unit with the same USB serial string")
+            << "other unit with the same serial"
             << "Updated successfully" << 1 + 123 + 2 * 2 + 1 + 1;
         QTest::newRow("does not come back") << "does not come back"
                                             << "Updating failed" << 1;

@@ -9,6 +9,7 @@
 #include "SimInstrument.h"
 #include "SimTransport.h"
 #include "SystemClock.h"
+#include "UnitLocks.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramPaths.h"
 #include "mainwindow/ProgramWindows.h"
@@ -87,7 +88,14 @@ int main(int argc, char* argv[]) {
         transport = hidapi->bound() ? hidapi.get() : nullptr;
     }
 
+    // The simulated instrument lives in this process alone: only real units take the system's
+    // locks, which every copy of both programs shares.
+    std::unique_ptr<mq::UnitLocks> locks;
+    if (!commandLine.simulate) {
+        locks = mq::makeSystemUnitLocks("mq418-updater");
+    }
     mq::DeviceLink link(transport);
+    link.setLocks(locks.get());
     mq::ReportTrace trace;
     mq::QtMessageSink sink;
     mq::Messages messages(sink, state.texts);

@@ -24,7 +24,10 @@ std::string footer() {
            "firmware: mq418 says so and the update goes on; a second Ctrl-C within 2 s stops "
            "it anyway (exit code 1) and the step must be run again.\n"
            "\nUpdates ask for confirmation on a terminal; without a terminal they need --yes. "
-           "With several MQ-418s on the bus, info, set-clock and the updates need --device.\n";
+           "With several MQ-418s on the bus, info, set-clock and the updates need --device.\n"
+           "\nOnly one program at a time works with a unit: when another (mq418 or the window "
+           "program, any user) holds it, mq418 sends it nothing and exits with code 10 naming "
+           "that program, or waits for it with --wait SECONDS.\n";
 }
 
 }  // namespace
@@ -49,6 +52,11 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
                    "append every report written and read to FILE, as the window program does")
         ->type_name("FILE");
     app.add_flag("--quiet", options.quiet, "print nothing on standard output but JSON");
+    app.add_option("--wait", options.waitSeconds,
+                   "when another program holds the unit, wait up to SECONDS for it to let go "
+                   "(without --wait: exit at once, code 10)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0, 86400));
 
     struct Entry {
         const char* name;
@@ -87,7 +95,7 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
     // A mistyped command would otherwise only be told that a command is required.
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--device" || argument == "--trace") {
+        if (argument == "--device" || argument == "--trace" || argument == "--wait") {
             ++i;
         } else if (!argument.empty() && argument[0] != '-') {
             const bool known = std::any_of(std::begin(entries), std::end(entries),

@@ -21,6 +21,7 @@ struct CliOptions {
     bool simulate = false;
     bool quiet = false;
     std::string tracePath;
+    int waitSeconds = 0;  // --wait: how long to wait for a unit another program holds
 };
 
 // What parsing made of the command line: options to run, or a text to print (help, version,

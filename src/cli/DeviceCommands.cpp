@@ -52,6 +52,9 @@ int runList(const CliOptions& options, Output& output) {
         if (unit.denied) {
             state = "(permission denied)";
             deniedPath = deniedPath.empty() ? device.path : deniedPath;
+        } else if (unit.busy) {
+            const std::string holder = holderName(unit.holder);
+            state = "(in use" + (holder.empty() ? "" : " by " + holder) + ")";
         } else if (!unit.opened) {
             state = "(cannot be opened)";
         } else if (!unit.facts.answered) {
@@ -65,7 +68,8 @@ int runList(const CliOptions& options, Output& output) {
                       {"version", unit.facts.version},
                       {"opened", unit.opened},
                       {"answered", unit.facts.answered},
-                      {"permissionDenied", unit.denied}});
+                      {"permissionDenied", unit.denied},
+                      {"inUse", unit.busy}});
         output.object(entry);
     }
     if (!deniedPath.empty()) {
@@ -78,7 +82,7 @@ int runList(const CliOptions& options, Output& output) {
 int runInfo(const CliOptions& options, Output& output) {
     Session session(options, output);
     std::optional<UnitPin> pin;
-    UnitStep step = openOneUnit(session, options.device, pin);
+    UnitStep step = openOneUnit(session, options, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish("info", step.exit, step.reason, step.fields);
     }
@@ -105,7 +109,7 @@ int runInfo(const CliOptions& options, Output& output) {
 int runSetClock(const CliOptions& options, Output& output) {
     Session session(options, output);
     std::optional<UnitPin> pin;
-    UnitStep step = openOneUnit(session, options.device, pin);
+    UnitStep step = openOneUnit(session, options, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish("set-clock", step.exit, step.reason, step.fields);
     }

@@ -26,6 +26,8 @@ constexpr Row kRows[] = {
     {ExitCode::UnitRefused, "unit-refused", "the unit refused a step"},
     {ExitCode::Cancelled, "cancelled",
      "the confirmation was declined, or Ctrl-C stopped the update before anything was erased"},
+    {ExitCode::UnitBusy, "unit-busy",
+     "another program holds the MQ-418 (and --wait ran out); nothing was sent"},
 };
 }  // namespace
 

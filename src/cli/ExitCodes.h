@@ -17,6 +17,7 @@ enum class ExitCode : int {
     UnitSilent = 7,        // the unit did not answer, or left the bus, in the middle of a step
     UnitRefused = 8,       // the unit answered but refused a step
     Cancelled = 9,         // the confirmation was declined, or Ctrl-C stopped before any erase
+    UnitBusy = 10,         // another program holds the unit (and --wait ran out): nothing was sent
 };
 
 inline int code(ExitCode exit) {

@@ -19,6 +19,7 @@ Transport* chooseTransport(const CliOptions& options, sim::SimTransport& simBus,
 
 Session::Session(const CliOptions& options, Output& output, const Interrupts* interrupts)
     : simBus_(sim::SimTransport::withInstrument(instrument_)),
+      interrupts_(interrupts),
       transport_(chooseTransport(options, simBus_, hidapi_)),
       sink_(output),
       messages_(sink_, state_.texts) {
@@ -32,6 +33,10 @@ Session::Session(const CliOptions& options, Output& output, const Interrupts* in
         }
     }
     link_ = std::make_unique<DeviceLink>(transport_);
+    if (!options.simulate) {
+        locks_ = makeSystemUnitLocks("mq418");
+        link_->setLocks(locks_.get());
+    }
     context_ = std::make_unique<AppContext>(AppContext{*link_, messages_, *clock, state_});
     if (!options.tracePath.empty()) {
         startTrace(*link_, trace_, options.tracePath,

@@ -1,6 +1,7 @@
 // What a command that reaches a device works with: the transport (hidapi, or the simulated
-// instrument with --simulate), the device link with its --trace file, the PC's clock, the
-// core's message boxes written to the output, and the AppContext the procedures take.
+// instrument with --simulate), the device link with its --trace file and the system's unit
+// locks (none for the simulated instrument, which this process alone can reach), the PC's clock,
+// the core's message boxes written to the output, and the AppContext the procedures take.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "SimInstrument.h"
 #include "SimTransport.h"
 #include "SystemClock.h"
+#include "UnitLocks.h"
 #include "protocol/ReportTrace.h"
 #include "shell/AppContext.h"
 
@@ -34,13 +36,17 @@ class Session {
     AppContext& context() { return *context_; }
     Messages& messages() { return messages_; }
     ReportTrace* trace() { return link_->trace(); }
+    // True once a Ctrl-C asked an update's session to stop (never without its interrupts).
+    bool stopRequested() const { return interrupts_ != nullptr && interrupts_->stopRequested(); }
 
   private:
     sim::SimInstrument instrument_;
     sim::SimTransport simBus_;
     std::unique_ptr<HidapiTransport> hidapi_;
     std::unique_ptr<InterruptGate> gate_;
+    const Interrupts* interrupts_;
     Transport* transport_ = nullptr;
+    std::unique_ptr<UnitLocks> locks_;
     std::unique_ptr<DeviceLink> link_;
     ReportTrace trace_;
     OutputMessageSink sink_;

@@ -57,13 +57,37 @@ UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
     return step;
 }
 
-// Searches the chosen unit; the link is pinned to it, so only it can be opened.
-UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device) {
+// How often a unit another program holds is tried again under --wait.
+constexpr int kBusyRetryMs = 250;
+
+// Searches the chosen unit; the link is pinned to it, so only it can be opened. Under --wait a
+// unit another program holds is searched again until it is free or the time is up.
+UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device, int waitSeconds) {
     UnitStep step;
     step.device = device;
     step.fields["device"] = deviceJson(device);
     DeviceLink& link = session.link();
-    if (link.reopen()) {
+    Clock& clock = session.context().clock;
+    const int64_t deadline = clock.monotonicMs() + int64_t{waitSeconds} * 1000;
+    bool found = link.reopen();
+    while (!found && link.lastFault() == LinkFault::Busy && clock.monotonicMs() < deadline &&
+           !session.stopRequested()) {
+        clock.sleepMs(kBusyRetryMs);
+        found = link.reopen();
+    }
+    if (found) {
+        return step;
+    }
+    if (link.lastFault() == LinkFault::Busy) {
+        step.exit = ExitCode::UnitBusy;
+        step.reason =
+            "The MQ-418 at " + device.path + " is in use by another program" +
+            holderClause(link.busyHolder()) + "; nothing was sent to it. " +
+            (waitSeconds > 0 ? "It was still in use after " + std::to_string(waitSeconds) + " s."
+                             : "Run again once that program has finished with it, or "
+                               "wait for it with --wait SECONDS.");
+        step.fields["holder"] = {{"program", link.busyHolder().program},
+                                 {"pid", link.busyHolder().pid}};
         return step;
     }
     if (link.lastFault() == LinkFault::PermissionDenied) {
@@ -79,13 +103,13 @@ UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device) {
 
 }  // namespace
 
-UnitStep openOneUnit(Session& session, const std::string& wanted, std::optional<UnitPin>& pin) {
-    const UnitStep chosen = chooseOneUnit(session, wanted);
+UnitStep openOneUnit(Session& session, const CliOptions& options, std::optional<UnitPin>& pin) {
+    const UnitStep chosen = chooseOneUnit(session, options.device);
     if (chosen.exit != ExitCode::Success) {
         return chosen;
     }
     pin.emplace(session.link(), identityOf(chosen.device));
-    return openChosenUnit(session, chosen.device);
+    return openChosenUnit(session, chosen.device, options.waitSeconds);
 }
 
 }  // namespace mq::cli

@@ -1,12 +1,14 @@
 // The first steps of every command that works with one unit: choosing it (--device, or the
-// only MQ-418 on the bus) and opening it under its pin, each failure turned into the exit
-// code and the words a script and a person need (which units there are, which udev rule).
+// only MQ-418 on the bus) and opening it under its pin and lock, each failure turned into the
+// exit code and the words a script and a person need (which units there are, which udev rule,
+// which program holds the unit).
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "CliOptions.h"
 #include "ExitCodes.h"
 #include "ports/Transport.h"
 #include "protocol/DeviceLink.h"
@@ -22,10 +24,12 @@ struct UnitStep {
     HidDeviceInfo device;
 };
 
-// Chooses the unit named by `wanted` (empty: the only one on the bus), pins the link to it and
-// opens it. The caller keeps `pin` for as long as it works with the unit: every search, those
-// after the unit restarts too, then finds only it.
-UnitStep openOneUnit(Session& session, const std::string& wanted, std::optional<UnitPin>& pin);
+// Chooses the unit named by --device (none: the only one on the bus), pins the link to it and
+// opens it, taking its lock. The caller keeps `pin` for as long as it works with the unit:
+// every search, those after the unit restarts too, then finds only it, and no other program
+// reaches it meanwhile. A unit another program holds ends the step with ExitCode::UnitBusy,
+// naming that program, at once or once --wait has run out.
+UnitStep openOneUnit(Session& session, const CliOptions& options, std::optional<UnitPin>& pin);
 
 // A unit as JSON: path, USB port and USB serial string.
 nlohmann::ordered_json deviceJson(const HidDeviceInfo& device);

@@ -25,6 +25,8 @@ SurveyedUnit surveyUnit(DeviceLink& link, const HidDeviceInfo& device, bool with
     unit.opened = link.reopen();
     if (!unit.opened) {
         unit.denied = link.lastFault() == LinkFault::PermissionDenied;
+        unit.busy = link.lastFault() == LinkFault::Busy;
+        unit.holder = link.busyHolder();
         return unit;
     }
     unit.facts = readUnitFacts(link, withCalibration);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ports/Transport.h"
+#include "ports/UnitLocks.h"
 #include "protocol/UnitFacts.h"
 
 namespace mq {
@@ -20,6 +21,8 @@ struct SurveyedUnit {
     HidDeviceInfo device;
     bool opened = false;  // found under its pin and opened
     bool denied = false;  // this user may not open its node
+    bool busy = false;    // another program holds it: nothing was sent
+    LockHolder holder;    // that program, where known
     UnitFacts facts;
 };
 

@@ -26,6 +26,8 @@ ExitCode failureCode(const DeviceLink& link) {
             return ExitCode::UnitRefused;
         case LinkFault::PermissionDenied:
             return ExitCode::PermissionDenied;
+        case LinkFault::Busy:
+            return ExitCode::UnitBusy;
         default:
             return ExitCode::UnitSilent;
     }
@@ -53,7 +55,7 @@ int runUpdate(const CliOptions& options, Output& output) {
     Session session(options, output, &interrupts);
     // Every search from here to the end, the ones after the unit restarts too, finds only it.
     std::optional<UnitPin> pin;
-    UnitStep step = openOneUnit(session, options.device, pin);
+    UnitStep step = openOneUnit(session, options, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish(command, step.exit, step.reason, step.fields);
     }

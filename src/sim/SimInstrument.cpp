@@ -120,6 +120,10 @@ bool SimInstrument::popReply(HidReport& reply) {
     return true;
 }
 
+std::string SimInstrument::listedUsbSerial() const {
+    return loaderUsbSerial && loader.inUpdateMode() ? *loaderUsbSerial : usbSerial;
+}
+
 std::vector<HidReport> SimInstrument::written() const {
     std::vector<HidReport> written;
     for (const LogEntry& entry : log_) {
@@ -162,6 +166,7 @@ std::string SimInstrument::requestText(const HidReport& report) {
 
 void SimInstrument::dispatch(const HidReport& report) {
     if (report[1] == kCommandReport && loader.inUpdateMode()) {
+        ++commandsInLoader;
         return;  // only the loader runs, and it answers nothing
     }
     if (report[1] == kCommandReport) {

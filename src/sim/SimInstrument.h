@@ -56,6 +56,14 @@ class SimInstrument {
     // The USB serial string its device descriptor reports (not the serial number in its
     // EEPROM, SetSerial); empty: it reports none.
     std::string usbSerial;
+    // The USB serial string its loader reports instead, when set (empty: none): a loader may
+    // come back from the interface's restart under another serial string than its firmware's.
+    std::optional<std::string> loaderUsbSerial;
+    // The USB serial string it is listed with now: the loader's while it is in its loader.
+    std::string listedUsbSerial() const;
+    // Command reports that reached it while only its loader ran (which answers none): what
+    // another program sends in the middle of an interface update.
+    int commandsInLoader = 0;
     // The clock restarts and pacing are measured on. Without one, a restart is over at once
     // and nothing is paced.
     void setClock(Clock* clock) { clock_ = clock; }

@@ -70,8 +70,8 @@ std::vector<HidDeviceInfo> SimTransport::enumerate() {
         if (instrument == nullptr) {
             devices.push_back({entry.path, entry.product});
         } else if (instrument->present()) {
-            devices.push_back(
-                {instrument->path(), entry.product, instrument->port, instrument->usbSerial});
+            devices.push_back({instrument->path(), entry.product, instrument->port,
+                               instrument->listedUsbSerial()});
         }
     }
     return devices;

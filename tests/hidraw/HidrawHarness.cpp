@@ -173,9 +173,9 @@ void HidrawHarness::addHidLocked(Unit& unit) {
         "P: " + hid +
         "\nE: SUBSYSTEM=hid\nE: HID_ID=0003:000004D8:0000F418\nE: HID_NAME=MQ Instruments "
         "MQ-418\nE: HID_UNIQ=" +
-        instrument.usbSerial + "\nH: report_descriptor=" + kReportDescriptor + "\n\nP: " + hid +
-        "/hidraw/" + name + "\nN: " + name + "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=" + node +
-        "\nA: dev=243:" + minor + "\n";
+        instrument.listedUsbSerial() + "\nH: report_descriptor=" + kReportDescriptor +
+        "\n\nP: " + hid + "/hidraw/" + name + "\nN: " + name +
+        "\nE: SUBSYSTEM=hidraw\nE: DEVNAME=" + node + "\nA: dev=243:" + minor + "\n";
     GError* error = nullptr;
     if (!umockdev_testbed_add_from_string(testbed_, description.c_str(), &error)) {
         problem_ = "cannot add the analyser: " + std::string(error->message);

@@ -4,7 +4,8 @@
 //
 //   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N]
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
-//                        [--deny] [--report FILE] -- PROGRAM ARGS
+//                        [--usb-serial TEXT] [--loader-serial TEXT] [--second-usb-serial TEXT]
+//                        [--deny] [--report FILE] [--expect-flash FILE.hex] -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
@@ -12,11 +13,16 @@
 // program's exit code.
 //
 // --second-unit puts a second analyser on the bus (node /dev/hidraw20, its serial number in
-// its EEPROM and as its USB serial string). The faults are the first analyser's: it hangs
-// after N reports, or refuses the text command TEXT. --deny leaves the first analyser's node
-// to root alone (mode 0600) and lets others into the testbed: run the program as another user
-// (setpriv) and its open fails for want of permission. --report writes, when the program has
-// ended, one line per analyser: "unit N reports R erased E completed C".
+// its EEPROM and as its USB serial string). --usb-serial and --second-usb-serial set the USB
+// serial strings the analysers report; --loader-serial the one the first analyser's loader
+// reports (empty: none) when it comes back from its restart into the loader. The faults are the
+// first analyser's: it hangs after N reports, or refuses the text command TEXT. --deny leaves the
+// first analyser's node to root alone (mode 0600) and lets others into the testbed: run the program
+// as another user (setpriv) and its open fails for want of permission. --report writes, when the
+// program has ended, one line per analyser: "unit N reports R erased E completed C"; with
+// --expect-flash each line goes on with " in-loader L flash-differs D": the command reports that
+// reached the analyser while its loader ran, and how many bytes of its interface's flash (0x1000 up
+// to 0x20000) differ from the HEX file's image.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -28,11 +34,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "HidrawHarness.h"
+#include "formats/IntelHex.h"
 
 extern char** environ;
 
@@ -48,7 +57,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
                  "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
-                 "[--refuse-command TEXT] [--deny] [--report FILE] -- PROGRAM [ARGS...]\n");
+                 "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
+                 "[--second-usb-serial TEXT] [--deny] [--report FILE] [--expect-flash FILE.hex] "
+                 "-- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -72,9 +83,30 @@ std::vector<std::string> childEnvironment() {
 
 }  // namespace
 
+// How many bytes of the interface's flash differ from the image of the HEX file `hex`; -1
+// when the file cannot be read as one.
+long flashDifferences(const mq::sim::SimInstrument& unit, const std::string& hex) {
+    std::ifstream in(hex, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const mq::HexParseResult parsed = mq::parseIntelHex(text);
+    if (parsed.image() == nullptr) {
+        return -1;
+    }
+    const std::vector<uint8_t>& image = parsed.image()->bytes;
+    const std::vector<uint8_t>& flash = unit.loader.flash;
+    long differing = 0;
+    for (size_t address = 0x1000; address < 0x20000; ++address) {
+        const bool same =
+            address < flash.size() && address < image.size() && flash[address] == image[address];
+        differing += same ? 0 : 1;
+    }
+    return differing;
+}
+
 // What each analyser received, for the test that ran the program.
 void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
-                 const std::vector<mq::sim::SimInstrument*>& units) {
+                 const std::vector<mq::sim::SimInstrument*>& units,
+                 const std::string& expectedFlash) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
         std::perror("mq418-device-harness: the report cannot be written");
@@ -82,9 +114,14 @@ void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
     }
     harness.with([&](mq::sim::SimInstrument&) {
         for (size_t i = 0; i < units.size(); ++i) {
-            std::fprintf(file, "unit %zu reports %zu erased %zu completed %d\n", i,
+            std::fprintf(file, "unit %zu reports %zu erased %zu completed %d", i,
                          units[i]->written().size(), units[i]->loader.erasedPages.size(),
                          units[i]->loader.completed);
+            if (!expectedFlash.empty()) {
+                std::fprintf(file, " in-loader %d flash-differs %ld", units[i]->commandsInLoader,
+                             flashDifferences(*units[i], expectedFlash));
+            }
+            std::fprintf(file, "\n");
         }
         return 0;
     });
@@ -97,6 +134,7 @@ int main(int argc, char** argv) {
     bool withSecond = false;
     bool deny = false;
     std::string reportPath;
+    std::string expectedFlash;
     long untilReports = 0;
     int at = 1;
     for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
@@ -119,12 +157,20 @@ int main(int argc, char** argv) {
             second.setSerial(argv[++at]);
             second.usbSerial = argv[at];
             second.setNode(20);
+        } else if (option == "--usb-serial") {
+            instrument.usbSerial = argv[++at];
+        } else if (option == "--loader-serial") {
+            instrument.loaderUsbSerial = argv[++at];
+        } else if (option == "--second-usb-serial") {
+            second.usbSerial = argv[++at];
         } else if (option == "--hang-after") {
             instrument.hangAfter(static_cast<int>(std::strtol(argv[++at], nullptr, 10)));
         } else if (option == "--refuse-command") {
             instrument.commandStatus[argv[++at]] = 0;
         } else if (option == "--report") {
             reportPath = argv[++at];
+        } else if (option == "--expect-flash") {
+            expectedFlash = argv[++at];
         } else {
             return usage();
         }
@@ -156,6 +202,14 @@ int main(int argc, char** argv) {
         }
         chmod((harness.rootDir() + harness.node()).c_str(), 0600);
     }
+    // The programs it serves lock the emulated units in a folder of this testbed's own (unless
+    // told otherwise), so that harnesses running side by side, whose units share port names,
+    // never meet; programs started under one harness meet there as on one PC.
+    const std::string lockFolder = harness.rootDir() + "/locks";
+    if (mkdir(lockFolder.c_str(), 0777) == 0) {
+        chmod(lockFolder.c_str(), 01777);
+    }
+    setenv("MQ418_LOCK_DIR", lockFolder.c_str(), 0);
     std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.node().c_str(),
                  harness.rootDir().c_str());
 
@@ -211,7 +265,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mq418-device-harness: the analyser received %zu reports\n", received);
     if (!reportPath.empty()) {
         harness.settle();
-        writeReport(reportPath, harness, units);
+        writeReport(reportPath, harness, units, expectedFlash);
     }
     if (untilReports > 0) {
         return reached ? 0 : 1;

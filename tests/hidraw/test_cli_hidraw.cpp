@@ -51,6 +51,23 @@ class TestCliHidraw : public QObject {
             << 0 << "\"serial\":\"MQ418-000123\""
             << QStringList{"unit 0 reports 4103 erased 123 completed 1",
                            "unit 1 reports 0 erased 0 completed 0"};
+        // The same unit across the interface's restart: where the port is known it decides,
+        // whatever USB serial string the loader reports; another port is another unit.
+        QTest::newRow("Step 1, the loader with another USB serial string")
+            << QStringList{"--usb-serial", "MQ418-000123", "--loader-serial", "LOADER-0001"}
+            << QStringList{"--yes", "update-interface", "FILE"} << 0 << "Updated successfully"
+            << QStringList{"unit 0 reports 4103 erased 123 completed 1"};
+        QTest::newRow("Step 1, the loader with no USB serial string")
+            << QStringList{"--usb-serial", "MQ418-000123", "--loader-serial", ""}
+            << QStringList{"--yes", "update-interface", "FILE"} << 0 << "Updated successfully"
+            << QStringList{"unit 0 reports 4103 erased 123 completed 1"};
+        QTest::newRow("Step 1 beside a unit with the same USB serial string")
+            << QStringList{"--usb-serial", "SAME-0001",           "--second-unit",
+                           "MQ418-000456", "--second-usb-serial", "SAME-0001"}
+            << QStringList{"--yes", "--device", "/dev/hidraw3", "update-interface", "FILE"} << 0
+            << "Updated successfully"
+            << QStringList{"unit 0 reports 4103 erased 123 completed 1",
+                           "unit 1 reports 0 erased 0 completed 0"};
         QTest::newRow("Step 2") << QStringList{} << QStringList{"--yes", "update-analyser", "SFILE"}
                                 << 0 << "Updated successfully"
                                 << QStringList{"unit 0 reports 25 erased 0 completed 0"};

@@ -61,6 +61,8 @@ ConnectionFacts readConnection(DeviceLink& link, bool serviceLine) {
     if (!facts.found) {
         facts.denied = link.lastFault() == LinkFault::PermissionDenied;
         facts.deniedPath = facts.denied ? link.deniedPath() : std::string();
+        facts.busy = link.lastFault() == LinkFault::Busy;
+        facts.holder = link.busyHolder();
         return facts;
     }
     facts.model = link.model();

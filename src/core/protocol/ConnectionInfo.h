@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ports/UnitLocks.h"
 #include "service/EepromLayout.h"
 
 namespace mq {
@@ -32,6 +33,9 @@ struct ConnectionFacts {
     // Not found because this user may not open the node at `deniedPath` (no udev rule).
     bool denied = false;
     std::string deniedPath;
+    // Not read because another program holds the unit (`holder`, where known): nothing sent.
+    bool busy = false;
+    LockHolder holder;
 };
 // Searches the instrument; when found, reads its serial number, then its version, then (with
 // `serviceLine`) the serial number again for the service window. Raw instrument text, Latin-1.

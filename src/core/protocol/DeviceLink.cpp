@@ -13,17 +13,30 @@ constexpr int kMaxDrained = 64;
 
 DeviceLink::DeviceLink(Transport* transport) : transport_(transport) {}
 
-DeviceLink::~DeviceLink() = default;
+DeviceLink::~DeviceLink() {
+    // The handle closes before the lock drops, so the next program never shares the unit.
+    handle_.reset();
+    lock_.reset();
+}
 
 bool DeviceLink::reopen() {
     fault_ = LinkFault::NotFound;
+    busyHolder_ = {};
     if (transport_ == nullptr) {
         return false;
     }
     handle_.reset();
     unit_ = {};
+    openPath_.clear();
     deniedPath_.clear();
+    lockless_ = false;
+    if (claims_ == 0) {
+        // Outside a claim every search decides anew which unit, and so which lock.
+        lock_.reset();
+        lockKey_.clear();
+    }
     bool skipped = false;
+    bool busy = false;
     std::string denied;
     for (const HidDeviceInfo& device : transport_->enumerate()) {
         if (device.product != kProductName) {
@@ -33,8 +46,18 @@ bool DeviceLink::reopen() {
             skipped = true;
             continue;
         }
+        // The lock before the open: a unit another program holds is not even opened, as
+        // every open handle of a HID device receives every report the unit sends.
+        if (!lockFor(device)) {
+            busy = true;
+            continue;
+        }
         std::unique_ptr<HidConnection> connection = transport_->open(device.path);
         if (connection == nullptr) {
+            if (claims_ == 0) {
+                lock_.reset();
+                lockKey_.clear();
+            }
             const bool noPermission = transport_->lastOpenDenied();
             if (noPermission && denied.empty()) {
                 denied = device.path;
@@ -46,9 +69,16 @@ bool DeviceLink::reopen() {
         handle_ = std::move(connection);
         model_ = device.product;
         unit_ = identityOf(device);
+        openPath_ = device.path;
         note("search: " + model_ + " opened at " + device.path);
         fault_ = LinkFault::None;
         return true;
+    }
+    if (busy) {
+        // Not "absent" either: the unit is there, and free again once the other program ends.
+        fault_ = LinkFault::Busy;
+        note("search: the MQ-418 is in use by another program");
+        return false;
     }
     if (!denied.empty()) {
         // Not "absent": the user can mend this, and must be told how.
@@ -58,6 +88,56 @@ bool DeviceLink::reopen() {
     note(skipped ? "search: the pinned MQ-418 (" + describeUnit(*pin_) + ") is not present"
                  : "search: no MQ-418 present");
     return false;
+}
+
+bool DeviceLink::lockFor(const HidDeviceInfo& device) {
+    if (locks_ == nullptr) {
+        return true;
+    }
+    // Under a claim, the lock taken for the pinned unit is that unit's, whatever name it
+    // comes back under after a restart.
+    if (lock_ != nullptr && claims_ > 0 && pin_ &&
+        compareUnits(*pin_, identityOf(device)) == UnitMatch::Same) {
+        return true;
+    }
+    return take(lockKey(identityOf(device), device.path), device.path);
+}
+
+bool DeviceLink::take(const std::string& key, const std::string& path) {
+    if (lock_ != nullptr && lockKey_ == key) {
+        return true;
+    }
+    LockAttempt attempt = locks_->tryTake(key);
+    if (attempt.lock != nullptr) {
+        lock_ = std::move(attempt.lock);
+        lockKey_ = key;
+        return true;
+    }
+    if (attempt.busy) {
+        busyHolder_ = attempt.holder;
+        std::string holder;
+        if (!attempt.holder.program.empty()) {
+            holder = " " + attempt.holder.program;
+        }
+        if (attempt.holder.pid != 0) {
+            holder += " (process " + std::to_string(attempt.holder.pid) + ")";
+        }
+        note("lock: the MQ-418 at " + path + " (" + key + ") is held by another program" + holder +
+             ", skipped");
+        return false;
+    }
+    // No lock can be made on this system (no folder to keep it in): the program goes on as
+    // it would without locks, and the trace says why.
+    note("lock: none can be taken for " + key + " (" + attempt.problem + "), going on without");
+    lockless_ = true;
+    return true;
+}
+
+void DeviceLink::endClaim() {
+    if (--claims_ == 0) {
+        lock_.reset();
+        lockKey_.clear();
+    }
 }
 
 bool DeviceLink::pinAllows(const HidDeviceInfo& device) {
@@ -86,11 +166,21 @@ bool DeviceLink::pinAllows(const HidDeviceInfo& device) {
 
 void DeviceLink::release() {
     handle_.reset();
+    lock_.reset();
+    lockKey_.clear();
     unit_ = {};
     transport_ = nullptr;
 }
 
 int DeviceLink::write(const HidReport& report) {
+    // A handle left open after a claim ended is written to only once the lock is taken again:
+    // another program may have taken the unit meanwhile.
+    if (handle_ != nullptr && locks_ != nullptr && lock_ == nullptr && !lockless_ &&
+        !take(lockKey(unit_, openPath_), openPath_)) {
+        fault_ = LinkFault::Busy;
+        taken_ = 0;
+        return 0;
+    }
     if (trace_ != nullptr) {
         trace_->written(report);
     }

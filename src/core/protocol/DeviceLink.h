@@ -1,7 +1,8 @@
 // The one open handle of the instrument (DeviceHandle), the device search that replaces it
 // (reopen), the model string of the last success (model), the unit a search may
-// be pinned to (UnitPin), and the raw write and write-then-read exchanges every other routine
-// is built on. Every read has a time limit.
+// be pinned to (UnitPin), the unit's lock that keeps other programs off it (UnitClaim), and
+// the raw write and write-then-read exchanges every other routine is built on. Every read has
+// a time limit.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "ports/Transport.h"
+#include "ports/UnitLocks.h"
 #include "protocol/HidReport.h"
 #include "protocol/UnitIdentity.h"
 
@@ -28,6 +30,7 @@ enum class LinkFault {
     ShortWrite,        // the device took fewer than 65 bytes
     NoReply,           // nothing came back within the reply time limit
     ReadFailed,        // reading the answer failed: the device has left the bus or restarted
+    Busy,              // another program holds the unit's lock: nothing was sent (busyHolder)
 };
 
 class DeviceLink {
@@ -50,6 +53,16 @@ class DeviceLink {
     bool reopen();
     // Closes the handle and unbinds the transport; later searches return false.
     void release();
+
+    // The system's unit locks (null: none, as for the simulated instrument, whose units live in
+    // this process alone). With them, a search opens only a unit whose lock it could take, and
+    // no report is written without the lock of the unit open: one held by another program
+    // ends the search or the write with LinkFault::Busy, before anything reaches the unit.
+    void setLocks(UnitLocks* locks) { locks_ = locks; }
+    // Whether the link holds the lock of a unit now.
+    bool locked() const { return lock_ != nullptr; }
+    // After LinkFault::Busy: the program holding the unit, where known.
+    const LockHolder& busyHolder() const { return busyHolder_; }
 
     bool hasHandle() const { return handle_ != nullptr; }
     const std::string& model() const { return model_; }
@@ -83,8 +96,15 @@ class DeviceLink {
   private:
     friend class LinkHold;
     friend class UnitPin;
+    friend class UnitClaim;
     // True when `device` may be opened under the pin; notes why not otherwise.
     bool pinAllows(const HidDeviceInfo& device);
+    // True when the link holds, or could take, the lock of `device`; notes who holds it
+    // otherwise. Under a claim, the lock already held for the pinned unit stands for it.
+    bool lockFor(const HidDeviceInfo& device);
+    // Takes the lock named `key` unless held; false when another program holds it.
+    bool take(const std::string& key, const std::string& path);
+    void endClaim();
     void drain();
     void note(const std::string& text);
 
@@ -92,12 +112,36 @@ class DeviceLink {
     std::unique_ptr<HidConnection> handle_;
     std::string model_;
     UnitIdentity unit_;
+    std::string openPath_;
     std::string deniedPath_;
     std::optional<UnitIdentity> pin_;
     ReportTrace* trace_ = nullptr;
     std::atomic<int> holds_{0};
     LinkFault fault_ = LinkFault::None;
     int taken_ = 0;
+    UnitLocks* locks_ = nullptr;
+    std::unique_ptr<UnitLock> lock_;
+    std::string lockKey_;
+    int claims_ = 0;
+    bool lockless_ = false;  // no lock can be made for the unit open: go on without
+    LockHolder busyHolder_;
+};
+
+// Keeps the lock the link takes for its unit from the first search to the end of the object,
+// across the unit's restarts (searches that find it gone, or back under a new node), so that
+// no other program reaches the unit in between: an update from its first report to its result,
+// a service or test exchange, a panel refresh. When the last claim ends the lock is dropped;
+// the handle stays, and a later write takes the lock again first. Claims nest; a UnitPin is
+// one too, as what is pinned is worked with until the pin ends.
+class UnitClaim {
+  public:
+    explicit UnitClaim(DeviceLink& link) : link_(link) { ++link_.claims_; }
+    ~UnitClaim() { link_.endClaim(); }
+    UnitClaim(const UnitClaim&) = delete;
+    UnitClaim& operator=(const UnitClaim&) = delete;
+
+  private:
+    DeviceLink& link_;
 };
 
 // Marks the link as held by one procedure for the lifetime of the object.
@@ -122,7 +166,7 @@ class UnitPin {
     // device can be told to be that unit and every search fails.
     explicit UnitPin(DeviceLink& link) : UnitPin(link, link.unit()) {}
     // Pins a unit named some other way (by the user, say).
-    UnitPin(DeviceLink& link, UnitIdentity unit) : link_(link), previous_(link.pin_) {
+    UnitPin(DeviceLink& link, UnitIdentity unit) : link_(link), previous_(link.pin_), claim_(link) {
         link_.pin_ = std::move(unit);
     }
     ~UnitPin() { link_.pin_ = previous_; }
@@ -132,6 +176,7 @@ class UnitPin {
   private:
     DeviceLink& link_;
     std::optional<UnitIdentity> previous_;
+    UnitClaim claim_;
 };
 
 }  // namespace mq

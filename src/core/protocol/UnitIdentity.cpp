@@ -1,5 +1,5 @@
-// The comparison of two units: only fields both sides know can prove anything, and a single
-// known field that differs proves it is another unit.
+// The comparison of two units: only fields both sides know can prove anything; the port, which
+// a restart does not change, before the serial string, which a loader may report otherwise.
 #include "protocol/UnitIdentity.h"
 
 namespace mq {
@@ -11,15 +11,23 @@ UnitIdentity identityOf(const HidDeviceInfo& device) {
 UnitMatch compareUnits(const UnitIdentity& pinned, const UnitIdentity& found) {
     const bool portKnown = !pinned.port.empty() && !found.port.empty();
     const bool serialKnown = !pinned.serial.empty() && !found.serial.empty();
-    if (portKnown && pinned.port != found.port) {
-        return UnitMatch::OtherPort;
+    if (portKnown) {
+        // A loader may report another serial string than its firmware, or none: on the port
+        // the unit left it is the unit. Another port is another unit, even with the same
+        // serial string (units of one batch may share one).
+        return pinned.port == found.port ? UnitMatch::Same : UnitMatch::OtherPort;
     }
-    // Units of one batch may share a serial string, but two different strings are two units,
-    // even on the same port (one unplugged and another put in its place).
-    if (serialKnown && pinned.serial != found.serial) {
-        return UnitMatch::OtherSerial;
+    if (serialKnown) {
+        return pinned.serial == found.serial ? UnitMatch::Same : UnitMatch::OtherSerial;
     }
-    return portKnown || serialKnown ? UnitMatch::Same : UnitMatch::CannotTell;
+    return UnitMatch::CannotTell;
+}
+
+std::string lockKey(const UnitIdentity& unit, const std::string& path) {
+    if (!unit.port.empty()) {
+        return "port " + unit.port;
+    }
+    return unit.serial.empty() ? "node " + path : "serial " + unit.serial;
 }
 
 std::string describeUnit(const UnitIdentity& unit) {

@@ -26,8 +26,28 @@ std::string linkFaultText(const DeviceLink& link, const std::string& refusal) {
         case LinkFault::PermissionDenied:
             return "this user may not open the MQ-418's node " + link.deniedPath() +
                    " (the udev rule " + kUdevRuleName + " is not installed)";
+        case LinkFault::Busy:
+            return "the MQ-418 is in use by another program" + holderClause(link.busyHolder());
     }
     return refusal;
+}
+
+std::string holderName(const LockHolder& holder) {
+    std::string named = holder.program;
+    if (holder.pid != 0) {
+        named += (named.empty() ? "process " : ", process ") + std::to_string(holder.pid);
+    }
+    return named;
+}
+
+std::string holderClause(const LockHolder& holder) {
+    const std::string named = holderName(holder);
+    return named.empty() ? std::string() : " (" + named + ")";
+}
+
+std::string inUseText(const LockHolder& holder) {
+    return "The MQ-418 is in use by another program" + holderClause(holder) +
+           ": nothing was sent to it. Try again once that program has finished with it.";
 }
 
 std::string permissionDeniedText(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ports/UnitLocks.h"
+
 namespace mq {
 
 class DeviceLink;
@@ -11,6 +13,14 @@ class DeviceLink;
 // The clause for the link's last fault ("the MQ-418 did not answer within 6 s"); for a step
 // whose exchange went through but was refused, `refusal` ("the MQ-418 refused it").
 std::string linkFaultText(const DeviceLink& link, const std::string& refusal);
+
+// "mq418, process 1234" for the program holding a unit; empty when nothing is known of it.
+std::string holderName(const LockHolder& holder);
+// The same as " (mq418, process 1234)", to follow a sentence; empty when nothing is known.
+std::string holderClause(const LockHolder& holder);
+
+// What the user reads when another program holds the unit: nothing was sent, and why.
+std::string inUseText(const LockHolder& holder);
 
 // The udev rule that lets the user at the seat open the analyser's hidraw node.
 constexpr const char* kUdevRuleName = "70-mq418-updater.rules";

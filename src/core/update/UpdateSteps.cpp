@@ -15,6 +15,10 @@ void showNotFound(Messages& messages, const DeviceLink& link) {
                       permissionDeniedText(link.deniedPath()));
         return;
     }
+    if (link.lastFault() == LinkFault::Busy) {
+        messages.show(MessageIcon::Warning, Messages::kWarning, inUseText(link.busyHolder()));
+        return;
+    }
     messages.showMessage(207);
 }
 

@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 
 #include "device/HandOff.h"
+#include "protocol/DeviceLink.h"
 
 namespace mq {
 
-DeviceThread::DeviceThread() : worker_(new QObject) {
+DeviceThread::DeviceThread(DeviceLink* link) : worker_(new QObject), link_(link) {
     thread_.setObjectName("device");
     worker_->moveToThread(&thread_);
     thread_.start();
@@ -36,7 +37,10 @@ void DeviceThread::post(std::function<void()> job, std::function<void()> done) {
         }
     };
     auto run = [this, job = std::move(job), finish = std::move(finish)]() mutable {
-        if (!stopping_) {
+        if (!stopping_ && link_ != nullptr) {
+            const UnitClaim claim(*link_);
+            job();
+        } else if (!stopping_) {
             job();
         }
         QMetaObject::invokeMethod(this, handedOff(std::move(finish), this), Qt::QueuedConnection);

@@ -1,6 +1,8 @@
 // The one thread that talks to the instrument. Every exchange with it — the connection refresh,
 // both updates, the clock, the service and test windows' commands — runs here as a job, one at a
 // time and in the order asked, so the windows never wait on the device and no two exchanges mix.
+// Each job holds the unit's lock from its first report to its end (UnitClaim), so no other
+// program reaches the unit in the middle of one.
 #pragma once
 
 #include <QObject>
@@ -10,10 +12,13 @@
 
 namespace mq {
 
+class DeviceLink;
+
 class DeviceThread : public QObject {
     Q_OBJECT
   public:
-    DeviceThread();
+    // `link`: the link every job's claim is on; null for jobs that need none.
+    explicit DeviceThread(DeviceLink* link = nullptr);
     // Lets the running job end, drops the queued ones, then stops the thread.
     ~DeviceThread() override;
     DeviceThread(const DeviceThread&) = delete;
@@ -32,6 +37,10 @@ class DeviceThread : public QObject {
     // their exchanges meanwhile, as the update holds the instrument from start to end.
     void setUpdateRunning(bool running) { updateRunning_ = running; }
     bool updateRunning() const { return updateRunning_; }
+    // Another program holds the unit (set by the window whose panel found it so): the service
+    // and test windows refuse their exchanges until a refresh finds it free.
+    void setUnitBusy(bool busy) { unitBusy_ = busy; }
+    bool unitBusy() const { return unitBusy_; }
 
   signals:
     // The last pending job's `done` has run.
@@ -43,11 +52,14 @@ class DeviceThread : public QObject {
     std::atomic<int> pending_{0};
     std::atomic<bool> stopping_{false};
     bool updateRunning_ = false;  // read and written on the GUI thread only
+    bool unitBusy_ = false;       // the same
+    DeviceLink* link_;
 };
 
 // A window's exchange with the instrument, queued as a device job; `done` then runs on the GUI
 // thread. Without a device thread (a window made on its own) both run at once. False, with
-// nothing done, while an update runs: it holds the instrument from start to end.
+// nothing done, while an update runs (it holds the instrument from start to end) or while
+// another program holds the unit.
 inline bool postExchange(DeviceThread* device, std::function<void()> work,
                          std::function<void()> done = {}) {
     if (device == nullptr) {
@@ -57,7 +69,7 @@ inline bool postExchange(DeviceThread* device, std::function<void()> work,
         }
         return true;
     }
-    if (device->updateRunning()) {
+    if (device->updateRunning() || device->unitBusy()) {
         return false;
     }
     device->post(std::move(work), std::move(done));

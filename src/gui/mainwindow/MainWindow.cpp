@@ -198,6 +198,13 @@ void MainWindow::buildControls() {
     // is what lets that refresh absorb notifications arriving meanwhile.
     refreshDebounce_->setTimerType(Qt::PreciseTimer);
     connect(refreshDebounce_, &QTimer::timeout, this, &MainWindow::onRefreshDue);
+    // While another program holds the unit, whose end no device change may announce, the panel
+    // asks again now and then; asking sends nothing until the unit is free.
+    busyRecheck_ = new QTimer(this);
+    busyRecheck_->setObjectName("BusyRecheck");
+    busyRecheck_->setInterval(1000);
+    busyRecheck_->setSingleShot(true);
+    connect(busyRecheck_, &QTimer::timeout, this, &MainWindow::onRefreshDue);
 }
 
 void MainWindow::start(const std::string& language) {
@@ -375,8 +382,9 @@ void MainWindow::refreshConnection() {
 void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
     shownFacts_ = facts;
     const mq::TextTable& texts = context_.state.texts;
-    usbPicture_->setVisible(facts.found);
-    noUsbPicture_->setVisible(!facts.found);
+    usbPicture_->setVisible(facts.found || facts.busy);
+    noUsbPicture_->setVisible(!facts.found && !facts.busy);
+    setUnitBusy(facts.busy);
     if (facts.found) {
         deniedNodeShown_.clear();
         connectionState_->setToolTip("");
@@ -400,6 +408,8 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
                 true, QString::fromStdString(texts[mq::TextTable::kConnectedText]),
                 "Serial: " + latin1Text(facts.serviceSerial));
         }
+    } else if (facts.busy) {
+        showUnitBusy(facts.holder);
     } else {
         connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
         setTextColour(connectionState_, kRed);
@@ -423,6 +433,44 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
             companions_.service->showConnection(
                 false, QString::fromStdString(texts[mq::TextTable::kDisconnectedText]), QString());
         }
+    }
+}
+
+void MainWindow::setUnitBusy(bool busy) {
+    if (device_ != nullptr) {
+        device_->setUnitBusy(busy);
+    }
+    if (busy == unitBusy_) {
+        return;
+    }
+    unitBusy_ = busy;
+    // Nothing may be sent to the unit meanwhile: the Step buttons are off, and come back when
+    // a refresh finds the unit free.
+    step1Button_->setEnabled(!busy);
+    step2Button_->setEnabled(!busy);
+    if (busy) {
+        busyRecheck_->start();
+    } else {
+        busyRecheck_->stop();
+    }
+}
+
+void MainWindow::showUnitBusy(const mq::LockHolder& holder) {
+    const std::string named = mq::holderName(holder);
+    const QString text = QString::fromUtf8("In use by another program") +
+                         (named.empty() ? QString() : " (" + QString::fromStdString(named) + ")");
+    connectionState_->setText(text);
+    connectionState_->adjustSize();
+    connectionState_->setToolTip(QString::fromStdString(mq::inUseText(holder)));
+    setTextColour(connectionState_, kRed);
+    for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
+        value->clear();
+    }
+    for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
+        caption->setEnabled(false);
+    }
+    if (companions_.service != nullptr) {
+        companions_.service->showConnection(false, text, QString());
     }
 }
 

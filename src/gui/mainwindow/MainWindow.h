@@ -26,6 +26,7 @@ class ConfirmUpdateDialog;
 namespace mq {
 struct AppContext;
 struct ConnectionFacts;
+struct LockHolder;
 class DeviceThread;
 class DeviceWatch;
 class QtUpdateUser;
@@ -128,6 +129,8 @@ class MainWindow : public QMainWindow {
     QPushButton* step2Button_;
     QLabel* captionLabel_;
     QTimer* refreshDebounce_;
+    QTimer* busyRecheck_;
+    bool unitBusy_ = false;  // the panel shows the unit held by another program
     QMenu* fileMenu_;
     QAction* exitAction_;
     QMenu* languageMenu_;
@@ -153,6 +156,9 @@ class MainWindow : public QMainWindow {
     // waited for the end.
     void runUpdate(bool analyser);
     void showConnection(const mq::ConnectionFacts& facts);
+    // The panel for a unit another program holds, and the controls off until it is free.
+    void showUnitBusy(const mq::LockHolder& holder);
+    void setUnitBusy(bool busy);
 
     void buildControls();
     void buildMenu();

@@ -13,7 +13,8 @@
 
 namespace mq {
 
-ProgramWindows::ProgramWindows(AppContext& context) : device_(std::make_unique<DeviceThread>()) {
+ProgramWindows::ProgramWindows(AppContext& context)
+    : device_(std::make_unique<DeviceThread>(&context.link)) {
     main_ = std::make_unique<MainWindow>(context);
     main_->setDeviceThread(device_.get());
     main_->show();

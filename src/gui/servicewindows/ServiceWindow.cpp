@@ -264,7 +264,7 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
 
 void ServiceWindow::exchange(std::function<void()> work, std::function<void()> done) {
     // The device thread reads and writes the grid meanwhile: the cells take no edits until then.
-    const bool queued = device_ != nullptr && !device_->updateRunning();
+    const bool queued = device_ != nullptr && !device_->updateRunning() && !device_->unitBusy();
     if (queued && exchanges_++ == 0) {
         pageGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }

@@ -111,7 +111,7 @@ void WavelengthEditor::showReceived(const std::optional<std::vector<int>>& value
 }
 
 void WavelengthEditor::onSend() {
-    if (device_ != nullptr && device_->updateRunning()) {
+    if (device_ != nullptr && (device_->updateRunning() || device_->unitBusy())) {
         return;
     }
     // A row whose tick cannot be shown counts as failed; the cross itself must load, or
