@@ -37,9 +37,10 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
     app.footer(footer());
     app.require_subcommand(1, 1);
     app.fallthrough();
-    app.add_option("--device", options.device,
-                   "the unit to work with: its serial number (as 'list' shows it) or its node "
-                   "path (/dev/hidrawN)");
+    CLI::Option* device =
+        app.add_option("--device", options.device,
+                       "the unit to work with: its serial number (as 'list' shows it) or its node "
+                       "path (/dev/hidrawN)");
     app.add_flag("--yes", options.yes, "update without asking for confirmation");
     app.add_flag("--json", options.json,
                  "write one JSON object per line on standard output, the last one the outcome");
@@ -114,6 +115,15 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
         parsed.textIsError = exit != 0;
         parsed.text = exit != 0 ? err.str() : out.str();
         parsed.exit = exit != 0 ? ExitCode::Usage : ExitCode::Success;
+        return parsed;
+    }
+    // An empty name would choose "any unit", as if --device had not been given at all.
+    if (device->count() > 0 && options.device.empty()) {
+        parsed.textIsError = true;
+        parsed.text =
+            "--device needs a serial number or a node path; an empty one names no unit.\n"
+            "Run with --help for more information.\n";
+        parsed.exit = ExitCode::Usage;
         return parsed;
     }
     parsed.run = true;

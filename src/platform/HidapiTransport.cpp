@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "DeviceTextLocale.h"
 #include "NodeAccess.h"
 #include "UsbPorts.h"
 
@@ -76,7 +77,11 @@ class HidapiConnection : public HidConnection {
 
 }  // namespace
 
-HidapiTransport::HidapiTransport() : bound_(hid_init() == 0) {}
+HidapiTransport::HidapiTransport() {
+    // hidapi converts the USB strings as it lists devices; the locale must be right by then.
+    readDeviceTextAsUtf8();
+    bound_ = hid_init() == 0;
+}
 
 HidapiTransport::~HidapiTransport() {
     if (bound_) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -292,6 +293,9 @@ void MainWindow::runUpdate(bool analyser) {
             }
             if (closeAfterUpdate_) {
                 close();
+                if (endRequested_ && !isVisible()) {
+                    QCoreApplication::quit();
+                }
                 return;
             }
             if (refreshAfterUpdate_) {
@@ -442,6 +446,18 @@ void MainWindow::onSetClock() {
 
 void MainWindow::onExit() {
     close();
+}
+
+void MainWindow::closeOnRequest() {
+    endRequested_ = true;
+    if (updateRunning_) {
+        closeAfterUpdate_ = true;
+        return;
+    }
+    close();
+    if (!isVisible()) {
+        QCoreApplication::quit();
+    }
 }
 
 void MainWindow::onAboutInstrument() {
