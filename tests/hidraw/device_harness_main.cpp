@@ -2,9 +2,10 @@
 // program (the real, unmodified updater) under libumockdev-preload so that it finds the
 // analyser there. Used by scripts/screenshot-connected.sh and by a test of the real binary.
 //
-//   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N]
+//   mq418-device-harness [--version TEXT] [--serial TEXT] [--usb-serial TEXT] [--until-reports N]
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
-//                        [--deny] [--report FILE] -- PROGRAM ARGS
+//                        [--deny] [--report FILE] [--flash FILE] [--node-link NAME]
+//                        [--signal-at N SIGNAL]... -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
@@ -16,7 +17,11 @@
 // after N reports, or refuses the text command TEXT. --deny leaves the first analyser's node
 // to root alone (mode 0600) and lets others into the testbed: run the program as another user
 // (setpriv) and its open fails for want of permission. --report writes, when the program has
-// ended, one line per analyser: "unit N reports R erased E completed C".
+// ended, one line per analyser: "unit N reports R erased E completed C", and --flash the first
+// analyser's interface flash, byte for byte. --usb-serial gives the first analyser that USB
+// serial string. --node-link makes /dev/NAME a symbolic link to the first analyser's node, as a
+// udev rule's SYMLINK does. --signal-at sends the program SIGNAL (TERM, HUP or INT) once the
+// analyser has received N reports; the program is then left to end by itself.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -47,9 +52,21 @@ void requestStop(int) {
 int usage() {
     std::fprintf(stderr,
                  "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
-                 "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
-                 "[--refuse-command TEXT] [--deny] [--report FILE] -- PROGRAM [ARGS...]\n");
+                 "[--usb-serial TEXT] [--until-reports N] [--second-unit SERIAL] "
+                 "[--hang-after N] [--refuse-command TEXT] [--deny] [--report FILE] "
+                 "[--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
+                 "-- PROGRAM [ARGS...]\n");
     return 2;
+}
+
+struct SignalAt {
+    size_t reports;
+    int signal;
+    bool sent = false;
+};
+
+int signalNamed(const std::string& name) {
+    return name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP : name == "INT" ? SIGINT : 0;
 }
 
 // The program's environment: ours (which holds UMOCKDEV_DIR now), with the preload appended to
@@ -91,12 +108,28 @@ void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
     std::fclose(file);
 }
 
+void writeFlash(const std::string& path, mq::test::HidrawHarness& harness) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::perror("mq418-device-harness: the flash cannot be written");
+        return;
+    }
+    harness.with([&](mq::sim::SimInstrument& instrument) {
+        const std::vector<uint8_t>& flash = instrument.loader.flash;
+        return std::fwrite(flash.data(), 1, flash.size(), file);
+    });
+    std::fclose(file);
+}
+
 int main(int argc, char** argv) {
     mq::sim::SimInstrument instrument;
     mq::sim::SimInstrument second;
     bool withSecond = false;
     bool deny = false;
     std::string reportPath;
+    std::string flashPath;
+    std::string nodeLink;
+    std::vector<SignalAt> signals;
     long untilReports = 0;
     int at = 1;
     for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
@@ -112,6 +145,19 @@ int main(int argc, char** argv) {
             instrument.version = argv[++at];
         } else if (option == "--serial") {
             instrument.setSerial(argv[++at]);
+        } else if (option == "--usb-serial") {
+            instrument.usbSerial = argv[++at];
+        } else if (option == "--flash") {
+            flashPath = argv[++at];
+        } else if (option == "--node-link") {
+            nodeLink = argv[++at];
+        } else if (option == "--signal-at") {
+            if (at + 2 >= argc || signalNamed(argv[at + 2]) == 0) {
+                return usage();
+            }
+            signals.push_back({static_cast<size_t>(std::strtol(argv[at + 1], nullptr, 10)),
+                               signalNamed(argv[at + 2])});
+            at += 2;
         } else if (option == "--until-reports") {
             untilReports = std::strtol(argv[++at], nullptr, 10);
         } else if (option == "--second-unit") {
@@ -156,6 +202,17 @@ int main(int argc, char** argv) {
         }
         chmod((harness.rootDir() + harness.node()).c_str(), 0600);
     }
+    if (!nodeLink.empty()) {
+        const std::string node = harness.node();
+        std::error_code error;
+        std::filesystem::create_symlink(node.substr(node.rfind('/') + 1),
+                                        harness.rootDir() + "/dev/" + nodeLink, error);
+        if (error) {
+            std::fprintf(stderr, "mq418-device-harness: the link cannot be made: %s\n",
+                         error.message().c_str());
+            return 2;
+        }
+    }
     std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.node().c_str(),
                  harness.rootDir().c_str());
 
@@ -195,6 +252,12 @@ int main(int argc, char** argv) {
         }
         const size_t received =
             harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
+        for (SignalAt& due : signals) {
+            if (!due.sent && received >= due.reports) {
+                due.sent = true;
+                kill(child, due.signal);
+            }
+        }
         if (untilReports > 0 && !reached && received >= static_cast<size_t>(untilReports)) {
             reached = true;
             stopRequested = 1;
@@ -213,11 +276,19 @@ int main(int argc, char** argv) {
         harness.settle();
         writeReport(reportPath, harness, units);
     }
+    if (!flashPath.empty()) {
+        harness.settle();
+        writeFlash(flashPath, harness);
+    }
     if (untilReports > 0) {
         return reached ? 0 : 1;
     }
     if (stopRequested != 0) {
         return 0;  // ended on request (SIGINT, SIGTERM)
+    }
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "mq418-device-harness: the program was ended by signal %d\n",
+                     WTERMSIG(status));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
