@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     std::string reportPath;
     std::string flashPath;
     std::string nodeLink;
-    std::vector<SignalAt> signals;
+    std::vector<SignalAt> signalsDue;
     long untilReports = 0;
     int at = 1;
     for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
             if (at + 2 >= argc || signalNamed(argv[at + 2]) == 0) {
                 return usage();
             }
-            signals.push_back({static_cast<size_t>(std::strtol(argv[at + 1], nullptr, 10)),
-                               signalNamed(argv[at + 2])});
+            signalsDue.push_back({static_cast<size_t>(std::strtol(argv[at + 1], nullptr, 10)),
+                                  signalNamed(argv[at + 2])});
             at += 2;
         } else if (option == "--until-reports") {
             untilReports = std::strtol(argv[++at], nullptr, 10);
@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
         }
         const size_t received =
             harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
-        for (SignalAt& due : signals) {
+        for (SignalAt& due : signalsDue) {
             if (!due.sent && received >= due.reports) {
                 due.sent = true;
                 kill(child, due.signal);

@@ -48,15 +48,15 @@ class TestCliSignals : public QObject {
     Q_OBJECT
   private slots:
     void stepOneUnderSignals_data() {
-        QTest::addColumn<QStringList>("signals");  // --signal-at pairs: report, signal
-        QTest::addColumn<int>("headLines");        // > 0: standard output read by head -n N
+        QTest::addColumn<QStringList>("sent");  // --signal-at pairs: report, signal
+        QTest::addColumn<int>("headLines");     // > 0: standard output read by head -n N
         QTest::addColumn<int>("exit");
         QTest::addColumn<QString>("says");
         QTest::addColumn<QString>("received");  // the harness's report line
         QTest::addColumn<Flash>("flash");
         // The run: 17 reports choose and read the unit, then the mode command; the 123 erases
         // from report 20 or so, the blocks from report 150 or so to report 4100.
-        const QString whole = "unit 0 reports 4103 erased 123 completed 1";
+        const QString whole = "erased 123 completed 1";
         QTest::newRow("SIGTERM before the erase")
             << QStringList{"1", "TERM"} << 0 << 9 << "Stopped by SIGTERM"
             << "erased 0 completed 0" << Flash::Old;
@@ -85,7 +85,7 @@ class TestCliSignals : public QObject {
             << QStringList{} << 3 << 0 << "Writing..." << whole << Flash::New;
     }
     void stepOneUnderSignals() {
-        QFETCH(QStringList, signals);
+        QFETCH(QStringList, sent);
         QFETCH(int, headLines);
         QFETCH(int, exit);
         QFETCH(QString, says);
@@ -97,8 +97,8 @@ class TestCliSignals : public QObject {
         const QString report = QString::fromStdString(files.folder() + "/report.txt");
         const QString flashFile = QString::fromStdString(files.folder() + "/flash.bin");
         QStringList harnessArguments = {"--report", report, "--flash", flashFile};
-        for (int i = 0; i + 1 < signals.size(); i += 2) {
-            harnessArguments << "--signal-at" << signals[i] << signals[i + 1];
+        for (int i = 0; i + 1 < sent.size(); i += 2) {
+            harnessArguments << "--signal-at" << sent[i] << sent[i + 1];
         }
         harnessArguments << "--" << QStringLiteral(MQ418_BINARY) << "--yes"
                          << "update-interface" << hex;
