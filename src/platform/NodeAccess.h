@@ -14,9 +14,9 @@ struct ResolvedNode {
     bool nameTooLong = false;  // the path is longer than the system takes: it names nothing
 };
 // On Linux "/dev/../dev/hidraw1", "/dev/hidraw1/" and a udev rule's symbolic link to the node
-// all come out as "/dev/hidraw1" (realpath(3), trailing slashes dropped first); a path that
-// does not exist comes out in its lexically normal form. Windows' device paths are compared
-// as given.
+// all come out as "/dev/hidraw1" (as realpath(3) gives it, trailing slashes dropped first); a path
+// that does not exist comes out in its lexically normal form. Windows' device paths are compared as
+// given.
 ResolvedNode resolveNodePath(const std::string& path);
 
 }  // namespace mq

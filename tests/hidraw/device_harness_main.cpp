@@ -65,6 +65,27 @@ struct SignalAt {
     bool sent = false;
 };
 
+// Whether `signal` sent to `pid` waits to be handled: another of its kind sent meanwhile would
+// merge with it, so the next one waits until it has been taken.
+bool signalPending(pid_t pid, int signal) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return false;
+    }
+    bool pending = false;
+    char line[256];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        unsigned long long mask = 0;
+        if (std::sscanf(line, "SigPnd: %llx", &mask) == 1 ||
+            std::sscanf(line, "ShdPnd: %llx", &mask) == 1) {
+            pending = pending || ((mask >> (signal - 1)) & 1) != 0;
+        }
+    }
+    std::fclose(file);
+    return pending;
+}
+
 int signalNamed(const std::string& name) {
     return name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP : name == "INT" ? SIGINT : 0;
 }
@@ -254,6 +275,9 @@ int main(int argc, char** argv) {
             harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
         for (SignalAt& due : signalsDue) {
             if (!due.sent && received >= due.reports) {
+                if (signalPending(child, due.signal)) {
+                    break;
+                }
                 due.sent = true;
                 kill(child, due.signal);
             }

@@ -65,11 +65,11 @@ class TestCliSignals : public QObject {
         QTest::newRow("SIGTERM at the blocks")
             << QStringList{"2000", "TERM"} << 0 << 0 << "the update goes on" << whole << Flash::New;
         QTest::newRow("SIGTERM twice at the blocks")
-            << QStringList{"2000", "TERM", "2001", "TERM"} << 0 << 1
+            << QStringList{"2000", "TERM", "2020", "TERM"} << 0 << 1
             << "stopped in the middle of the update"
             << "completed 0" << Flash::Cut;
         QTest::newRow("SIGTERM then Ctrl-C at the blocks")
-            << QStringList{"2000", "TERM", "2001", "INT"} << 0 << 1
+            << QStringList{"2000", "TERM", "2020", "INT"} << 0 << 1
             << "stopped in the middle of the update"
             << "completed 0" << Flash::Cut;
         QTest::newRow("SIGHUP at the erase")
