@@ -4,7 +4,9 @@
 // window closes at once. And the program itself, started as a user starts it, ends normally
 // (exit code 0) on either signal.
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 #include <csignal>
 
@@ -114,6 +116,29 @@ class TestEndRequests : public QObject {
         QCOMPARE(w.requests, 1);
         QVERIFY(!w.duringUpdate);
         QVERIFY(w.rig.sink.shown.empty());
+    }
+
+    // A box of the program's is up (as one of the start-up's may be) when the request comes: it
+    // is closed as its OK would close it, so nothing keeps the program running.
+    void aBoxStillUpIsClosedToo() {
+        Windows w;
+        if (!w.watch->watching()) {
+            QSKIP("this system sends a window program no end requests");
+        }
+        mainWindow()->show();
+        QVERIFY(waitForDevice());
+        bool boxReturned = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox box(QMessageBox::Warning, "Warning!", "A box of the start-up.",
+                            QMessageBox::Ok);
+            box.setWindowModality(Qt::ApplicationModal);
+            std::raise(SIGTERM);
+            box.exec();
+            boxReturned = true;
+        });
+        QTRY_VERIFY(boxReturned);
+        QCOMPARE(w.requests, 1);
+        QVERIFY(!mainWindow()->isVisible());
     }
 
     // The program as started from a terminal: once its window is up (its start-up refresh is in

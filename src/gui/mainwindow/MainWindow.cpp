@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -292,10 +293,7 @@ void MainWindow::runUpdate(bool analyser) {
                 device_->setUpdateRunning(false);
             }
             if (closeAfterUpdate_) {
-                close();
-                if (endRequested_ && !isVisible()) {
-                    QCoreApplication::quit();
-                }
+                endRequested_ ? endProgram() : (void)close();
                 return;
             }
             if (refreshAfterUpdate_) {
@@ -454,10 +452,19 @@ void MainWindow::closeOnRequest() {
         closeAfterUpdate_ = true;
         return;
     }
+    endProgram();
+}
+
+void MainWindow::endProgram() {
     close();
-    if (!isVisible()) {
-        QCoreApplication::quit();
+    if (isVisible()) {
+        return;
     }
+    // A box still up (one of the start-up's, or one a device job waits on) would keep the
+    // program running with no window: it is closed as its OK would close it, and every other
+    // window of the program with it.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
 }
 
 void MainWindow::onAboutInstrument() {

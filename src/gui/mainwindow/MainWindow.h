@@ -151,6 +151,8 @@ class MainWindow : public QMainWindow {
     UpdateControls updateControlsOff();
     void restoreControls(const UpdateControls& was);
 
+    // Closes the window and ends the program with every window and box of it (closeOnRequest).
+    void endProgram();
     // Runs `job` where the device work runs, then `done` on this thread.
     void runJob(std::function<void()> job, std::function<void()> done);
     // Both updates start and end alike: controls off and back, the refresh and the close that
