@@ -3,13 +3,16 @@
 // --simulate), creates the windows, runs the start-up work and the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 #include <memory>
 
+#include "EndRequests.h"
 #include "HidapiTransport.h"
 #include "SimInstrument.h"
 #include "SimTransport.h"
 #include "SystemClock.h"
 #include "UnitLocks.h"
+#include "mainwindow/EndRequestWatch.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramPaths.h"
 #include "mainwindow/ProgramWindows.h"
@@ -63,6 +66,8 @@ int main(int argc, char* argv[]) {
             answerOnTerminal(argc, argv, early.help);
         }
     }
+    // A closed standard error or a full trace file must not end an update half way.
+    mq::keepRunningWhenWritesFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationName);
     QApplication::setApplicationVersion(mq::kProgramVersion);
@@ -115,12 +120,24 @@ int main(int argc, char* argv[]) {
                            windows->hardwareTest());
     }
     mainWindow.setDeviceWatch(mq::makeDeviceWatch(transport, link.trace(), !commandLine.simulate));
+    // SIGTERM and SIGHUP close the program as Exit does: never in the middle of an update.
+    auto endRequests = std::make_unique<mq::EndRequestWatch>([&mainWindow] {
+        if (mainWindow.updateRunning()) {
+            std::fputs(
+                "mq418-updater: asked to end during an update: the program closes as soon "
+                "as the update has ended.\n",
+                stderr);
+            std::fflush(stderr);
+        }
+        mainWindow.closeOnRequest();
+    });
     mainWindow.start(commandLine.language);
     // The window may already be closed if the user chose Exit while a box of the start-up was up.
     if (mainWindow.isVisible()) {
         QApplication::exec();
     }
     // The device thread ends with the windows; only then is the link free to release.
+    endRequests.reset();
     windows.reset();
     link.release();
     return 0;

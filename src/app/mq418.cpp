@@ -6,10 +6,14 @@
 
 #include "CliOptions.h"
 #include "Commands.h"
+#include "EndRequests.h"
 #include "Output.h"
 
 int main(int argc, char* argv[]) {
     using namespace mq::cli;
+    // A reader that has gone (`mq418 ... | head`) or a full trace file must not end an update
+    // half way: what cannot be written is dropped, and the run goes on.
+    mq::keepRunningWhenWritesFail();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parseCliOptions(arguments);
     if (!parsed.run) {

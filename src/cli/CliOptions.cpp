@@ -22,7 +22,11 @@ std::string footer() {
            "\nCtrl-C during an update: before the first erase it stops cleanly (nothing was "
            "erased; exit code 9). Once erasing has begun, stopping would leave the unit without "
            "firmware: mq418 says so and the update goes on; a second Ctrl-C within 2 s stops "
-           "it anyway (exit code 1) and the step must be run again.\n"
+           "it anyway (exit code 1) and the step must be run again. SIGTERM counts as Ctrl-C. "
+           "SIGHUP (the terminal gone) stops nothing: the update goes on to its end, asks "
+           "nothing more and exits with its own code; so it does when standard output is a "
+           "pipe closed early or the --trace file can no longer be written (that output is "
+           "dropped).\n"
            "\nUpdates ask for confirmation on a terminal; without a terminal they need --yes. "
            "With several MQ-418s on the bus, info, set-clock and the updates need --device.\n"
            "\nOnly one program at a time works with a unit: when another (mq418 or the window "
@@ -40,9 +44,10 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
     app.footer(footer());
     app.require_subcommand(1, 1);
     app.fallthrough();
-    app.add_option("--device", options.device,
-                   "the unit to work with: its serial number (as 'list' shows it) or its node "
-                   "path (/dev/hidrawN)");
+    CLI::Option* device =
+        app.add_option("--device", options.device,
+                       "the unit to work with: its serial number (as 'list' shows it) or its node "
+                       "path (/dev/hidrawN)");
     app.add_flag("--yes", options.yes, "update without asking for confirmation");
     app.add_flag("--json", options.json,
                  "write one JSON object per line on standard output, the last one the outcome");
@@ -122,6 +127,15 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments) {
         parsed.textIsError = exit != 0;
         parsed.text = exit != 0 ? err.str() : out.str();
         parsed.exit = exit != 0 ? ExitCode::Usage : ExitCode::Success;
+        return parsed;
+    }
+    // An empty name would choose "any unit", as if --device had not been given at all.
+    if (device->count() > 0 && options.device.empty()) {
+        parsed.textIsError = true;
+        parsed.text =
+            "--device needs a serial number or a node path; an empty one names no unit.\n"
+            "Run with --help for more information.\n";
+        parsed.exit = ExitCode::Usage;
         return parsed;
     }
     parsed.run = true;

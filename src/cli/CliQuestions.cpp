@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Interrupts.h"
+
 namespace mq::cli {
 
 bool CliQuestions::confirm(const ConfirmRequest& request) {
     if (yes_) {
         return true;
+    }
+    if (interrupts_ != nullptr && interrupts_->terminalGone()) {
+        declined_ = true;
+        return false;
     }
     const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
     if (!request.note.empty()) {
@@ -18,7 +24,8 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
                  request.file.c_str());
     std::fflush(stderr);
     char answer[16] = {};
-    // A Ctrl-C here ends the read (the handler is installed without SA_RESTART): no.
+    // A Ctrl-C, SIGTERM or SIGHUP here ends the read (the handlers are installed without
+    // SA_RESTART): no.
     const bool yes = std::fgets(answer, sizeof answer, stdin) != nullptr &&
                      (std::strcmp(answer, "y\n") == 0 || std::strcmp(answer, "yes\n") == 0 ||
                       std::strcmp(answer, "Y\n") == 0);

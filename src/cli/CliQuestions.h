@@ -8,16 +8,24 @@
 
 namespace mq::cli {
 
+class Interrupts;
+
 class CliQuestions : public UpdateQuestions {
   public:
-    // `unitText` names the unit in the question ("MQ-418 MQ418-000123 (/dev/hidraw3)").
-    CliQuestions(std::string file, bool yes, std::string unitText)
-        : file_(std::move(file)), yes_(yes), unitText_(std::move(unitText)) {}
+    // `unitText` names the unit in the question ("MQ-418 MQ418-000123 (/dev/hidraw3)");
+    // `interrupts`, when given, tells whether the terminal is gone (then nothing is asked).
+    CliQuestions(std::string file, bool yes, std::string unitText,
+                 const Interrupts* interrupts = nullptr)
+        : file_(std::move(file)),
+          yes_(yes),
+          unitText_(std::move(unitText)),
+          interrupts_(interrupts) {}
 
     void setFileFolder(const std::string&) override {}
     std::string chooseFile() override { return file_; }
     // --yes: true. Otherwise asks on standard error and reads the answer from standard input;
-    // only "y" or "yes" goes ahead, and a Ctrl-C during the question is a "no".
+    // only "y" or "yes" goes ahead, and a Ctrl-C, SIGTERM or hangup during the question, or a
+    // terminal gone before it, is a "no".
     bool confirm(const ConfirmRequest& request) override;
 
     bool declined() const { return declined_; }
@@ -26,6 +34,7 @@ class CliQuestions : public UpdateQuestions {
     std::string file_;
     bool yes_;
     std::string unitText_;
+    const Interrupts* interrupts_;
     bool declined_ = false;
 };
 

@@ -12,7 +12,7 @@ struct Row {
 constexpr Row kRows[] = {
     {ExitCode::Success, "succeeded", "success"},
     {ExitCode::Failed, "failed",
-     "an update broke off for another reason, or a second Ctrl-C stopped it"},
+     "an update broke off for another reason, or a second Ctrl-C or SIGTERM stopped it"},
     {ExitCode::Usage, "usage",
      "wrong command line, or an update without --yes where no terminal can confirm"},
     {ExitCode::FileRefused, "file-refused",

@@ -8,7 +8,7 @@ namespace mq::cli {
 
 enum class ExitCode : int {
     Success = 0,
-    Failed = 1,            // an update broke off for another reason, or a second Ctrl-C stopped it
+    Failed = 1,            // an update broke off, or a second Ctrl-C or SIGTERM stopped it
     Usage = 2,             // the command line is wrong, or an update has no --yes and no terminal
     FileRefused = 3,       // the firmware file cannot be read or holds no firmware the unit takes
     NoUnit = 4,            // no MQ-418 on the bus, or none matches --device

@@ -1,6 +1,6 @@
-// The Ctrl-C handler and the gate. The handler runs as a signal handler (or, on Windows, on the
-// console's own thread), so the few flags it shares with the program are lock-free atomics, and
-// it calls only what the platform's Terminal allows a handler.
+// The handler of Ctrl-C, SIGTERM and SIGHUP, and the gate. The handler runs as a signal handler
+// (or, on Windows, on the console's own thread), so the few flags it shares with the program are
+// lock-free atomics, and it calls only what the platform's Terminal allows a handler.
 #include "Interrupts.h"
 
 #include <atomic>
@@ -19,13 +19,23 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<int64_t>::is_
 constexpr int64_t kNoWarningYet = INT64_MIN / 2;
 std::atomic<int> erasing{0};
 std::atomic<int> stopAsked{0};
+std::atomic<int> stoppedBy{static_cast<int>(Interruption::CtrlC)};
+std::atomic<int> hungUp{0};
 std::atomic<int64_t> lastWarningMs{kNoWarningYet};
 
 constexpr int kSecondPressMs = 2000;
 
-void onInterrupt() {
+// A Ctrl-C and a SIGTERM are one kind of request: stop if that is safe. A hangup asks nothing:
+// the terminal is gone, and the update goes on to its end with no one to ask or tell.
+void onInterrupt(Interruption what) {
+    if (what == Interruption::Hangup) {
+        hungUp = 1;
+        return;
+    }
     if (erasing.load() == 0) {
-        stopAsked = 1;
+        if (stopAsked.exchange(1) == 0) {
+            stoppedBy = static_cast<int>(what);
+        }
         writeErrorFromHandler("\nmq418: stopping: nothing has been erased.\n");
         return;
     }
@@ -39,8 +49,12 @@ void onInterrupt() {
     }
     lastWarningMs = nowMs;
     writeErrorFromHandler(
-        "\nmq418: the unit is being erased and written: stopping now leaves it without "
-        "firmware, so the update goes on. Press Ctrl-C again within 2 s to stop anyway.\n");
+        what == Interruption::EndRequest
+            ? "\nmq418: asked to end (SIGTERM) while the unit is being erased and written: "
+              "stopping now leaves it without firmware, so the update goes on. A second SIGTERM "
+              "or Ctrl-C within 2 s stops it anyway.\n"
+            : "\nmq418: the unit is being erased and written: stopping now leaves it without "
+              "firmware, so the update goes on. Press Ctrl-C again within 2 s to stop anyway.\n");
 }
 
 class GatedConnection : public HidConnection {
@@ -67,6 +81,8 @@ class GatedConnection : public HidConnection {
 Interrupts::Interrupts() {
     erasing = 0;
     stopAsked = 0;
+    stoppedBy = static_cast<int>(Interruption::CtrlC);
+    hungUp = 0;
     lastWarningMs = kNoWarningYet;
     // A confirmation waiting on the terminal returns on Ctrl-C, and counts as "no".
     catchInterrupts(onInterrupt);
@@ -83,6 +99,14 @@ void Interrupts::erasingBegins() {
 
 bool Interrupts::stopRequested() const {
     return stopAsked != 0;
+}
+
+std::string Interrupts::stopCause() const {
+    return stoppedBy.load() == static_cast<int>(Interruption::EndRequest) ? "SIGTERM" : "Ctrl-C";
+}
+
+bool Interrupts::terminalGone() const {
+    return hungUp != 0;
 }
 
 std::unique_ptr<HidConnection> InterruptGate::open(const std::string& path) {

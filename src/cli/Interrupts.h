@@ -1,10 +1,12 @@
-// Ctrl-C during an update. Before the first erase it asks the run to stop, and the device gate
-// (InterruptGate) then lets no further report out, so the procedure ends with nothing erased.
-// Once erasing has begun, stopping would leave the unit without firmware: the first Ctrl-C
-// only says so and the update goes on; a second one within 2 s ends the program at once.
+// Ctrl-C and SIGTERM during an update. Before the first erase either asks the run to stop, and
+// the device gate (InterruptGate) then lets no further report out, so the procedure ends with
+// nothing erased. Once erasing has begun, stopping would leave the unit without firmware: the
+// first only says so and the update goes on; a second one within 2 s ends the program at once.
+// SIGHUP (the terminal gone) ends nothing: the update goes on to its end and asks nothing more.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ports/Clock.h"
 #include "ports/Transport.h"
@@ -13,8 +15,8 @@ namespace mq::cli {
 
 class Interrupts {
   public:
-    // Catches Ctrl-C for the lifetime of the object (one at a time); the previous
-    // handler comes back when it ends.
+    // Catches Ctrl-C, SIGTERM and SIGHUP for the lifetime of the object (one at a time); the
+    // previous handlers come back when it ends.
     Interrupts();
     ~Interrupts();
     Interrupts(const Interrupts&) = delete;
@@ -22,8 +24,12 @@ class Interrupts {
 
     // From now on a Ctrl-C no longer stops the run: the unit is being erased.
     void erasingBegins();
-    // A Ctrl-C came before the first erase: the run must stop.
+    // A Ctrl-C or SIGTERM came before the first erase: the run must stop.
     bool stopRequested() const;
+    // What asked for the stop, as the result names it: "Ctrl-C" or "SIGTERM".
+    std::string stopCause() const;
+    // The terminal went away (SIGHUP): there is no one to ask any more.
+    bool terminalGone() const;
 };
 
 // The transport as the update sees it: the real one, except that once a stop was requested

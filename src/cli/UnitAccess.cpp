@@ -35,6 +35,12 @@ UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
             step.reason = "No MQ-418 on the USB bus has the serial number or node \"" + wanted +
                           "\"; \"mq418 list\" shows those there are.";
             return step;
+        case Choice::TooLong:
+            step.exit = ExitCode::Usage;
+            step.reason =
+                "The node path given with --device names no device: name too long. "
+                "Nothing was sent to any MQ-418.";
+            return step;
         case Choice::Several:
             step.exit = ExitCode::SeveralUnits;
             step.reason =

@@ -1,6 +1,7 @@
 // Listing, surveying and choosing units.
 #include "UnitChoice.h"
 
+#include "NodeAccess.h"
 #include "protocol/DeviceLink.h"
 
 namespace mq::cli {
@@ -35,6 +36,13 @@ SurveyedUnit surveyUnit(DeviceLink& link, const HidDeviceInfo& device, bool with
 
 UnitChoice chooseUnit(DeviceLink& link, Transport* transport, const std::string& wanted) {
     UnitChoice choice;
+    // A node path too long to exist is a mistake on the command line, whatever is on the bus.
+    const bool node = !wanted.empty() && wanted.front() == '/';
+    const ResolvedNode wantedNode = node ? resolveNodePath(wanted) : ResolvedNode{wanted};
+    if (wantedNode.nameTooLong) {
+        choice.choice = Choice::TooLong;
+        return choice;
+    }
     choice.listed = listedAnalysers(transport);
     if (choice.listed.empty()) {
         choice.choice = Choice::NoneFound;
@@ -46,14 +54,15 @@ UnitChoice chooseUnit(DeviceLink& link, Transport* transport, const std::string&
         return choice;
     }
     for (const HidDeviceInfo& device : choice.listed) {
-        if (device.path == wanted || (!device.serial.empty() && device.serial == wanted)) {
+        const bool sameNode =
+            device.path == wanted || (node && resolveNodePath(device.path).path == wantedNode.path);
+        if (sameNode || (!device.serial.empty() && device.serial == wanted)) {
             choice.choice = Choice::Chosen;
             choice.device = device;
             return choice;
         }
     }
     // A node that is not listed is not there; only a serial number is worth asking the units.
-    const bool node = wanted.front() == '/';
     for (const HidDeviceInfo& device : node ? std::vector<HidDeviceInfo>() : choice.listed) {
         const SurveyedUnit unit = surveyUnit(link, device, false);
         if (unit.opened && unit.facts.serial == wanted) {

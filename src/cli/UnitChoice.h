@@ -37,6 +37,7 @@ enum class Choice {
     NoneFound,  // no MQ-418 listed
     NoMatch,    // --device names none of those listed
     Several,    // several listed and no --device
+    TooLong,    // --device is a node path too long to name any node
 };
 
 struct UnitChoice {
@@ -45,8 +46,9 @@ struct UnitChoice {
     std::vector<HidDeviceInfo> listed;
 };
 
-// Picks the unit named by `wanted` (a node path, a USB serial string, or, asked of each unit
-// only when neither matches, the serial number in its EEPROM), or the only one listed.
+// Picks the unit named by `wanted` (a node path, compared once both are resolved, a USB serial
+// string, or, asked of each unit only when neither matches, the serial number in its EEPROM),
+// or the only one listed.
 UnitChoice chooseUnit(DeviceLink& link, Transport* transport, const std::string& wanted);
 
 }  // namespace mq::cli

@@ -64,13 +64,15 @@ int runUpdate(const CliOptions& options, Output& output) {
     step.fields["serial"] = facts.serial;
     step.fields["file"] = options.file;
     if (interrupts.stopRequested()) {
-        return output.finish(command, ExitCode::Cancelled,
-                             "Stopped by Ctrl-C; nothing was sent to the MQ-418.", step.fields);
+        return output.finish(
+            command, ExitCode::Cancelled,
+            "Stopped by " + interrupts.stopCause() + "; nothing was sent to the MQ-418.",
+            step.fields);
     }
     const bool terminal = outputIsTerminal();
     TerminalReporter reporter(output, interrupts, terminal);
     CliQuestions questions(options.file, options.yes,
-                           "MQ-418 " + facts.serial + " (" + step.device.path + ")");
+                           "MQ-418 " + facts.serial + " (" + step.device.path + ")", &interrupts);
     if (session.trace() != nullptr) {
         session.trace()->note(command + ": the update procedure starts");
     }
@@ -87,15 +89,20 @@ int runUpdate(const CliOptions& options, Output& output) {
     if (interrupts.stopRequested()) {
         return output.finish(
             command, ExitCode::Cancelled,
-            reporter.hasStarted()
-                ? "Stopped by Ctrl-C before anything was erased. The MQ-418 may be waiting in "
-                  "its update mode: unplug it and plug it in again."
-                : "Stopped by Ctrl-C before the update began; nothing was erased.",
+            "Stopped by " + interrupts.stopCause() +
+                (reporter.hasStarted()
+                     ? " before anything was erased. The MQ-418 may be waiting in its update "
+                       "mode: unplug it and plug it in again."
+                     : " before the update began; nothing was erased."),
             step.fields);
     }
     if (questions.declined()) {
         return output.finish(command, ExitCode::Cancelled,
-                             "The update was not confirmed; nothing was erased.", step.fields);
+                             interrupts.terminalGone()
+                                 ? "The terminal went away before the update was confirmed; "
+                                   "nothing was erased."
+                                 : "The update was not confirmed; nothing was erased.",
+                             step.fields);
     }
     if (reporter.hasFinished()) {
         const UpdateResult& result = reporter.result();

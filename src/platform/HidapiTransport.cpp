@@ -5,8 +5,10 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cwchar>
 
+#include "DeviceTextLocale.h"
 #include "NodeAccess.h"
 #include "UsbPorts.h"
 
@@ -53,8 +55,17 @@ class HidapiConnection : public HidConnection {
     HidapiConnection(const HidapiConnection&) = delete;
     HidapiConnection& operator=(const HidapiConnection&) = delete;
 
+    // A signal handled while a report is on its way (Ctrl-C, SIGTERM or SIGHUP during an update,
+    // whose handlers let a waiting read of the terminal return) breaks off the system call with
+    // EINTR: that is no fault of the unit, and the call is made again. A read may so wait
+    // longer than its time limit, by one limit per signal.
     int write(const uint8_t* data, size_t length) override {
-        return hid_write(device_, data, length);
+        int written = 0;
+        do {
+            errno = 0;
+            written = hid_write(device_, data, length);
+        } while (written < 0 && errno == EINTR);
+        return written;
     }
 
     int read(uint8_t* buffer, size_t length, int timeoutMs) override {
@@ -62,7 +73,11 @@ class HidapiConnection : public HidConnection {
             return -1;
         }
         // Report ID 0 is never delivered by hidapi: read the data after it.
-        const int got = hid_read_timeout(device_, buffer + 1, length - 1, timeoutMs);
+        int got = 0;
+        do {
+            errno = 0;
+            got = hid_read_timeout(device_, buffer + 1, length - 1, timeoutMs);
+        } while (got < 0 && errno == EINTR);
         if (got <= 0) {
             return got;
         }
@@ -76,7 +91,11 @@ class HidapiConnection : public HidConnection {
 
 }  // namespace
 
-HidapiTransport::HidapiTransport() : bound_(hid_init() == 0) {}
+HidapiTransport::HidapiTransport() {
+    // hidapi converts the USB strings as it lists devices; the locale must be right by then.
+    readDeviceTextAsUtf8();
+    bound_ = hid_init() == 0;
+}
 
 HidapiTransport::~HidapiTransport() {
     if (bound_) {

@@ -1,6 +1,7 @@
-// The terminal the command line runs in: whether its input and output are one, and its Ctrl-C.
-// A Ctrl-C handler runs as a signal handler on Linux and on the console's control thread on
-// Windows, so it may touch only lock-free atomics and the *FromHandler functions here.
+// The terminal the command line runs in: whether its input and output are one, its Ctrl-C, the
+// request to end (SIGTERM) and its going away (SIGHUP, the console window closed). A handler
+// runs as a signal handler on Linux and on the console's control thread on Windows, so it may
+// touch only lock-free atomics and the *FromHandler functions here.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,16 @@ namespace mq {
 bool inputIsTerminal();
 bool outputIsTerminal();
 
-using InterruptHandler = void (*)();
-// Calls `handler` on every Ctrl-C from now until releaseInterrupts(), which gives the key back
-// to whoever had it before. One handler at a time.
+enum class Interruption {
+    CtrlC,       // SIGINT; Ctrl-C or Ctrl-Break on Windows
+    EndRequest,  // SIGTERM (kill, a service manager)
+    Hangup,      // SIGHUP: the terminal is gone; on Windows its console window is being closed
+};
+using InterruptHandler = void (*)(Interruption);
+// Calls `handler` on each of them from now until releaseInterrupts(), which gives them back to
+// whoever had them before. One handler at a time. On Windows a closed console window ends the
+// program once the handler has returned, or after 5 s whatever it does: the handler's thread
+// is held until releaseInterrupts(), so the program goes on for as long as Windows lets it.
 void catchInterrupts(InterruptHandler handler);
 void releaseInterrupts();
 

@@ -47,7 +47,8 @@ class TestMq418Cli : public QObject {
     Q_OBJECT
   private slots:
     // Each case: the arguments, the exit code, and a text standard output or standard error
-    // must hold. Placeholders: FULL, BAD, CUT, ANALYSER, BADANALYSER, MISSING.
+    // must hold. Placeholders: FULL, BAD, CUT, ANALYSER, BADANALYSER, MISSING, LONGNAME (a file
+    // name longer than a folder entry may be), LONGNODE (a node path longer than any path).
     void exitCodes_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exit");
@@ -91,6 +92,24 @@ class TestMq418Cli : public QObject {
             << "interface:     IO 2.14";
         QTest::newRow("set-clock")
             << QStringList{"--simulate", "set-clock"} << 0 << "The MQ-418's clock was set to";
+        // The small ones: an empty --device, node paths spelt otherwise, names too long.
+        QTest::newRow("--device empty")
+            << QStringList{"--simulate", "--device", "", "update-interface", "FULL"} << 2
+            << "an empty one names no unit";
+        QTest::newRow("--device by node through ..")
+            << QStringList{"--simulate", "--device", "/dev/../dev/hidraw3", "info"} << 0
+            << "interface:     IO 2.14";
+        QTest::newRow("--device by node with a trailing slash")
+            << QStringList{"--simulate", "--device", "/dev//hidraw3/", "info"} << 0
+            << "interface:     IO 2.14";
+        QTest::newRow("--device by a node path too long")
+            << QStringList{"--simulate", "--device", "LONGNODE", "info"} << 2
+            << "names no device: name too long";
+        QTest::newRow("check a file whose name is too long")
+            << QStringList{"check", "LONGNAME"} << 3 << "cannot be read: name too long";
+        QTest::newRow("update from a file whose name is too long")
+            << QStringList{"--simulate", "--yes", "update-interface", "LONGNAME"} << 3
+            << "name too long";
     }
     void exitCodes() {
         QFETCH(QStringList, arguments);
@@ -107,7 +126,9 @@ class TestMq418Cli : public QObject {
             {"CUT", q(files.temp.write("cut.hex", cut))},
             {"ANALYSER", q(files.analyser)},
             {"BADANALYSER", q(files.temp.write("bad.mq418", badAnalyser))},
-            {"MISSING", q(files.temp.folder() + "/missing.hex")}};
+            {"MISSING", q(files.temp.folder() + "/missing.hex")},
+            {"LONGNAME", q(files.temp.folder() + "/" + std::string(300, 'f') + ".hex")},
+            {"LONGNODE", q("/dev/" + std::string(5000, 'n'))}};
         for (QString& argument : arguments) {
             argument = names.value(argument, argument);
         }

@@ -2,10 +2,11 @@
 // program (the real, unmodified updater) under libumockdev-preload so that it finds the
 // analyser there. Used by scripts/screenshot-connected.sh and by a test of the real binary.
 //
-//   mq418-device-harness [--version TEXT] [--serial TEXT] [--until-reports N]
+//   mq418-device-harness [--version TEXT] [--serial TEXT] [--usb-serial TEXT] [--until-reports N]
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
 //                        [--usb-serial TEXT] [--loader-serial TEXT] [--second-usb-serial TEXT]
-//                        [--deny] [--report FILE] [--expect-flash FILE.hex] -- PROGRAM ARGS
+//                        [--deny] [--report FILE] [--expect-flash FILE.hex] [--flash FILE]
+//                        [--node-link NAME] [--signal-at N SIGNAL]... -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
@@ -23,6 +24,10 @@
 // --expect-flash each line goes on with " in-loader L flash-differs D": the command reports that
 // reached the analyser while its loader ran, and how many bytes of its interface's flash (0x1000 up
 // to 0x20000) differ from the HEX file's image.
+// --flash writes the first analyser's interface flash, byte for byte. --node-link makes
+// /dev/NAME a symbolic link to the first analyser's node, as a udev rule's SYMLINK does.
+// --signal-at sends the program SIGNAL (TERM, HUP or INT) once the analyser has received N
+// reports; the program is then left to end by itself.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -59,8 +64,40 @@ int usage() {
                  "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
                  "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
                  "[--second-usb-serial TEXT] [--deny] [--report FILE] [--expect-flash FILE.hex] "
+                 "[--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
                  "-- PROGRAM [ARGS...]\n");
     return 2;
+}
+
+struct SignalAt {
+    size_t reports;
+    int signal;
+    bool sent = false;
+};
+
+// Whether `signal` sent to `pid` waits to be handled: another of its kind sent meanwhile would
+// merge with it, so the next one waits until it has been taken.
+bool signalPending(pid_t pid, int signal) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return false;
+    }
+    bool pending = false;
+    char line[256];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        unsigned long long mask = 0;
+        if (std::sscanf(line, "SigPnd: %llx", &mask) == 1 ||
+            std::sscanf(line, "ShdPnd: %llx", &mask) == 1) {
+            pending = pending || ((mask >> (signal - 1)) & 1) != 0;
+        }
+    }
+    std::fclose(file);
+    return pending;
+}
+
+int signalNamed(const std::string& name) {
+    return name == "TERM" ? SIGTERM : name == "HUP" ? SIGHUP : name == "INT" ? SIGINT : 0;
 }
 
 // The program's environment: ours (which holds UMOCKDEV_DIR now), with the preload appended to
@@ -128,6 +165,19 @@ void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
     std::fclose(file);
 }
 
+void writeFlash(const std::string& path, mq::test::HidrawHarness& harness) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::perror("mq418-device-harness: the flash cannot be written");
+        return;
+    }
+    harness.with([&](mq::sim::SimInstrument& instrument) {
+        const std::vector<uint8_t>& flash = instrument.loader.flash;
+        return std::fwrite(flash.data(), 1, flash.size(), file);
+    });
+    std::fclose(file);
+}
+
 int main(int argc, char** argv) {
     mq::sim::SimInstrument instrument;
     mq::sim::SimInstrument second;
@@ -135,6 +185,9 @@ int main(int argc, char** argv) {
     bool deny = false;
     std::string reportPath;
     std::string expectedFlash;
+    std::string flashPath;
+    std::string nodeLink;
+    std::vector<SignalAt> signalsDue;
     long untilReports = 0;
     int at = 1;
     for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
@@ -150,6 +203,17 @@ int main(int argc, char** argv) {
             instrument.version = argv[++at];
         } else if (option == "--serial") {
             instrument.setSerial(argv[++at]);
+        } else if (option == "--flash") {
+            flashPath = argv[++at];
+        } else if (option == "--node-link") {
+            nodeLink = argv[++at];
+        } else if (option == "--signal-at") {
+            if (at + 2 >= argc || signalNamed(argv[at + 2]) == 0) {
+                return usage();
+            }
+            signalsDue.push_back({static_cast<size_t>(std::strtol(argv[at + 1], nullptr, 10)),
+                                  signalNamed(argv[at + 2])});
+            at += 2;
         } else if (option == "--until-reports") {
             untilReports = std::strtol(argv[++at], nullptr, 10);
         } else if (option == "--second-unit") {
@@ -210,6 +274,17 @@ int main(int argc, char** argv) {
         chmod(lockFolder.c_str(), 01777);
     }
     setenv("MQ418_LOCK_DIR", lockFolder.c_str(), 0);
+    if (!nodeLink.empty()) {
+        const std::string node = harness.node();
+        std::error_code error;
+        std::filesystem::create_symlink(node.substr(node.rfind('/') + 1),
+                                        harness.rootDir() + "/dev/" + nodeLink, error);
+        if (error) {
+            std::fprintf(stderr, "mq418-device-harness: the link cannot be made: %s\n",
+                         error.message().c_str());
+            return 2;
+        }
+    }
     std::fprintf(stderr, "mq418-device-harness: MQ-418 at %s, testbed %s\n", harness.node().c_str(),
                  harness.rootDir().c_str());
 
@@ -249,6 +324,15 @@ int main(int argc, char** argv) {
         }
         const size_t received =
             harness.with([](mq::sim::SimInstrument& sim) { return sim.written().size(); });
+        for (SignalAt& due : signalsDue) {
+            if (!due.sent && received >= due.reports) {
+                if (signalPending(child, due.signal)) {
+                    break;
+                }
+                due.sent = true;
+                kill(child, due.signal);
+            }
+        }
         if (untilReports > 0 && !reached && received >= static_cast<size_t>(untilReports)) {
             reached = true;
             stopRequested = 1;
@@ -267,11 +351,19 @@ int main(int argc, char** argv) {
         harness.settle();
         writeReport(reportPath, harness, units, expectedFlash);
     }
+    if (!flashPath.empty()) {
+        harness.settle();
+        writeFlash(flashPath, harness);
+    }
     if (untilReports > 0) {
         return reached ? 0 : 1;
     }
     if (stopRequested != 0) {
         return 0;  // ended on request (SIGINT, SIGTERM)
+    }
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "mq418-device-harness: the program was ended by signal %d\n",
+                     WTERMSIG(status));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -75,6 +75,23 @@ class TestCliHidraw : public QObject {
             << QStringList{} << QStringList{"--device", "/dev/hidraw9", "info"} << 4
             << "No MQ-418 on the USB bus has the serial number or node"
             << QStringList{"unit 0 reports 0 erased 0 completed 0"};
+        // A udev rule's link to the node names the node; a USB serial string with a character
+        // beyond ASCII comes through whole, and names the unit, under the "C" locale too.
+        QTest::newRow("--device by a link to the node")
+            << QStringList{"--node-link", "mq418-bench"}
+            << QStringList{"--device", "/dev/mq418-bench", "info"} << 0
+            << "serial number: MQ418-000123"
+            << QStringList{"unit 0 reports 17 erased 0 completed 0"};
+        QTest::newRow("a USB serial beyond ASCII")
+            << QStringList{"--usb-serial", "MQ418-\u00C5\u00F1-7"}
+            << QStringList{"env", "LC_ALL=C", "MQ418", "list", "--json"} << 0
+            << "\"usbSerial\":\"MQ418-\u00C5\u00F1-7\""
+            << QStringList{"unit 0 reports 9 erased 0 completed 0"};
+        QTest::newRow("--device by a USB serial beyond ASCII")
+            << QStringList{"--usb-serial", "MQ418-\u00C5\u00F1-7"}
+            << QStringList{"env", "LC_ALL=C", "MQ418", "--device", "MQ418-\u00C5\u00F1-7", "info"}
+            << 0 << "serial number: MQ418-000123"
+            << QStringList{"unit 0 reports 17 erased 0 completed 0"};
         QTest::newRow("unit falls silent")
             << QStringList{"--hang-after", "0"} << QStringList{"info"} << 7
             << "stopped answering: the MQ-418 did not answer within 6 s"

@@ -23,6 +23,7 @@ std::string errorText(int code) {
         case EISDIR:
             return "it is a folder, not a file";
         case ENAMETOOLONG:
+            return "name too long";
         case EILSEQ:
             return "the system cannot represent its name";
         default:

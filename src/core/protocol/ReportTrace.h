@@ -1,10 +1,14 @@
 // The --trace file: one line per report written (W) or read (R) as 130 upper-case hex digits,
-// and '#' lines for reads that got nothing, searches and opens. Appends, flushing every line so
-// a trace survives a crash of the program. Lines come from the device thread and, for notes,
-// from the windows; each is written whole.
+// and '#' lines for reads that got nothing, searches and opens. Appends, writing every line at
+// once so a trace survives a crash of the program. Lines come from the device thread and, for
+// notes, from the windows; each is written whole or not at all. A write that fails (a full
+// disk) ends the trace, not the run: the file is closed and the failure told once.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -23,7 +27,12 @@ class ReportTrace {
     // and problem() says why.
     bool open(const std::string& path);
     const std::string& problem() const { return problem_; }
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return writing_; }
+
+    // Called once, on the thread whose line could not be written, with the reason; the trace
+    // is closed by then. It must not write to the trace.
+    using FailureHandler = std::function<void(const std::string& reason)>;
+    void onWriteFailure(FailureHandler handler) { onFailure_ = std::move(handler); }
 
     void written(const HidReport& report);
     void read(const HidReport& report);
@@ -34,8 +43,17 @@ class ReportTrace {
 
   private:
     void line(const std::string& line);
+    // Under the lock: takes the cut line back off the file's end and closes the file.
+    void endAfterFailure(int error);
+    void close();
+
     std::FILE* file_ = nullptr;
+    std::string path_;
+    // The file's size after the last whole line; -1 where it has none (a device: /dev/full).
+    int64_t whole_ = -1;
+    std::atomic<bool> writing_{false};
     std::string problem_;
+    FailureHandler onFailure_;
     std::mutex mutex_;  // one line at a time
 };
 

@@ -16,6 +16,11 @@ class MessageSink {
     virtual ~MessageSink() = default;
     // Shows one box with an OK button and returns when the user has closed it.
     virtual void show(MessageIcon icon, const std::string& caption, const std::string& text) = 0;
+    // Shows one box and returns at once, for news that must not hold up the work under way
+    // (a device job's exchange with the unit). Where boxes cannot wait anyway, as show.
+    virtual void notify(MessageIcon icon, const std::string& caption, const std::string& text) {
+        show(icon, caption, text);
+    }
 };
 
 class Messages {
@@ -34,6 +39,10 @@ class Messages {
     // A box with fixed text, for the procedures' own warnings.
     void show(MessageIcon icon, const std::string& caption, const std::string& text) {
         sink_.show(icon, caption, text);
+    }
+    // A box that does not wait for its OK (MessageSink::notify).
+    void notify(MessageIcon icon, const std::string& caption, const std::string& text) {
+        sink_.notify(icon, caption, text);
     }
 
     static constexpr const char* kNotConnected = "MQ-418 not connected.";

@@ -2,7 +2,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -304,7 +306,7 @@ void MainWindow::runUpdate(bool analyser) {
                 device_->setUpdateRunning(false);
             }
             if (closeAfterUpdate_) {
-                close();
+                endRequested_ ? endProgram() : (void)close();
                 return;
             }
             if (refreshAfterUpdate_) {
@@ -497,6 +499,27 @@ void MainWindow::onSetClock() {
 
 void MainWindow::onExit() {
     close();
+}
+
+void MainWindow::closeOnRequest() {
+    endRequested_ = true;
+    if (updateRunning_) {
+        closeAfterUpdate_ = true;
+        return;
+    }
+    endProgram();
+}
+
+void MainWindow::endProgram() {
+    close();
+    if (isVisible()) {
+        return;
+    }
+    // A box still up (one of the start-up's, or one a device job waits on) would keep the
+    // program running with no window: it is closed as its OK would close it, and every other
+    // window of the program with it.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
 }
 
 void MainWindow::onAboutInstrument() {

@@ -92,6 +92,12 @@ class MainWindow : public QMainWindow {
     // The connection panel says the instrument is connected.
     bool showsConnected() const;
 
+    // Asked from outside to end the program (SIGTERM, SIGHUP): as Exit, but with no box to
+    // answer, as no one may be there to answer it. During an update the window closes once the
+    // update has ended; then, or at once without an update, the program ends, even with
+    // another of its windows or a box still up.
+    void closeOnRequest();
+
   public slots:
     // ActualitzarConnector ("Step 1: Update input-output interface").
     void onStep1() { runInterfaceUpdate(); }
@@ -150,6 +156,8 @@ class MainWindow : public QMainWindow {
     UpdateControls updateControlsOff();
     void restoreControls(const UpdateControls& was);
 
+    // Closes the window and ends the program with every window and box of it (closeOnRequest).
+    void endProgram();
     // Runs `job` where the device work runs, then `done` on this thread.
     void runJob(std::function<void()> job, std::function<void()> done);
     // Both updates start and end alike: controls off and back, the refresh and the close that
@@ -173,6 +181,7 @@ class MainWindow : public QMainWindow {
     bool refreshQueued_ = false;       // a refresh job is posted and has not shown its result
     bool refreshAfterUpdate_ = false;  // a refresh came due during the update
     bool closeAfterUpdate_ = false;    // Exit was chosen during the update
+    bool endRequested_ = false;        // closeOnRequest: the program ends when the window closes
     // The node whose permission problem the last box told of, so a refresh that finds it
     // again does not repeat the box; cleared once the panel finds the instrument.
     std::string deniedNodeShown_;

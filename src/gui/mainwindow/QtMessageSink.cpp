@@ -19,6 +19,17 @@ bool stayOnTopWindowShown() {
     }
     return false;
 }
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            break;
+    }
+    return QMessageBox::Information;
+}
 }  // namespace
 
 void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std::string& text) {
@@ -27,13 +38,7 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
         askGuiThread([&] { show(icon, caption, text); });
         return;
     }
-    QMessageBox::Icon qtIcon = QMessageBox::Information;
-    if (icon == MessageIcon::Error) {
-        qtIcon = QMessageBox::Critical;
-    } else if (icon == MessageIcon::Warning) {
-        qtIcon = QMessageBox::Warning;
-    }
-    QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
+    QMessageBox box(qtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     // A box without an owner could open behind a window that stays on top, and the procedure
@@ -42,6 +47,22 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     box.exec();
+}
+
+void QtMessageSink::notify(MessageIcon icon, const std::string& caption, const std::string& text) {
+    tellGuiThread([icon, caption, text] {
+        auto* box = new QMessageBox(qtIcon(icon), QString::fromStdString(caption),
+                                    QString::fromStdString(text), QMessageBox::Ok);
+        box->setObjectName("Notice");
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // A notice left open does not keep the program running once its windows are closed.
+        box->setAttribute(Qt::WA_QuitOnClose, false);
+        box->setWindowModality(Qt::NonModal);
+        if (stayOnTopWindowShown()) {
+            box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        }
+        box->show();
+    });
 }
 
 }  // namespace mq

@@ -10,6 +10,9 @@ namespace mq {
 class QtMessageSink : public MessageSink {
   public:
     void show(MessageIcon icon, const std::string& caption, const std::string& text) override;
+    // A modeless box, made on the GUI thread when its event loop comes to it; the caller goes
+    // on at once. The box deletes itself when closed.
+    void notify(MessageIcon icon, const std::string& caption, const std::string& text) override;
 };
 
 }  // namespace mq

@@ -1,24 +1,37 @@
-// The terminal through POSIX: isatty(3), a SIGINT handler installed with sigaction(2) (no
-// SA_RESTART, so a confirmation waiting on the terminal returns), and only async-signal-safe
-// calls for the handler (write, clock_gettime, _exit).
+// The terminal through POSIX: isatty(3), SIGINT, SIGTERM and SIGHUP handlers installed with
+// sigaction(2) (no SA_RESTART, so a confirmation waiting on the terminal returns), and only
+// async-signal-safe calls for the handler (write, clock_gettime, _exit).
 #include "Terminal.h"
 
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace mq {
 
 namespace {
 InterruptHandler installed = nullptr;
-struct sigaction previous {};
+struct Caught {
+    int signal;
+    Interruption as;
+};
+constexpr Caught kCaught[] = {{SIGINT, Interruption::CtrlC},
+                              {SIGTERM, Interruption::EndRequest},
+                              {SIGHUP, Interruption::Hangup}};
+struct sigaction previous[3]{};
 
-void onSignal(int) {
-    if (installed != nullptr) {
-        installed();
+void onSignal(int signal) {
+    const int saved = errno;
+    for (const Caught& caught : kCaught) {
+        if (caught.signal == signal && installed != nullptr) {
+            installed(caught.as);
+        }
     }
+    errno = saved;
 }
 }  // namespace
 
@@ -36,11 +49,15 @@ void catchInterrupts(InterruptHandler handler) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    sigaction(SIGINT, &action, &previous);
+    for (size_t i = 0; i < std::size(kCaught); ++i) {
+        sigaction(kCaught[i].signal, &action, &previous[i]);
+    }
 }
 
 void releaseInterrupts() {
-    sigaction(SIGINT, &previous, nullptr);
+    for (size_t i = 0; i < std::size(kCaught); ++i) {
+        sigaction(kCaught[i].signal, &previous[i], nullptr);
+    }
     installed = nullptr;
 }
 

@@ -1,6 +1,9 @@
 // The terminal through the console API. A console is what GetConsoleMode accepts (_isatty would
-// also call NUL a terminal). Ctrl-C and Ctrl-Break reach a console control handler, which
-// Windows runs on a thread of its own; returning TRUE keeps the process alive.
+// also call NUL a terminal). Ctrl-C, Ctrl-Break and the console window's closing reach a console
+// control handler, which Windows runs on a thread of its own; returning TRUE keeps the process
+// alive after Ctrl-C and Ctrl-Break, but after the closing Windows ends it at once, so that
+// handler returns only when the program gives its handler back (or never: Windows ends the
+// program 5 s into the closing whatever it does).
 #include "Terminal.h"
 
 #include <windows.h>
@@ -20,15 +23,23 @@ bool isConsole(DWORD which) {
 }
 
 BOOL WINAPI onControl(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) {
-        return FALSE;
-    }
     const InterruptHandler handler = installed.load();
     if (handler == nullptr) {
         return FALSE;
     }
-    handler();
-    return TRUE;
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
+        handler(Interruption::CtrlC);
+        return TRUE;
+    }
+    if (event == CTRL_CLOSE_EVENT) {
+        handler(Interruption::Hangup);
+        // The update goes on on the main thread for as long as this one is held.
+        while (installed.load() != nullptr) {
+            Sleep(50);
+        }
+        return TRUE;
+    }
+    return FALSE;
 }
 }  // namespace
 
