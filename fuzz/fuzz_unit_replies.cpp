@@ -3,6 +3,7 @@
 // from the fuzzer's bytes (ScriptedUnit). Each run must end within the time limits of the
 // replies it waited for, on a virtual clock, and a success must have been earned: an update
 // that reports success saw every acknowledgement it needs in what the unit really answered.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,12 +34,15 @@
 namespace mq::fuzz {
 namespace {
 
-// A failed requirement: libFuzzer keeps the input that led here.
-void require(bool condition) {
+// A failed requirement: said on standard error with its line, and libFuzzer keeps the input
+// that led here.
+void check(bool condition, int line) {
     if (!condition) {
+        std::fprintf(stderr, "fuzz_unit_replies.cpp:%d: requirement failed\n", line);
         std::abort();
     }
 }
+#define require(condition) check((condition), __LINE__)
 
 // The longest a reply is waited for (DeviceLink::kReplyTimeoutMs) and the waits of the two
 // updates, as the procedures define them.
@@ -58,7 +62,8 @@ constexpr const char* kAnalyserFile =
     "S109100405060708090AB5\n"
     "S105100AAA55E1\n"
     "S9030000FC\n";
-constexpr int kAnalyserRecords = 3;
+// Every line is sent as a record, the termination record too.
+constexpr int kAnalyserRecords = 4;
 // Step 2: "*RS2", the pause, six erases, the pause before the records, six attempts with their
 // pauses per record, "*RS0", the restart pause, the search, the correction and its check.
 constexpr int64_t kStep2Bound = kReply + 2000 + 6 * kReply + 200 +
@@ -232,7 +237,7 @@ void checkAnalyserUpdate(const ScriptedUnit& unit, AnalyserOutcome outcome) {
         const size_t end = text.find('\n', at);
         const std::string line = text.substr(at, end - at);
         at = end + 1;
-        if (line.rfind("S1", 0) != 0) {
+        if (line.empty()) {
             continue;
         }
         lineToRecord(line, record);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "TerminalText.h"
+
 namespace mq::cli {
 
 bool CliQuestions::confirm(const ConfirmRequest& request) {
@@ -12,10 +14,10 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
     }
     const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
     if (!request.note.empty()) {
-        std::fprintf(stderr, "%s\n", request.note.c_str());
+        std::fprintf(stderr, "%s\n", terminalText(request.note).c_str());
     }
-    std::fprintf(stderr, "Update the %s of %s with %s? [y/N] ", what, unitText_.c_str(),
-                 request.file.c_str());
+    std::fprintf(stderr, "Update the %s of %s with %s? [y/N] ", what,
+                 terminalText(unitText_).c_str(), terminalText(request.file).c_str());
     std::fflush(stderr);
     char answer[16] = {};
     // A Ctrl-C here ends the read (the handler is installed without SA_RESTART): no.
