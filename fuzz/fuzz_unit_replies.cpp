@@ -63,7 +63,7 @@ constexpr const char* kAnalyserFile =
     "S105100AAA55E1\n"
     "S9030000FC\n";
 // Every line is sent as a record, the termination record too.
-constexpr int kAnalyserRecords = 4;
+constexpr size_t kAnalyserRecords = 4;
 // Step 2: "*RS2", the pause, six erases, the pause before the records, six attempts with their
 // pauses per record, "*RS0", the restart pause, the search, the correction and its check.
 constexpr int64_t kStep2Bound = kReply + 2000 + 6 * kReply + 200 +
@@ -326,8 +326,8 @@ void run(const uint8_t* data, size_t size) {
             require(readings.has_value());
             require(!readings->answered || lastAnswered(unit, op::kRecord, 1));
             const std::optional<std::vector<int>> list = receiveWavelengths(link);
-            require(!list ||
-                    (list->size() <= kWavelengthRows && lastAnswered(unit, op::kErase, 1)));
+            require(!list || (list->size() <= static_cast<size_t>(kWavelengthRows) &&
+                              lastAnswered(unit, op::kErase, 1)));
             bound = 2 * kReply;
             break;
         }
