@@ -40,7 +40,7 @@ class TestCliUnitText : public QObject {
             << "Updated successfully: <b>IO 2.15</b>.";
         QTest::newRow("Step 1: a version of control characters is no answer")
             << QStringList{"--version", "\x1B[2J\x07"}
-            << QStringList{"--yes", "update-interface", "FILE"} << 7
+            << QStringList{"--yes", "update-interface", "FILE"} << 8
             << "The interface did not restart after the update";
     }
     void shownInert() {
