@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,44 +109,57 @@ class ScriptedUnit : public Transport {
     }
 
     // First byte: what comes. 0 or past the input's end: nothing within the limit; 1: the
-    // read fails (the unit left); otherwise a reply of 1..65 bytes from the input, arriving
-    // after (byte & 0x0F) * 100 ms, which may lie beyond the limit.
+    // read fails (the unit left); otherwise a reply of 1..65 bytes from the input, due
+    // (byte & 0x0F) * 100 ms from now. A reply due after the limit stays in the input, as a
+    // late report would, and is what a later read gets.
     int read(uint8_t* buffer, size_t length, int timeoutMs) {
         ++calls;
-        const uint8_t kind = bytes_.exhausted() ? 0 : bytes_.next();
         const int64_t limit = std::max(timeoutMs, 0);
-        if (kind == 0) {
+        if (!pending_) {
+            const uint8_t kind = bytes_.exhausted() ? 0 : bytes_.next();
+            if (kind == 0) {
+                clock_.nowMs += limit;
+                return 0;
+            }
+            if (kind == 1) {
+                return -1;
+            }
+            Pending reply;
+            reply.dueAt = clock_.nowMs + (kind & 0x0F) * 100;
+            reply.size = 1 + bytes_.next() % kReportSize;
+            for (size_t i = 1; i < reply.size; ++i) {
+                reply.report[i] = bytes_.next();
+            }
+            pending_ = reply;
+        }
+        if (pending_->dueAt > clock_.nowMs + limit) {
             clock_.nowMs += limit;
             return 0;
         }
-        if (kind == 1) {
-            return -1;
-        }
-        const int64_t delay = (kind & 0x0F) * 100;
-        if (delay > limit) {
-            clock_.nowMs += limit;
-            return 0;
-        }
-        clock_.nowMs += delay;
-        HidReport reply{};
-        const size_t size = 1 + bytes_.next() % kReportSize;
-        for (size_t i = 1; i < size; ++i) {
-            reply[i] = bytes_.next();
-        }
-        const size_t n = std::min(length, size);
-        std::copy_n(reply.begin(), n, buffer);
+        clock_.nowMs = std::max(clock_.nowMs, pending_->dueAt);
+        const Pending reply = *pending_;
+        pending_.reset();
+        const size_t n = std::min(length, reply.size);
+        std::copy_n(reply.report.begin(), n, buffer);
         // A read without a time limit is the link discarding stray input before a write; only
         // a reply the link waited for answers the report before it.
         if (timeoutMs > 0 && !log.empty() && !log.back().answered) {
             log.back().answered = true;
-            log.back().reply = reply;
+            log.back().reply = reply.report;
         }
         return static_cast<int>(n);
     }
 
+    struct Pending {
+        HidReport report{};
+        size_t size = 0;
+        int64_t dueAt = 0;
+    };
+
     ByteSource& bytes_;
     VirtualClock& clock_;
     bool denied_ = false;
+    std::optional<Pending> pending_;
 };
 
 }  // namespace mq::fuzz
