@@ -52,3 +52,4 @@ class TestTerminalText : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestTerminalText)
+#include "test_terminal_text.moc"

@@ -79,3 +79,4 @@ class TestCliUnitText : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestCliUnitText)
+#include "test_cli_unit_text.moc"
