@@ -350,6 +350,9 @@ class TestMq418Cli : public QObject {
     // A file name holding control characters is shown inert on the terminal: in the
     // confirmation, and in the problem naming a file that cannot be read.
     void fileNamesAreShownInert() {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows file name cannot hold control characters");
+#endif
         Files files;
         const std::string name = files.temp.folder() + "/io\x1B]0;T\x07.hex";
         QVERIFY(QFile::copy(q(files.fullHex), QString::fromUtf8(name.c_str())));
