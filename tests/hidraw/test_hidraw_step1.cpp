@@ -274,9 +274,12 @@ class TestHidrawStep1 : public QObject {
         const QStringList tail = events.mid(expected.size());
         events = events.mid(0, expected.size());
         QCOMPARE(events, expected);
-        QCOMPARE(tail.mid(tail.size() - 2),
-                 (QStringList{"search: MQ-418 opened at " + thirdNode, "W3"}));
-        for (const QString& search : tail.mid(0, tail.size() - 2)) {
+        // What follows the version request is the panel's refresh after the update, which may
+        // have begun by the time the trace is read.
+        const int back = tail.indexOf("search: MQ-418 opened at " + thirdNode);
+        QVERIFY2(back >= 0 && back + 1 < tail.size() && tail[back + 1] == "W3",
+                 qPrintable(tail.join(" | ")));
+        for (const QString& search : tail.mid(0, back)) {
             QCOMPARE(search, QString("search: no MQ-418 present"));
         }
 
