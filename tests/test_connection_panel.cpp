@@ -227,6 +227,37 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), "Serial: " + serial);
     }
 
+    // Text from the unit is data: escape sequences, bells, line breaks and HTML in the serial
+    // number and the version are shown as the characters they are, never as rich text.
+    void unitTextIsShownPlain_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("ESC sequence") << QByteArray("\x1B]0;T\x07\x1B[2J");
+        QTest::newRow("BEL") << QByteArray("IO\x07 2.14");
+        QTest::newRow("line feed") << QByteArray("A\nserial: FAKE");
+        QTest::newRow("HTML heading") << QByteArray("<h1>FAKE</h1>");
+        QTest::newRow("HTML colour") << QByteArray("<font color=red>X</font>");
+        QTest::newRow("entity") << QByteArray("&lt;b&gt;");
+    }
+    void unitTextIsShownPlain() {
+        QFETCH(QByteArray, text);
+        Program p;
+        p.rig.instrument.version = text.toStdString();
+        p.rig.instrument.setSerial(text.left(15).toStdString());
+        mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
+        const QString shown = QString::fromLatin1(text);
+        const QList<std::pair<QWidget*, const char*>> labels = {
+            {mainWindow(), "SN"}, {mainWindow(), "FV"}, {serviceWindow(), "SerialCalib"}};
+        for (const auto& [window, name] : labels) {
+            auto* label = control<QLabel>(window, name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), shown);
+        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), shown.left(15));
+        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(),
+                 "Serial: " + shown.left(15));
+    }
+
     void versionTextIsOneCharacterPerByte_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("version");

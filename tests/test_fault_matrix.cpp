@@ -34,6 +34,8 @@ enum class Fault {
     LateOver,   // the answer to this report comes 6.1 s late, just over it
     Refuse,     // the analyser refuses what this report asks (status 0 or 2, six times)
     SlowBack,   // the unit restarting with this report is off the bus for `restartMs`
+    LateHang,   // a status report comes 300 ms after this one, which is not acted on: it hangs
+    Unreadable,  // from this report on the unit's version is control characters, no text
 };
 
 struct Bus {
@@ -86,6 +88,17 @@ struct Bus {
                 case Fault::SlowBack:
                     refuseOrSlow(fault, restartMs);
                     break;
+                case Fault::LateHang: {
+                    HidReport late{};
+                    late[kStatusByte] = 1;
+                    unit.replyDelayMs = 300;
+                    unit.sendUnasked(late);
+                    unit.hangAfter(0);
+                    break;
+                }
+                case Fault::Unreadable:
+                    unit.version = "\x1B[2J\x07";
+                    break;
             }
         };
     }
@@ -100,6 +113,7 @@ struct Bus {
         unit.recover();
         unit.replyDelayMs = 0;
         unit.restartMs = 1500;
+        unit.version = "IO 2.14";
         unit.commandStatus.clear();
         unit.eraseStatus.clear();
         rig.clock.sleepMs(12000);  // any restart under way is over
@@ -300,7 +314,12 @@ class TestFaultMatrix : public QObject {
         addRow("stops taking reports during the blocks", F::Hang, 100, 1500, false, noRestart);
         addRow("ignores the closing command", F::Hang, 141, 1500, false, noRestart);
         addRow("silent after its restart", F::Silent, 142, 1500, false, noRestart);
+        // A garbled answer is no version; the next request reads the real one.
         addRow("garbage answer to the version request", F::Garbage, 142, 1500, true, {});
+        addRow("late report after the closing command, then hung", F::LateHang, 141, 1500,
+               false, noRestart);
+        addRow("version of control characters after the update", F::Unreadable, 141, 1500,
+               false, noRestart);
         addRow("late answer to the version request", F::LateUnder, 142, 1500, true, {});
         addRow("restart into the loader slower than the wait", F::SlowBack, 1, 5000, true, {});
         addRow("restart into the loader 11 s", F::SlowBack, 1, 11000, false, notBack);

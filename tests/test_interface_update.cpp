@@ -554,6 +554,80 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(!s.rig.link.held());
     }
 
+    // Only a readable version earns Step 1 its success: a report the loader sends late and then
+    // hangs, or a version reply that is empty, blank or holds control characters, is no answer,
+    // and the run fails once the time for the interface to come back is up.
+    void restartedInterfaceVersion_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("shown");
+        const QByteArray normal = "IO 2.14";
+        QTest::newRow("late status report, then the loader hangs")
+            << "late" << normal << false << "";
+        QTest::newRow("late zero report, then the loader hangs")
+            << "latezero" << normal << false << "";
+        QTest::newRow("late garbled report, then the loader hangs")
+            << "lategarbled" << normal << false << "";
+        QTest::newRow("empty version") << "ok" << QByteArray() << false << "";
+        QTest::newRow("blank version") << "ok" << QByteArray("   ") << false << "";
+        QTest::newRow("escape sequence") << "ok" << QByteArray("\x1B]0;x\x07IO") << false << "";
+        QTest::newRow("line feed") << "ok" << QByteArray("IO\n2.14") << false << "";
+        QTest::newRow("C1 control (Latin-1 0x9B)") << "ok"
+                                                   << QByteArray(
+                                                          "IO\x9B"
+                                                          "2J")
+                                                   << false << "";
+        QTest::newRow("HTML is readable text")
+            << "ok" << QByteArray("<b>IO</b> 2.14") << true << "<b>IO</b> 2.14";
+        QTest::newRow("Latin-1 letter")
+            << "ok" << QByteArray("IO 2.14 \xE9") << true << "IO 2.14 \u00e9";
+        QTest::newRow("late status report, then the real version")
+            << "latethenversion" << normal << true << "IO 2.14";
+    }
+    void restartedInterfaceVersion() {
+        QFETCH(QString, situation);
+        QFETCH(QByteArray, version);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, shown);
+        Step1 s;
+        s.rig.instrument.version = version.toStdString();
+        s.rig.instrument.replyDelayMs = 300;
+        const int closing = 1 + 123 + 130 - 1;  // reports before the closing command
+        s.rig.instrument.onReceive = [&](int before) {
+            if (before != closing || situation == "ok") {
+                return;
+            }
+            HidReport late{};
+            late[kStatusByte] = situation == "latezero" ? 0 : 1;
+            if (situation == "lategarbled") {
+                s.rig.instrument.garbleReplies(1);
+            }
+            s.rig.instrument.sendUnasked(late);
+            if (situation != "latethenversion") {
+                s.rig.instrument.hangAfter(0);  // the closing command is not acted on
+            }
+        };
+        s.rig.state.commandLinePath = s.files.write("io.hex", fileEndingAt0x2000());
+        s.user.answers = {true};
+        s.Run();
+        QCOMPARE(QString::fromStdString(s.user.status),
+                 succeeds ? QString("Updated successfully") : QString("Updating failed"));
+        QCOMPARE(QString::fromStdString(s.user.version), shown);
+        if (!succeeds) {
+            QCOMPARE(QString::fromStdString(s.user.doNotDisconnect),
+                     QString("The interface did not restart after the update; unplug it, plug it "
+                             "in again and run Step 1 again."));
+            // The version was asked for again and again until the time was up, not taken from
+            // the first report that came.
+            int requests = 0;
+            for (const HidReport& r : s.written()) {
+                requests += r[1] == kCommandReport && r[2] == op::kVersion ? 1 : 0;
+            }
+            QVERIFY2(requests > 1, qPrintable(QString::number(requests)));
+        }
+    }
+
     void cancelledDialogSendsNothing() {
         Step1 s;
         s.user.files = {""};

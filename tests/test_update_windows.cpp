@@ -356,6 +356,41 @@ class TestUpdateWindows : public QObject {
         QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
     }
 
+    // The version the unit reports and the file's name are shown as they are, not as rich text,
+    // in the confirmation and in the progress window (a reason quoting a file too).
+    void unitAndFileTextsArePlain_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("HTML") << QString("<h1>IO</h1><font color=red>2.15</font>");
+        QTest::newRow("ESC and BEL") << QString("IO\x1B[2J\x07");
+        QTest::newRow("line feed") << QString("IO\nFAKE");
+    }
+    void unitAndFileTextsArePlain() {
+        QFETCH(QString, text);
+        Windows w;
+        confirmDialog()->prepare(true, text, "/tmp/" + text + ".hex", text);
+        for (const char* name : {"VersioActual", "VersionTo", "Note"}) {
+            QCOMPARE(control<QLabel>(confirmDialog(), name)->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(control<QLabel>(confirmDialog(), "VersioActual")->text(),
+                 "Input-output interface " + text);
+        QCOMPARE(control<QLabel>(confirmDialog(), "VersionTo")->text(), "/tmp/" + text + ".hex");
+        QtUpdateUser& user = w.user();
+        user.started(UpdateKind::Interface);
+        user.finished({false, "Cannot read " + text.toStdString() + ".hex", {}});
+        auto* line = control<QLabel>(progressDialog(), "DoNotDisconnect");
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        QCOMPARE(line->text(), "Cannot read " + text + ".hex");
+        if (!line->toolTip().isEmpty()) {
+            QVERIFY(line->toolTip().contains(text.toHtmlEscaped()));
+        }
+        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        user.started(UpdateKind::Interface);
+        user.finished({true, {}, text.toStdString()});
+        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), text);
+        QCOMPARE(control<QLabel>(progressDialog(), "Status")->textFormat(), Qt::PlainText);
+    }
+
     void barArithmetic_data() {
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Interrupts.h"
+#include "TerminalText.h"
 
 namespace mq::cli {
 
@@ -18,10 +19,10 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
     }
     const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
     if (!request.note.empty()) {
-        std::fprintf(stderr, "%s\n", request.note.c_str());
+        std::fprintf(stderr, "%s\n", terminalText(request.note).c_str());
     }
-    std::fprintf(stderr, "Update the %s of %s with %s? [y/N] ", what, unitText_.c_str(),
-                 request.file.c_str());
+    std::fprintf(stderr, "Update the %s of %s with %s? [y/N] ", what,
+                 terminalText(unitText_).c_str(), terminalText(request.file).c_str());
     std::fflush(stderr);
     char answer[16] = {};
     // A Ctrl-C, SIGTERM or SIGHUP here ends the read (the handlers are installed without

@@ -2,6 +2,8 @@
 // at once.
 #include "Output.h"
 
+#include "TerminalText.h"
+
 namespace mq::cli {
 
 namespace {
@@ -22,7 +24,7 @@ void Output::line(const std::string& text) {
     if (!talks()) {
         return;
     }
-    std::fprintf(out_, "%s\n", text.c_str());
+    std::fprintf(out_, "%s\n", terminalText(text).c_str());
     std::fflush(out_);
 }
 
@@ -35,7 +37,7 @@ void Output::message(MessageIcon icon, const std::string& text) {
         object({{"type", "message"}, {"level", iconName(icon)}, {"text", text}});
         return;
     }
-    std::fprintf(err_, "mq418: %s\n", text.c_str());
+    std::fprintf(err_, "mq418: %s\n", terminalText(text).c_str());
     std::fflush(err_);
 }
 
@@ -61,7 +63,7 @@ int Output::finish(const std::string& command, ExitCode exit, const std::string&
         result.update(fields);
         object(result);
     } else if (exit != ExitCode::Success && !reason.empty()) {
-        std::fprintf(err_, "mq418: %s\n", reason.c_str());
+        std::fprintf(err_, "mq418: %s\n", terminalText(reason).c_str());
         std::fflush(err_);
     }
     return code(exit);

@@ -109,6 +109,9 @@ class SimInstrument {
         hangAfter_ = -1;
     }
     bool hung() const { return hung_; }
+    // Queues `report` as input the unit sends of its own accord, due replyDelayMs from now: a
+    // loader that answers a report late, say, before it hangs.
+    void sendUnasked(const HidReport& report) { queueReply(report); }
     // The next `count` replies come with every byte after the report ID garbled.
     void garbleReplies(int count) { garble_ = count; }
     // How long after a report its reply is due; with a clock, reads wait for it.

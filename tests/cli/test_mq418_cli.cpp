@@ -368,6 +368,42 @@ class TestMq418Cli : public QObject {
         QCOMPARE(process.exitCode(), exit);
     }
 
+    // A file name holding control characters is shown inert on the terminal: in the
+    // confirmation, and in the problem naming a file that cannot be read.
+    void fileNamesAreShownInert() {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows file name cannot hold control characters");
+#endif
+        Files files;
+        const std::string name = files.temp.folder() + "/io\x1B]0;T\x07.hex";
+        QVERIFY(QFile::copy(q(files.fullHex), QString::fromUtf8(name.c_str())));
+        const QString escaped = "io\\x1B]0;T\\x07.hex";
+        auto inert = [](const QByteArray& seen) {
+            return !seen.contains('\x1B') && !seen.contains('\x07');
+        };
+        const test::CliRun missing = test::runCli({"check", q(name) + ".gone"});
+        QCOMPARE(missing.exit, 3);
+        QVERIFY2(missing.err.contains(escaped), qPrintable(missing.err));
+        QVERIFY(inert(missing.err.toUtf8()));
+        if (QStandardPaths::findExecutable("script").isEmpty()) {
+            QSKIP("script(1) is not installed");
+        }
+        QProcess process;
+        process.setProgram("script");
+        process.setArguments(
+            {"-qec",
+             QStringLiteral(MQ418_BINARY) + " --simulate update-interface '" + q(name) + "'",
+             "/dev/null"});
+        process.start();
+        QVERIFY(process.waitForStarted());
+        process.write("n\n");
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray seen = process.readAll();
+        QVERIFY2(seen.contains(escaped.toUtf8() + "? [y/N]"), seen.constData());
+        QVERIFY2(inert(seen), seen.constData());
+        QCOMPARE(process.exitCode(), 9);
+    }
+
     // The man page is made from --help at build time and carries the exit codes.
     void manPage() {
 #ifndef MQ418_MAN_PAGE

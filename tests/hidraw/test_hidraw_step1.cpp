@@ -274,13 +274,12 @@ class TestHidrawStep1 : public QObject {
         const QStringList tail = events.mid(expected.size());
         events = events.mid(0, expected.size());
         QCOMPARE(events, expected);
-        // The update ends at its version request; a refresh the device watch asked for may
-        // follow it in the trace, depending on when the re-plug was heard.
-        const int versionRequest = tail.indexOf("W3");
-        QVERIFY(versionRequest >= 1);
-        QCOMPARE(tail.mid(versionRequest - 1, 2),
-                 (QStringList{"search: MQ-418 opened at " + thirdNode, "W3"}));
-        for (const QString& search : tail.mid(0, versionRequest - 1)) {
+        // What follows the version request is the panel's refresh after the update, which may
+        // have begun by the time the trace is read.
+        const int back = tail.indexOf("search: MQ-418 opened at " + thirdNode);
+        QVERIFY2(back >= 0 && back + 1 < tail.size() && tail[back + 1] == "W3",
+                 qPrintable(tail.join(" | ")));
+        for (const QString& search : tail.mid(0, back)) {
             QCOMPARE(search, QString("search: no MQ-418 present"));
         }
 

@@ -21,4 +21,16 @@ std::string latin1ToUtf8(std::string_view bytes) {
     return text;
 }
 
+bool isPrintableText(std::string_view bytes) {
+    bool seen = false;
+    for (const char c : bytes) {
+        const auto code = static_cast<uint8_t>(c);
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            return false;
+        }
+        seen = seen || code != ' ';
+    }
+    return seen;
+}
+
 }  // namespace mq

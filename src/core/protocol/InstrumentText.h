@@ -11,4 +11,9 @@ namespace mq {
 // Each byte of `bytes` as the UTF-8 form of the character with that code.
 std::string latin1ToUtf8(std::string_view bytes);
 
+// True when `bytes` is a text a person can read: not empty, not only spaces, and every byte a
+// printable Latin-1 character (no control character of either range, no DEL). A version reply
+// that is not such a text is no version: a report left over from the loader, or junk.
+bool isPrintableText(std::string_view bytes);
+
 }  // namespace mq

@@ -79,7 +79,9 @@ bool searchUntil(AppContext& context, int64_t deadline) {
 }
 
 // After the closing command: the interface is updated only once it has restarted into its new
-// firmware and answers a version request.
+// firmware and answers a version request with a version. A reply that is not readable text is
+// no answer (a report the loader sent late, then hung, or junk): the search and the request are
+// made again until the time is up.
 UpdateResult awaitRestart(AppContext& context) {
     const int64_t deadline = context.clock.monotonicMs() + kComeBackMs;
     while (context.clock.monotonicMs() < deadline) {
@@ -88,7 +90,7 @@ UpdateResult awaitRestart(AppContext& context) {
             continue;
         }
         const std::string version = readVersion(context.link, kVersionProbeMs);
-        if (context.link.lastFault() == LinkFault::None) {
+        if (context.link.lastFault() == LinkFault::None && isPrintableText(version)) {
             return {true, {}, latin1ToUtf8(version)};
         }
     }

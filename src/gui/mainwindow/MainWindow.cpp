@@ -22,6 +22,7 @@
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/OpenFileDialog.h"
+#include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
 #include "ports/DeviceWatch.h"
 #include "protocol/ConnectionInfo.h"
@@ -87,7 +88,9 @@ MainWindow::~MainWindow() = default;
 
 QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int left, int top,
                               const QString& text) {
-    auto* label = new QLabel(text, parent);
+    // Every label of the window shows its text plainly: the values come from the unit, the
+    // captions from language files.
+    auto* label = mq::plainLabel(new QLabel(text, parent));
     label->setObjectName(name);
     label->move(left, top);
     label->adjustSize();
@@ -419,7 +422,7 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
         // panel says so (and a box, once per node, names the udev rule that mends it).
         const QString deniedText =
             facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) : "";
-        connectionState_->setToolTip(deniedText);
+        connectionState_->setToolTip(mq::plainToolTip(deniedText));
         if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
             deniedNodeShown_ = facts.deniedPath;
             context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,

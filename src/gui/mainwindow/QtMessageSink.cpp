@@ -40,6 +40,8 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
     }
     QMessageBox box(qtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Ok);
+    // A box may name a file or quote the unit: its text is shown as it is.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // A box without an owner could open behind a window that stays on top, and the procedure
     // that shows it would wait on a box nobody sees; it stays on top as well meanwhile.

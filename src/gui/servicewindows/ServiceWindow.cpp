@@ -18,6 +18,7 @@
 
 #include "device/DeviceThread.h"
 #include "device/OnGuiThread.h"
+#include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
@@ -62,11 +63,11 @@ ServiceWindow::ServiceWindow(mq::AppContext& context)
     : context_(context), service_(context, *this) {
     setObjectName("Lum82");
     setWindowTitle("LUMETRA-82");
-    connectionState_ = new QLabel(this);
+    connectionState_ = mq::plainLabel(new QLabel(this));
     connectionState_->setObjectName("ConnexioCalib");
     connectionState_->setAutoFillBackground(true);
     connectionState_->setGeometry(8, 8, 120, 17);
-    serialLabel_ = new QLabel(this);
+    serialLabel_ = mq::plainLabel(new QLabel(this));
     serialLabel_->setObjectName("SerialCalib");
     serialLabel_->setGeometry(8, 28, 200, 17);
     buildGrid();
@@ -83,7 +84,7 @@ void ServiceWindow::setDialogs(mq::E82Dialogs* dialogs) {
 }
 
 QLabel* ServiceWindow::caption(const QString& text, int left, int top) {
-    auto* label = new QLabel(text, this);
+    auto* label = mq::plainLabel(new QLabel(text, this));
     label->move(left, top);
     label->adjustSize();
     return label;

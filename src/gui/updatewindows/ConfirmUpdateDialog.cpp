@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "mainwindow/PlainText.h"
+
 namespace {
 const QColor kBackground(136, 153, 255);
 const QColor kRed(255, 0, 0);
@@ -23,7 +25,7 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    currentVersion_ = new QLabel("version ", this);
+    currentVersion_ = mq::plainLabel(new QLabel("version ", this));
     currentVersion_->setObjectName("VersioActual");
     QPalette red = currentVersion_->palette();
     red.setColor(QPalette::WindowText, kRed);
@@ -35,11 +37,11 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     bold.setBold(true);
     question_->setFont(bold);
 
-    fileLine_ = new QLabel("VersionTo", this);
+    fileLine_ = mq::plainLabel(new QLabel("VersionTo", this));
     fileLine_->setObjectName("VersionTo");
     fileLine_->setWordWrap(true);
 
-    outsideNote_ = new QLabel(this);
+    outsideNote_ = mq::plainLabel(new QLabel(this));
     outsideNote_->setObjectName("Note");
     outsideNote_->setWordWrap(true);
     outsideNote_->setPalette(red);

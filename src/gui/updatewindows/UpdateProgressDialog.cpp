@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
 
 namespace {
@@ -27,7 +28,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     setFixedSize(348, 188);
     setBackground(this, kBackground);
 
-    status_ = new QLabel("Updating....", this);
+    status_ = mq::plainLabel(new QLabel("Updating....", this));
     status_->setObjectName("Status");
     status_->setGeometry(16, 8, 316, 20);
     QFont statusFont = status_->font();
@@ -35,7 +36,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     statusFont.setPixelSize(13);
     status_->setFont(statusFont);
 
-    newVersion_ = new QLabel(this);
+    newVersion_ = mq::plainLabel(new QLabel(this));
     newVersion_->setObjectName("NewVersion");
     newVersion_->setGeometry(176, 8, 156, 20);
     newVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -46,7 +47,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     panel_->setGeometry(8, 36, 332, 76);
     setBackground(panel_, kSkyBlue);
 
-    largeLine_ = new QLabel("DoNotDisconnect", panel_);
+    largeLine_ = mq::plainLabel(new QLabel("DoNotDisconnect", panel_));
     largeLine_->setObjectName("DoNotDisconnect");
     largeLine_->setGeometry(16, 6, 300, 64);
     largeLine_->setWordWrap(true);
@@ -81,7 +82,7 @@ void UpdateProgressDialog::setLargeLine(const QString& text) {
     }
     largeLine_->setFont(font);
     largeLine_->setText(text);
-    largeLine_->setToolTip(font.pixelSize() < kLargest ? text : QString());
+    largeLine_->setToolTip(font.pixelSize() < kLargest ? mq::plainToolTip(text) : QString());
 }
 
 void UpdateProgressDialog::setNewVersion(const QString& version) {
