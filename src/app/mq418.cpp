@@ -7,11 +7,12 @@
 #include "CliOptions.h"
 #include "Commands.h"
 #include "Output.h"
+#include "Terminal.h"
 
 int main(int argc, char* argv[]) {
     using namespace mq::cli;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParsedCommandLine parsed = parseCliOptions(arguments);
+    const ParsedCommandLine parsed = parseCliOptions(arguments, mq::outputColumns());
     if (!parsed.run) {
         std::FILE* stream = parsed.textIsError ? stderr : stdout;
         std::fputs(parsed.text.c_str(), stream);

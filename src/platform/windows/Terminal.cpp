@@ -1,6 +1,7 @@
 // The terminal through the console API. A console is what GetConsoleMode accepts (_isatty would
-// also call NUL a terminal). Ctrl-C and Ctrl-Break reach a console control handler, which
-// Windows runs on a thread of its own; returning TRUE keeps the process alive.
+// also call NUL a terminal); its width is the console window's, not the screen buffer's. Ctrl-C and
+// Ctrl-Break reach a console control handler, which Windows runs on a thread of its own; returning
+// TRUE keeps the process alive.
 #include "Terminal.h"
 
 #include <windows.h>
@@ -38,6 +39,19 @@ bool inputIsTerminal() {
 
 bool outputIsTerminal() {
     return isConsole(STD_OUTPUT_HANDLE);
+}
+
+int outputColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) != 0) {
+        const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+        if (columns > 0) {
+            return columns;
+        }
+    }
+    const char* columns = std::getenv("COLUMNS");
+    const long fromEnvironment = columns != nullptr ? std::strtol(columns, nullptr, 10) : 0;
+    return fromEnvironment > 0 && fromEnvironment < 10000 ? static_cast<int>(fromEnvironment) : 80;
 }
 
 void catchInterrupts(InterruptHandler handler) {
