@@ -452,8 +452,8 @@ class TestMq418Cli : public QObject {
     }
 
     // Every help line stays within the terminal's width and nothing of the text is lost to the
-    // wrapping; a wide terminal gets long lines. The program takes the width from $COLUMNS when
-    // its output is no terminal.
+    // wrapping; a wide terminal gets fewer, longer lines. The program takes the width from $COLUMNS
+    // when its output is no terminal.
     void helpWrapsToTheWidth_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("mq418") << QStringList{"--help"};
@@ -474,9 +474,7 @@ class TestMq418Cli : public QObject {
             QCOMPARE(wordsOf(help), wordsOf(wide));
             QCOMPARE(helpContents(help).options, helpContents(wide).options);
         }
-        const QStringList wideLines = wide.split('\n');
-        QVERIFY(std::any_of(wideLines.begin(), wideLines.end(),
-                            [](const QString& line) { return line.size() > 100; }));
+        QVERIFY(wide.count('\n') < helpAt(arguments, 80).count('\n'));
 
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -487,25 +485,54 @@ class TestMq418Cli : public QObject {
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), helpAt(arguments, 52));
     }
 
-    // The man page is made from --help at build time and carries the exit codes.
-    void manPage() {
+    // The man pages are made from --help at build time: each under its program's own name,
+    // mq418's with the exit codes, both with the files the programs use and where to read on.
+    void manPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("says");
+#ifdef MQ418_MAN_PAGE
+        const QStringList files = {".SH FILES",
+                                   ".I ~/.config/mq418\\-updater/config.txt",
+                                   "mq418\\-updater/history.jsonl",
+                                   "/usr/lib/udev/rules.d/70\\-mq418\\-updater.rules",
+                                   "local seat",
+                                   "/usr/share/mq418\\-updater/Languages",
+                                   "~/.local/share/mq418\\-updater/Languages",
+                                   ".SH \"SEE ALSO\"",
+                                   ".BR udev (7)"};
+        QTest::newRow("mq418") << MQ418_MAN_PAGE
+                               << QStringList{".TH MQ418 \"1\"", "\nmq418 \\- command-line updater",
+                                              "update\\-interface", "Exit codes",
+                                              ".BR mq418\\-updater (1)"} +
+                                      files;
+        QTest::newRow("mq418-updater")
+            << MQ418_UPDATER_MAN_PAGE
+            << QStringList{".TH MQ418-UPDATER \"1\"", "\nmq418-updater \\- firmware updater",
+                           "\\-\\-simulate", ".BR mq418 (1)"} +
+                   files;
+#endif
+    }
+    void manPages() {
 #ifndef MQ418_MAN_PAGE
         QSKIP("this build writes no man pages (a sanitizer build)");
 #else
-        gzFile page = gzopen(MQ418_MAN_PAGE, "rb");
-        QVERIFY(page != nullptr);
+        QFETCH(QString, page);
+        QFETCH(QStringList, says);
+        gzFile file = gzopen(page.toLocal8Bit().constData(), "rb");
+        QVERIFY(file != nullptr);
         QByteArray bytes;
         char block[4096];
         int got = 0;
-        while ((got = gzread(page, block, sizeof block)) > 0) {
+        while ((got = gzread(file, block, sizeof block)) > 0) {
             bytes.append(block, got);
         }
-        gzclose(page);
+        gzclose(file);
         const QString text = QString::fromUtf8(bytes);
-        QVERIFY(text.contains(".TH MQ418 \"1\""));
-        QVERIFY(text.contains("update\\-interface"));
-        QVERIFY(text.contains("Exit codes"));
-        QVERIFY(text.contains("70\\-mq418\\-updater.rules"));
+        for (const QString& line : says) {
+            QVERIFY2(text.contains(line), qPrintable(line));
+        }
+        // Neither page is named after the window program's caption.
+        QVERIFY(!text.contains(".TH MQ-418 "));
 #endif
     }
 };
