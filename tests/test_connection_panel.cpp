@@ -177,6 +177,36 @@ class TestConnectionPanel : public QObject {
         QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().isEmpty());
     }
 
+    // With --simulate the panel looks as it does for a unit on the bus: its tooltips say it is
+    // the simulated instrument, with the instrument there and after it left; without, none.
+    void simulatedInstrumentIsNamedInTheTooltips_data() {
+        QTest::addColumn<bool>("simulated");
+        QTest::newRow("--simulate") << true;
+        QTest::newRow("USB bus") << false;
+    }
+    void simulatedInstrumentIsNamedInTheTooltips() {
+        QFETCH(bool, simulated);
+        Program p;
+        mainWindow()->setSimulatedInstrument(simulated);
+        mainWindow()->start();
+        const QStringList controls = {"CStatus", "Connexio", "Mod", "SN", "FV"};
+        for (const bool present : {true, false}) {
+            if (!present) {
+                p.rig.instrument.unplug();
+                mainWindow()->refreshConnection();
+            }
+            QVERIFY(waitForDevice());
+            QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
+            for (const QString& name : controls) {
+                const QString tip = control<QWidget>(mainWindow(), name)->toolTip();
+                QVERIFY2(simulated ? tip.contains("simulated instrument") &&
+                                         tip.contains("no USB device is used")
+                                   : tip.isEmpty(),
+                         qPrintable(name + ": " + tip));
+            }
+        }
+    }
+
     void valueLabelsFollowTheirCaptions_data() {
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<QList<int>>("lefts");

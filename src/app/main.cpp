@@ -115,6 +115,7 @@ int main(int argc, char* argv[]) {
 
     auto windows = std::make_unique<mq::ProgramWindows>(context);
     MainWindow& mainWindow = windows->main();
+    mainWindow.setSimulatedInstrument(commandLine.simulate);
     if (commandLine.service) {
         mq::addServiceMenu(mainWindow, windows->service(), windows->wavelengths(),
                            windows->hardwareTest());

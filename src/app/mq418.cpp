@@ -8,6 +8,7 @@
 #include "Commands.h"
 #include "EndRequests.h"
 #include "Output.h"
+#include "Terminal.h"
 
 int main(int argc, char* argv[]) {
     using namespace mq::cli;
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     // half way: what cannot be written is dropped, and the run goes on.
     mq::keepRunningWhenWritesFail();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParsedCommandLine parsed = parseCliOptions(arguments);
+    const ParsedCommandLine parsed = parseCliOptions(arguments, mq::outputColumns());
     if (!parsed.run) {
         std::FILE* stream = parsed.textIsError ? stderr : stdout;
         std::fputs(parsed.text.c_str(), stream);

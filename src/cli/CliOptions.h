@@ -1,16 +1,15 @@
-// The command line of mq418: one command, its file, and the options every command shares,
-// parsed with CLI11. --help and --version are answered here, with the exit-code table and the
-// Ctrl-C behaviour in the help.
+// The command line of mq418: one command, its file, and the options, parsed with CLI11 from the
+// table in CliTable.h (options may come before or after the command). --help and --version are
+// answered here: the program's help with the whole exit-code table, a command's with its own.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "Command.h"
 #include "ExitCodes.h"
 
 namespace mq::cli {
-
-enum class Command { List, Info, Check, UpdateInterface, UpdateAnalyser, SetClock };
 
 struct CliOptions {
     Command command = Command::List;
@@ -34,6 +33,7 @@ struct ParsedCommandLine {
     ExitCode exit = ExitCode::Success;
 };
 
-ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments);
+// `columns`: the width of the terminal the help is printed on (outputColumns()).
+ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments, int columns = 80);
 
 }  // namespace mq::cli

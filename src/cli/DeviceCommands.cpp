@@ -1,5 +1,6 @@
 // "list", "info" and "set-clock": the commands that read a unit or set its clock, through the
 // connection panel's exchanges and the clock report the window sends.
+#include <algorithm>
 #include <cstdio>
 
 #include "Commands.h"
@@ -15,6 +16,11 @@ namespace {
 
 std::string padded(const std::string& text, size_t width) {
     return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+// A simulated unit says so wherever its node is shown: its node path looks like a real one.
+std::string nodeText(const HidDeviceInfo& device, bool simulated) {
+    return device.path + (simulated ? " (simulated)" : "");
 }
 
 }  // namespace
@@ -44,7 +50,11 @@ int runList(const CliOptions& options, Output& output) {
         return output.finish("list", ExitCode::NoUnit, "No MQ-418 found on the USB bus.",
                              {{"units", 0}});
     }
-    output.line(padded("PATH", 16) + padded("SERIAL", 16) + padded("VERSION", 12) + "PORT");
+    size_t nodeWidth = 16;
+    for (const HidDeviceInfo& device : listed) {
+        nodeWidth = std::max(nodeWidth, nodeText(device, options.simulate).size() + 2);
+    }
+    output.line(padded("PATH", nodeWidth) + padded("SERIAL", 16) + padded("VERSION", 12) + "PORT");
     std::string deniedPath;
     for (const HidDeviceInfo& device : listed) {
         const SurveyedUnit unit = surveyUnit(session.link(), device, false);
@@ -60,10 +70,11 @@ int runList(const CliOptions& options, Output& output) {
         } else if (!unit.facts.answered) {
             state = "(no answer)";
         }
-        output.line(padded(device.path, 16) + padded(unit.facts.serial, 16) + padded(state, 12) +
-                    device.port);
+        output.line(padded(nodeText(device, options.simulate), nodeWidth) +
+                    padded(unit.facts.serial, 16) + padded(state, 12) + device.port);
         nlohmann::ordered_json entry = deviceJson(device);
         entry.update({{"type", "unit"},
+                      {"simulated", options.simulate},
                       {"serial", unit.facts.serial},
                       {"version", unit.facts.version},
                       {"opened", unit.opened},
@@ -73,10 +84,12 @@ int runList(const CliOptions& options, Output& output) {
         output.object(entry);
     }
     if (!deniedPath.empty()) {
-        return output.finish("list", ExitCode::PermissionDenied, permissionDeniedText(deniedPath),
-                             {{"units", listed.size()}, {"rule", kUdevRuleName}});
+        return output.finish(
+            "list", ExitCode::PermissionDenied, permissionDeniedText(deniedPath),
+            {{"units", listed.size()}, {"simulated", options.simulate}, {"rule", kUdevRuleName}});
     }
-    return output.finish("list", ExitCode::Success, "", {{"units", listed.size()}});
+    return output.finish("list", ExitCode::Success, "",
+                         {{"units", listed.size()}, {"simulated", options.simulate}});
 }
 
 int runInfo(const CliOptions& options, Output& output) {
@@ -97,9 +110,13 @@ int runInfo(const CliOptions& options, Output& output) {
     output.line("serial number: " + facts.serial);
     output.line("interface:     " + facts.version);
     output.line("calibration:   " + calibrationText(facts));
-    output.line("node:          " + step.device.path +
-                (step.device.port.empty() ? "" : " (USB port " + step.device.port + ")"));
-    step.fields.update({{"model", facts.model},
+    std::string where = options.simulate ? "simulated" : "";
+    if (!step.device.port.empty()) {
+        where += (where.empty() ? "" : ", ") + std::string("USB port ") + step.device.port;
+    }
+    output.line("node:          " + step.device.path + (where.empty() ? "" : " (" + where + ")"));
+    step.fields.update({{"simulated", options.simulate},
+                        {"model", facts.model},
                         {"serial", facts.serial},
                         {"version", facts.version},
                         {"calibration", calibrationText(facts)}});

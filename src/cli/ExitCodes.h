@@ -1,8 +1,11 @@
 // The exit codes of mq418, one per kind of outcome a script must tell apart, and the table
-// that --help, the man page and the README print.
+// that --help, the man page and the README print. A new code is an enum value and one row of
+// the table in ExitCodes.cpp, which names the commands that can end with it.
 #pragma once
 
 #include <string>
+
+#include "Command.h"
 
 namespace mq::cli {
 
@@ -24,8 +27,9 @@ inline int code(ExitCode exit) {
     return static_cast<int>(exit);
 }
 
-// The table as --help prints it, one "  N  meaning" line per code.
-std::string exitCodeTable();
+// The table as --help prints it, one "  N  meaning" line per code that one of `commands` can
+// end with, the meaning wrapped to `width` columns.
+std::string exitCodeTable(CommandSet commands = kEveryCommand, int width = 80);
 
 // The name a JSON result carries for the outcome ("succeeded", "file-refused", ...).
 std::string outcomeName(ExitCode exit);

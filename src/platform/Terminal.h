@@ -1,7 +1,7 @@
-// The terminal the command line runs in: whether its input and output are one, its Ctrl-C, the
-// request to end (SIGTERM) and its going away (SIGHUP, the console window closed). A handler
-// runs as a signal handler on Linux and on the console's control thread on Windows, so it may
-// touch only lock-free atomics and the *FromHandler functions here.
+// The terminal the command line runs in: whether its input and output are one, how wide the
+// output is, its Ctrl-C, the request to end (SIGTERM) and its going away (SIGHUP, the console
+// window closed). A handler runs as a signal handler on Linux and on the console's control
+// thread on Windows, so it may touch only lock-free atomics and the *FromHandler functions here.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,9 @@ namespace mq {
 
 bool inputIsTerminal();
 bool outputIsTerminal();
+// The columns of the terminal standard output goes to; without one (a pipe, a file) a positive
+// $COLUMNS, and otherwise 80.
+int outputColumns();
 
 enum class Interruption {
     CtrlC,       // SIGINT; Ctrl-C or Ctrl-Break on Windows

@@ -1,7 +1,7 @@
 // The mq418 binary end to end against the simulated instrument (--simulate): every exit code a
 // run without a unit fault can reach, "check" on good and refused files with the figures it
 // prints, "list" and "info" in both forms, both updates with --yes --json, Ctrl-C in the middle
-// of an update, and the man page generated from --help.
+// of an update, each command's help and its wrapping, and the man page generated from --help.
 #include <zlib.h>
 
 #include <QFile>
@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "CliOptions.h"
 #include "CliRun.h"
 #include "FirmwareFiles.h"
 #include "Interrupt.h"
@@ -39,6 +40,48 @@ struct Files {
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The options a help lists (the names at the head of its option lines) and the exit codes of
+// its table.
+struct HelpContents {
+    QStringList options;
+    QList<int> exitCodes;
+};
+
+HelpContents helpContents(const QString& help) {
+    HelpContents contents;
+    QString section;
+    static const QRegularExpression optionHead("^  (-h, )?(--[a-z-]+)");
+    static const QRegularExpression codeHead("^ +([0-9]+)  ");
+    for (const QString& line : help.split('\n')) {
+        if (!line.startsWith(' ')) {
+            section = line;
+            continue;
+        }
+        const QRegularExpressionMatch option = optionHead.match(line);
+        if (section == "Options:" && option.hasMatch()) {
+            contents.options << option.captured(2);
+        }
+        const QRegularExpressionMatch exit = codeHead.match(line);
+        if (section == "Exit codes:" && exit.hasMatch()) {
+            contents.exitCodes << exit.captured(1).toInt();
+        }
+    }
+    return contents;
+}
+
+QString helpAt(const QStringList& arguments, int columns) {
+    std::vector<std::string> list;
+    for (const QString& argument : arguments) {
+        list.push_back(argument.toStdString());
+    }
+    const cli::ParsedCommandLine parsed = cli::parseCliOptions(list, columns);
+    return parsed.run || parsed.textIsError ? QString() : q(parsed.text);
+}
+
+QString wordsOf(const QString& text) {
+    return text.simplified();
 }
 
 }  // namespace
@@ -183,16 +226,31 @@ class TestMq418Cli : public QObject {
         QCOMPARE(units[0]["serial"].toString(), QString("MQ418-000123"));
         QCOMPARE(units[0]["version"].toString(), QString("IO 2.14"));
         QCOMPARE(units[1]["units"].toInt(), 1);
+        // The simulated unit's node looks like a real one; both objects say what it is.
+        QCOMPARE(units[0]["simulated"], QJsonValue(true));
+        QCOMPARE(units[1]["simulated"], QJsonValue(true));
 
         const test::CliRun plain = runCli({"--simulate", "list"});
         QCOMPARE(plain.exit, 0);
-        QVERIFY(plain.out.contains(
-            QRegularExpression("/dev/hidraw3 +MQ418-000123 +IO 2.14 +usb1/1-1")));
+        QVERIFY2(plain.out.contains(QRegularExpression(
+                     "^PATH +SERIAL +VERSION +PORT\n"
+                     "/dev/hidraw3 \\(simulated\\) +MQ418-000123 +IO 2.14 +usb1/1-1\n")),
+                 qPrintable(plain.out));
+        // The columns stay aligned under their headings.
+        const QStringList rows = plain.out.split('\n');
+        QCOMPARE(rows.value(1).indexOf("MQ418-000123"), rows.value(0).indexOf("SERIAL"));
         QVERIFY(runCli({"--simulate", "list", "--quiet"}).out.isEmpty());
+
+        const test::CliRun plainInfo = runCli({"--simulate", "info"});
+        QCOMPARE(plainInfo.exit, 0);
+        QVERIFY2(plainInfo.out.contains(
+                     "\nnode:          /dev/hidraw3 (simulated, USB port usb1/1-1)\n"),
+                 qPrintable(plainInfo.out));
 
         const test::CliRun info = runCli({"--simulate", "info", "--json"});
         QCOMPARE(info.exit, 0);
         const QJsonObject facts = info.objects().value(0);
+        QCOMPARE(facts["simulated"], QJsonValue(true));
         QCOMPARE(facts["model"].toString(), QString("MQ-418"));
         QCOMPARE(facts["serial"].toString(), QString("MQ418-000123"));
         QCOMPARE(facts["version"].toString(), QString("IO 2.14"));
@@ -404,25 +462,134 @@ class TestMq418Cli : public QObject {
         QCOMPARE(process.exitCode(), 9);
     }
 
-    // The man page is made from --help at build time and carries the exit codes.
-    void manPage() {
+    // Each command's help names the options that command takes and no others, and the exit
+    // codes it can end with; the program's help names them all.
+    void helpOfEachCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<int>>("exitCodes");
+        const QStringList bus = {"--json", "--simulate", "--trace", "--quiet"};
+        const QStringList oneUnit = QStringList{"--device", "--wait"} + bus;
+        const QStringList update = {"--device", "--yes",   "--json", "--simulate",
+                                    "--trace",  "--quiet", "--wait"};
+        const QList<int> every = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("mq418") << QStringList{"--help"}
+                               << QStringList{"--help", "--version"} + update << every;
+        QTest::newRow("list") << QStringList{"list", "--help"} << QStringList{"--help"} + bus
+                              << QList<int>{0, 2, 4, 6};
+        QTest::newRow("info") << QStringList{"--help", "info"} << QStringList{"--help"} + oneUnit
+                              << QList<int>{0, 2, 4, 5, 6, 7, 10};
+        QTest::newRow("check") << QStringList{"check", "-h"}
+                               << QStringList{"--help", "--json", "--quiet"} << QList<int>{0, 2, 3};
+        QTest::newRow("update-interface") << QStringList{"--simulate", "update-interface", "--help"}
+                                          << QStringList{"--help"} + update << every;
+        QTest::newRow("update-analyser") << QStringList{"update-analyser", "x.mq418", "--help"}
+                                         << QStringList{"--help"} + update << every;
+        QTest::newRow("set-clock")
+            << QStringList{"--device", "MQ418-000123", "set-clock", "--help"}
+            << QStringList{"--help"} + oneUnit << QList<int>{0, 2, 4, 5, 6, 7, 10};
+    }
+    void helpOfEachCommand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, options);
+        QFETCH(QList<int>, exitCodes);
+        const test::CliRun run = runCli(arguments);
+        QCOMPARE(run.exit, 0);
+        QVERIFY(run.err.isEmpty());
+        const HelpContents contents = helpContents(run.out);
+        QStringList listed = contents.options;
+        listed.sort();
+        options.sort();
+        QCOMPARE(listed, options);
+        QCOMPARE(contents.exitCodes, exitCodes);
+        QVERIFY2(run.out.contains("\n  -h, --help "), qPrintable(run.out));
+        const QString command = arguments.filter(QRegularExpression("^[a-z]")).value(0);
+        QVERIFY(run.out.startsWith("Usage: mq418 [OPTIONS] " +
+                                   (command.isEmpty() ? QString("COMMAND") : command)));
+    }
+
+    // Every help line stays within the terminal's width and nothing of the text is lost to the
+    // wrapping; a wide terminal gets fewer, longer lines. The program takes the width from $COLUMNS
+    // when its output is no terminal.
+    void helpWrapsToTheWidth_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("mq418") << QStringList{"--help"};
+        for (const char* command :
+             {"list", "info", "check", "update-interface", "update-analyser", "set-clock"}) {
+            QTest::newRow(command) << QStringList{command, "--help"};
+        }
+    }
+    void helpWrapsToTheWidth() {
+        QFETCH(QStringList, arguments);
+        const QString wide = helpAt(arguments, 200);
+        QVERIFY(!wide.isEmpty());
+        for (const int columns : {30, 41, 64, 80}) {
+            const QString help = helpAt(arguments, columns);
+            for (const QString& line : help.split('\n')) {
+                QVERIFY2(line.size() < columns, qPrintable(QString::number(columns) + ": " + line));
+            }
+            QCOMPARE(wordsOf(help), wordsOf(wide));
+            QCOMPARE(helpContents(help).options, helpContents(wide).options);
+        }
+        QVERIFY(wide.count('\n') < helpAt(arguments, 80).count('\n'));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("COLUMNS", "52");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MQ418_BINARY), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), helpAt(arguments, 52));
+    }
+
+    // The man pages are made from --help at build time: each under its program's own name,
+    // mq418's with the exit codes, both with the files the programs use and where to read on.
+    void manPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("says");
+#ifdef MQ418_MAN_PAGE
+        const QStringList files = {".SH FILES",
+                                   ".I ~/.config/mq418\\-updater/config.txt",
+                                   "mq418\\-updater/history.jsonl",
+                                   "/usr/lib/udev/rules.d/70\\-mq418\\-updater.rules",
+                                   "local seat",
+                                   "/usr/share/mq418\\-updater/Languages",
+                                   "~/.local/share/mq418\\-updater/Languages",
+                                   ".SH \"SEE ALSO\"",
+                                   ".BR udev (7)"};
+        QTest::newRow("mq418") << MQ418_MAN_PAGE
+                               << QStringList{".TH MQ418 \"1\"", "\nmq418 \\- command-line updater",
+                                              "update\\-interface", "Exit codes",
+                                              ".BR mq418\\-updater (1)"} +
+                                      files;
+        QTest::newRow("mq418-updater")
+            << MQ418_UPDATER_MAN_PAGE
+            << QStringList{".TH MQ418-UPDATER \"1\"", "\nmq418-updater \\- firmware updater",
+                           "\\-\\-simulate", ".BR mq418 (1)"} +
+                   files;
+#endif
+    }
+    void manPages() {
 #ifndef MQ418_MAN_PAGE
         QSKIP("this build writes no man pages (a sanitizer build)");
 #else
-        gzFile page = gzopen(MQ418_MAN_PAGE, "rb");
-        QVERIFY(page != nullptr);
+        QFETCH(QString, page);
+        QFETCH(QStringList, says);
+        gzFile file = gzopen(page.toLocal8Bit().constData(), "rb");
+        QVERIFY(file != nullptr);
         QByteArray bytes;
         char block[4096];
         int got = 0;
-        while ((got = gzread(page, block, sizeof block)) > 0) {
+        while ((got = gzread(file, block, sizeof block)) > 0) {
             bytes.append(block, got);
         }
-        gzclose(page);
+        gzclose(file);
         const QString text = QString::fromUtf8(bytes);
-        QVERIFY(text.contains(".TH MQ418 \"1\""));
-        QVERIFY(text.contains("update\\-interface"));
-        QVERIFY(text.contains("Exit codes"));
-        QVERIFY(text.contains("70\\-mq418\\-updater.rules"));
+        for (const QString& line : says) {
+            QVERIFY2(text.contains(line), qPrintable(line));
+        }
+        // Neither page is named after the window program's caption.
+        QVERIFY(!text.contains(".TH MQ-418 "));
 #endif
     }
 };

@@ -27,6 +27,10 @@ class TestCliHidraw : public QObject {
         QTest::newRow("list") << QStringList{} << QStringList{"list"} << 0
                               << "/dev/hidraw3    MQ418-000123    IO 2.14"
                               << QStringList{"unit 0 reports 9 erased 0 completed 0"};
+        QTest::newRow("list in JSON: a unit on the bus is not simulated")
+            << QStringList{} << QStringList{"list", "--json"} << 0
+            << "\"type\":\"unit\",\"simulated\":false,\"serial\":\"MQ418-000123\""
+            << QStringList{"unit 0 reports 9 erased 0 completed 0"};
         QTest::newRow("list of two")
             << two << QStringList{"list"} << 0 << "/dev/hidraw20   MQ418-000456"
             << QStringList{"unit 0 reports 9 erased 0 completed 0",

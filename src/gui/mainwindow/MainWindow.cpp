@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
+#include <initializer_list>
 
 #include "device/DeviceSideUser.h"
 #include "device/DeviceThread.h"
@@ -44,6 +45,9 @@ const QColor kWindowColour(119, 153, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
+constexpr const char* kSimulatedTip =
+    "The simulated instrument (--simulate): no USB device is used; nothing is written to a real "
+    "MQ-418.";
 
 // The instrument's texts are 8-bit, one byte per character: an erased EEPROM byte (0xFF)
 // shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate characters.
@@ -254,6 +258,17 @@ void MainWindow::restoreControls(const UpdateControls& was) {
     aboutUpdaterAction_->setEnabled(was.about2);
 }
 
+void MainWindow::setSimulatedInstrument(bool simulated) {
+    simulated_ = simulated;
+    const QString tip = simulated ? QString(kSimulatedTip) : QString();
+    // The box carries it for its captions and pictures; the labels a refresh fills, for
+    // themselves (the state label's tip is set again at every refresh).
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             connectionBox_, connectionState_, modelValue_, serialValue_, versionValue_}) {
+        control->setToolTip(tip);
+    }
+}
+
 void MainWindow::setDeviceThread(mq::DeviceThread* device) {
     device_ = device;
 }
@@ -390,9 +405,10 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
     usbPicture_->setVisible(facts.found || facts.busy);
     noUsbPicture_->setVisible(!facts.found && !facts.busy);
     setUnitBusy(facts.busy);
+    const QString simulatedTip = simulated_ ? QString(kSimulatedTip) : QString();
     if (facts.found) {
         deniedNodeShown_.clear();
-        connectionState_->setToolTip("");
+        connectionState_->setToolTip(simulatedTip);
         connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
         setTextColour(connectionState_, kBlue);
         modelCaption_->setEnabled(true);
@@ -422,7 +438,7 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
         // panel says so (and a box, once per node, names the udev rule that mends it).
         const QString deniedText =
             facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) : "";
-        connectionState_->setToolTip(mq::plainToolTip(deniedText));
+        connectionState_->setToolTip(facts.denied ? mq::plainToolTip(deniedText) : simulatedTip);
         if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
             deniedNodeShown_ = facts.deniedPath;
             context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,

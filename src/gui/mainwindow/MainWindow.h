@@ -61,6 +61,9 @@ class MainWindow : public QMainWindow {
     void onDevicesChanged(unsigned message, bool& handled);
     // The source of device-change notifications; start hooks it to onDevicesChanged.
     void setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
+    // The program talks to the simulated instrument (--simulate): the connection panel's
+    // tooltips say so, since the panel looks as it does for a unit on the USB bus.
+    void setSimulatedInstrument(bool simulated);
 
     // The Language menu and config.txt. The menu stays disabled, so onLanguageChosen and
     // saveLanguage are reached only by the program's own callers (--language). A setting that
@@ -182,6 +185,7 @@ class MainWindow : public QMainWindow {
     bool refreshAfterUpdate_ = false;  // a refresh came due during the update
     bool closeAfterUpdate_ = false;    // Exit was chosen during the update
     bool endRequested_ = false;        // closeOnRequest: the program ends when the window closes
+    bool simulated_ = false;           // the transport is the simulated instrument
     // The node whose permission problem the last box told of, so a refresh that finds it
     // again does not repeat the box; cleared once the panel finds the instrument.
     std::string deniedNodeShown_;

@@ -1,13 +1,15 @@
-// The terminal through POSIX: isatty(3), SIGINT, SIGTERM and SIGHUP handlers installed with
+// The terminal through POSIX: isatty(3), its width from TIOCGWINSZ, SIGINT, SIGTERM and SIGHUP handlers installed with
 // sigaction(2) (no SA_RESTART, so a confirmation waiting on the terminal returns), and only
 // async-signal-safe calls for the handler (write, clock_gettime, _exit).
 #include "Terminal.h"
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -41,6 +43,16 @@ bool inputIsTerminal() {
 
 bool outputIsTerminal() {
     return isatty(STDOUT_FILENO) != 0;
+}
+
+int outputColumns() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        return size.ws_col;
+    }
+    const char* columns = std::getenv("COLUMNS");
+    const long fromEnvironment = columns != nullptr ? std::strtol(columns, nullptr, 10) : 0;
+    return fromEnvironment > 0 && fromEnvironment < 10000 ? static_cast<int>(fromEnvironment) : 80;
 }
 
 void catchInterrupts(InterruptHandler handler) {

@@ -1,5 +1,5 @@
 // The terminal through the console API. A console is what GetConsoleMode accepts (_isatty would
-// also call NUL a terminal). Ctrl-C, Ctrl-Break and the console window's closing reach a console
+// also call NUL a terminal); its width is the console window's, not the screen buffer's. Ctrl-C, Ctrl-Break and the console window's closing reach a console
 // control handler, which Windows runs on a thread of its own; returning TRUE keeps the process
 // alive after Ctrl-C and Ctrl-Break, but after the closing Windows ends it at once, so that
 // handler returns only when the program gives its handler back (or never: Windows ends the
@@ -49,6 +49,19 @@ bool inputIsTerminal() {
 
 bool outputIsTerminal() {
     return isConsole(STD_OUTPUT_HANDLE);
+}
+
+int outputColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) != 0) {
+        const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+        if (columns > 0) {
+            return columns;
+        }
+    }
+    const char* columns = std::getenv("COLUMNS");
+    const long fromEnvironment = columns != nullptr ? std::strtol(columns, nullptr, 10) : 0;
+    return fromEnvironment > 0 && fromEnvironment < 10000 ? static_cast<int>(fromEnvironment) : 80;
 }
 
 void catchInterrupts(InterruptHandler handler) {

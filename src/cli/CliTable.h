@@ -1,0 +1,76 @@
+// The one table of mq418's options and commands. Parsing declares every option and command
+// from it and --help prints from it, so a new option is one row here (and its field in
+// CliOptions): the row names the commands that take it, and their help lists it.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "CliOptions.h"
+
+namespace mq::cli {
+
+// The longest --wait: a day.
+inline constexpr int kLongestWaitSeconds = 86400;
+
+struct OptionRow {
+    const char* name;       // "--device"
+    const char* valueName;  // what the value is called in the help; null for a flag
+    const char* help;
+    CommandSet commands;  // the commands that use the option
+    // Where the value goes: a flag sets a bool, an option takes a text or a number.
+    std::variant<bool CliOptions::*, std::string CliOptions::*, int CliOptions::*> field;
+};
+
+inline constexpr OptionRow kOptionRows[] = {
+    {"--device", "SERIAL|PATH",
+     "the unit to work with: its serial number (as 'list' shows it), its USB serial string or "
+     "its node path (/dev/hidrawN)",
+     kOneUnit, &CliOptions::device},
+    {"--yes", nullptr, "update without asking for confirmation", kUpdates, &CliOptions::yes},
+    {"--json", nullptr,
+     "write one JSON object per line on standard output, the last one the outcome", kEveryCommand,
+     &CliOptions::json},
+    {"--simulate", nullptr, "work with the simulated instrument instead of the USB bus", kOnTheBus,
+     &CliOptions::simulate},
+    {"--trace", "FILE", "append every report written and read to FILE, as the window program does",
+     kOnTheBus, &CliOptions::tracePath},
+    {"--quiet", nullptr, "print nothing on standard output but JSON", kEveryCommand,
+     &CliOptions::quiet},
+    {"--wait", "SECONDS",
+     "when another program holds the unit, wait up to SECONDS (at most 86400) for it to let go "
+     "(without --wait: exit at once, code 10)",
+     kOneUnit, &CliOptions::waitSeconds},
+};
+
+struct CommandRow {
+    const char* name;
+    Command command;
+    const char* help;
+    const char* fileHelp;  // null: the command takes no file
+};
+
+inline constexpr CommandRow kCommandRows[] = {
+    {"list", Command::List,
+     "every MQ-418 on the bus: node, serial number, interface version, USB port", nullptr},
+    {"info", Command::Info,
+     "the connection panel's facts for one unit: model, serial number, interface version, "
+     "calibration mark",
+     nullptr},
+    {"check", Command::Check,
+     "check a firmware file offline (Intel HEX or .mq418): what it holds, or why it is refused "
+     "with the line number; never touches a device",
+     "the firmware file"},
+    {"update-interface", Command::UpdateInterface,
+     "Step 1: update the input-output interface from an Intel HEX file", "the .hex file"},
+    {"update-analyser", Command::UpdateAnalyser,
+     "Step 2: update the analyser from a .mq418 file (sets the clock first)", "the .mq418 file"},
+    {"set-clock", Command::SetClock, "copy the PC's date and time into the analyser's clock",
+     nullptr},
+};
+
+// The options --help and --version, answered before any command runs.
+inline constexpr const char* kHelpNames[] = {"-h", "--help"};
+inline constexpr const char* kVersionName = "--version";
+
+}  // namespace mq::cli
