@@ -1,6 +1,6 @@
-// The terminal through POSIX: isatty(3), its width from TIOCGWINSZ, SIGINT, SIGTERM and SIGHUP handlers installed with
-// sigaction(2) (no SA_RESTART, so a confirmation waiting on the terminal returns), and only
-// async-signal-safe calls for the handler (write, clock_gettime, _exit).
+// The terminal through POSIX: isatty(3), its width from TIOCGWINSZ, SIGINT, SIGTERM and SIGHUP
+// handlers installed with sigaction(2) (no SA_RESTART, so a confirmation waiting on the terminal
+// returns), and only async-signal-safe calls for the handler (write, clock_gettime, _exit).
 #include "Terminal.h"
 
 #include <signal.h>

@@ -1,9 +1,10 @@
 // The terminal through the console API. A console is what GetConsoleMode accepts (_isatty would
-// also call NUL a terminal); its width is the console window's, not the screen buffer's. Ctrl-C, Ctrl-Break and the console window's closing reach a console
-// control handler, which Windows runs on a thread of its own; returning TRUE keeps the process
-// alive after Ctrl-C and Ctrl-Break, but after the closing Windows ends it at once, so that
-// handler returns only when the program gives its handler back (or never: Windows ends the
-// program 5 s into the closing whatever it does).
+// also call NUL a terminal); its width is the console window's, not the screen buffer's.
+// Ctrl-C, Ctrl-Break and the console window's closing reach a console control handler, which
+// Windows runs on a thread of its own; returning TRUE keeps the process alive after Ctrl-C and
+// Ctrl-Break, but after the closing Windows ends it at once, so that handler returns only when
+// the program gives its handler back (or never: Windows ends the program 5 s into the closing
+// whatever it does).
 #include "Terminal.h"
 
 #include <windows.h>
