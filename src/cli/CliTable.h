@@ -38,8 +38,9 @@ inline constexpr OptionRow kOptionRows[] = {
     {"--quiet", nullptr, "print nothing on standard output but JSON", kEveryCommand,
      &CliOptions::quiet},
     {"--wait", "SECONDS",
-     "when another program holds the unit, wait up to SECONDS (at most 86400) for it to let go "
-     "(without --wait: exit at once, code 10)",
+     "when another program holds the unit, wait up to SECONDS (at most 86400) for it to let go, "
+     "and for a unit off the bus (restarting) to come back (without --wait: exit at once, code "
+     "10 or 4)",
      kOneUnit, &CliOptions::waitSeconds},
 };
 

@@ -1,6 +1,8 @@
 // Choosing and opening the unit, with the refusals that name what to do next.
 #include "UnitAccess.h"
 
+#include <algorithm>
+
 #include "Session.h"
 #include "UnitChoice.h"
 #include "update/LinkFaultText.h"
@@ -110,12 +112,24 @@ UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device, int waitS
 }  // namespace
 
 UnitStep openOneUnit(Session& session, const CliOptions& options, std::optional<UnitPin>& pin) {
-    const UnitStep chosen = chooseOneUnit(session, options.device);
-    if (chosen.exit != ExitCode::Success) {
-        return chosen;
+    Clock& clock = session.context().clock;
+    const int64_t deadline = clock.monotonicMs() + int64_t{options.waitSeconds} * 1000;
+    for (;;) {
+        UnitStep step = chooseOneUnit(session, options.device);
+        if (step.exit == ExitCode::Success) {
+            pin.emplace(session.link(), identityOf(step.device));
+            const int64_t leftMs = std::max<int64_t>(0, deadline - clock.monotonicMs());
+            step = openChosenUnit(session, step.device, static_cast<int>((leftMs + 999) / 1000));
+        }
+        // A unit another program is updating leaves the bus while it restarts: under --wait
+        // that is waited out as the other program's hold is.
+        if (step.exit != ExitCode::NoUnit || options.waitSeconds <= 0 ||
+            clock.monotonicMs() >= deadline || session.stopRequested()) {
+            return step;
+        }
+        pin.reset();
+        clock.sleepMs(kBusyRetryMs);
     }
-    pin.emplace(session.link(), identityOf(chosen.device));
-    return openChosenUnit(session, chosen.device, options.waitSeconds);
 }
 
 }  // namespace mq::cli

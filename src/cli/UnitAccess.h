@@ -28,7 +28,8 @@ struct UnitStep {
 // opens it, taking its lock. The caller keeps `pin` for as long as it works with the unit:
 // every search, those after the unit restarts too, then finds only it, and no other program
 // reaches it meanwhile. A unit another program holds ends the step with ExitCode::UnitBusy,
-// naming that program, at once or once --wait has run out.
+// naming that program, at once or once --wait has run out; under --wait a unit not on the bus
+// (restarting in another program's update) is waited for too.
 UnitStep openOneUnit(Session& session, const CliOptions& options, std::optional<UnitPin>& pin);
 
 // A unit as JSON: path, USB port and USB serial string.
