@@ -2,6 +2,7 @@
 # instrument, and the confirmation and progress windows.
 mq_add_test(test_update_windows test_update_windows.cpp)
 mq_add_test(test_progress_bar test_progress_bar.cpp)
+mq_add_test(test_step_timeline test_step_timeline.cpp)
 mq_add_test(test_intel_hex test_intel_hex.cpp)
 target_compile_definitions(test_intel_hex PRIVATE MQ_HEX_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/data")
 mq_add_test(test_interface_update test_interface_update.cpp)
