@@ -10,3 +10,7 @@ target_compile_definitions(test_interface_update PRIVATE MQ_HEX_FIXTURES="${CMAK
 mq_add_test(test_step1_window test_step1_window.cpp)
 # Both updates with one fault struck at each point it can strike (docs/fault-matrix.md).
 mq_add_test(test_fault_matrix test_fault_matrix.cpp)
+# Step 1 as the user sees it, drawn into PNGs (README: the screenshots).
+mq_add_test(test_window_screenshots test_window_screenshots.cpp)
+target_compile_definitions(test_window_screenshots PRIVATE
+  MQ_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
