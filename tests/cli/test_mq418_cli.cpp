@@ -14,6 +14,7 @@
 #include "FirmwareFiles.h"
 #include "Interrupt.h"
 #include "TempFiles.h"
+#include "shell/Version.h"
 
 using namespace mq;
 using test::runCli;
@@ -101,7 +102,8 @@ class TestMq418Cli : public QObject {
         QTest::newRow("check without a file") << QStringList{"check"} << 2 << "FILE";
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Exit codes:";
         QTest::newRow("help of a command") << QStringList{"check", "--help"} << 0 << "FILE";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "mq418 1.05";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QString("mq418 ") + kProgramVersion;
         QTest::newRow("check a full image") << QStringList{"check", "FULL"} << 0 << "blocks";
         QTest::newRow("check a bad checksum")
             << QStringList{"check", "BAD"} << 3
@@ -266,16 +268,21 @@ class TestMq418Cli : public QObject {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QStringList>("expectedPhases");
         QTest::newRow("Step 1") << "update-interface"
-                                << "IO 2.14"
-                                << QStringList{"switching-to-loader", "waiting-for-loader",
-                                               "erasing",  "writing", "closing",
-                                               "waiting-for-restart", "checking-version"};
+                                << "IO 2.14" << QStringList{"switching-to-loader",
+                                                            "waiting-for-loader",
+                                                            "erasing",
+                                                            "writing",
+                                                            "closing",
+                                                            "waiting-for-restart",
+                                                            "checking-version"};
         QTest::newRow("Step 2") << "update-analyser"
-                                << ""
-                                << QStringList{"switching-to-update-mode",
-                                               "waiting-for-update-mode", "erasing", "writing",
-                                               "restarting", "waiting-for-restart",
-                                               "checking-correction"};
+                                << "" << QStringList{"switching-to-update-mode",
+                                                     "waiting-for-update-mode",
+                                                     "erasing",
+                                                     "writing",
+                                                     "restarting",
+                                                     "waiting-for-restart",
+                                                     "checking-correction"};
     }
     void updatesWithYesAndJson() {
         QFETCH(QString, command);
