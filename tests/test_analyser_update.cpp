@@ -12,8 +12,8 @@
 #include "ScriptedUser.h"
 #include "TestRig.h"
 #include "formats/TextFile.h"
+#include "protocol/DeviceClock.h"
 #include "update/AnalyserUpdate.h"
-#include "update/DeviceClock.h"
 
 using namespace mq;
 using test::joined;
@@ -205,7 +205,8 @@ class TestAnalyserUpdate : public QObject {
         QTest::newRow("from *RS2") << "start"
                                    << "*RS2" << QStringList{} << 0
                                    << "Entering the update mode failed: " + silent +
-                                          " Nothing was erased; the MQ-418 keeps its firmware: check the cable and run Step 2 again.";
+                                          " Nothing was erased; the MQ-418 keeps its firmware: "
+                                          "check the cable and run Step 2 again.";
         QTest::newRow("from the first erase")
             << "erase"
             << "*FE2" << QStringList{nc} << 0
@@ -312,6 +313,11 @@ class TestAnalyserUpdate : public QObject {
             << "Updating failed" << QStringList{nc} << "*FE4"
             << "Erasing sector 4 failed: the MQ-418 refused it. The analyser may be left without "
                "firmware: run Step 2 again.";
+        QTest::newRow("erase status 9: no box")
+            << "erase9"
+            << "Updating failed" << QStringList{} << "*FE3"
+            << "Erasing sector 3 failed: the MQ-418 refused it. The analyser may be left without "
+               "firmware: run Step 2 again.";
         QTest::newRow("erase status 2 goes on")
             << "erase2"
             << "Updated successfully"
@@ -383,6 +389,8 @@ class TestAnalyserUpdate : public QObject {
             sim.commandStatus["*RS2"] = 0;
         } else if (fault == "erase0") {
             sim.eraseStatus[4] = 0;
+        } else if (fault == "erase9") {
+            sim.eraseStatus[3] = 9;
         } else if (fault == "erase2") {
             sim.eraseStatus[2] = 2;
         } else if (fault == "refused") {

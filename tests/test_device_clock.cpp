@@ -5,7 +5,7 @@
 #include "TestRig.h"
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
-#include "update/DeviceClock.h"
+#include "protocol/DeviceClock.h"
 
 using namespace mq;
 

@@ -71,41 +71,27 @@ class TestExchanges : public QObject {
         QCOMPARE(sendCommand(rig.link, "*RS0"), uint8_t{7});
     }
 
+    // The status comes back as the analyser sent it; what it means (a box, the run going on or
+    // ending) is the update's to decide.
     void eraseSector_data() {
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<int>("boxes");
-        QTest::addColumn<QString>("says");
-        QTest::addColumn<int>("icon");
-        QTest::newRow("done") << 1 << 1 << 0 << "" << 0;
-        QTest::newRow("status 2: message 209")
-            << 2 << 2 << 1 << "The analyser refused to erase sector 7 of its memory."
-            << int(MessageIcon::Warning);
-        QTest::newRow("status 0: message 207")
-            << 0 << 0 << 1 << "MQ-418 not connected." << int(MessageIcon::Information);
-        QTest::newRow("status 9: no message") << 9 << 0 << 0 << "" << 0;
+        QTest::newRow("done") << 1;
+        QTest::newRow("sector refused") << 2;
+        QTest::newRow("not erased") << 0;
+        QTest::newRow("status 9") << 9;
     }
     void eraseSector() {
         QFETCH(int, status);
-        QFETCH(int, result);
-        QFETCH(int, boxes);
-        QFETCH(QString, says);
-        QFETCH(int, icon);
         test::TestRig rig;
         rig.instrument.eraseStatus[7] = uint8_t(status);
         QVERIFY(rig.link.reopen());
-        QCOMPARE(int(mq::eraseSector(rig.link, rig.messages, 7)), result);
+        QCOMPARE(int(mq::eraseSector(rig.link, 7)), status);
+        QVERIFY(rig.sink.shown.empty());
         const HidReport sent = rig.instrument.written().back();
         QCOMPARE(sent[2], op::kErase);
         const uint8_t expected[] = {'*', 'F', 'E', '7', 13, 0};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(sent[3 + i], expected[i]);
-        }
-        QCOMPARE(int(rig.sink.shown.size()), boxes);
-        if (boxes == 1) {
-            QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
-            QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
-            QCOMPARE(int(rig.sink.shown[0].icon), icon);
         }
     }
 
@@ -154,7 +140,7 @@ class TestExchanges : public QObject {
         rig.instrument.setSilent(true);
         QCOMPARE(sendCommand(rig.link, "*RS2"), uint8_t{0});
         QCOMPARE(sendQuery(rig.link, "*I?"), std::string());
-        QCOMPARE(mq::eraseSector(rig.link, rig.messages, 2), uint8_t{0});
+        QCOMPARE(mq::eraseSector(rig.link, 2), uint8_t{0});
     }
 
     void everyReplyReadHasATimeLimit() {

@@ -10,7 +10,7 @@
 #include "formats/RefusalText.h"
 #include "formats/SRecordCheck.h"
 #include "formats/TextFile.h"
-#include "shell/EndsWith.h"
+#include "util/EndsWith.h"
 #include "update/InterfaceLoader.h"
 
 namespace mq::cli {

@@ -7,7 +7,7 @@
 #include "Session.h"
 #include "UnitAccess.h"
 #include "UnitChoice.h"
-#include "update/DeviceClock.h"
+#include "protocol/DeviceClock.h"
 #include "update/LinkFaultText.h"
 
 namespace mq::cli {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "formats/HexValue.h"
-#include "shell/EndsWith.h"
+#include "util/EndsWith.h"
 
 namespace mq {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ports/UnitLocks.h"
-#include "service/EepromLayout.h"
+#include "protocol/EepromLayout.h"
 
 namespace mq {
 

@@ -5,7 +5,6 @@
 
 #include "protocol/DeviceLink.h"
 #include "protocol/HidReport.h"
-#include "shell/Messages.h"
 
 namespace mq {
 
@@ -39,23 +38,11 @@ uint8_t sendRecord(DeviceLink& link, const std::vector<uint8_t>& record) {
     return status >= 1 && status <= 3 ? status : 0;
 }
 
-uint8_t eraseSector(DeviceLink& link, Messages& messages, int number) {
+uint8_t eraseSector(DeviceLink& link, int number) {
     HidReport request = commandReport(op::kErase);
     const char text[] = {'*', 'F', 'E', static_cast<char>('0' + number), 13, 0};
     std::copy(std::begin(text), std::end(text), request.begin() + kPayload);
-    switch (statusOf(link, request)) {
-        case 1:
-            return 1;
-        case 2:
-            messages.showMessage(209, "The analyser refused to erase sector " +
-                                          std::to_string(number) + " of its memory.");
-            return 2;
-        case 0:
-            messages.showMessage(207);
-            return 0;
-        default:
-            return 0;
-    }
+    return statusOf(link, request);
 }
 
 std::string sendQuery(DeviceLink& link, std::string_view text) {

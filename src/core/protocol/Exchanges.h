@@ -17,9 +17,9 @@ class Messages;
 uint8_t sendCommand(DeviceLink& link, std::string_view text);
 // Sends bytes 0..n+5 of `record`, n being its byte 5 (at most 54); 1, 2 or 3, otherwise 0.
 uint8_t sendRecord(DeviceLink& link, const std::vector<uint8_t>& record);
-// Sends "*FE" and the digit of `number`; status 0 shows message 207, status 2 message 209
-// naming the sector.
-uint8_t eraseSector(DeviceLink& link, Messages& messages, int number);
+// Sends "*FE" and the digit of `number`; returns the reply's status as it came (1 erased, 2 the
+// sector refused, 0 no erase or no reply).
+uint8_t eraseSector(DeviceLink& link, int number);
 // Sends the query `text`; returns the reply text from byte 5.
 std::string sendQuery(DeviceLink& link, std::string_view text);
 

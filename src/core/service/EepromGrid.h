@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "service/EepromLayout.h"
+#include "protocol/EepromLayout.h"
 
 namespace mq {
 

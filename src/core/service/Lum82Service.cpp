@@ -10,12 +10,12 @@
 #include "protocol/HexDigits.h"
 #include "service/E82Load.h"
 #include "service/E82Save.h"
-#include "service/EepromLayout.h"
+#include "protocol/EepromLayout.h"
 #include "service/EepromPages.h"
 #include "service/Lum82View.h"
 #include "service/QuickDefaults.h"
 #include "shell/AppContext.h"
-#include "update/DeviceClock.h"
+#include "protocol/DeviceClock.h"
 
 namespace mq {
 

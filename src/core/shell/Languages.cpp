@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/EndsWith.h"
+#include "util/EndsWith.h"
 
 namespace mq::languages {
 

@@ -11,10 +11,10 @@
 #include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
+#include "protocol/DeviceClock.h"
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
-#include "update/DeviceClock.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateRun.h"
@@ -213,8 +213,16 @@ bool AnalyserUpdate::waitForAnalyser() {
 bool AnalyserUpdate::eraseMemory() {
     phases_.begin(UpdatePhase::Erasing, kLastSector - kFirstSector + 1);
     for (int sector = kFirstSector; sector <= kLastSector; ++sector) {
-        // Status 2 has shown message 209 and the erase goes on; 0 has shown 207.
-        if (eraseSector(c_.link, c_.messages, sector) == 0) {
+        // Status 2: message 209 and the erase goes on; 0: message 207 and the run ends; any
+        // other status ends it without a box.
+        const uint8_t status = eraseSector(c_.link, sector);
+        if (status == 2) {
+            c_.messages.showMessage(209, "The analyser refused to erase sector " +
+                                             std::to_string(sector) + " of its memory.");
+        } else if (status == 0) {
+            c_.messages.showMessage(207);
+        }
+        if (status != 1 && status != 2) {
             failure_ = "Erasing sector " + std::to_string(sector) +
                        " failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
                        ". The analyser may be left without firmware: run Step 2 again.";

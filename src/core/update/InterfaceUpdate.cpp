@@ -12,7 +12,7 @@
 #include "protocol/ConnectionInfo.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
-#include "shell/EndsWith.h"
+#include "util/EndsWith.h"
 #include "update/InterfaceLoader.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"

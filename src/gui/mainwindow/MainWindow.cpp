@@ -32,7 +32,7 @@
 #include "shell/AppContext.h"
 #include "shell/Version.h"
 #include "update/AnalyserUpdate.h"
-#include "update/DeviceClock.h"
+#include "protocol/DeviceClock.h"
 #include "update/InterfaceUpdate.h"
 #include "update/LinkFaultText.h"
 #include "update/UpdateSteps.h"

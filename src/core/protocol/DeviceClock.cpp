@@ -1,5 +1,5 @@
 // The clock report.
-#include "update/DeviceClock.h"
+#include "protocol/DeviceClock.h"
 
 #include "protocol/DeviceLink.h"
 
