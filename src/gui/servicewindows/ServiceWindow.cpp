@@ -460,5 +460,7 @@ void ServiceWindow::showConnection(bool connected, const QString& state, const Q
     fitStateBar(connectionState_);
     connectionState_->setToolTip(tip);
     mq::setBackground(connectionState_, connected ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    // Black text on the blue is hard to read; white reads on both colours.
+    mq::setTextColour(connectionState_, Qt::white);
     serialLabel_->setText(serial);
 }
