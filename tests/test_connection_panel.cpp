@@ -76,6 +76,9 @@ class TestConnectionPanel : public QObject {
                                     .arg(QCoreApplication::applicationPid()));
 #endif
         QCOMPARE(textColour(state), QColor(255, 0, 0));
+        // The long line is set smaller rather than run under the USB tile or out of the box.
+        QVERIFY(state->geometry().right() < control<QLabel>(mainWindow(), "Usb")->x());
+        QVERIFY(state->geometry().bottom() < control<QLabel>(mainWindow(), "Model")->y());
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
         QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled());
         QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
@@ -206,12 +209,14 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(control<QLabel>(serviceWindow(), "ConnexioCalib")->text(), looking);
         QVERIFY(control<QLabel>(mainWindow(), "Usb")->isHidden());
         QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(!control<QLabel>(mainWindow(), "SNumber")->isEnabled());
         QVERIFY(control<QLabel>(mainWindow(), "Connexio")->width() >=
                 control<QLabel>(mainWindow(), "Connexio")->sizeHint().width());
         mainWindow()->start();
         QVERIFY(waitForDevice());
         QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(), QString("Connected"));
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "SNumber")->isEnabled());
     }
 
     void unplugAfterStartupClearsThePanel() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +47,13 @@ const QColor kWindowColour(119, 153, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
+// Where the connection box's line, its USB tile and its first caption sit.
+constexpr int kLineLeft = 8;
+constexpr int kLineTop = 16;
+constexpr int kUsbTileLeft = 216;
+constexpr int kModelTop = 40;
+constexpr int kLinePixels = 16;
+constexpr int kSmallestLinePixels = 9;
 constexpr const char* kSimulatedTip =
     "The simulated instrument (--simulate): no USB device is used; nothing is written to a real "
     "MQ-418.";
@@ -153,20 +161,22 @@ void MainWindow::buildControls() {
 
     QFont normal = bold;
     normal.setBold(false);
-    connectionState_ = makeLabel(connectionBox_, "Connexio", 8, 16, QString());
+    connectionState_ = makeLabel(connectionBox_, "Connexio", kLineLeft, kLineTop, QString());
     QFont connexioFont = bold;
-    connexioFont.setPixelSize(16);
+    connexioFont.setPixelSize(kLinePixels);
     connectionState_->setFont(connexioFont);
     // Until the first search has ended nothing is known: the line says the program is looking,
     // and neither USB tile is shown, as either would claim a state.
     setConnectionLine(QString::fromUtf8(mq::kLookingText), kNavy, QString());
 
-    modelCaption_ = makeLabel(connectionBox_, "Model", 8, 40, "Model");
+    modelCaption_ = makeLabel(connectionBox_, "Model", 8, kModelTop, "Model");
     serialCaption_ = makeLabel(connectionBox_, "SNumber", 8, 56, "Serial Number");
     versionCaption_ = makeLabel(connectionBox_, "FVersion", 8, 72, "Connector Version");
     for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
         caption->setFont(normal);
         caption->adjustSize();
+        // Greyed, as without a unit, until a search finds one.
+        caption->setEnabled(false);
     }
     modelValue_ = makeLabel(connectionBox_, "Mod", 56, 40, "");
     serialValue_ = makeLabel(connectionBox_, "SN", 100, 56, "");
@@ -177,12 +187,12 @@ void MainWindow::buildControls() {
 
     usbPicture_ = new QLabel(connectionBox_);
     usbPicture_->setObjectName("Usb");
-    usbPicture_->setGeometry(216, 16, 64, 40);
+    usbPicture_->setGeometry(kUsbTileLeft, 16, 64, 40);
     usbPicture_->setPixmap(mq::artwork::usbSymbol(true));
     usbPicture_->hide();
     noUsbPicture_ = new QLabel(connectionBox_);
     noUsbPicture_->setObjectName("Nousb");
-    noUsbPicture_->setGeometry(216, 16, 65, 41);
+    noUsbPicture_->setGeometry(kUsbTileLeft, 16, 65, 41);
     noUsbPicture_->setPixmap(mq::artwork::usbSymbol(false));
     noUsbPicture_->hide();
 
@@ -462,9 +472,35 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
 }
 
 void MainWindow::setConnectionLine(const QString& text, const QColor& colour, const QString& tip) {
+    // The line's room: left of the USB tile, above the Model caption. A text too long for it in
+    // the 16-pixel face (a holder's name) is set smaller, on two lines if need be, rather than
+    // run under the tile or out of the box.
+    const QRect room(0, 0, kUsbTileLeft - kLineLeft - 4, kModelTop - kLineTop);
+    QFont font = connectionState_->font();
+    bool wrapped = false;
+    for (int size = kLinePixels; size >= kSmallestLinePixels; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= room.width()) {
+            wrapped = false;
+            break;
+        }
+        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text);
+        wrapped = needed.height() <= room.height() && needed.width() <= room.width();
+        if (wrapped) {
+            break;
+        }
+    }
+    connectionState_->setFont(font);
+    connectionState_->setWordWrap(wrapped);
     connectionState_->setText(text);
     // The label is as wide as its text, so its tooltip can be hovered wherever the text is.
-    connectionState_->adjustSize();
+    if (wrapped) {
+        connectionState_->setGeometry(kLineLeft, kLineTop, room.width(), room.height());
+    } else {
+        connectionState_->move(kLineLeft, kLineTop);
+        connectionState_->adjustSize();
+    }
     setTextColour(connectionState_, colour);
     connectionState_->setToolTip(tip);
     // The box carries the same tip for its captions and tiles, or the simulated instrument's.

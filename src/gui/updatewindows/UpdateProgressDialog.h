@@ -1,7 +1,7 @@
 // The progress window both updates show while reports are sent: a state line, a large line
 // that says whether the instrument may be unplugged, a progress bar and an OK button. It stays
-// on top, has no close box and closes only through OK, which the update's end enables. It draws
-// what its ProgressWindowModel works out from the update's events.
+// on top, has no close box and closes only once the update has ended (OK, which the end enables,
+// or a request to close). It draws what its ProgressWindowModel works out from the update's events.
 #pragma once
 
 #include <QDialog>
