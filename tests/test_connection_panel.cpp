@@ -76,6 +76,9 @@ class TestConnectionPanel : public QObject {
                                     .arg(QCoreApplication::applicationPid()));
 #endif
         QCOMPARE(textColour(state), QColor(255, 0, 0));
+        // The long line is set smaller rather than run under the USB tile or out of the box.
+        QVERIFY(state->geometry().right() < control<QLabel>(mainWindow(), "Usb")->x());
+        QVERIFY(state->geometry().bottom() < control<QLabel>(mainWindow(), "Model")->y());
         QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
         QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled());
         QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
@@ -112,7 +115,7 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
         QCOMPARE(control<QLabel>(mainWindow(), "Nousb")->isHidden(), present);
         QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(),
-                 QString());  // entries 50 and 51 are empty
+                 present ? QString("Connected") : QString("Not connected"));
         QCOMPARE(textColour(control<QLabel>(mainWindow(), "Connexio")),
                  present ? QColor(0, 0, 255) : QColor(255, 0, 0));
         for (QLabel* caption :
@@ -133,6 +136,87 @@ class TestConnectionPanel : public QObject {
             present ? QColor(0, 0, 255) : QColor(255, 0, 0));
         QVERIFY(serviceWindow()->isHidden());
         QCOMPARE(p.rig.sink.shown.size(), size_t(0));
+    }
+
+    // The connection line in the main window and the service window's bar: the program's own
+    // English, or a language's texts where it fills entries 50 and 51 (an empty entry is no
+    // text: the English stays); for a unit whose node this user may not open, "No permission"
+    // with the udev rule in the tooltip of the line, which is as wide as its text, and of the
+    // whole box.
+    void connectionLineTexts_data() {
+        QTest::addColumn<QString>("state");        // "connected", "absent" or "denied"
+        QTest::addColumn<QStringList>("entries");  // entries 50 and 51; none: no language's
+        QTest::addColumn<QString>("expected");
+        const QStringList none;
+        const QStringList catalan = {"Connectat", "No connectat"};
+        const QStringList empty = {"", ""};
+        QTest::newRow("connected") << "connected" << none << "Connected";
+        QTest::newRow("absent") << "absent" << none << "Not connected";
+        QTest::newRow("denied") << "denied" << none << "No permission";
+        QTest::newRow("connected, language's") << "connected" << catalan << "Connectat";
+        QTest::newRow("absent, language's") << "absent" << catalan << "No connectat";
+        QTest::newRow("denied, language's") << "denied" << catalan << "No permission";
+        QTest::newRow("connected, empty entries") << "connected" << empty << "Connected";
+        QTest::newRow("absent, empty entries") << "absent" << empty << "Not connected";
+    }
+    void connectionLineTexts() {
+        QFETCH(QString, state);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, expected);
+        Program p;
+        if (!entries.isEmpty()) {
+            p.rig.state.texts.set(TextTable::kConnectedText, entries[0].toStdString());
+            p.rig.state.texts.set(TextTable::kDisconnectedText, entries[1].toStdString());
+        }
+        if (state != "connected") {
+            p.rig.instrument.unplug();
+        }
+        if (state == "denied") {
+            p.rig.bus.add({"/dev/hidraw7", "MQ-418", false, nullptr, true});
+        }
+        mainWindow()->show();
+        mainWindow()->start();
+        QVERIFY(waitForDevice());
+        auto* line = control<QLabel>(mainWindow(), "Connexio");
+        auto* bar = control<QLabel>(serviceWindow(), "ConnexioCalib");
+        QCOMPARE(line->text(), expected);
+        QCOMPARE(bar->text(), expected);
+        QCOMPARE(mainWindow()->showsConnected(), state == "connected");
+        // Whole and hoverable: as wide as its text, inside the box, clear of the USB tile.
+        QVERIFY(line->width() >= line->sizeHint().width());
+        QVERIFY(line->width() > 0);
+        QVERIFY(line->geometry().right() < control<QLabel>(mainWindow(), "Usb")->x());
+        QVERIFY(bar->width() >= bar->sizeHint().width());
+        const QString rule = "70-mq418-updater.rules";
+        for (QWidget* hovered :
+             {static_cast<QWidget*>(line), control<QWidget>(mainWindow(), "CStatus"),
+              static_cast<QWidget*>(bar)}) {
+            QCOMPARE(hovered->toolTip().contains(rule), state == "denied");
+        }
+        if (state == "denied") {
+            QVERIFY(line->toolTip().contains("/dev/hidraw7 (permission denied)"));
+        }
+        QCOMPARE(textColour(line), state == "connected" ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    }
+
+    // Before the first search has ended the line claims neither state: it says the program is
+    // looking, in both windows, and neither USB tile is shown.
+    void beforeTheFirstSearch() {
+        Program p;
+        mainWindow()->show();
+        const QString looking = QString::fromUtf8("Looking for the MQ-418\u2026");
+        QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(), looking);
+        QCOMPARE(control<QLabel>(serviceWindow(), "ConnexioCalib")->text(), looking);
+        QVERIFY(control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(!control<QLabel>(mainWindow(), "SNumber")->isEnabled());
+        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->width() >=
+                control<QLabel>(mainWindow(), "Connexio")->sizeHint().width());
+        mainWindow()->start();
+        QVERIFY(waitForDevice());
+        QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(), QString("Connected"));
+        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), "SNumber")->isEnabled());
     }
 
     void unplugAfterStartupClearsThePanel() {

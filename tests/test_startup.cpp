@@ -191,8 +191,8 @@ class TestStartup : public QObject {
         QTest::newRow("CStatus") << "CStatus"
                                  << "MQ-418 USB CONNECTION STATUS" << QPoint(455, 63)
                                  << QSize(290, 89);
-        QTest::newRow("Connexio") << "Connexio"
-                                  << "Connection ??" << QPoint(8, 16) << QSize();
+        QTest::newRow("Connexio") << "Connexio" << QString::fromUtf8("Looking for the MQ-418\u2026")
+                                  << QPoint(8, 16) << QSize();
         QTest::newRow("Model") << "Model"
                                << "Model" << QPoint(8, 40) << QSize();
         QTest::newRow("SNumber") << "SNumber"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "protocol/ReportTrace.h"
 #include "servicewindows/ServiceWindow.h"
 #include "shell/AppContext.h"
+#include "shell/ConnectionTexts.h"
 #include "shell/Version.h"
 #include "update/AnalyserUpdate.h"
 #include "protocol/DeviceClock.h"
@@ -45,6 +47,13 @@ const QColor kWindowColour(119, 153, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kNavy(0, 0, 128);
+// Where the connection box's line, its USB tile and its first caption sit.
+constexpr int kLineLeft = 8;
+constexpr int kLineTop = 16;
+constexpr int kUsbTileLeft = 216;
+constexpr int kModelTop = 40;
+constexpr int kLinePixels = 16;
+constexpr int kSmallestLinePixels = 9;
 constexpr const char* kSimulatedTip =
     "The simulated instrument (--simulate): no USB device is used; nothing is written to a real "
     "MQ-418.";
@@ -81,7 +90,7 @@ void MainWindow::setCompanions(const Companions& companions) {
 
 bool MainWindow::showsConnected() const {
     return connectionState_->text() ==
-           QString::fromStdString(context_.state.texts[mq::TextTable::kConnectedText]);
+           QString::fromStdString(mq::connectedText(context_.state.texts));
 }
 
 mq::QtUpdateUser& MainWindow::updateUser() {
@@ -152,19 +161,22 @@ void MainWindow::buildControls() {
 
     QFont normal = bold;
     normal.setBold(false);
-    connectionState_ = makeLabel(connectionBox_, "Connexio", 8, 16, "Connection ??");
+    connectionState_ = makeLabel(connectionBox_, "Connexio", kLineLeft, kLineTop, QString());
     QFont connexioFont = bold;
-    connexioFont.setPixelSize(16);
+    connexioFont.setPixelSize(kLinePixels);
     connectionState_->setFont(connexioFont);
-    connectionState_->adjustSize();
-    setTextColour(connectionState_, kBlue);
+    // Until the first search has ended nothing is known: the line says the program is looking,
+    // and neither USB tile is shown, as either would claim a state.
+    setConnectionLine(QString::fromUtf8(mq::kLookingText), kNavy, QString());
 
-    modelCaption_ = makeLabel(connectionBox_, "Model", 8, 40, "Model");
+    modelCaption_ = makeLabel(connectionBox_, "Model", 8, kModelTop, "Model");
     serialCaption_ = makeLabel(connectionBox_, "SNumber", 8, 56, "Serial Number");
     versionCaption_ = makeLabel(connectionBox_, "FVersion", 8, 72, "Connector Version");
     for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
         caption->setFont(normal);
         caption->adjustSize();
+        // Greyed, as without a unit, until a search finds one.
+        caption->setEnabled(false);
     }
     modelValue_ = makeLabel(connectionBox_, "Mod", 56, 40, "");
     serialValue_ = makeLabel(connectionBox_, "SN", 100, 56, "");
@@ -175,11 +187,12 @@ void MainWindow::buildControls() {
 
     usbPicture_ = new QLabel(connectionBox_);
     usbPicture_->setObjectName("Usb");
-    usbPicture_->setGeometry(216, 16, 64, 40);
+    usbPicture_->setGeometry(kUsbTileLeft, 16, 64, 40);
     usbPicture_->setPixmap(mq::artwork::usbSymbol(true));
+    usbPicture_->hide();
     noUsbPicture_ = new QLabel(connectionBox_);
     noUsbPicture_->setObjectName("Nousb");
-    noUsbPicture_->setGeometry(216, 16, 65, 41);
+    noUsbPicture_->setGeometry(kUsbTileLeft, 16, 65, 41);
     noUsbPicture_->setPixmap(mq::artwork::usbSymbol(false));
     noUsbPicture_->hide();
 
@@ -408,9 +421,7 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
     const QString simulatedTip = simulated_ ? QString(kSimulatedTip) : QString();
     if (facts.found) {
         deniedNodeShown_.clear();
-        connectionState_->setToolTip(simulatedTip);
-        connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kConnectedText]));
-        setTextColour(connectionState_, kBlue);
+        setConnectionLine(QString::fromStdString(mq::connectedText(texts)), kBlue, simulatedTip);
         modelCaption_->setEnabled(true);
         modelValue_->setText(QString::fromStdString(facts.model));
         serialCaption_->setEnabled(true);
@@ -425,20 +436,22 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
             value->adjustSize();
         }
         if (companions_.service != nullptr) {
-            companions_.service->showConnection(
-                true, QString::fromStdString(texts[mq::TextTable::kConnectedText]),
-                "Serial: " + latin1Text(facts.serviceSerial));
+            companions_.service->showConnection(true,
+                                                QString::fromStdString(mq::connectedText(texts)),
+                                                "Serial: " + latin1Text(facts.serviceSerial));
         }
     } else if (facts.busy) {
         showUnitBusy(facts.holder);
     } else {
-        connectionState_->setText(QString::fromStdString(texts[mq::TextTable::kDisconnectedText]));
-        setTextColour(connectionState_, kRed);
         // An analyser whose node this user may not open is there, not "not connected": the
-        // panel says so (and a box, once per node, names the udev rule that mends it).
+        // line says so, its tooltip and the whole box's name the udev rule that mends it (and
+        // a box, once per node, says it too).
         const QString deniedText =
             facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) : "";
-        connectionState_->setToolTip(facts.denied ? mq::plainToolTip(deniedText) : simulatedTip);
+        const QString lineText = facts.denied ? QString(mq::kNoPermissionText)
+                                              : QString::fromStdString(mq::disconnectedText(texts));
+        setConnectionLine(lineText, kRed,
+                          facts.denied ? mq::plainToolTip(deniedText) : simulatedTip);
         if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
             deniedNodeShown_ = facts.deniedPath;
             context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,
@@ -452,9 +465,46 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
         versionCaption_->setEnabled(false);
         if (companions_.service != nullptr) {
             companions_.service->showConnection(
-                false, QString::fromStdString(texts[mq::TextTable::kDisconnectedText]), QString());
+                false, lineText, QString(),
+                facts.denied ? mq::plainToolTip(deniedText) : QString());
         }
     }
+}
+
+void MainWindow::setConnectionLine(const QString& text, const QColor& colour, const QString& tip) {
+    // The line's room: left of the USB tile, above the Model caption. A text too long for it in
+    // the 16-pixel face (a holder's name) is set smaller, on two lines if need be, rather than
+    // run under the tile or out of the box.
+    const QRect room(0, 0, kUsbTileLeft - kLineLeft - 4, kModelTop - kLineTop);
+    QFont font = connectionState_->font();
+    bool wrapped = false;
+    for (int size = kLinePixels; size >= kSmallestLinePixels; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= room.width()) {
+            wrapped = false;
+            break;
+        }
+        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text);
+        wrapped = needed.height() <= room.height() && needed.width() <= room.width();
+        if (wrapped) {
+            break;
+        }
+    }
+    connectionState_->setFont(font);
+    connectionState_->setWordWrap(wrapped);
+    connectionState_->setText(text);
+    // The label is as wide as its text, so its tooltip can be hovered wherever the text is.
+    if (wrapped) {
+        connectionState_->setGeometry(kLineLeft, kLineTop, room.width(), room.height());
+    } else {
+        connectionState_->move(kLineLeft, kLineTop);
+        connectionState_->adjustSize();
+    }
+    setTextColour(connectionState_, colour);
+    connectionState_->setToolTip(tip);
+    // The box carries the same tip for its captions and tiles, or the simulated instrument's.
+    connectionBox_->setToolTip(tip.isEmpty() && simulated_ ? QString(kSimulatedTip) : tip);
 }
 
 void MainWindow::setUnitBusy(bool busy) {
@@ -480,10 +530,7 @@ void MainWindow::showUnitBusy(const mq::LockHolder& holder) {
     const std::string named = mq::holderName(holder);
     const QString text = QString::fromUtf8("In use by another program") +
                          (named.empty() ? QString() : " (" + QString::fromStdString(named) + ")");
-    connectionState_->setText(text);
-    connectionState_->adjustSize();
-    connectionState_->setToolTip(QString::fromStdString(mq::inUseText(holder)));
-    setTextColour(connectionState_, kRed);
+    setConnectionLine(text, kRed, QString::fromStdString(mq::inUseText(holder)));
     for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
         value->clear();
     }
@@ -561,12 +608,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         if (!closeAfterUpdate_) {
             closeAfterUpdate_ = true;
-            context_.messages.show(mq::MessageIcon::Information, "MQ-418 Updater",
-                                   "The update is still running. The program closes as soon as "
-                                   "it has ended; do not disconnect the MQ-418 meanwhile.");
+            // A box that does not wait for its OK: a modal one would run its own event loop
+            // inside this close, and the close that the update's end asks for would come back
+            // into it and be lost, leaving the window up with nothing left to close it.
+            context_.messages.notify(mq::MessageIcon::Information, "MQ-418 Updater",
+                                     "The update is still running. The program closes as soon "
+                                     "as it has ended; do not disconnect the MQ-418 meanwhile.");
         }
         return;
     }
     runJob([this] { context_.link.release(); }, [] {});
     event->accept();
+    emit closed();
 }

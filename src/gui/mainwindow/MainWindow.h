@@ -10,6 +10,7 @@
 #include "protocol/ConnectionInfo.h"
 
 class QAction;
+class QColor;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -101,6 +102,11 @@ class MainWindow : public QMainWindow {
     // another of its windows or a box still up.
     void closeOnRequest();
 
+  signals:
+    // The window has closed for good (its close was accepted): the program ends with it, and
+    // the windows opened from it go with it.
+    void closed();
+
   public slots:
     // ActualitzarConnector ("Step 1: Update input-output interface").
     void onStep1() { runInterfaceUpdate(); }
@@ -167,6 +173,9 @@ class MainWindow : public QMainWindow {
     // waited for the end.
     void runUpdate(bool analyser);
     void showConnection(const mq::ConnectionFacts& facts);
+    // The connection line: its text (sized to fit it), colour and tooltip; the box takes the
+    // same tooltip, or the simulated instrument's where there is none.
+    void setConnectionLine(const QString& text, const QColor& colour, const QString& tip);
     // The panel for a unit another program holds, and the controls off until it is free.
     void showUnitBusy(const mq::LockHolder& holder);
     void setUnitBusy(bool busy);

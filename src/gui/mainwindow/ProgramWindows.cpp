@@ -35,6 +35,15 @@ ProgramWindows::ProgramWindows(AppContext& context)
     hardwareTest_->setDeviceThread(device_.get());
     MainWindow* window = main_.get();
     service_->setConnectionRefresh([window] { window->refreshConnection(); });
+    // The windows opened from the main window's Service menu go with it: Exit ends the program,
+    // and none of them works without the main window's connection refresh.
+    QObject::connect(
+        window, &MainWindow::closed, window,
+        [service = service_.get(), editor = wavelengths_.get(), test = hardwareTest_.get()] {
+            editor->close();
+            service->close();
+            test->close();
+        });
     wavelengths_->setConnectedShown([window] { return window->showsConnected(); });
 }
 

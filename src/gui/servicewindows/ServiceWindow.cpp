@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "device/DeviceThread.h"
 #include "device/OnGuiThread.h"
@@ -26,12 +27,19 @@
 #include "servicewindows/UpDownArrows.h"
 #include "servicewindows/WavelengthEditor.h"
 #include "shell/AppContext.h"
+#include "shell/ConnectionTexts.h"
 
 namespace {
 
 constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 19;
 constexpr int kTickMs = 1300;
+constexpr int kStateBarWidth = 120;  // the connection bar's width for the usual states
+
+// The connection bar keeps its width and grows for a longer state, so none is cut off.
+void fitStateBar(QLabel* bar) {
+    bar->resize(std::max(kStateBarWidth, bar->sizeHint().width() + 8), bar->height());
+}
 
 // A control without text: the tooltip and the name a screen reader speaks.
 void describe(QWidget* control, const QString& what) {
@@ -63,10 +71,12 @@ ServiceWindow::ServiceWindow(mq::AppContext& context)
     : context_(context), service_(context, *this) {
     setObjectName("Lum82");
     setWindowTitle("LUMETRA-82");
-    connectionState_ = mq::plainLabel(new QLabel(this));
+    // Until the main window's first search has ended nothing is known about the connection.
+    connectionState_ = mq::plainLabel(new QLabel(QString::fromUtf8(mq::kLookingText), this));
     connectionState_->setObjectName("ConnexioCalib");
     connectionState_->setAutoFillBackground(true);
-    connectionState_->setGeometry(8, 8, 120, 17);
+    connectionState_->setGeometry(8, 8, kStateBarWidth, 17);
+    fitStateBar(connectionState_);
     serialLabel_ = mq::plainLabel(new QLabel(this));
     serialLabel_->setObjectName("SerialCalib");
     serialLabel_->setGeometry(8, 28, 200, 17);
@@ -444,8 +454,13 @@ void ServiceWindow::showLoadedPath(const std::string& path) {
     imagePath_->setText(full.left(20) + " {...} " + full.right(20));
 }
 
-void ServiceWindow::showConnection(bool connected, const QString& state, const QString& serial) {
+void ServiceWindow::showConnection(bool connected, const QString& state, const QString& serial,
+                                   const QString& tip) {
     connectionState_->setText(state);
+    fitStateBar(connectionState_);
+    connectionState_->setToolTip(tip);
     mq::setBackground(connectionState_, connected ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    // Black text on the blue is hard to read; white reads on both colours.
+    mq::setTextColour(connectionState_, Qt::white);
     serialLabel_->setText(serial);
 }

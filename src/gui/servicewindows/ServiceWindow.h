@@ -45,8 +45,10 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // The device thread its exchanges wait their turn on; null runs them at once.
     void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
     // The connection as the main window's refresh found it: the state on blue (connected) or red,
-    // and the serial number line, empty when not connected.
-    void showConnection(bool connected, const QString& state, const QString& serial);
+    // with `tip` as its tooltip (why it is not connected, where known), and the serial number
+    // line, empty when not connected.
+    void showConnection(bool connected, const QString& state, const QString& serial,
+                        const QString& tip = QString());
 
   public slots:
     void onReadPage();

@@ -24,7 +24,8 @@ UpdateProgressDialog::UpdateProgressDialog() {
     // A title bar and nothing else on it: no system menu, no minimise, maximise or close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    // The result stays up after the main window closed at the update's end (Exit chosen during
+    // it): the program ends when the user has read it, not before.
     setFixedSize(348, 212);
     setBackground(this, kBackground);
 
@@ -129,6 +130,12 @@ void UpdateProgressDialog::showBar() {
     const mq::ProgressBar& bar = model_.bar();
     bar_->setRange(bar.minimum(), bar.maximum());
     bar_->setValue(bar.position());
+}
+
+void UpdateProgressDialog::reject() {
+    if (okButton_->isEnabled()) {
+        onOk();
+    }
 }
 
 void UpdateProgressDialog::showEvent(QShowEvent* event) {

@@ -1,7 +1,7 @@
 // The progress window both updates show while reports are sent: a state line, a large line
 // that says whether the instrument may be unplugged, a progress bar and an OK button. It stays
-// on top, has no close box and closes only through OK, which the update's end enables. It draws
-// what its ProgressWindowModel works out from the update's events.
+// on top, has no close box and closes only once the update has ended (OK, which the end enables,
+// or a request to close). It draws what its ProgressWindowModel works out from the update's events.
 #pragma once
 
 #include <QDialog>
@@ -31,10 +31,12 @@ class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
     void setNewVersion(const QString& version);
 
   public slots:
-    // Hides the window; it stays for the next update.
-    void onOk() { hide(); }
-    // Escape and the window manager's close request do nothing: only OK closes the window.
-    void reject() override {}
+    // Closes the window (it stays for the next update). Closed, not merely hidden: when it is
+    // the program's last window, the program ends with it.
+    void onOk() { accept(); }
+    // During an update Escape and a close request do nothing; once the update has ended they are
+    // its OK, so a program asked to end (SIGTERM) can close every window, this one too.
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
