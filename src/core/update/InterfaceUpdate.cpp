@@ -13,6 +13,7 @@
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
 #include "shell/EndsWith.h"
+#include "update/ConfirmFacts.h"
 #include "update/InterfaceLoader.h"
 #include "update/LinkFaultText.h"
 #include "update/UpdateRun.h"
@@ -174,17 +175,13 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
         return;
     }
     if (!endsWith(name, ".hex")) {
-        refuseFileFormat(context.messages);
+        refuseFileFormat(context.messages, name, UpdateKind::Interface);
         state.commandLinePath.clear();
         return;
     }
     TextFile file;
     if (!file.open(name)) {
-        if (file.tooLarge()) {
-            refuseTooLarge(context.messages, name);
-        } else {
-            refuseUnreadable(context.messages, name, file.problem());
-        }
+        refuseUnopened(context.messages, name, file);
         state.commandLinePath.clear();
         return;
     }
@@ -193,6 +190,7 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
     // is erased only for an image that is there in full. The image checked here is the one
     // sent, read from the file once.
     const HexParseResult parsed = parseIntelHex(file.text());
+    const int64_t fileSize = file.size();
     file.close();
     if (const HexRefusal* refusal = parsed.refusal()) {
         context.messages.showMessage(kBadChecksum, refusalText(*refusal, name));
@@ -200,7 +198,8 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
         return;
     }
     const HexImage& image = *parsed.image();
-    if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image)})) {
+    if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image),
+                            hexFileFacts(name, fileSize, image, context.clock)})) {
         return;
     }
     observer.started(UpdateKind::Interface);
