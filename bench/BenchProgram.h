@@ -40,9 +40,8 @@ class AnsweringYes : public UpdateQuestions, public UpdateObserver {
     void setFileFolder(const std::string& folder) override { real_.setFileFolder(folder); }
     std::string chooseFile() override { return {}; }
     bool confirm(const ConfirmRequest&) override { return true; }
-    void started(UpdateKind kind) override { real_.started(kind); }
-    void phase(UpdatePhase phase) override { real_.phase(phase); }
-    void progress(int64_t done, int64_t total) override { real_.progress(done, total); }
+    void started(const TransferPlan& plan) override { real_.started(plan); }
+    void progress(const PhaseProgress& progress) override { real_.progress(progress); }
     void finished(const UpdateResult& result) override { real_.finished(result); }
     void busy(bool on) override { real_.busy(on); }
 

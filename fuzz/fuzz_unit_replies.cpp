@@ -30,6 +30,7 @@
 #include "update/AnalyserUpdate.h"
 #include "update/InterfaceLoader.h"
 #include "update/InterfaceUpdate.h"
+#include "update/StepTimeline.h"
 
 namespace mq::fuzz {
 namespace {
@@ -115,13 +116,22 @@ class Answers : public UpdateQuestions {
 
 class Record : public UpdateObserver {
   public:
-    void started(UpdateKind) override { ++starts; }
-    void phase(UpdatePhase) override {}
-    void progress(int64_t, int64_t) override {}
+    void started(const TransferPlan& plan) override {
+        ++starts;
+        timeline.start(plan);
+    }
+    // The bar drawn from the phases is never full before the result, whatever the unit sends.
+    void progress(const PhaseProgress& progress) override {
+        timeline.report(progress);
+        if (timeline.permille() >= 1000) {
+            std::abort();
+        }
+    }
     void finished(const UpdateResult& r) override {
         ++finishes;
         result = r;
     }
+    StepTimeline timeline;
     int starts = 0;
     int finishes = 0;
     UpdateResult result;

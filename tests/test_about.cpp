@@ -13,6 +13,7 @@
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "shell/Version.h"
 
 using namespace mq;
 
@@ -44,8 +45,9 @@ class TestAbout : public QObject {
         QTest::newRow("FinestraAbout2")
             << "FinestraAbout2"
             << "About MQ-418 Updater" << QSize(623, 212)
-            << QStringList{"Version 1.05", "Licence: Proprietary", QString("Qt ") + qVersion(),
-                           "hidapi 0.", "System: " + QSysInfo::prettyProductName()};
+            << QStringList{QString("Version ") + kProgramVersion, "Licence: Proprietary",
+                           QString("Qt ") + qVersion(), "hidapi 0.",
+                           "System: " + QSysInfo::prettyProductName()};
     }
     void windows() {
         QFETCH(QString, window);
@@ -110,7 +112,7 @@ class TestAbout : public QObject {
         QTest::newRow("2 Image1") << a2 << "Image1" << QRect(15, 24, 294, 49) << "" << false;
         QTest::newRow("2 Label2") << a2 << "Label2" << QRect(16, 84, 0, 0) << "Product" << true;
         QTest::newRow("2 Label3") << a2 << "Label3" << QRect(16, 104, 0, 0)
-                                  << "MQ-418 Updater v1.05" << false;
+                                  << QString(kProgramCaption) << false;
         QTest::newRow("2 Button1") << a2 << "Button1" << QRect(240, -1, 129, 25) << "OK" << false;
     }
     void controls() {

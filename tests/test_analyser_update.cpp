@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "Fifo.h"
@@ -114,8 +115,10 @@ class TestAnalyserUpdate : public QObject {
                                            "Updating. Please wait.", "Updated successfully"}));
         QCOMPARE(u.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
         QVERIFY(u.progressShown && u.okEnabled && u.barVisible && !u.waiting);
-        QCOMPARE(u.bar.maximum(), int(content.size()));
-        QCOMPARE(u.bar.position(), u.bar.maximum());
+        QCOMPARE(u.written.maximum(), int(content.size()));
+        QCOMPARE(u.written.position(), u.written.maximum());
+        QCOMPARE(u.bar.position(), u.bar.maximum());  // the whole step: full once it succeeded
+        QVERIFY(!u.fullBeforeTheEnd);
         QCOMPARE(u.confirmations, 1);
         QVERIFY(u.confirmKind == UpdateKind::Analyser);
         QCOMPARE(u.confirmFile, run.path);
@@ -126,19 +129,15 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         QCOMPARE(run.start(joined(shortFirmware(), "\n")), AnalyserOutcome::Succeeded);
         // 2 s after "*RS2" (2 reports out), 200 ms before the first record (8 out), then the
-        // restart pause, each in one piece.
-        std::vector<int64_t> afterUpdateMode, beforeRecords, other;
-        for (const Run::Sleep& s : run.sleeps) {
-            (s.reportsBefore == 2   ? afterUpdateMode
-             : s.reportsBefore == 8 ? beforeRecords
-                                    : other)
-                .push_back(s.ms);
-        }
-        QCOMPARE(afterUpdateMode, std::vector<int64_t>{2000});
-        QCOMPARE(beforeRecords, std::vector<int64_t>{200});
-        QCOMPARE(other, std::vector<int64_t>{12000});
+        // restart pause before the correction, nothing sent meanwhile; each in slices of at most
+        // a quarter second, so the user hears of each wait as it runs.
         const size_t pauseAt = run.rig.instrument.written().size() - 2;  // before the correction
-        QCOMPARE(run.sleeps.back().reportsBefore, pauseAt);
+        std::map<size_t, int64_t> waited;
+        for (const Run::Sleep& s : run.sleeps) {
+            QVERIFY(s.ms <= 250);
+            waited[s.reportsBefore] += s.ms;
+        }
+        QCOMPARE(waited, (std::map<size_t, int64_t>{{2, 2000}, {8, 200}, {pauseAt, 12000}}));
         QCOMPARE(run.rig.clock.slept, int64_t(14200));
     }
 
@@ -165,9 +164,9 @@ class TestAnalyserUpdate : public QObject {
             steps.push_back(int(line.size()) + 2);
         }
         QCOMPARE(run.user.steps, steps);
-        QCOMPARE(run.user.bar.maximum(), int(content.size()));
+        QCOMPARE(run.user.written.maximum(), int(content.size()));
         const int total = std::accumulate(steps.begin(), steps.end(), 0);
-        QCOMPARE(total == run.user.bar.maximum(), barEndsExactly);
+        QCOMPARE(total == run.user.written.maximum(), barEndsExactly);
     }
 
     // With no record to send, the run would erase the analyser and report success: such a file
@@ -206,7 +205,7 @@ class TestAnalyserUpdate : public QObject {
         QTest::newRow("from *RS2") << "start"
                                    << "*RS2" << QStringList{} << 0
                                    << "Entering the update mode failed: " + silent +
-                                          " Nothing was erased; the MQ-418 keeps its firmware.";
+                                          " Nothing was erased; the MQ-418 keeps its firmware: check the cable and run Step 2 again.";
         QTest::newRow("from the first erase")
             << "erase"
             << "*FE2" << QStringList{nc} << 0
@@ -307,7 +306,7 @@ class TestAnalyserUpdate : public QObject {
             << "rs2"
             << "Updating failed" << QStringList{} << "*RS2"
             << "Entering the update mode failed: the MQ-418 refused it. Nothing was erased; the "
-               "MQ-418 keeps its firmware.";
+               "MQ-418 keeps its firmware: check the cable and run Step 2 again.";
         QTest::newRow("erase status 0")
             << "erase0"
             << "Updating failed" << QStringList{nc} << "*FE4"

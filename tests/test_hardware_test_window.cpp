@@ -120,7 +120,7 @@ class TestHardwareTestWindow : public QObject {
         test::TestRig rig;
         createWindows(rig.context);
         QVERIFY(hardwareTestWindow()->isHidden());
-        QCOMPARE(hardwareTestWindow()->windowTitle(), QString("Proves"));
+        QCOMPARE(hardwareTestWindow()->windowTitle(), QString("Hardware test"));
         QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label1")->text(),
                  QString("Senyals H/L (IC21)"));
         QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label2")->text(),

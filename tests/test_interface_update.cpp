@@ -3,6 +3,8 @@
 // every way out of the procedure, and the guards that keep other work off the link.
 
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
 
 #include "Fifo.h"
 #include "HexRecords.h"
@@ -141,11 +143,11 @@ class TestInterfaceUpdate : public QObject {
         s.user.answers = {true};
         s.rig.state.programFolder = "/opt/mq418/";
         // What the run does while only the mode command has gone out: the restart wait.
-        QStringList restartWait;
+        std::vector<int64_t> restartWait;
         int64_t lastSleep = 0;
         s.rig.clock.onSleep = [&](int64_t now) {
             if (s.written().size() == 1) {
-                restartWait << QString("sleep %1").arg(now - lastSleep);
+                restartWait.push_back(now - lastSleep);
             }
             lastSleep = now;
         };
@@ -205,19 +207,33 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(s.user.dialogFolder, std::string("/opt/mq418/VERSION/"));
         QCOMPARE(s.user.statusHistory,
                  (std::vector<std::string>{"Please wait", "Updating", "Updated successfully"}));
-        QCOMPARE(s.user.doNotDisconnect, std::string("You can disconnect MQ-418 now"));
+        QCOMPARE(s.user.doNotDisconnect,
+                 std::string("Next, run Step 2 if you have an analyser file (.mq418); otherwise "
+                             "you may disconnect the MQ-418."));
+        QCOMPARE(s.user.phaseLine, std::string("The interface reports version IO 2.14."));
         QCOMPARE(s.user.version, std::string("IO 2.14"));
+        using P = UpdatePhase;
+        QCOMPARE(s.user.phases,
+                 (std::vector<P>{P::Switching, P::WaitingForLoader, P::Erasing, P::Writing,
+                                 P::Closing, P::WaitingForRestart, P::Checking}));
+        QVERIFY(!s.user.fullBeforeTheEnd);
+        QCOMPARE(s.user.bar.position(), s.user.bar.maximum());
         QCOMPARE(s.user.confirmNote, std::string());
-        QCOMPARE(s.user.bar.minimum(), 0);
-        QCOMPARE(s.user.bar.maximum(), 4096);
+        QCOMPARE(s.user.written.minimum(), 0);
+        QCOMPARE(s.user.written.maximum(), 4096);
         QCOMPARE(s.user.steps, std::vector<int>(65, 64));
-        QCOMPARE(s.user.bar.position(), 4096);
+        QCOMPARE(s.user.written.position(), 4096);
         QVERIFY(s.user.okEnabled && s.user.barVisible && s.user.progressShown && !s.user.waiting);
         QVERIFY(s.rig.sink.shown.empty());
         QVERIFY(s.user.confirmKind == UpdateKind::Interface);
         QCOMPARE(s.user.confirmFile, path);
-        // The restart wait: 4 s in one piece, with nothing sent or searched meanwhile.
-        QCOMPARE(restartWait, QStringList{"sleep 4000"});
+        // The restart wait: 4 s with nothing sent or searched meanwhile, told in quarter seconds.
+        QCOMPARE(std::accumulate(restartWait.begin(), restartWait.end(), int64_t(0)), int64_t(4000));
+        QVERIFY(*std::max_element(restartWait.begin(), restartWait.end()) <= 250);
+        // Every wait was heard of at least four times a second, on the procedure's clock.
+        for (size_t i = 1; i < s.user.reports.size(); ++i) {
+            QVERIFY(s.user.reports[i].atMs - s.user.reports[i - 1].atMs <= 250);
+        }
         // Then the closing restart: a search every 250 ms until the interface is back, 1.5 s.
         QCOMPARE(s.rig.clock.slept, int64_t(4000 + 1500));
         QVERIFY(!s.rig.link.held());
@@ -249,10 +265,10 @@ class TestInterfaceUpdate : public QObject {
         const std::vector<HidReport> reports = s.written();
         QCOMPARE(reports.size(), size_t(1 + 123 + 2 + 1 + 1));
         QCOMPARE(blocksSent(reports), std::vector<uint32_t>{0x1000});
-        QCOMPARE(s.user.bar.minimum(), 0);
-        QCOMPARE(s.user.bar.maximum(), barMax);
+        QCOMPARE(s.user.written.minimum(), 0);
+        QCOMPARE(s.user.written.maximum(), barMax);
         QCOMPARE(s.user.steps, std::vector<int>{64});
-        QCOMPARE(s.user.bar.position(), barMax);  // full after its one step
+        QCOMPARE(s.user.written.position(), barMax);  // full after its one step
         checkFlash(s.loader(), imageOf(path), {0x1000});
         QCOMPARE(s.user.status, std::string("Updated successfully"));
         QCOMPARE(s.user.dialogShown, 0);
@@ -273,8 +289,8 @@ class TestInterfaceUpdate : public QObject {
         const HexImage image = imageOf(path);
         checkFlash(s.loader(), image, blocks);
         QCOMPARE(s.loader().flash[0x1101], uint8_t('r'));  // the last stored byte arrived
-        QCOMPARE(s.user.bar.maximum(), 0x101);
-        QCOMPARE(s.user.bar.position(), 0x101);
+        QCOMPARE(s.user.written.maximum(), 0x101);
+        QCOMPARE(s.user.written.position(), 0x101);
     }
 
     // The file replaced on disk by a copy cut short while the confirmation is open: what is
@@ -354,7 +370,7 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(sent.size(), size_t(1984));
         QCOMPARE(sent[sent.size() - 2], uint32_t(0x1FFC0));
         QCOMPARE(s.loader().flash[0x1FFFF], uint8_t(0x4F));
-        QCOMPARE(s.user.bar.position(), s.user.bar.maximum());
+        QCOMPARE(s.user.written.position(), s.user.written.maximum());
     }
 
     // A record far past the image raises E beyond it: the blocks stop with the stored data,
@@ -373,8 +389,8 @@ class TestInterfaceUpdate : public QObject {
         QCOMPARE(blocksSent(s.written()), blocks);
         checkFlash(s.loader(), imageOf(path), blocks);
         QCOMPARE(s.loader().writesToUnerased, 0);
-        QCOMPARE(s.user.bar.maximum(), 0xFFF);
-        QCOMPARE(s.user.bar.position(), s.user.bar.maximum());
+        QCOMPARE(s.user.written.maximum(), 0xFFF);
+        QCOMPARE(s.user.written.position(), s.user.written.maximum());
     }
 
     // Every way out: what the user sees, the file name kept or not, the progress window.
@@ -521,7 +537,7 @@ class TestInterfaceUpdate : public QObject {
         const QMap<QString, QString> reasons = {
             {"failmode",
              "Switching the interface to its loader failed: the MQ-418 took only 64 of 65 bytes "
-             "of the report. Nothing was erased."},
+             "of the report. Nothing was erased: check the cable and run Step 1 again."},
             {"failerase",
              "Erasing flash page 13 failed: the MQ-418 did not take the report: it has left the "
              "USB bus." +

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <numeric>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -151,8 +152,9 @@ class TestResponsiveWindows : public QObject {
                  QString("Updated successfully"));
         const QList<int> waits = p.waits();
         QVERIFY2(!waits.contains(-1) && !waits.contains(-2), qPrintable(QDebug::toString(waits)));
-        QVERIFY(waits.contains(12000));  // the restart pause
-        QVERIFY(waits.contains(2000));   // after entering the update mode
+        // The restart pause and the one after entering the update mode, sat out in quarter
+        // seconds while the window went on answering.
+        QVERIFY(std::accumulate(waits.begin(), waits.end(), 0) >= 12000 + 2000 + 200);
     }
 
     void servicePageReadFromASilentInstrument() {

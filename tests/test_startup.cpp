@@ -21,6 +21,7 @@
 #include "protocol/ReportTrace.h"
 #include "shell/CommandLine.h"
 #include "shell/StartTrace.h"
+#include "shell/Version.h"
 
 using namespace mq;
 
@@ -214,8 +215,8 @@ class TestStartup : public QObject {
         QTest::newRow("ActualitzarMQ418")
             << "ActualitzarMQ418"
             << "Step 2: Update MQ-418" << QPoint(416, 208) << QSize(265, 129);
-        QTest::newRow("Label1") << "Label1"
-                                << "MQ-418 Updater v1.05" << QPoint(564, 453) << QSize();
+        QTest::newRow("Label1") << "Label1" << QString(kProgramCaption) << QPoint(564, 453)
+                                << QSize();
     }
     // A --trace file that cannot be written is said on standard error and in a box; the
     // program goes on without a trace. A FIFO is refused before it is opened, which would wait

@@ -90,8 +90,8 @@ class TestStep1Window : public QObject {
         QVERIFY(armedDuringRun);
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updated successfully"));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 0xE0);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0xE0);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
+                 control<QProgressBar>(progressDialog(), "Progres")->maximum());
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         // The run's reports, its version probe, then the one refresh.
         QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1 + 17);

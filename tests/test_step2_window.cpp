@@ -77,9 +77,11 @@ class TestStep2Window : public QObject {
                  QString("Updated successfully"));
         QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(),
-                 int(content.size()));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), int(content.size()));
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+                 QString("The analyser restarted with its new firmware and passed its correction "
+                         "check."));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
+                 control<QProgressBar>(progressDialog(), "Progres")->maximum());
         QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         control<QPushButton>(progressDialog(), "OutUpd")->click();

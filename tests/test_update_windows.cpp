@@ -289,7 +289,8 @@ class TestUpdateWindows : public QObject {
     void progressWindowControls() {
         Windows w;
         QCOMPARE(progressDialog()->windowTitle(), QString("Updating Firmware"));
-        QCOMPARE(progressDialog()->size(), QSize(348, 188));
+        QCOMPARE(progressDialog()->size(), QSize(348, 212));  // with the phase line under the bar
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->textFormat(), Qt::PlainText);
         const Qt::WindowFlags flags = progressDialog()->windowFlags();
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -314,7 +315,7 @@ class TestUpdateWindows : public QObject {
     void progressStates() {
         Windows w;
         QtUpdateUser& user = w.user();
-        user.started(UpdateKind::Interface);
+        user.started({UpdateKind::Interface, 4096});
         QVERIFY(progressDialog()->isVisible());
         QVERIFY(!mainWindow()->isHidden());  // not modal: the main window stays usable
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -322,10 +323,14 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("Do not disconnect"));
         QVERIFY(!control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
-        user.phase(UpdatePhase::Erasing);
+        user.progress({UpdatePhase::Erasing, 40, 123, 4080});
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Please wait"));
-        user.phase(UpdatePhase::Writing);
+        QVERIFY(control<QLabel>(progressDialog(), "Phase")
+                    ->text()
+                    .startsWith("Erasing: 40 of 123 pages  ·  "));
+        user.progress({UpdatePhase::Writing, 640, 4096, 4400});
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating"));
+        QVERIFY(control<QLabel>(progressDialog(), "Phase")->text().contains(" s left"));
 
         // Neither Escape nor a close request closes it; OK does, once enabled.
         QTest::keyClick(progressDialog(), Qt::Key_Escape);
@@ -340,19 +345,27 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
 
         // The next update shows the bar again, with its own texts.
-        user.started(UpdateKind::Analyser);
+        user.started({UpdateKind::Analyser, 5000});
         QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isVisible());
-        user.phase(UpdatePhase::Erasing);
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0);
+        user.progress({UpdatePhase::Erasing, 0, 6, 2000});
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Erasing memory..."));
-        user.phase(UpdatePhase::Writing);
+        user.progress({UpdatePhase::Writing, 0, 5000, 8000});
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updating. Please wait."));
-        user.finished({true, {}, "IO 2.15"});
+        user.progress({UpdatePhase::WaitingForRestart, 4000, 12000, 30000});
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text().section("  ·  ", 0, 0),
+                 QString("Waiting for the analyser to restart (up to 8 s)"));
+        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->value() < 1000);
+        user.finished({true, {}, {}, "The analyser restarted with its new firmware.",
+                       "You can disconnect MQ-418 now"});
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updated successfully"));
         QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), QString("IO 2.15"));
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+                 QString("The analyser restarted with its new firmware."));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 1000);
         QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
     }
 
@@ -375,7 +388,7 @@ class TestUpdateWindows : public QObject {
                  "Input-output interface " + text);
         QCOMPARE(control<QLabel>(confirmDialog(), "VersionTo")->text(), "/tmp/" + text + ".hex");
         QtUpdateUser& user = w.user();
-        user.started(UpdateKind::Interface);
+        user.started({UpdateKind::Interface, 64});
         user.finished({false, "Cannot read " + text.toStdString() + ".hex", {}});
         auto* line = control<QLabel>(progressDialog(), "DoNotDisconnect");
         QCOMPARE(line->textFormat(), Qt::PlainText);
@@ -384,62 +397,52 @@ class TestUpdateWindows : public QObject {
             QVERIFY(line->toolTip().contains(text.toHtmlEscaped()));
         }
         control<QPushButton>(progressDialog(), "OutUpd")->click();
-        user.started(UpdateKind::Interface);
-        user.finished({true, {}, text.toStdString()});
+        user.started({UpdateKind::Interface, 64});
+        user.finished({true, {}, text.toStdString(),
+                       "The interface reports version " + text.toStdString() + ".", "Next."});
         QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->textFormat(), Qt::PlainText);
         QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), text);
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+                 "The interface reports version " + text + ".");
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->textFormat(), Qt::PlainText);
     }
 
-    void barArithmetic_data() {
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("steps");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("position");
-        QTest::newRow("Step 1, E = 0x2000: 65 steps of 64 over 0..4096")
-            << 0 << 4096 << 65 << 64 << 4096;
-        QTest::newRow("part way") << 0 << 4096 << 10 << 64 << 640;
-        QTest::newRow("one step past a small range") << 0 << 48 << 1 << 64 << 48;
-        QTest::newRow("Step 2 steps of L + 2") << 0 << 1000 << 3 << 40 << 120;
-    }
-    void barArithmetic() {
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        QFETCH(int, steps);
-        QFETCH(int, step);
-        QFETCH(int, position);
+    // The window's bar is the whole step in thousandths, drawn as the timeline works it out:
+    // never full while a report still comes, full on success, hidden on failure.
+    void barOverTheWholeStep() {
         Windows w;
-        w.user().started(UpdateKind::Interface);
-        w.user().progress(minimum, maximum);
-        for (int i = 1; i <= steps; ++i) {
-            w.user().progress(minimum + i * step, maximum);
+        QtUpdateUser& user = w.user();
+        auto* bar = control<QProgressBar>(progressDialog(), "Progres");
+        user.started({UpdateKind::Interface, 4096});
+        QCOMPARE(bar->maximum(), 1000);
+        int last = 0;
+        int64_t at = 0;
+        user.progress({UpdatePhase::Switching, 0, 1, at});
+        for (int64_t waited = 0; waited <= 4000; waited += 250) {
+            user.progress({UpdatePhase::WaitingForLoader, waited, 4000, at + waited});
         }
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), position);
-    }
-
-    void barMaximumAndFull() {
-        Windows w;
-        w.user().started(UpdateKind::Analyser);
-        w.user().progress(4096, 4096);
-        w.user().progress(4096, 200);  // the position follows the smaller range
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->minimum(), 0);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 200);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 200);
-        w.user().progress(0, 5000);
-        w.user().progress(64, 5000);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 64);
-        // A success fills the bar, wherever the last record left it.
-        w.user().finished({true, {}, {}});
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 5000);
-        // A range of no width: the bar stands still and empty, it does not turn into a busy
-        // indicator that keeps moving after the run has ended.
-        w.user().started(UpdateKind::Analyser);
-        w.user().progress(0, 0);
-        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->maximum() >
-                control<QProgressBar>(progressDialog(), "Progres")->minimum());
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
-                 control<QProgressBar>(progressDialog(), "Progres")->minimum());
+        at = 4000;
+        for (int page = 0; page <= 123; ++page) {
+            user.progress({UpdatePhase::Erasing, page, 123, at += 2});
+            QVERIFY(bar->value() >= last);
+            last = bar->value();
+        }
+        for (int64_t sent = 0; sent <= 4096; sent += 64) {
+            user.progress({UpdatePhase::Writing, sent, 4096, at += 2});
+            QVERIFY(bar->value() >= last);
+            last = bar->value();
+        }
+        // Written in full, yet the restart remains: the bar is not full.
+        QVERIFY(last < 1000);
+        user.progress({UpdatePhase::WaitingForRestart, 2000, 10000, at + 2000});
+        QVERIFY(bar->value() >= last && bar->value() < 1000);
+        user.finished({true, {}, "IO 2.15", "The interface reports version IO 2.15.", "Next."});
+        QCOMPARE(bar->value(), 1000);
+        user.started({UpdateKind::Interface, 4096});
+        QCOMPARE(bar->value(), 0);
+        user.finished({false, "Writing the block at 0x01040 failed: no reply.", {}});
+        QVERIFY(bar->isHidden());
     }
 
     void busyCursor() {

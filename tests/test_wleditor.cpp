@@ -40,7 +40,7 @@ class TestWLEditor : public QObject {
     void layout() {
         test::ServiceWindows w;
         QVERIFY(!wavelengthEditor()->isVisible());
-        QCOMPARE(wavelengthEditor()->windowTitle(), QString("WLEditor"));
+        QCOMPARE(wavelengthEditor()->windowTitle(), QString("Wavelength editor"));
         QCOMPARE(control<QLabel>(wavelengthEditor(), "WLLabel")->text(),
                  QString("Wavelenght Editor"));
         QCOMPARE(control<QLabel>(wavelengthEditor(), "THSended")->text(), QString("WLSended"));

@@ -2,6 +2,7 @@
 # instrument, and the confirmation and progress windows.
 mq_add_test(test_update_windows test_update_windows.cpp)
 mq_add_test(test_progress_bar test_progress_bar.cpp)
+mq_add_test(test_step_timeline test_step_timeline.cpp)
 mq_add_test(test_intel_hex test_intel_hex.cpp)
 target_compile_definitions(test_intel_hex PRIVATE MQ_HEX_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/data")
 mq_add_test(test_interface_update test_interface_update.cpp)
@@ -16,3 +17,7 @@ target_include_directories(test_window_texts PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(test_window_texts PRIVATE ZLIB::ZLIB)
 target_compile_definitions(test_window_texts PRIVATE MQ418_BINARY="$<TARGET_FILE:mq418>")
 add_dependencies(test_window_texts mq418)
+# Step 1 as the user sees it, drawn into PNGs (README: the screenshots).
+mq_add_test(test_window_screenshots test_window_screenshots.cpp)
+target_compile_definitions(test_window_screenshots PRIVATE
+  MQ_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")

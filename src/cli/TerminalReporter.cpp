@@ -1,22 +1,20 @@
 // The bar, the plain lines and the JSON objects of a running update.
 #include "TerminalReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Interrupts.h"
+#include "update/UpdatePhases.h"
 
 namespace mq::cli {
 
 namespace {
 constexpr int kBarWidth = 30;
-// A terminal bar is redrawn at most this often; the last state is always drawn.
-constexpr int64_t kRedrawMs = 100;
-
-int64_t millisSince(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 since)
-        .count();
-}
+// A terminal bar is redrawn at most this often; a new phase and the end are always drawn.
+constexpr auto kRedraw = std::chrono::milliseconds(100);
+// A counted phase whose percentage stands still still says so this often in --json.
+constexpr int64_t kObjectEveryMs = 500;
 
 std::string minutesText(int64_t seconds) {
     char text[24];
@@ -26,43 +24,24 @@ std::string minutesText(int64_t seconds) {
 }
 }  // namespace
 
-void TerminalReporter::started(UpdateKind kind) {
+void TerminalReporter::started(const TransferPlan& plan) {
     started_ = true;
-    const char* what = kind == UpdateKind::Interface ? "interface" : "analyser";
-    output_.object({{"type", "started"}, {"update", what}});
+    anyPhase_ = false;
+    lastPercent_ = -1;
+    lastTenth_ = -1;
+    timeline_.start(plan);
+    const char* what = plan.kind == UpdateKind::Interface ? "interface" : "analyser";
+    output_.object({{"type", "started"}, {"update", what}, {"bytes", plan.bytes}});
     output_.line(std::string("Updating the ") + what + ". Do not disconnect the MQ-418.");
 }
 
-void TerminalReporter::phase(UpdatePhase phase) {
-    if (phase == UpdatePhase::Erasing) {
-        erasing_ = true;
-        interrupts_.erasingBegins();
+void TerminalReporter::progress(const PhaseProgress& progress) {
+    timeline_.report(progress);
+    if (!anyPhase_ || progress.phase != phase_) {
+        phaseBegins(progress);
     }
-    endBarLine();
-    phaseName_ = phase == UpdatePhase::Erasing ? "erasing" : "writing";
-    if (phase == UpdatePhase::Writing) {
-        writingSince_ = std::chrono::steady_clock::now();
-        lastPercent_ = -1;
-    }
-    output_.object({{"type", "phase"}, {"phase", phaseName_}});
-    output_.line(phase == UpdatePhase::Erasing ? "Erasing..." : "Writing...");
-}
-
-void TerminalReporter::progress(int64_t done, int64_t total) {
-    if (total <= 0) {
-        return;
-    }
-    done = done < 0 ? 0 : done > total ? total : done;
-    const int percent = static_cast<int>(done * 100 / total);
     if (output_.json()) {
-        if (percent != lastPercent_) {
-            lastPercent_ = percent;
-            output_.object({{"type", "progress"},
-                            {"phase", phaseName_},
-                            {"done", done},
-                            {"total", total},
-                            {"percent", percent}});
-        }
+        jsonProgress(progress);
         return;
     }
     if (!output_.talks()) {
@@ -70,38 +49,87 @@ void TerminalReporter::progress(int64_t done, int64_t total) {
     }
     if (!terminal_) {
         // A line at every tenth, so a log shows the run advancing without flooding.
-        if (percent / 10 != lastPercent_ / 10 || lastPercent_ < 0) {
-            lastPercent_ = percent;
-            output_.line("progress " + std::to_string(percent) + "% (" + std::to_string(done) +
-                         " of " + std::to_string(total) + " bytes)");
+        const int tenth = timeline_.percent() / 10;
+        if (tenth != lastTenth_) {
+            lastTenth_ = tenth;
+            output_.line("progress " + std::to_string(timeline_.percent()) + "% (" +
+                         phaseLine(timeline_.kind(), progress) + ")");
         }
         return;
     }
-    const int64_t now = millisSince(writingSince_);
-    if (done < total && now - lastDrawMs_ < kRedrawMs) {
+    const auto now = std::chrono::steady_clock::now();
+    if (barShown_ && now - lastDraw_ < kRedraw) {
         return;
     }
-    lastDrawMs_ = now;
-    drawBar(done, total);
+    lastDraw_ = now;
+    drawBar(progress);
 }
 
-void TerminalReporter::drawBar(int64_t done, int64_t total) {
-    const int filled = static_cast<int>(done * kBarWidth / total);
-    const int64_t elapsedMs = millisSince(writingSince_);
-    std::string rate = "-- KiB/s";
-    std::string left = "--:--";
-    if (elapsedMs > 0 && done > 0) {
-        const double perSecond =
-            static_cast<double>(done) * 1000.0 / static_cast<double>(elapsedMs);
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f KiB/s", perSecond / 1024.0);
-        rate = text;
-        left = minutesText(static_cast<int64_t>(static_cast<double>(total - done) / perSecond));
+void TerminalReporter::phaseBegins(const PhaseProgress& progress) {
+    anyPhase_ = true;
+    phase_ = progress.phase;
+    lastPhasePercent_ = -1;
+    if (!erasing_ && pastPointOfNoReturn(timeline_.kind(), progress.phase)) {
+        erasing_ = true;
+        interrupts_.erasingBegins();
     }
-    std::fprintf(output_.out(), "\r[%s%s] %3d%%  %s  %s left ",
-                 std::string(static_cast<size_t>(filled), '#').c_str(),
-                 std::string(static_cast<size_t>(kBarWidth - filled), '-').c_str(),
-                 static_cast<int>(done * 100 / total), rate.c_str(), left.c_str());
+    output_.object({{"type", "phase"},
+                    {"phase", phaseKey(timeline_.kind(), progress.phase)},
+                    {"text", phaseTitle(timeline_.kind(), progress)},
+                    {"elapsed_ms", timeline_.elapsedMs()}});
+    if (!terminal_) {
+        output_.line(phaseTitle(timeline_.kind(), progress) + "...");
+    }
+}
+
+void TerminalReporter::jsonProgress(const PhaseProgress& progress) {
+    // A wait is told at every report; a counted phase at each percent of the step or of the
+    // phase itself, at its end, and at least every kObjectEveryMs.
+    const int percent = timeline_.percent();
+    const int phasePercent =
+        progress.total > 0 ? static_cast<int>(std::min<int64_t>(progress.done, progress.total) *
+                                              100 / progress.total)
+                           : 0;
+    const bool due = isWait(progress.phase) || percent != lastPercent_ ||
+                     phasePercent != lastPhasePercent_ || progress.done >= progress.total ||
+                     progress.atMs - lastObjectAtMs_ >= kObjectEveryMs;
+    if (!due) {
+        return;
+    }
+    lastPercent_ = percent;
+    lastPhasePercent_ = phasePercent;
+    lastObjectAtMs_ = progress.atMs;
+    nlohmann::ordered_json object = {
+        {"type", "progress"},
+        {"phase", phaseKey(timeline_.kind(), progress.phase)},
+        {"done", isWait(progress.phase) ? progress.done : std::min(progress.done, progress.total)},
+        {"total", progress.total},
+        {"percent", percent},
+        {"elapsed_ms", timeline_.elapsedMs()}};
+    if (timeline_.secondsLeft() >= 0) {
+        object["seconds_left"] = timeline_.secondsLeft();
+    }
+    output_.object(object);
+}
+
+void TerminalReporter::drawBar(const PhaseProgress& progress) {
+    const int permille = timeline_.permille();
+    const int filled = permille * kBarWidth / 1000;
+    const std::string left = timeline_.secondsLeft() >= 0
+                                 ? minutesText(timeline_.secondsLeft()) + " left"
+                                 : "--:-- left";
+    std::string bar = "\r[" + std::string(static_cast<size_t>(filled), '#') +
+                      std::string(static_cast<size_t>(kBarWidth - filled), '-') + "] ";
+    char percent[8];
+    std::snprintf(percent, sizeof percent, "%3d%%", permille / 10);
+    bar += percent;
+    bar += "  " + left + "  " + phaseLine(timeline_.kind(), progress);
+    const size_t length = bar.size();
+    if (length < barLength_) {
+        bar += std::string(barLength_ - length, ' ');  // covers the end of a longer bar
+    }
+    barLength_ = length;
+    std::fputs(bar.c_str(), output_.out());
     std::fflush(output_.out());
     barShown_ = true;
 }
@@ -111,17 +139,31 @@ void TerminalReporter::endBarLine() {
         std::fputc('\n', output_.out());
         std::fflush(output_.out());
         barShown_ = false;
+        barLength_ = 0;
     }
 }
 
 void TerminalReporter::finished(const UpdateResult& result) {
+    timeline_.finish(result.succeeded);
+    if (result.succeeded && barShown_) {
+        drawBar(timeline_.current());  // full: the step is done
+    }
     endBarLine();
     finished_ = true;
     result_ = result;
-    if (result.succeeded) {
-        output_.line("Updated successfully" +
-                     (result.version.empty() ? std::string() : ": " + result.version) +
-                     ". You can disconnect the MQ-418 now.");
+    if (!result.succeeded) {
+        return;
+    }
+    std::string text = "Updated successfully";
+    if (!result.version.empty()) {
+        text += ": " + result.version;
+    }
+    output_.line(text + ".");
+    if (timeline_.kind() == UpdateKind::Analyser && !result.state.empty()) {
+        output_.line(result.state);
+    }
+    if (!result.next.empty()) {
+        output_.line(result.next + (result.next.back() == '.' ? "" : "."));
     }
 }
 

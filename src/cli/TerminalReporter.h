@@ -1,7 +1,8 @@
-// What an update shows on the command line as it runs: on a terminal a progress bar with the
-// percentage, the rate and the time left; on a pipe or file plain lines; with --json one object
-// per phase and progress step. It hears the update as an observer (started, phase, progress,
-// finished) and tells the Ctrl-C handling when erasing begins.
+// What an update shows on the command line as it runs: on a terminal one bar over the whole step
+// with its percentage, the phase and its count or countdown, and the time left; on a pipe or file
+// a line per phase and per tenth; with --json a "phase" object at each phase and "progress"
+// objects (several a second during every wait). It hears the update as an observer and tells the
+// Ctrl-C handling when the unit's firmware begins to be replaced.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "Output.h"
 #include "ports/UpdateObserver.h"
+#include "update/StepTimeline.h"
 
 namespace mq::cli {
 
@@ -21,10 +23,8 @@ class TerminalReporter : public UpdateObserver {
     TerminalReporter(Output& output, Interrupts& interrupts, bool terminal)
         : output_(output), interrupts_(interrupts), terminal_(terminal) {}
 
-    void started(UpdateKind kind) override;
-    void phase(UpdatePhase phase) override;
-    // `done` may pass `total` (the last block is partly padding): it is taken as `total`.
-    void progress(int64_t done, int64_t total) override;
+    void started(const TransferPlan& plan) override;
+    void progress(const PhaseProgress& progress) override;
     void finished(const UpdateResult& result) override;
 
     bool hasStarted() const { return started_; }
@@ -33,7 +33,9 @@ class TerminalReporter : public UpdateObserver {
     bool erasingBegan() const { return erasing_; }
 
   private:
-    void drawBar(int64_t done, int64_t total);
+    void phaseBegins(const PhaseProgress& progress);
+    void jsonProgress(const PhaseProgress& progress);
+    void drawBar(const PhaseProgress& progress);
     void endBarLine();
 
     Output& output_;
@@ -43,11 +45,16 @@ class TerminalReporter : public UpdateObserver {
     bool erasing_ = false;
     bool finished_ = false;
     bool barShown_ = false;
+    size_t barLength_ = 0;  // the last bar drawn, so a shorter one covers it
     UpdateResult result_;
-    std::string phaseName_ = "starting";
+    StepTimeline timeline_;
+    bool anyPhase_ = false;
+    UpdatePhase phase_ = UpdatePhase::Switching;
     int lastPercent_ = -1;
-    int64_t lastDrawMs_ = -1000;
-    std::chrono::steady_clock::time_point writingSince_{};
+    int lastPhasePercent_ = -1;
+    int lastTenth_ = -1;
+    int64_t lastObjectAtMs_ = 0;
+    std::chrono::steady_clock::time_point lastDraw_{};
 };
 
 }  // namespace mq::cli

@@ -111,6 +111,8 @@ int runUpdate(const CliOptions& options, Output& output) {
             if (!result.version.empty()) {
                 step.fields["version"] = result.version;
             }
+            step.fields["state"] = result.state;
+            step.fields["next"] = result.next;
             return output.finish(command, ExitCode::Success, "", step.fields);
         }
         return output.finish(command, failureCode(link), "Updating failed: " + result.reason,

@@ -54,7 +54,7 @@ class SimInstrument {
     // puts it back where it was. Two instruments on one bus need ports of their own.
     std::string port = "usb1/1-1";
     // The USB serial string its device descriptor reports (not the serial number in its
-    // EEPROM, SetSerial); empty: it reports none.
+    // EEPROM, which the service window sets); empty: it reports none.
     std::string usbSerial;
     // The USB serial string its loader reports instead, when set (empty: none): a loader may
     // come back from the interface's restart under another serial string than its firmware's.

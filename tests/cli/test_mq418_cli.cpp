@@ -14,6 +14,7 @@
 #include "FirmwareFiles.h"
 #include "Interrupt.h"
 #include "TempFiles.h"
+#include "shell/Version.h"
 
 using namespace mq;
 using test::runCli;
@@ -101,7 +102,8 @@ class TestMq418Cli : public QObject {
         QTest::newRow("check without a file") << QStringList{"check"} << 2 << "FILE";
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Exit codes:";
         QTest::newRow("help of a command") << QStringList{"check", "--help"} << 0 << "FILE";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "mq418 1.05";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QString("mq418 ") + kProgramVersion;
         QTest::newRow("check a full image") << QStringList{"check", "FULL"} << 0 << "blocks";
         QTest::newRow("check a bad checksum")
             << QStringList{"check", "BAD"} << 3
@@ -257,19 +259,35 @@ class TestMq418Cli : public QObject {
         QCOMPARE(facts["calibration"].toString(), QString("not calibrated"));
     }
 
-    // Both updates as a script runs them: phases in order, progress that only grows and ends
-    // at its total, and a last object with the outcome and the unit's serial number.
+    // Both updates as a script runs them: every phase in order, writing progress that only
+    // grows and ends at its total, an overall percentage that never reaches 100 before the
+    // result, no silence of more than a second, and a last object with the outcome, the unit's
+    // serial number and what to do next.
     void updatesWithYesAndJson_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("expectedPhases");
         QTest::newRow("Step 1") << "update-interface"
-                                << "IO 2.14";
+                                << "IO 2.14" << QStringList{"switching-to-loader",
+                                                            "waiting-for-loader",
+                                                            "erasing",
+                                                            "writing",
+                                                            "closing",
+                                                            "waiting-for-restart",
+                                                            "checking-version"};
         QTest::newRow("Step 2") << "update-analyser"
-                                << "";
+                                << "" << QStringList{"switching-to-update-mode",
+                                                     "waiting-for-update-mode",
+                                                     "erasing",
+                                                     "writing",
+                                                     "restarting",
+                                                     "waiting-for-restart",
+                                                     "checking-correction"};
     }
     void updatesWithYesAndJson() {
         QFETCH(QString, command);
         QFETCH(QString, version);
+        QFETCH(QStringList, expectedPhases);
         Files files;
         const QString file = q(command == "update-interface" ? files.fullHex : files.analyser);
         const test::CliRun run = runCli({"--simulate", "--yes", "--json", command, file});
@@ -279,7 +297,14 @@ class TestMq418Cli : public QObject {
         QStringList phases;
         qint64 done = -1;
         qint64 total = 0;
-        for (const QJsonObject& o : objects.mid(0, objects.size() - 1)) {
+        qint64 lastElapsed = 0;
+        for (const QJsonObject& o : objects.mid(1, objects.size() - 2)) {
+            QVERIFY2(o["elapsed_ms"].toInteger() - lastElapsed <= 1000,
+                     qPrintable(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+            lastElapsed = o["elapsed_ms"].toInteger();
+            if (o["type"] == "progress") {
+                QVERIFY(o["percent"].toInt() < 100);
+            }
             if (o["type"] == "phase") {
                 phases << o["phase"].toString();
             } else if (o["type"] == "progress" && o["phase"] == "writing") {
@@ -290,7 +315,7 @@ class TestMq418Cli : public QObject {
             }
         }
         QCOMPARE(objects.front()["type"].toString(), QString("started"));
-        QCOMPARE(phases, (QStringList{"erasing", "writing"}));
+        QCOMPARE(phases, expectedPhases);
         QCOMPARE(done, total);
         const QJsonObject result = objects.back();
         QCOMPARE(result["type"].toString(), QString("result"));
@@ -298,6 +323,7 @@ class TestMq418Cli : public QObject {
         QCOMPARE(result["exitCode"].toInt(), 0);
         QCOMPARE(result["serial"].toString(), QString("MQ418-000123"));
         QCOMPARE(result["version"].toString(), version);
+        QVERIFY(!result["next"].toString().isEmpty());
     }
 
     // Step 1 waits for the interface to restart into its loader before it erases: a Ctrl-C

@@ -79,10 +79,11 @@ class TestCliSignals : public QObject {
         QTest::newRow("SIGHUP, then SIGTERM at the blocks")
             << QStringList{"60", "HUP", "2000", "TERM"} << 0 << 0 << "the update goes on" << whole
             << Flash::New;
-        // head ends after "Updating...", "Erasing..." and "Writing...": every progress line
-        // after them is written to a pipe no one reads.
+        // head ends after "Updating...", the first phase and its first progress line: every
+        // line after them (the erase, the blocks, the restart) is written to a pipe no one reads.
         QTest::newRow("standard output closed early")
-            << QStringList{} << 3 << 0 << "Writing..." << whole << Flash::New;
+            << QStringList{} << 3 << 0 << "Switching the interface to its loader..." << whole
+            << Flash::New;
     }
     void stepOneUnderSignals() {
         QFETCH(QStringList, sent);

@@ -310,11 +310,12 @@ class TestHidrawStep1 : public QObject {
         QVERIFY(progressDialog()->isVisible());
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updated successfully"));
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
-                 QString("You can disconnect MQ-418 now"));
+        QVERIFY(control<QLabel>(progressDialog(), "DoNotDisconnect")->text().startsWith("Next, run Step 2"));
         QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), QString("IO 2.14"));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 0x400);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0x400);
+        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+                 QString("The interface reports version IO 2.14."));
+        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
+                 control<QProgressBar>(progressDialog(), "Progres")->maximum());
         QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&

@@ -33,12 +33,20 @@ class ScriptedUser : public UpdateQuestions, public UpdateObserver {
     std::string doNotDisconnect;
     bool okEnabled = true;
     bool barVisible = true;
-    ProgressBar bar;
-    std::string version;  // shown beside "Updated successfully"
+    ProgressBar bar;        // the window's bar: the whole step in thousandths
+    std::string phaseLine;  // the line under the bar
+    std::string version;    // shown beside "Updated successfully"
     bool progressShown = false;
     std::vector<std::string> statusHistory;
-    // How far each progress report moved on from the one before.
+    // The Writing phase's count as it stood last: bytes sent of the total.
+    ProgressBar written;
+    // How far each Writing report moved on from the one before.
     std::vector<int> steps;
+    // Each phase in the order it opened, and every report.
+    std::vector<UpdatePhase> phases;
+    std::vector<PhaseProgress> reports;
+    // The bar was full while a report still came (work remained).
+    bool fullBeforeTheEnd = false;
     bool waiting = false;  // the user was asked to wait (the busy cursor)
 
     void setFileFolder(const std::string& folder) override { dialogFolder = folder; }
@@ -64,22 +72,27 @@ class ScriptedUser : public UpdateQuestions, public UpdateObserver {
         return answer;
     }
 
-    void started(UpdateKind kind) override {
-        model_.started(kind);
+    void started(const TransferPlan& plan) override {
+        model_.started(plan);
         progressShown = true;
         lastDone_ = 0;
         copyModel();
     }
-    void phase(UpdatePhase phase) override {
-        model_.phase(phase);
-        copyModel();
-    }
-    void progress(int64_t done, int64_t total) override {
-        if (done > lastDone_) {
-            steps.push_back(static_cast<int>(done - lastDone_));
+    void progress(const PhaseProgress& progress) override {
+        if (phases.empty() || phases.back() != progress.phase) {
+            phases.push_back(progress.phase);
         }
-        lastDone_ = done;
-        model_.progress(done, total);
+        reports.push_back(progress);
+        if (progress.phase == UpdatePhase::Writing) {
+            if (progress.done > lastDone_) {
+                steps.push_back(static_cast<int>(progress.done - lastDone_));
+            }
+            lastDone_ = progress.done;
+            written.setRange(0, static_cast<int>(progress.total));
+            written.setPosition(static_cast<int>(progress.done));
+        }
+        model_.progress(progress);
+        fullBeforeTheEnd = fullBeforeTheEnd || model_.bar().position() >= model_.bar().maximum();
         copyModel();
     }
     void finished(const UpdateResult& result) override {
@@ -98,6 +111,7 @@ class ScriptedUser : public UpdateQuestions, public UpdateObserver {
         okEnabled = model_.okEnabled();
         barVisible = model_.barVisible();
         bar = model_.bar();
+        phaseLine = model_.phaseLine();
         version = model_.version();
     }
 

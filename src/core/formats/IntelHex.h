@@ -33,7 +33,7 @@ struct HexImage {
     // Bytes of data records that do not lie wholly within 0x1000..0x1FFFF: they are not
     // written, and the user is told so before confirming.
     int64_t bytesOutside = 0;
-    // The end address E: a record whose full address A exceeds E sets E to A + N. PlanBlocks
+    // The end address E: a record whose full address A exceeds E sets E to A + N. planBlocks()
     // decides the last block from it.
     int64_t end = 0;
 };

@@ -32,7 +32,7 @@ struct SRecordCheck {
 // pass; the count must match the digits on the line and the checksum must be right.
 std::string sRecordLineProblem(std::string_view line);
 
-// Reads `file` from its start through NextLine and checks every line and the whole; leaves it
+// Reads `file` from its start through TextFile::nextLine and checks every line and the whole; leaves it
 // rewound. A line longer than TextFile::kMaxLine is refused (it would reach the analyser cut).
 SRecordCheck checkSRecordFile(TextFile& file);
 

@@ -39,7 +39,7 @@ class TextFile {
 
     // The next line without its line end, at most kMaxLine characters; false at the end.
     bool nextLine(std::string& line);
-    // True when the line NextLine gave last was cut at kMaxLine characters: the rest of that
+    // True when the line nextLine() gave last was cut at kMaxLine characters: the rest of that
     // file line follows as further pieces.
     bool lineContinues() const { return lineOpen_; }
     // The next piece as a C line read into a buffer of `bufferSize` characters gives it: up

@@ -1,6 +1,6 @@
 // How an EEPROM page of the LUMETRA-82 is laid out: 256 bytes, read and written in eight blocks
 // of 32; page 0 holds the serial number from byte 240, at most 15 characters, ended by a zero
-// when shorter. Reading (device/) and writing and editing (service/) share these.
+// when shorter. Reading, writing and editing the pages (service/) share these.
 #pragma once
 
 #include <array>

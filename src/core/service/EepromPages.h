@@ -1,5 +1,5 @@
 // Writing one EEPROM page of the LUMETRA-82: eight opcode-34 reports of 32 bytes each, block i
-// carrying page bytes 32·i to 32·i+31. No reply is read. (Reading is ReadPage, device/.)
+// carrying page bytes 32·i to 32·i+31. No reply is read. (Reading is readPage, protocol/ConnectionInfo.h.)
 #pragma once
 
 #include "service/EepromGrid.h"

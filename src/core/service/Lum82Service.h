@@ -47,11 +47,11 @@ class Lum82Service {
     void saveImageFile();
     void loadImageFile();
 
-    // InitQuickEEPROM: default pages 0 and 1, no read first. False when it stopped early.
+    // "Init Quick EEPROM": default pages 0 and 1, no read first. False when it stopped early.
     bool initQuickEEPROM();
     // "Init Quick EEPROM" and then the clock: the defaults written, then the clock set.
     void quickInitAndSetClock();
-    // onSetInstrumentClock: the PC's date and time into the instrument's clock.
+    // "Set clock": the PC's date and time into the instrument's clock.
     void setInstrumentClock();
 
     // Writing the serial number, first half: true when the joined serial number is to be written.

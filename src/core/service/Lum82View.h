@@ -24,12 +24,12 @@ class Lum82View : public E82Dialogs {
     // The program moved the page selector.
     virtual void showPage(int page) = 0;
     virtual void setBusy(bool busy) = 0;
-    // Shows "ok.bmp" in TickOk and starts Timer4 unless it runs already. When the picture
+    // Shows the tick picture "ok.bmp" and starts its timer unless it runs already. When the picture
     // cannot be loaded it shows the error box and returns false.
     virtual bool showTick() = 0;
     // The main window's connection refresh (refreshConnection).
     virtual void refreshConnection() = 0;
-    // PathEpr: made visible, shows the path of the file being loaded.
+    // Shows, made visible, the path of the file being loaded.
     virtual void showLoadedPath(const std::string& path) = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "update/ConfirmFacts.h"
 #include "update/DeviceClock.h"
 #include "update/LinkFaultText.h"
+#include "update/PhaseReporter.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
 
@@ -47,7 +48,10 @@ constexpr const char* kRunAgain = " The records were written: run Step 2 again."
 class AnalyserUpdate {
   public:
     AnalyserUpdate(AppContext& context, UpdateQuestions& questions, UpdateObserver& observer)
-        : c_(context), questions_(questions), observer_(observer) {}
+        : c_(context),
+          questions_(questions),
+          observer_(observer),
+          phases_(context.clock, observer) {}
     AnalyserOutcome run();
 
   private:
@@ -68,6 +72,7 @@ class AnalyserUpdate {
     AppContext& c_;
     UpdateQuestions& questions_;
     UpdateObserver& observer_;
+    PhaseReporter phases_;
     TextFile file_;
     // What the checked file holds, for the confirmation.
     SRecordSummary checked_;
@@ -130,21 +135,21 @@ bool AnalyserUpdate::checkFile(const std::string& path) {
 }
 
 AnalyserOutcome AnalyserUpdate::transfer() {
-    observer_.started(UpdateKind::Analyser);
-    observer_.progress(sent_, barSize());
-
+    observer_.started({UpdateKind::Analyser, barSize()});
+    phases_.begin(UpdatePhase::Switching, 1);
     if (sendCommand(c_.link, kUpdateMode) == 0) {
         return fail(
             "Entering the update mode failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
-            ". Nothing was erased; the MQ-418 keeps its firmware.");
+            ". Nothing was erased; the MQ-418 keeps its firmware: check the cable and run "
+            "Step 2 again.");
     }
-    observer_.phase(UpdatePhase::Erasing);
-    c_.clock.sleepMs(kAfterUpdateModeMs);
+    phases_.begin(UpdatePhase::WaitingForLoader, kAfterUpdateModeMs);
+    phases_.pause(kAfterUpdateModeMs);
     if (!eraseMemory()) {
         return fail(failure_);
     }
-    observer_.phase(UpdatePhase::Writing);
-    c_.clock.sleepMs(kBeforeRecordsMs);
+    phases_.begin(UpdatePhase::Writing, barSize());
+    phases_.pause(kBeforeRecordsMs);
     if (!sendRecords()) {
         return fail(failure_);
     }
@@ -152,16 +157,21 @@ AnalyserOutcome AnalyserUpdate::transfer() {
 }
 
 AnalyserOutcome AnalyserUpdate::finish() {
+    phases_.begin(UpdatePhase::Closing, 1);
     if (sendCommand(c_.link, kRestart) == 0) {
         // Left as it stood, the window could never be closed: it says so and offers OK.
         return fail("Restarting the analyser failed: " +
                     linkFaultText(c_.link, "the MQ-418 refused it") + "." + kRunAgain);
     }
-    c_.clock.sleepMs(kRestartPauseMs);
+    phases_.advance(1);
+    phases_.begin(UpdatePhase::WaitingForRestart, kRestartPauseMs);
+    phases_.pause(kRestartPauseMs);
     if (!waitForAnalyser()) {
         return fail("The MQ-418 did not come back after its restart: " +
                     linkFaultText(c_.link, "") + "." + kRunAgain);
     }
+    phases_.begin(UpdatePhase::Checking, 2);
+    std::string state = "The analyser restarted with its new firmware";
     if (sendCommand(c_.link, kCorrection) == 0) {
         // A refusal the analyser answered is its own to report; no answer at all means the
         // correction never reached it.
@@ -170,17 +180,23 @@ AnalyserOutcome AnalyserUpdate::finish() {
                         "." + kRunAgain);
         }
         c_.messages.show(MessageIcon::Information, Messages::kWarning, "error 2");
+        state += "; it refused the correction (error 2)";
     }
+    phases_.advance(1);
     const std::string reply = sendQuery(c_.link, kCorrectionQuery);
     if (c_.link.lastFault() != LinkFault::None) {
         return fail("The correction check after the restart failed: " + linkFaultText(c_.link, "") +
                     "." + kRunAgain);
     }
+    phases_.advance(2);
     if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
         c_.messages.show(MessageIcon::Information, Messages::kWarning,
                          "Correction error: " + latin1ToUtf8(reply));
+        state += "; its correction check answered \"" + latin1ToUtf8(reply) + "\"";
+    } else {
+        state += " and passed its correction check";
     }
-    observer_.finished({true, {}, {}});
+    observer_.finished({true, {}, {}, state + ".", "You can disconnect MQ-418 now"});
     return AnalyserOutcome::Succeeded;
 }
 
@@ -190,12 +206,15 @@ bool AnalyserUpdate::waitForAnalyser() {
         if (c_.clock.monotonicMs() >= giveUpAt) {
             return false;
         }
-        c_.clock.sleepMs(kSearchEveryMs);
+        // Past the pause: the countdown runs on to the search's limit.
+        phases_.extend(giveUpAt - phases_.phaseStartMs());
+        phases_.pause(kSearchEveryMs);
     }
     return true;
 }
 
 bool AnalyserUpdate::eraseMemory() {
+    phases_.begin(UpdatePhase::Erasing, kLastSector - kFirstSector + 1);
     for (int sector = kFirstSector; sector <= kLastSector; ++sector) {
         // Status 2 has shown message 209 and the erase goes on; 0 has shown 207.
         if (eraseSector(c_.link, c_.messages, sector) == 0) {
@@ -204,6 +223,7 @@ bool AnalyserUpdate::eraseMemory() {
                        ". The analyser may be left without firmware: run Step 2 again.";
             return false;
         }
+        phases_.advance(sector - kFirstSector + 1);
     }
     return true;
 }
@@ -227,7 +247,7 @@ bool AnalyserUpdate::sendRecords() {
         }
         // The line's size in the file with its CR LF.
         sent_ += length + 2;
-        observer_.progress(sent_, barSize());
+        phases_.advance(sent_);
     }
     return true;
 }
@@ -242,7 +262,7 @@ bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
                 c_.link, "the MQ-418 refused it " + std::to_string(kAttempts) + " times");
             return false;
         }
-        c_.clock.sleepMs(kRetryPauseMs);
+        phases_.pause(kRetryPauseMs);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "update/ConfirmFacts.h"
 #include "update/InterfaceLoader.h"
 #include "update/LinkFaultText.h"
+#include "update/PhaseReporter.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
 
@@ -68,13 +69,15 @@ UpdateResult failedTransfer(std::string reason) {
 }
 
 // Searches until the interface is found or `deadline` on the clock has passed, waiting
-// between the searches.
-bool searchUntil(AppContext& context, int64_t deadline) {
+// between the searches. The wait's countdown runs to the deadline once the usual time is over.
+bool searchUntil(AppContext& context, PhaseReporter& phases, int64_t deadline) {
     while (!context.link.reopen()) {
-        if (context.clock.monotonicMs() >= deadline) {
+        const int64_t now = context.clock.monotonicMs();
+        if (now >= deadline) {
             return false;
         }
-        context.clock.sleepMs(kSearchEveryMs);
+        phases.extend(deadline - phases.phaseStartMs());
+        phases.pause(kSearchEveryMs);
     }
     return true;
 }
@@ -83,17 +86,28 @@ bool searchUntil(AppContext& context, int64_t deadline) {
 // firmware and answers a version request with a version. A reply that is not readable text is
 // no answer (a report the loader sent late, then hung, or junk): the search and the request are
 // made again until the time is up.
-UpdateResult awaitRestart(AppContext& context) {
-    const int64_t deadline = context.clock.monotonicMs() + kComeBackMs;
+UpdateResult awaitRestart(AppContext& context, PhaseReporter& phases) {
+    const int64_t since = context.clock.monotonicMs();
+    const int64_t deadline = since + kComeBackMs;
+    phases.begin(UpdatePhase::WaitingForRestart, kComeBackMs, since);
     while (context.clock.monotonicMs() < deadline) {
-        context.clock.sleepMs(kSearchEveryMs);
+        phases.pause(kSearchEveryMs);
         if (!context.link.reopen()) {
             continue;
         }
+        phases.begin(UpdatePhase::Checking, 1);
         const std::string version = readVersion(context.link, kVersionProbeMs);
         if (context.link.lastFault() == LinkFault::None && isPrintableText(version)) {
-            return {true, {}, latin1ToUtf8(version)};
+            phases.advance(1);
+            const std::string shown = latin1ToUtf8(version);
+            return {true,
+                    {},
+                    shown,
+                    "The interface reports version " + shown + ".",
+                    "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may "
+                    "disconnect the MQ-418."};
         }
+        phases.begin(UpdatePhase::WaitingForRestart, kComeBackMs, since);
     }
     return failedTransfer(
         "The interface did not restart after the update; unplug it, plug it in "
@@ -105,36 +119,40 @@ UpdateResult awaitRestart(AppContext& context) {
 UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexImage& image) {
     DeviceLink& link = context.link;
     LoaderReports reports(link);
+    PhaseReporter phases(context.clock, observer);
+    phases.begin(UpdatePhase::Switching, 1);
     if (!reports.mode(1)) {
-        return failedTransfer("Switching the interface to its loader failed: " +
-                              linkFaultText(link, "") + ". Nothing was erased.");
+        return failedTransfer(
+            "Switching the interface to its loader failed: " + linkFaultText(link, "") +
+            ". Nothing was erased: check the cable and run Step 1 again.");
     }
     const int64_t modeSentAt = context.clock.monotonicMs();
-    context.clock.sleepMs(kRestartWaitMs);
+    phases.begin(UpdatePhase::WaitingForLoader, kRestartWaitMs, modeSentAt);
+    phases.pause(kRestartWaitMs);
     // A missing interface ends here: no report may go to whatever else the bus holds.
-    if (!searchUntil(context, modeSentAt + kComeBackMs)) {
+    if (!searchUntil(context, phases, modeSentAt + kComeBackMs)) {
         return failedTransfer(
             "The interface did not come back in its loader. Nothing was erased: "
             "unplug the MQ-418, plug it in again and run Step 1 again.");
     }
     constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
-    observer.phase(UpdatePhase::Erasing);
+    phases.begin(UpdatePhase::Erasing, kLastErasePage - kFirstErasePage + 1);
     for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
         if (!reports.erase(page)) {
             return failedTransfer("Erasing flash page " + std::to_string(page) +
                                   " failed: " + linkFaultText(link, "") + kRunAgain);
         }
+        phases.advance(page - kFirstErasePage + 1);
     }
     const BlockPlan plan = planBlocks(image.end, image.lastStored);
-    observer.phase(UpdatePhase::Writing);
+    phases.begin(UpdatePhase::Writing, plan.barMaximum);
     int64_t sent = 0;
-    observer.progress(sent, plan.barMaximum);
     auto sendBlock = [&](int64_t address) {
         if (!reports.block(image, address)) {
             return false;
         }
         sent += kBlockSize;
-        observer.progress(sent, plan.barMaximum);
+        phases.advance(sent);
         return true;
     };
     auto blockFailed = [&](int64_t address) {
@@ -150,8 +168,10 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
     if (!sendBlock(kImageStart)) {
         return blockFailed(kImageStart);
     }
+    phases.begin(UpdatePhase::Closing, 1);
     reports.mode(0);  // the interface restarts; whether it did shows in what follows
-    return awaitRestart(context);
+    phases.advance(1);
+    return awaitRestart(context, phases);
 }
 
 }  // namespace
@@ -202,7 +222,7 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
                             hexFileFacts(name, fileSize, image, context.clock)})) {
         return;
     }
-    observer.started(UpdateKind::Interface);
+    observer.started({UpdateKind::Interface, planBlocks(image.end, image.lastStored).barMaximum});
 
     UpdateResult result;
     {

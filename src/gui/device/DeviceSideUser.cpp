@@ -26,34 +26,37 @@ bool DeviceSideUser::confirm(const ConfirmRequest& request) {
         [this, request] { return !device_.stopping() && questions_.confirm(request); });
 }
 
-void DeviceSideUser::started(UpdateKind kind) {
-    tellGuiThread([observer = &observer_, kind] { observer->started(kind); });
+void DeviceSideUser::started(const TransferPlan& plan) {
+    anyPhase_ = false;
+    tellGuiThread([observer = &observer_, plan] { observer->started(plan); });
 }
 
-void DeviceSideUser::phase(UpdatePhase phase) {
-    tellGuiThread([observer = &observer_, phase] { observer->phase(phase); });
-}
-
-void DeviceSideUser::progress(int64_t done, int64_t total) {
+void DeviceSideUser::progress(const PhaseProgress& progress) {
+    if (!anyPhase_ || progress.phase != lastPhase_) {
+        // A phase's opening report: in order after whatever of the last phase is on its way,
+        // which keeps its own pending report; the new phase's reports merge into a fresh one.
+        anyPhase_ = true;
+        lastPhase_ = progress.phase;
+        pending_ = std::make_shared<PendingProgress>();
+        tellGuiThread([observer = &observer_, progress] { observer->progress(progress); });
+        return;
+    }
     {
         const std::lock_guard<std::mutex> lock(pending_->mutex);
-        pending_->done = done;
-        pending_->total = total;
+        pending_->progress = progress;
         if (pending_->queued) {
-            return;  // the call on its way shows this position too
+            return;  // the call on its way shows this report too
         }
         pending_->queued = true;
     }
     tellGuiThread([observer = &observer_, pending = pending_] {
-        int64_t shownDone = 0;
-        int64_t shownTotal = 0;
+        PhaseProgress shown;
         {
             const std::lock_guard<std::mutex> lock(pending->mutex);
             pending->queued = false;
-            shownDone = pending->done;
-            shownTotal = pending->total;
+            shown = pending->progress;
         }
-        observer->progress(shownDone, shownTotal);
+        observer->progress(shown);
     });
 }
 

@@ -1,6 +1,7 @@
 // The update user as a job on the device thread sees it: questions are asked on the GUI thread
-// while the job waits for the answer; events are handed to the GUI thread without waiting. Bar
-// movements are merged while the windows are behind, so a fast transfer cannot flood them.
+// while the job waits for the answer; events are handed to the GUI thread without waiting. A
+// phase's reports are merged while the windows are behind, so a fast transfer cannot flood them;
+// each phase's first report always goes through.
 #pragma once
 
 #include <memory>
@@ -22,20 +23,17 @@ class DeviceSideUser : public UpdateQuestions, public UpdateObserver {
     std::string chooseFile() override;
     bool confirm(const ConfirmRequest& request) override;
 
-    void started(UpdateKind kind) override;
-    void phase(UpdatePhase phase) override;
-    void progress(int64_t done, int64_t total) override;
+    void started(const TransferPlan& plan) override;
+    void progress(const PhaseProgress& progress) override;
     void finished(const UpdateResult& result) override;
     void busy(bool on) override;
 
   private:
-    // The newest bar position not yet shown, and whether a call to show it is on its way.
-    // The last position reported, and whether a call to show it is on its way. One lock keeps
-    // the position and its total together.
+    // The newest report of the running phase not yet shown, and whether a call to show it is on
+    // its way. The first report of each phase goes on its own, so no phase is merged away.
     struct PendingProgress {
         std::mutex mutex;
-        int64_t done = 0;
-        int64_t total = 0;
+        PhaseProgress progress;
         bool queued = false;
     };
 
@@ -43,6 +41,8 @@ class DeviceSideUser : public UpdateQuestions, public UpdateObserver {
     UpdateObserver& observer_;
     DeviceThread& device_;
     std::shared_ptr<PendingProgress> pending_ = std::make_shared<PendingProgress>();
+    bool anyPhase_ = false;  // on the device thread: a phase was reported in this job
+    UpdatePhase lastPhase_ = UpdatePhase::Switching;
 };
 
 }  // namespace mq

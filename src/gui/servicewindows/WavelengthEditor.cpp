@@ -16,7 +16,7 @@
 
 WavelengthEditor::WavelengthEditor(mq::AppContext& context) : context_(context) {
     setObjectName("WLEditor");
-    setWindowTitle("WLEditor");
+    setWindowTitle("Wavelength editor");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(260, 380);

@@ -32,7 +32,7 @@ QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text)
 
 HardwareTestWindow::HardwareTestWindow(mq::AppContext& context) : context_(context) {
     setObjectName("Proves");
-    setWindowTitle("Proves");
+    setWindowTitle("Hardware test");
     ic21Heading_ = boldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
     ic41Heading_ = boldLabel(this, "Label2", 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
     attenuatorHeading_ = boldLabel(this, "Label3", 8 + 2 * (kColumnWidth + 8), "Atenuador");

@@ -1,24 +1,38 @@
 // The progress window's texts for each moment of the two updates.
 #include "updatewindows/ProgressWindowModel.h"
 
-#include <algorithm>
-#include <climits>
+#include "update/UpdatePhases.h"
 
 namespace mq {
 
-void ProgressWindowModel::started(UpdateKind kind) {
-    kind_ = kind;
+namespace {
+
+std::string timeLeftText(int64_t seconds) {
+    if (seconds < 60) {
+        return "about " + std::to_string(seconds) + " s left";
+    }
+    return "about " + std::to_string((seconds + 59) / 60) + " min left";
+}
+
+}  // namespace
+
+void ProgressWindowModel::started(const TransferPlan& plan) {
+    kind_ = plan.kind;
+    timeline_.start(plan);
+    bar_.setRange(0, kBarRange);
     bar_.setPosition(0);
     barVisible_ = true;
     okEnabled_ = false;
     status_ = "Please wait";
     largeLine_ = "Do not disconnect";
+    phaseLine_.clear();
     version_.clear();
 }
 
-void ProgressWindowModel::phase(UpdatePhase phase) {
+void ProgressWindowModel::progress(const PhaseProgress& progress) {
+    timeline_.report(progress);
     const bool interface = kind_ == UpdateKind::Interface;
-    switch (phase) {
+    switch (progress.phase) {
         case UpdatePhase::Erasing:
             // The interface erases while the window still asks the user to wait.
             if (!interface) {
@@ -28,28 +42,31 @@ void ProgressWindowModel::phase(UpdatePhase phase) {
         case UpdatePhase::Writing:
             status_ = interface ? "Updating" : "Updating. Please wait.";
             break;
+        default:
+            break;
     }
-}
-
-void ProgressWindowModel::progress(int64_t done, int64_t total) {
-    auto toInt = [](int64_t value) {
-        return static_cast<int>(std::clamp<int64_t>(value, 0, INT_MAX));
-    };
-    bar_.setRange(0, toInt(total));
-    bar_.setPosition(toInt(done));
+    phaseLine_ =
+        mq::phaseLine(kind_, progress) + "  ·  " + std::to_string(timeline_.percent()) + "%";
+    if (timeline_.secondsLeft() >= 0) {
+        phaseLine_ += "  ·  " + timeLeftText(timeline_.secondsLeft());
+    }
+    bar_.setPosition(timeline_.permille());
 }
 
 void ProgressWindowModel::finished(const UpdateResult& result) {
     okEnabled_ = true;
+    timeline_.finish(result.succeeded);
     if (result.succeeded) {
         status_ = "Updated successfully";
-        largeLine_ = "You can disconnect MQ-418 now";
+        largeLine_ = result.next;
+        phaseLine_ = result.state;
         version_ = result.version;
-        bar_.setPosition(bar_.maximum());
+        bar_.setPosition(timeline_.permille());
         return;
     }
     status_ = "Updating failed";
     largeLine_ = result.reason;
+    phaseLine_.clear();
     barVisible_ = false;
 }
 

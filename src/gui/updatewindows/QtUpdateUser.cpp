@@ -41,21 +41,15 @@ bool QtUpdateUser::confirm(const ConfirmRequest& request) {
     return confirmation_->exec() == ConfirmUpdateDialog::kYes;
 }
 
-void QtUpdateUser::started(UpdateKind kind) {
+void QtUpdateUser::started(const TransferPlan& plan) {
     if (progress_ != nullptr) {
-        progress_->started(kind);
+        progress_->started(plan);
     }
 }
 
-void QtUpdateUser::phase(UpdatePhase phase) {
+void QtUpdateUser::progress(const PhaseProgress& progress) {
     if (progress_ != nullptr) {
-        progress_->phase(phase);
-    }
-}
-
-void QtUpdateUser::progress(int64_t done, int64_t total) {
-    if (progress_ != nullptr) {
-        progress_->progress(done, total);
+        progress_->progress(progress);
     }
 }
 

@@ -34,9 +34,8 @@ class QtUpdateUser : public UpdateQuestions, public UpdateObserver {
     std::string chooseFile() override;
     bool confirm(const ConfirmRequest& request) override;
 
-    void started(UpdateKind kind) override;
-    void phase(UpdatePhase phase) override;
-    void progress(int64_t done, int64_t total) override;
+    void started(const TransferPlan& plan) override;
+    void progress(const PhaseProgress& progress) override;
     void finished(const UpdateResult& result) override;
     void busy(bool on) override;
 

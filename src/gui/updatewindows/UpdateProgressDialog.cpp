@@ -25,7 +25,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(348, 188);
+    setFixedSize(348, 212);
     setBackground(this, kBackground);
 
     status_ = mq::plainLabel(new QLabel("Updating....", this));
@@ -61,9 +61,15 @@ UpdateProgressDialog::UpdateProgressDialog() {
     showBar();
     bar_->setTextVisible(false);
 
+    phaseLine_ = mq::plainLabel(new QLabel(this));
+    phaseLine_->setObjectName("Phase");
+    phaseLine_->setGeometry(8, 141, 332, 28);
+    phaseLine_->setWordWrap(true);
+    phaseLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     okButton_ = new QPushButton("OK", this);
     okButton_->setObjectName("OutUpd");
-    okButton_->setGeometry(136, 150, 75, 25);
+    okButton_->setGeometry(136, 176, 75, 25);
     connect(okButton_, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
 }
 
@@ -90,20 +96,17 @@ void UpdateProgressDialog::setNewVersion(const QString& version) {
     newVersion_->setVisible(!version.isEmpty());
 }
 
-void UpdateProgressDialog::started(mq::UpdateKind kind) {
-    model_.started(kind);
+void UpdateProgressDialog::started(const mq::TransferPlan& plan) {
+    model_.started(plan);
     showModel();
     show();
     raise();
 }
 
-void UpdateProgressDialog::phase(mq::UpdatePhase phase) {
-    model_.phase(phase);
+void UpdateProgressDialog::progress(const mq::PhaseProgress& progress) {
+    model_.progress(progress);
     status_->setText(QString::fromStdString(model_.status()));
-}
-
-void UpdateProgressDialog::progress(int64_t done, int64_t total) {
-    model_.progress(done, total);
+    phaseLine_->setText(QString::fromStdString(model_.phaseLine()));
     showBar();
 }
 
@@ -116,6 +119,7 @@ void UpdateProgressDialog::showModel() {
     status_->setText(QString::fromStdString(model_.status()));
     setLargeLine(QString::fromStdString(model_.largeLine()));
     setNewVersion(QString::fromStdString(model_.version()));
+    phaseLine_->setText(QString::fromStdString(model_.phaseLine()));
     bar_->setVisible(model_.barVisible());
     okButton_->setEnabled(model_.okEnabled());
     showBar();

@@ -20,9 +20,8 @@ class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
     UpdateProgressDialog();
 
     // An update's events: the window shows itself as a transfer starts and follows it.
-    void started(mq::UpdateKind kind) override;
-    void phase(mq::UpdatePhase phase) override;
-    void progress(int64_t done, int64_t total) override;
+    void started(const mq::TransferPlan& plan) override;
+    void progress(const mq::PhaseProgress& progress) override;
     void finished(const mq::UpdateResult& result) override;
     const mq::ProgressWindowModel& model() const { return model_; }
 
@@ -48,6 +47,8 @@ class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
     // The version the updated unit reports, beside "Updated successfully"; hidden when empty.
     QLabel* newVersion_;
     QProgressBar* bar_;
+    // Under the bar: the phase, its count or countdown, the percentage and the time left.
+    QLabel* phaseLine_;
     QPushButton* okButton_;
 
     // Copies the model's bar into bar_, which would reset or ignore a value outside its range.
