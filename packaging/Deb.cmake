@@ -10,8 +10,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "The MQ-418 Updater brings new firmware to the MQ-418 RF spectrum
 analyser, which connects to the computer as a USB HID device. It shows
 the analyser's model, serial number and interface version, updates the
-input-output interface from an Intel HEX file and the analyser from its
-S-record file (.mq418), and sets the analyser's clock.
+interface (the processor behind the USB connector) from an Intel HEX
+file and the analyser from its S-record file (.mq418), and sets the
+analyser's clock.
 .
 A udev rule lets the user at the local seat use the analyser without
 root rights.")

@@ -448,16 +448,20 @@ class TestAnalyserUpdate : public QObject {
         QTest::addColumn<int>("clockSets");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("confirmations");
-        const QString nc = QString::fromStdString(kNotConnected);
-        const QString format = "Warning!|Unrecognizable file format.";
+        const QString notFound = QString::fromStdString(kNotConnected) +
+                                 "\nNo MQ-418 found on the USB bus: connect it with its USB "
+                                 "cable, switch it on and try again.";
+        const QString format =
+            "Warning!|Unrecognizable file format.\n<folder>/%1: Step 2 takes a .mq418 file, its "
+            "name ending in \".mq418\" in lower case. Nothing was sent to the MQ-418.";
         QTest::newRow("instrument absent")
-            << "absent" << int(AnalyserOutcome::NotFound) << 0 << QStringList{nc} << 0;
+            << "absent" << int(AnalyserOutcome::NotFound) << 0 << QStringList{notFound} << 0;
         QTest::newRow("dialog cancelled")
             << "cancel" << int(AnalyserOutcome::Cancelled) << 1 << QStringList{} << 0;
-        QTest::newRow("FIRMWARE.MQ418")
-            << "upper" << int(AnalyserOutcome::WrongExtension) << 1 << QStringList{format} << 0;
+        QTest::newRow("FIRMWARE.MQ418") << "upper" << int(AnalyserOutcome::WrongExtension) << 1
+                                        << QStringList{format.arg("FIRMWARE.MQ418")} << 0;
         QTest::newRow(".mq4180") << "longer" << int(AnalyserOutcome::WrongExtension) << 1
-                                 << QStringList{format} << 0;
+                                 << QStringList{format.arg("firmware.mq4180")} << 0;
         const QString unreadable =
             "Warning!|<folder>/firmware.mq418 cannot be opened: %1. "
             "Nothing was sent to the MQ-418.";

@@ -58,7 +58,10 @@ class TestDeviceClock : public QObject {
         QVERIFY(rig.instrument.log().empty());
         QCOMPARE(int(rig.sink.shown.size()), 1);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
-        QCOMPARE(rig.sink.shown[0].text, std::string("MQ-418 not connected."));
+        // Message 207's text, then why and what to do, as the updates' search says it.
+        QCOMPARE(rig.sink.shown[0].text,
+                 std::string("MQ-418 not connected.\nNo MQ-418 found on the USB bus: connect it "
+                             "with its USB cable, switch it on and try again."));
     }
 
     void puestaenhoraLeavesAHeldLinkAlone() {

@@ -405,10 +405,15 @@ class TestInterfaceUpdate : public QObject {
         QTest::addColumn<bool>("wasBusy");
         QTest::newRow("instrument not found")
             << "unplugged"
-            << "Warning!|" + QString(kNotConnected.c_str()) << false << "" << true << 0 << false;
+            << "Warning!|" + QString(kNotConnected.c_str()) +
+                   "\nNo MQ-418 found on the USB bus: connect it with its USB cable, switch it on "
+                   "and try again."
+            << false << "" << true << 0 << false;
         QTest::newRow("wrong extension .HEX")
             << "upper"
-            << "Warning!|Unrecognizable file format." << false << "" << false << 0 << false;
+            << "Warning!|Unrecognizable file format.\n<folder>/io.HEX: Step 1 takes an Intel HEX "
+               "file, its name ending in \".hex\" in lower case. Nothing was sent to the MQ-418."
+            << false << "" << false << 0 << false;
         QTest::newRow("file cannot be opened")
             << "missing"
             << "Warning!|<folder>/absent.hex cannot be opened: it does not exist. Nothing was "

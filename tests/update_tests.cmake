@@ -10,6 +10,13 @@ target_compile_definitions(test_interface_update PRIVATE MQ_HEX_FIXTURES="${CMAK
 mq_add_test(test_step1_window test_step1_window.cpp)
 # Both updates with one fault struck at each point it can strike (docs/fault-matrix.md).
 mq_add_test(test_fault_matrix test_fault_matrix.cpp)
+# The window's confirmation facts and refusal boxes beside mq418's words for the same faults.
+find_package(ZLIB REQUIRED)
+mq_add_test(test_window_texts test_window_texts.cpp)
+target_include_directories(test_window_texts PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/cli)
+target_link_libraries(test_window_texts PRIVATE ZLIB::ZLIB)
+target_compile_definitions(test_window_texts PRIVATE MQ418_BINARY="$<TARGET_FILE:mq418>")
+add_dependencies(test_window_texts mq418)
 # Step 1 as the user sees it, drawn into PNGs (README: the screenshots).
 mq_add_test(test_window_screenshots test_window_screenshots.cpp)
 target_compile_definitions(test_window_screenshots PRIVATE

@@ -40,7 +40,7 @@ constexpr const char* kApplicationName = "MQ-418 Updater";
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Updates the firmware of the MQ-418 RF spectrum analyser over USB: Step 1 the "
-        "input-output interface (Intel HEX), Step 2 the analyser (.mq418 S-records).");
+        "interface (Intel HEX), Step 2 the analyser (.mq418 S-records).");
     for (const mq::CommandLineOption& option : mq::commandLineOptions()) {
         QStringList names;
         for (const std::string& name : option.names) {

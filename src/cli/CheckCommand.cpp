@@ -1,7 +1,5 @@
 // "check FILE": the firmware file read and judged exactly as the update that takes it would,
 // and what it holds described, without touching any device.
-#include <zlib.h>
-
 #include <cstdio>
 
 #include "Commands.h"
@@ -10,8 +8,10 @@
 #include "formats/RefusalText.h"
 #include "formats/SRecordCheck.h"
 #include "formats/TextFile.h"
-#include "util/EndsWith.h"
+#include "update/ConfirmFacts.h"
 #include "update/InterfaceLoader.h"
+#include "update/UpdateSteps.h"
+#include "util/EndsWith.h"
 
 namespace mq::cli {
 
@@ -37,20 +37,19 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
     }
     const HexImage& image = *parsed.image();
     const BlockPlan plan = planBlocks(image.end, image.lastStored);
-    const int64_t sentEnd = kImageStart + kBlockSize * plan.blocks;  // one past the last byte
-    // The CRC covers exactly the bytes the blocks carry, in address order.
-    const uint32_t crc =
-        static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), image.bytes.data() + kImageStart,
-                                    static_cast<uInt>(sentEnd - kImageStart)));
+    // The range and CRC-32 the confirmation of Step 1 names too.
+    const SentImage sent = sentImage(image);
+    const int64_t sentEnd = sent.last + 1;
+    const std::string crc = crc32Text(sent.crc32);
     const int reports = loaderReportCount(plan);
-    output.line(path + ": Intel HEX firmware for the input-output interface (Step 1)");
+    output.line(path + ": Intel HEX firmware for the interface (Step 1)");
     output.line("  stored data:        " + hex5(image.firstStored) + " to " +
                 hex5(image.lastStored) + ", " + std::to_string(image.bytesStored) + " bytes");
     output.line("  end address E:      " + hex5(image.end));
     output.line("  blocks:             " + std::to_string(plan.blocks) + " of 64 bytes, " +
                 hex5(kImageStart) + " to " + hex5(sentEnd - 1));
     output.line("  reports of Step 1:  " + std::to_string(reports));
-    output.line("  CRC-32 of the image sent: " + hex8(crc));
+    output.line("  CRC-32 of the image sent: " + crc);
     if (image.bytesOutside > 0) {
         output.line("  not written:        " + std::to_string(image.bytesOutside) +
                     " bytes outside the interface's area (0x01000 to 0x1FFFF)");
@@ -66,7 +65,7 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
                           {"sentFrom", kImageStart},
                           {"sentTo", sentEnd - 1},
                           {"reports", reports},
-                          {"crc32", hex8(crc)},
+                          {"crc32", crc},
                           {"bytesOutside", image.bytesOutside}});
 }
 
@@ -96,14 +95,14 @@ int checkAnalyserFile(const std::string& path, TextFile& file, Output& output) {
 
 std::string firmwareRefusal(const std::string& path, Command command) {
     const bool hex = command == Command::UpdateInterface;
+    // The reasons are the window's own (UpdateSteps), so the two programs cannot drift apart.
     if (hex ? !endsWith(path, ".hex") : !isAnalyserFileName(path)) {
         return path + ": unrecognizable file format: " +
-               (hex ? "Step 1 takes an Intel HEX file (.hex)" : "Step 2 takes a .mq418 file");
+               wrongExtensionReason(hex ? UpdateKind::Interface : UpdateKind::Analyser);
     }
     TextFile file;
     if (!file.open(path)) {
-        return path + (file.tooLarge() ? " is too large to be firmware"
-                                       : " cannot be read: " + file.problem());
+        return unopenedFileReason(path, file);
     }
     if (hex) {
         const HexParseResult parsed = parseIntelHex(file.text());
@@ -125,9 +124,8 @@ int runCheck(const CliOptions& options, Output& output) {
     }
     TextFile file;
     if (!file.open(path)) {
-        const std::string why =
-            file.tooLarge() ? "is too large to be firmware" : "cannot be read: " + file.problem();
-        return output.finish("check", ExitCode::FileRefused, path + " " + why, {{"file", path}});
+        return output.finish("check", ExitCode::FileRefused, unopenedFileReason(path, file),
+                             {{"file", path}});
     }
     return hex ? checkHex(path, file, output) : checkAnalyserFile(path, file, output);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kDescription =
     "mq418: the MQ-418 Updater on the command line. Lists the MQ-418 analysers on the USB bus, "
-    "shows a unit's facts, checks firmware files offline, updates the input-output interface "
+    "shows a unit's facts, checks firmware files offline, updates the interface "
     "(Step 1, Intel HEX) and the analyser (Step 2, .mq418) and sets the analyser's clock.";
 
 // What the help adds after the exit codes, each for the commands it concerns.

@@ -18,6 +18,9 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
         return false;
     }
     const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
+    for (const std::string& line : confirmFactLines(request, unit_)) {
+        std::fprintf(stderr, "%s\n", terminalText(line).c_str());
+    }
     if (!request.note.empty()) {
         std::fprintf(stderr, "%s\n", terminalText(request.note).c_str());
     }

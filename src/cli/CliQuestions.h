@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ports/UpdateQuestions.h"
+#include "update/ConfirmFacts.h"
 
 namespace mq::cli {
 
@@ -12,18 +13,21 @@ class Interrupts;
 
 class CliQuestions : public UpdateQuestions {
   public:
-    // `unitText` names the unit in the question ("MQ-418 MQ418-000123 (/dev/hidraw3)");
+    // `unitText` names the unit in the question ("MQ-418 MQ418-000123 (/dev/hidraw3)"), `unit`
+    // the facts read of it before the update (shown with the file's above the question);
     // `interrupts`, when given, tells whether the terminal is gone (then nothing is asked).
-    CliQuestions(std::string file, bool yes, std::string unitText,
+    CliQuestions(std::string file, bool yes, std::string unitText, UnitSide unit = {},
                  const Interrupts* interrupts = nullptr)
         : file_(std::move(file)),
           yes_(yes),
           unitText_(std::move(unitText)),
+          unit_(std::move(unit)),
           interrupts_(interrupts) {}
 
     void setFileFolder(const std::string&) override {}
     std::string chooseFile() override { return file_; }
-    // --yes: true. Otherwise asks on standard error and reads the answer from standard input;
+    // --yes: true. Otherwise shows the unit's and the file's facts and the note, then asks on
+    // standard error and reads the answer from standard input;
     // only "y" or "yes" goes ahead, and a Ctrl-C, SIGTERM or hangup during the question, or a
     // terminal gone before it, is a "no".
     bool confirm(const ConfirmRequest& request) override;
@@ -34,6 +38,7 @@ class CliQuestions : public UpdateQuestions {
     std::string file_;
     bool yes_;
     std::string unitText_;
+    UnitSide unit_;
     const Interrupts* interrupts_;
     bool declined_ = false;
 };

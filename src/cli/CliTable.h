@@ -63,7 +63,7 @@ inline constexpr CommandRow kCommandRows[] = {
      "with the line number; never touches a device",
      "the firmware file"},
     {"update-interface", Command::UpdateInterface,
-     "Step 1: update the input-output interface from an Intel HEX file", "the .hex file"},
+     "Step 1: update the interface from an Intel HEX file", "the .hex file"},
     {"update-analyser", Command::UpdateAnalyser,
      "Step 2: update the analyser from a .mq418 file (sets the clock first)", "the .mq418 file"},
     {"set-clock", Command::SetClock, "copy the PC's date and time into the analyser's clock",

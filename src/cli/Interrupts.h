@@ -56,6 +56,9 @@ class InterruptibleClock : public Clock {
     void sleepMs(int ms) override;
     LocalDateTime now() override { return inner_.now(); }
     int64_t monotonicMs() override { return inner_.monotonicMs(); }
+    bool toLocal(int64_t seconds, LocalDateTime& local) override {
+        return inner_.toLocal(seconds, local);
+    }
 
   private:
     Clock& inner_;

@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "UnitChoice.h"
 #include "update/LinkFaultText.h"
+#include "update/UpdateSteps.h"
 
 namespace mq::cli {
 
@@ -30,7 +31,7 @@ UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
             return step;
         case Choice::NoneFound:
             step.exit = ExitCode::NoUnit;
-            step.reason = "No MQ-418 found on the USB bus.";
+            step.reason = notFoundReason() + ".";
             return step;
         case Choice::NoMatch:
             step.exit = ExitCode::NoUnit;
@@ -88,11 +89,11 @@ UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device, int waitS
     }
     if (link.lastFault() == LinkFault::Busy) {
         step.exit = ExitCode::UnitBusy;
+        // The window's reason, then what the command line can do besides trying again.
         step.reason =
-            "The MQ-418 at " + device.path + " is in use by another program" +
-            holderClause(link.busyHolder()) + "; nothing was sent to it. " +
+            inUseReason(link.busyHolder()) + " (" + device.path + "). " +
             (waitSeconds > 0 ? "It was still in use after " + std::to_string(waitSeconds) + " s."
-                             : "Run again once that program has finished with it, or "
+                             : "Try again once that program has finished with it, or "
                                "wait for it with --wait SECONDS.");
         step.fields["holder"] = {{"program", link.busyHolder().program},
                                  {"pid", link.busyHolder().pid}};

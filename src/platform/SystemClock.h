@@ -11,6 +11,7 @@ class SystemClock : public Clock {
     void sleepMs(int ms) override;
     LocalDateTime now() override;
     int64_t monotonicMs() override;
+    bool toLocal(int64_t secondsSince1970, LocalDateTime& local) override;
 };
 
 }  // namespace mq

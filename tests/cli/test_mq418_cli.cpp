@@ -117,7 +117,7 @@ class TestMq418Cli : public QObject {
         QTest::newRow("check a file of no known kind")
             << QStringList{"check", "image.bin"} << 3 << "unrecognizable file format";
         QTest::newRow("check a missing file")
-            << QStringList{"check", "MISSING"} << 3 << "cannot be read: it does not exist";
+            << QStringList{"check", "MISSING"} << 3 << "cannot be opened: it does not exist";
         QTest::newRow("update without --yes and no terminal")
             << QStringList{"--simulate", "update-interface", "FULL"} << 2 << "needs --yes";
         QTest::newRow("update with a refused file")
@@ -151,7 +151,7 @@ class TestMq418Cli : public QObject {
             << QStringList{"--simulate", "--device", "LONGNODE", "info"} << 2
             << "names no device: name too long";
         QTest::newRow("check a file whose name is too long")
-            << QStringList{"check", "LONGNAME"} << 3 << "cannot be read: name too long";
+            << QStringList{"check", "LONGNAME"} << 3 << "cannot be opened: name too long";
         QTest::newRow("update from a file whose name is too long")
             << QStringList{"--simulate", "--yes", "update-interface", "LONGNAME"} << 3
             << "name too long";
@@ -413,14 +413,24 @@ class TestMq418Cli : public QObject {
         QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(says));
     }
 
-    // On a terminal (script(1) gives the run one) an update asks first, and only "y" goes on;
-    // then a bar is drawn in place, to 100 %.
+    // On a terminal (script(1) gives the run one) an update names the unit and the file and
+    // asks first, and only "y" goes on; then a bar is drawn in place, to 100 %.
     void terminalAsksAndDrawsABar_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("exit");
         QTest::addColumn<QStringList>("says");
+        // The question comes after the window's confirmation facts: the unit and the file.
         QTest::newRow("no") << QByteArray("n\n") << 9
-                            << QStringList{"with", "? [y/N]", "The update was not confirmed"};
+                            << QStringList{
+                                   "Unit: serial number MQ418-000123, interface version "
+                                   "IO 2.14",
+                                   "File: full.hex, ",
+                                   " bytes, modified ",
+                                   "Writes 0x01000 to 0x",
+                                   "CRC-32 of the image sent 0x",
+                                   "with",
+                                   "? [y/N]",
+                                   "The update was not confirmed"};
         QTest::newRow("nothing") << QByteArray("\n") << 9
                                  << QStringList{"The update was not confirmed"};
         QTest::newRow("yes") << QByteArray("y\n") << 0

@@ -23,6 +23,9 @@ class Clock {
     virtual LocalDateTime now() = 0;
     // Milliseconds on a steady clock, for measuring waits.
     virtual int64_t monotonicMs() = 0;
+    // A moment given in seconds since 1970 (UTC) as the PC's local date and time; false where
+    // the clock knows no time zone (a test's clock), and the moment is then shown in UTC.
+    virtual bool toLocal(int64_t /*secondsSince1970*/, LocalDateTime& /*local*/) { return false; }
 };
 
 }  // namespace mq

@@ -33,7 +33,7 @@ const std::vector<CommandLineOption>& commandLineOptions();
 // How --help names the firmware-path argument, and what it says of it.
 constexpr const char* kFirmwareArgument = "firmware.hex";
 constexpr const char* kFirmwareDescription =
-    "An Intel HEX file for the input-output interface: Step 1 starts with it at once.";
+    "An Intel HEX file for the interface: Step 1 starts with it at once.";
 
 // `args` excludes the program name.
 CommandLine parseCommandLine(const std::vector<std::string>& args);

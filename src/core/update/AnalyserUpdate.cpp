@@ -15,6 +15,7 @@
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
+#include "update/ConfirmFacts.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateRun.h"
@@ -73,6 +74,8 @@ class AnalyserUpdate {
     UpdateObserver& observer_;
     PhaseReporter phases_;
     TextFile file_;
+    // What the checked file holds, for the confirmation.
+    SRecordSummary checked_;
     std::string failure_;  // why the step that returned false failed
     int64_t sent_ = 0;     // the records' size in the file so far, with their line ends
 };
@@ -91,15 +94,11 @@ AnalyserOutcome AnalyserUpdate::run() {
         return AnalyserOutcome::Cancelled;
     }
     if (!isAnalyserFileName(path)) {
-        refuseFileFormat(c_.messages);
+        refuseFileFormat(c_.messages, path, UpdateKind::Analyser);
         return AnalyserOutcome::WrongExtension;
     }
     if (!file_.open(path)) {
-        if (file_.tooLarge()) {
-            refuseTooLarge(c_.messages, path);
-        } else {
-            refuseUnreadable(c_.messages, path, file_.problem());
-        }
+        refuseUnopened(c_.messages, path, file_);
         return AnalyserOutcome::CannotOpen;
     }
 
@@ -108,7 +107,10 @@ AnalyserOutcome AnalyserUpdate::run() {
         file_.close();
         return AnalyserOutcome::Refused;
     }
-    if (!questions_.confirm({UpdateKind::Analyser, path, {}})) {
+    if (!questions_.confirm({UpdateKind::Analyser,
+                             path,
+                             {},
+                             analyserFileFacts(path, file_.size(), checked_, c_.clock)})) {
         file_.close();
         return AnalyserOutcome::Declined;
     }
@@ -120,6 +122,7 @@ AnalyserOutcome AnalyserUpdate::run() {
 bool AnalyserUpdate::checkFile(const std::string& path) {
     const SRecordCheck check = checkSRecordFile(file_);
     if (check.ok) {
+        checked_ = check.summary;
         return true;
     }
     if (check.line == 0) {

@@ -12,12 +12,13 @@
 #include "protocol/ConnectionInfo.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
-#include "util/EndsWith.h"
+#include "update/ConfirmFacts.h"
 #include "update/InterfaceLoader.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
+#include "util/EndsWith.h"
 
 namespace mq {
 
@@ -194,17 +195,13 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
         return;
     }
     if (!endsWith(name, ".hex")) {
-        refuseFileFormat(context.messages);
+        refuseFileFormat(context.messages, name, UpdateKind::Interface);
         state.commandLinePath.clear();
         return;
     }
     TextFile file;
     if (!file.open(name)) {
-        if (file.tooLarge()) {
-            refuseTooLarge(context.messages, name);
-        } else {
-            refuseUnreadable(context.messages, name, file.problem());
-        }
+        refuseUnopened(context.messages, name, file);
         state.commandLinePath.clear();
         return;
     }
@@ -213,6 +210,7 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
     // is erased only for an image that is there in full. The image checked here is the one
     // sent, read from the file once.
     const HexParseResult parsed = parseIntelHex(file.text());
+    const int64_t fileSize = file.size();
     file.close();
     if (const HexRefusal* refusal = parsed.refusal()) {
         context.messages.showMessage(kBadChecksum, refusalText(*refusal, name));
@@ -220,7 +218,8 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
         return;
     }
     const HexImage& image = *parsed.image();
-    if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image)})) {
+    if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image),
+                            hexFileFacts(name, fileSize, image, context.clock)})) {
         return;
     }
     observer.started({UpdateKind::Interface, planBlocks(image.end, image.lastStored).barMaximum});

@@ -45,9 +45,13 @@ std::string holderClause(const LockHolder& holder) {
     return named.empty() ? std::string() : " (" + named + ")";
 }
 
-std::string inUseText(const LockHolder& holder) {
+std::string inUseReason(const LockHolder& holder) {
     return "The MQ-418 is in use by another program" + holderClause(holder) +
-           ": nothing was sent to it. Try again once that program has finished with it.";
+           ": nothing was sent to it";
+}
+
+std::string inUseText(const LockHolder& holder) {
+    return inUseReason(holder) + ". Try again once that program has finished with it.";
 }
 
 std::string permissionDeniedText(const std::string& path) {

@@ -19,7 +19,11 @@ std::string holderName(const LockHolder& holder);
 // The same as " (mq418, process 1234)", to follow a sentence; empty when nothing is known.
 std::string holderClause(const LockHolder& holder);
 
-// What the user reads when another program holds the unit: nothing was sent, and why.
+// Why nothing was sent when another program holds the unit, without a full stop: "The MQ-418
+// is in use by another program (mq418, process 1234): nothing was sent to it". Both programs
+// say it and add what their user can do.
+std::string inUseReason(const LockHolder& holder);
+// What the window's user reads then: the reason, and to try again later.
 std::string inUseText(const LockHolder& holder);
 
 // The udev rule that lets the user at the seat open the analyser's hidraw node.

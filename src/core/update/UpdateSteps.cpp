@@ -9,6 +9,25 @@
 
 namespace mq {
 
+std::string wrongExtensionReason(UpdateKind kind) {
+    return kind == UpdateKind::Interface
+               ? "Step 1 takes an Intel HEX file, its name ending in \".hex\" in lower case"
+               : "Step 2 takes a .mq418 file, its name ending in \".mq418\" in lower case";
+}
+
+std::string unopenedFileReason(const std::string& path, const TextFile& file) {
+    if (file.tooLarge()) {
+        return path + " is larger than " + std::to_string(TextFile::kMaxSize >> 20) +
+               " MB: it is not a firmware file";
+    }
+    return path + " cannot be opened: " + file.problem();
+}
+
+std::string notFoundReason() {
+    return "No MQ-418 found on the USB bus: connect it with its USB cable, switch it on and "
+           "try again";
+}
+
 void showNotFound(Messages& messages, const DeviceLink& link) {
     if (link.lastFault() == LinkFault::PermissionDenied) {
         messages.show(MessageIcon::Warning, Messages::kWarning,
@@ -19,27 +38,25 @@ void showNotFound(Messages& messages, const DeviceLink& link) {
         messages.show(MessageIcon::Warning, Messages::kWarning, inUseText(link.busyHolder()));
         return;
     }
-    messages.showMessage(207);
+    // Message 207's box, its text first, then why and what to do.
+    messages.show(MessageIcon::Information, Messages::kWarning,
+                  std::string(Messages::kNotConnected) + "\n" + notFoundReason() + ".");
 }
 
-void refuseFileFormat(Messages& messages) {
-    messages.show(MessageIcon::Information, Messages::kWarning, "Unrecognizable file format.");
+void refuseFileFormat(Messages& messages, const std::string& path, UpdateKind kind) {
+    messages.show(MessageIcon::Information, Messages::kWarning,
+                  "Unrecognizable file format.\n" + path + ": " + wrongExtensionReason(kind) +
+                      ". " + kNothingSent);
 }
 
 void refuseFile(Messages& messages, const std::string& path, const std::string& reason) {
     messages.show(MessageIcon::Warning, Messages::kWarning,
-                  path + " " + reason + ". Nothing was sent to the MQ-418.");
+                  path + " " + reason + ". " + kNothingSent);
 }
 
-void refuseUnreadable(Messages& messages, const std::string& path, const std::string& reason) {
+void refuseUnopened(Messages& messages, const std::string& path, const TextFile& file) {
     messages.show(MessageIcon::Warning, Messages::kWarning,
-                  path + " cannot be opened: " + reason + ". Nothing was sent to the MQ-418.");
-}
-
-void refuseTooLarge(Messages& messages, const std::string& path) {
-    messages.show(MessageIcon::Warning, Messages::kWarning,
-                  path + " is larger than " + std::to_string(TextFile::kMaxSize >> 20) +
-                      " MB: it is not a firmware file. Nothing was sent to the MQ-418.");
+                  unopenedFileReason(path, file) + ". " + kNothingSent);
 }
 
 BusyCursor::BusyCursor(UpdateObserver& observer) : observer_(observer) {

@@ -1,31 +1,46 @@
 // What both update procedures tell their user the same way: the refusal of a file by its name
 // or what it holds, and that the user should wait from the file's check to the end of the run.
+// The reasons are worded here once, for the window's boxes and mq418's lines alike.
 #pragma once
 
 #include <string>
+
+#include "ports/UpdateObserver.h"
 
 namespace mq {
 
 class DeviceLink;
 class Messages;
-class UpdateObserver;
+class TextFile;
 
-// The box after a search that found no MQ-418 to work with: message 207, or, when one is on
-// the bus but its node may not be opened, why and the udev rule that mends it.
+// What follows a refusal of the file: the unit has not been touched.
+constexpr const char* kNothingSent = "Nothing was sent to the MQ-418.";
+
+// Why a file's name is refused and what the step takes instead, without a full stop:
+// "Step 1 takes an Intel HEX file, its name ending in ".hex" in lower case".
+std::string wrongExtensionReason(UpdateKind kind);
+// Why a file `path` that `file` failed to open cannot be taken, without a full stop:
+// "PATH cannot be opened: it does not exist", "PATH is larger than 64 MB: it is not a
+// firmware file".
+std::string unopenedFileReason(const std::string& path, const TextFile& file);
+// A search found no MQ-418, and what to do, without a full stop.
+std::string notFoundReason();
+
+// The box after a search that found no MQ-418 to work with: message 207's text and why, or,
+// when one is on the bus but its node may not be opened, why and the udev rule that mends it.
 void showNotFound(Messages& messages, const DeviceLink& link);
 
-// The box for a file whose name is not of the kind the update takes.
-void refuseFileFormat(Messages& messages);
+// The box for a file whose name is not of the kind the update takes: "Unrecognizable file
+// format.", then the file and the reason.
+void refuseFileFormat(Messages& messages, const std::string& path, UpdateKind kind);
 
 // The box for a file refused for what it holds: "<path> <reason>. Nothing was sent to the
 // MQ-418." Nothing has been erased when it shows.
 void refuseFile(Messages& messages, const std::string& path, const std::string& reason);
 
-// The box for a file that cannot be opened, with the system's reason.
-void refuseUnreadable(Messages& messages, const std::string& path, const std::string& reason);
-
-// The box for a file too large to be firmware (TextFile::kMaxSize); nothing was read or sent.
-void refuseTooLarge(Messages& messages, const std::string& path);
+// The box for a file that `file` could not open: the system's reason, or too large to be
+// firmware (TextFile::kMaxSize); nothing was read or sent.
+void refuseUnopened(Messages& messages, const std::string& path, const TextFile& file);
 
 // The user is told to wait from the moment this is made until the run ends, whichever way.
 class BusyCursor {

@@ -57,6 +57,11 @@ constexpr int kSmallestLinePixels = 9;
 constexpr const char* kSimulatedTip =
     "The simulated instrument (--simulate): no USB device is used; nothing is written to a real "
     "MQ-418.";
+constexpr const char* kInterfaceVersionTip =
+    "The firmware version of the interface, the processor behind the MQ-418's USB connector.";
+constexpr const char* kStep1Tip =
+    "Updates the interface, the processor behind the MQ-418's USB connector, from an Intel HEX "
+    "file (.hex).";
 
 // The instrument's texts are 8-bit, one byte per character: an erased EEPROM byte (0xFF)
 // shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate characters.
@@ -80,7 +85,10 @@ MainWindow::MainWindow(mq::AppContext& context) : context_(context) {
     openFileDialog_ = new OpenFileDialog(this);
     openFileDialog_->setObjectName("CarregarHex");
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
-    qtUser_->setCurrentVersion([this] { return versionValue_->text(); });
+    qtUser_->setShownUnit([this] {
+        return mq::UnitSide{serialValue_->text().toStdString(),
+                            versionValue_->text().toStdString()};
+    });
 }
 
 void MainWindow::setCompanions(const Companions& companions) {
@@ -178,6 +186,8 @@ void MainWindow::buildControls() {
         // Greyed, as without a unit, until a search finds one.
         caption->setEnabled(false);
     }
+    // The caption keeps its own words; everywhere else the program calls it "the interface".
+    versionCaption_->setToolTip(kInterfaceVersionTip);
     modelValue_ = makeLabel(connectionBox_, "Mod", 56, 40, "");
     serialValue_ = makeLabel(connectionBox_, "SN", 100, 56, "");
     versionValue_ = makeLabel(connectionBox_, "FV", 112, 72, "");
@@ -198,6 +208,7 @@ void MainWindow::buildControls() {
 
     step1Button_ = new QPushButton("Step 1: Update input-output interface", client);
     step1Button_->setObjectName("ActualitzarConnector");
+    step1Button_->setToolTip(kStep1Tip);
     step1Button_->setGeometry(104, 208, 265, 129);
     connect(step1Button_, &QPushButton::clicked, this, &MainWindow::onStep1);
     step2Button_ = new QPushButton("Step 2: Update MQ-418", client);

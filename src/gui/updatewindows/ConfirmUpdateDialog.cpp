@@ -41,6 +41,12 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     fileLine_->setObjectName("VersionTo");
     fileLine_->setWordWrap(true);
 
+    facts_ = mq::plainLabel(new QLabel(this));
+    facts_->setObjectName("Facts");
+    facts_->setWordWrap(true);
+    facts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    facts_->hide();
+
     outsideNote_ = mq::plainLabel(new QLabel(this));
     outsideNote_->setObjectName("Note");
     outsideNote_->setWordWrap(true);
@@ -70,13 +76,14 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     column->addWidget(currentVersion_);
     column->addWidget(question_);
     column->addWidget(fileLine_);
+    column->addWidget(facts_);
     column->addWidget(outsideNote_);
     column->addStretch();
     column->addLayout(buttons);
 }
 
 void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, const QString& file,
-                                  const QString& note) {
+                                  const QString& note, const QString& facts) {
     if (interfaceUpdate) {
         currentVersion_->setText("Input-output interface " + version);
         setWindowTitle("Confirm input-output interface Update");
@@ -85,9 +92,11 @@ void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, 
         setWindowTitle("Confirm Firmware Update");
     }
     fileLine_->setText(file);
+    facts_->setText(facts);
+    facts_->setVisible(!facts.isEmpty());
     outsideNote_->setText(note);
     outsideNote_->setVisible(!note.isEmpty());
-    // The window grows by the note's lines, so the buttons keep their room.
+    // The window grows by the facts' and the note's lines, so the buttons keep their room.
     resize(width(), std::max(164, sizeHint().height()));
 }
 

@@ -1,6 +1,6 @@
 // The confirmation dialog both updates ask before anything is sent: names the update, the
-// interface's current version (interface update only) and the file, and answers kYes or kNo
-// (the close box and Escape count as No).
+// interface's current version (interface update only), the file, and the facts of the unit and
+// the file, and answers kYes or kNo (the close box and Escape count as No).
 #pragma once
 
 #include <QDialog>
@@ -22,10 +22,11 @@ class ConfirmUpdateDialog : public QDialog {
     static constexpr int kNo = 2;
 
   public slots:
-    // Fills the caption, the version line, the file line and the note for the next showing:
-    // the interface update names the interface's current version, the analyser update none.
+    // Fills the caption, the version line, the file line, the facts and the note for the next
+    // showing: the interface update names the interface's current version, the analyser update
+    // none; `facts` (the unit and the file, one per line) shows under the file's path.
     void prepare(bool interfaceUpdate, const QString& version, const QString& file,
-                 const QString& note);
+                 const QString& note, const QString& facts = QString());
     // The window it opens centred over.
     void setCentreOver(QWidget* window) { centreOver_ = window; }
     void onYes() { done(kYes); }
@@ -40,6 +41,8 @@ class ConfirmUpdateDialog : public QDialog {
     QLabel* currentVersion_;
     QLabel* question_;
     QLabel* fileLine_;
+    // The unit (serial number, interface version) and the file (size, date, what it writes).
+    QLabel* facts_;
     // What of the file will not be written; hidden when there is nothing to say.
     QLabel* outsideNote_;
     QPushButton* yesButton_;

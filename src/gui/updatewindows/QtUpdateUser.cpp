@@ -2,6 +2,7 @@
 #include "updatewindows/QtUpdateUser.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include "mainwindow/OpenFileDialog.h"
 #include "updatewindows/ConfirmUpdateDialog.h"
@@ -29,9 +30,14 @@ bool QtUpdateUser::confirm(const ConfirmRequest& request) {
         return false;
     }
     const bool interface = request.kind == UpdateKind::Interface;
-    confirmation_->prepare(interface, interface && currentVersion_ ? currentVersion_() : QString(),
+    const UnitSide unit = shownUnit_ ? shownUnit_() : UnitSide{};
+    QStringList facts;
+    for (const std::string& line : confirmFactLines(request, unit)) {
+        facts << QString::fromStdString(line);
+    }
+    confirmation_->prepare(interface, interface ? QString::fromStdString(unit.version) : QString(),
                            QString::fromStdString(request.file),
-                           QString::fromStdString(request.note));
+                           QString::fromStdString(request.note), facts.join('\n'));
     return confirmation_->exec() == ConfirmUpdateDialog::kYes;
 }
 

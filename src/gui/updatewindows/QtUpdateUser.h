@@ -8,6 +8,7 @@
 
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
+#include "update/ConfirmFacts.h"
 
 class OpenFileDialog;
 class UpdateProgressDialog;
@@ -25,10 +26,9 @@ class QtUpdateUser : public UpdateQuestions, public UpdateObserver {
         progress_ = progress;
         confirmation_ = confirmation;
     }
-    // Where the interface version the confirmation names comes from: the connection panel.
-    void setCurrentVersion(std::function<QString()> version) {
-        currentVersion_ = std::move(version);
-    }
+    // Where the unit the confirmation names comes from (serial number, interface version): the
+    // connection panel, which read them before; the update sends nothing to ask again.
+    void setShownUnit(std::function<UnitSide()> unit) { shownUnit_ = std::move(unit); }
 
     void setFileFolder(const std::string& folder) override;
     std::string chooseFile() override;
@@ -41,7 +41,7 @@ class QtUpdateUser : public UpdateQuestions, public UpdateObserver {
 
   private:
     OpenFileDialog& dialog_;
-    std::function<QString()> currentVersion_;
+    std::function<UnitSide()> shownUnit_;
     UpdateProgressDialog* progress_ = nullptr;
     ConfirmUpdateDialog* confirmation_ = nullptr;
     bool busy_ = false;  // one override cursor at most, however often busy(true) comes

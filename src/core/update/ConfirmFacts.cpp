@@ -1,0 +1,141 @@
+// The confirmation's facts: the file's date from the disk, the image's range and CRC-32, and the
+// lines both programs show.
+#include "update/ConfirmFacts.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "formats/Crc32.h"
+#include "formats/IntelHex.h"
+#include "formats/SRecordCheck.h"
+#include "ports/Clock.h"
+#include "update/InterfaceLoader.h"
+
+namespace mq {
+
+namespace {
+
+// The file's modification time in seconds since 1970; false when it cannot be read.
+bool modifiedSeconds(const std::string& path, int64_t& seconds) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(std::filesystem::u8path(path), error);
+    if (error) {
+        return false;
+    }
+    // C++17 has no conversion between the file clock and the system clock: both are read now
+    // and the difference carried over, which is exact to well under the minute shown.
+    using namespace std::chrono;
+    const auto onSystemClock = system_clock::now() + duration_cast<system_clock::duration>(
+                                                         written - decltype(written)::clock::now());
+    seconds = duration_cast<std::chrono::seconds>(onSystemClock.time_since_epoch()).count();
+    return true;
+}
+
+// The civil date of a day counted from 1970-01-01 (the proleptic Gregorian calendar).
+void civilDate(int64_t days, int& year, int& month, int& day) {
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+std::string dateText(int64_t seconds, Clock& clock) {
+    LocalDateTime shown;
+    const bool local = clock.toLocal(seconds, shown);
+    if (!local) {
+        const int64_t days = (seconds >= 0 ? seconds : seconds - 86399) / 86400;
+        const int64_t ofDay = seconds - days * 86400;
+        civilDate(days, shown.year, shown.month, shown.day);
+        shown.hour = static_cast<int>(ofDay / 3600);
+        shown.minute = static_cast<int>(ofDay / 60 % 60);
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d%s", shown.year, shown.month,
+                  shown.day, shown.hour, shown.minute, local ? "" : " UTC");
+    return text;
+}
+
+FileFacts commonFacts(const std::string& path, int64_t size, Clock& clock) {
+    FileFacts facts;
+    facts.name = std::filesystem::u8path(path).filename().u8string();
+    facts.size = size;
+    int64_t seconds = 0;
+    if (modifiedSeconds(path, seconds)) {
+        facts.modified = dateText(seconds, clock);
+    }
+    return facts;
+}
+
+}  // namespace
+
+SentImage sentImage(const HexImage& image) {
+    const BlockPlan plan = planBlocks(image.end, image.lastStored);
+    SentImage sent;
+    sent.first = kImageStart;
+    sent.last = kImageStart + kBlockSize * plan.blocks - 1;
+    sent.crc32 =
+        crc32Of(image.bytes.data() + kImageStart, static_cast<size_t>(sent.last + 1 - kImageStart));
+    return sent;
+}
+
+FileFacts hexFileFacts(const std::string& path, int64_t size, const HexImage& image, Clock& clock) {
+    FileFacts facts = commonFacts(path, size, clock);
+    const SentImage sent = sentImage(image);
+    facts.firstSent = sent.first;
+    facts.lastSent = sent.last;
+    facts.crc32 = sent.crc32;
+    return facts;
+}
+
+FileFacts analyserFileFacts(const std::string& path, int64_t size, const SRecordSummary& summary,
+                            Clock& clock) {
+    FileFacts facts = commonFacts(path, size, clock);
+    facts.records = summary.records;
+    return facts;
+}
+
+std::vector<std::string> confirmFactLines(const ConfirmRequest& request, const UnitSide& unit) {
+    auto orNotRead = [](const std::string& value) {
+        return value.empty() ? std::string("not read") : value;
+    };
+    const FileFacts& file = request.facts;
+    std::vector<std::string> lines;
+    lines.push_back("Unit: serial number " + orNotRead(unit.serial) + ", interface version " +
+                    orNotRead(unit.version));
+    lines.push_back("File: " + file.name + ", " + std::to_string(file.size) +
+                    (file.size == 1 ? " byte" : " bytes") +
+                    (file.modified.empty() ? "" : ", modified " + file.modified));
+    if (request.kind == UpdateKind::Interface && file.lastSent >= file.firstSent) {
+        lines.push_back("Writes " + interfaceAddressText(file.firstSent) + " to " +
+                        interfaceAddressText(file.lastSent) + ", CRC-32 of the image sent " +
+                        crc32Text(file.crc32));
+    }
+    if (request.kind == UpdateKind::Analyser) {
+        lines.push_back("Holds " + std::to_string(file.records) +
+                        (file.records == 1 ? " S-record" : " S-records") +
+                        ", each sent as one report");
+    }
+    return lines;
+}
+
+std::string interfaceAddressText(int64_t address) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(address));
+    return text;
+}
+
+std::string crc32Text(uint32_t crc) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", crc);
+    return text;
+}
+
+}  // namespace mq
