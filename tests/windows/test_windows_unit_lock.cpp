@@ -145,7 +145,10 @@ class TestWindowsUnitLock : public QObject {
     void initTestCase() {
         QVERIFY(scope_.isValid());
         // The holders inherit it: this run's locks meet no other run's.
-        qputenv(kLockDirVariable, QDir::toNativeSeparators(scope_.path()).toUtf8());
+        const QString scope = QDir::toNativeSeparators(scope_.path());
+        qputenv(kLockDirVariable, scope.toUtf8());
+        QVERIFY(SetEnvironmentVariableW(QString(kLockDirVariable).toStdWString().c_str(),
+                                        scope.toStdWString().c_str()) != 0);
     }
 
     // While the other program holds the unit, this one finds it in use, by its locks and by a
@@ -200,7 +203,9 @@ class TestWindowsUnitLock : public QObject {
         }
         test::TestRig rig;
         rig.link.setLocks(locks.get());
-        QCOMPARE(QString::fromStdString(readVersion(rig.link)), QString("IO 2.14"));
+        const ConnectionFacts facts = readConnection(rig.link, false);
+        QVERIFY(facts.found);
+        QVERIFY(!facts.busy);
         if (!crash) {
             touch(folder.path() + "/exit");
             QCOMPARE(holder.exitCode(), 0L);
