@@ -5,7 +5,6 @@
 // (Windows abandons the named mutex of a process that ends, and the next taker gets it).
 #include <windows.h>
 
-#include <QSaveFile>
 #include <QtTest>
 
 #include "TestRig.h"
@@ -23,19 +22,22 @@ constexpr const char* kOtherKey = "port usb1/1-2";
 // How long a holder may take to start and answer under wine on a loaded machine.
 constexpr int kStartMs = 120000;
 
-// The holder's answer, written whole (a rename) so that the test never reads half of it.
-void answer(const QString& folder, const QString& name, const QByteArray& text) {
-    QSaveFile file(folder + "/" + name);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(text);
-        file.commit();
-    }
+// The holder's answers and the test's requests are empty files, each made once, of which only
+// the existence counts: nothing is read, replaced or renamed while the other side may have it
+// open (Windows refuses to replace a file another program has open).
+void make(const QString& folder, const QString& name) {
+    QFile file(folder + "/" + name);
+    file.open(QIODevice::WriteOnly);
+}
+
+bool exists(const QString& folder, const QString& name) {
+    return QFile::exists(folder + "/" + name);
 }
 
 // Waits until `name` appears in `folder`, or the test that started this holder has ended (it
 // would never ask again): true when it appeared.
 bool awaitFile(const QString& folder, const QString& name, HANDLE parent) {
-    while (!QFile::exists(folder + "/" + name)) {
+    while (!exists(folder, name)) {
         if (WaitForSingleObject(parent, 20) == WAIT_OBJECT_0) {
             return false;
         }
@@ -44,9 +46,10 @@ bool awaitFile(const QString& folder, const QString& name, HANDLE parent) {
 }
 
 // --hold LEVEL FOLDER PARENT-PID: takes the lock of kKey ("locks": through the system's locks;
-// "link": by opening the simulated unit through a device link that takes them), answers "held"
-// or "busy" in FOLDER/state, lets go once FOLDER/release appears (answering "released"), and
-// exits once FOLDER/exit appears. The test's name for the lock scope comes in MQ418_LOCK_DIR.
+// "link": by opening the simulated unit through a device link that takes them), answers "held",
+// "busy" or "neither" in FOLDER, lets go once FOLDER/release appears (answering "released", or
+// "still held"), and exits once FOLDER/exit appears. The test's lock scope comes in
+// MQ418_LOCK_DIR.
 int hold(const QString& level, const QString& folder, DWORD parentPid) {
     HANDLE parent = OpenProcess(SYNCHRONIZE, FALSE, parentPid);
     if (parent == nullptr) {
@@ -65,23 +68,26 @@ int hold(const QString& level, const QString& folder, DWORD parentPid) {
         attempt = locks->tryTake(kKey);
         held = attempt.lock != nullptr;
     }
-    answer(folder, "state",
-           held                                                      ? "held"
-           : attempt.busy || rig.link.lastFault() == LinkFault::Busy ? "busy"
-                                                                     : "neither");
+    const bool busy = attempt.busy || rig.link.lastFault() == LinkFault::Busy;
+    make(folder, held ? "held" : busy ? "busy" : "neither");
     if (held && awaitFile(folder, "release", parent)) {
         attempt.lock.reset();
         claim.reset();
-        answer(folder, "state", rig.link.locked() ? "still held" : "released");
+        make(folder, rig.link.locked() ? "still held" : "released");
     }
     awaitFile(folder, "exit", parent);
     CloseHandle(parent);
     return 0;
 }
 
-QByteArray stateOf(const QString& folder) {
-    QFile file(folder + "/state");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// The holder's first answer, or an empty one while it has given none.
+QString answerOf(const QString& folder) {
+    for (const char* answer : {"held", "busy", "neither"}) {
+        if (exists(folder, answer)) {
+            return answer;
+        }
+    }
+    return {};
 }
 
 // A holder started as a program of its own.
@@ -132,11 +138,6 @@ class Holder {
     bool started_ = false;
 };
 
-void touch(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-}
-
 }  // namespace
 
 class TestWindowsUnitLock : public QObject {
@@ -169,8 +170,8 @@ class TestWindowsUnitLock : public QObject {
         QVERIFY(folder.isValid());
         Holder holder(level, folder.path());
         QVERIFY(holder.started());
-        QTRY_VERIFY_WITH_TIMEOUT(!stateOf(folder.path()).isEmpty(), kStartMs);
-        QCOMPARE(stateOf(folder.path()), QByteArray("held"));
+        QTRY_VERIFY_WITH_TIMEOUT(!answerOf(folder.path()).isEmpty(), kStartMs);
+        QCOMPARE(answerOf(folder.path()), QString("held"));
 
         const auto locks = makeSystemUnitLocks("mq418");
         {
@@ -192,9 +193,10 @@ class TestWindowsUnitLock : public QObject {
         if (crash) {
             holder.terminate();
         } else {
-            touch(folder.path() + "/release");
-            QTRY_VERIFY_WITH_TIMEOUT(stateOf(folder.path()) != "held", kStartMs);
-            QCOMPARE(stateOf(folder.path()), QByteArray("released"));
+            make(folder.path(), "release");
+            QTRY_VERIFY_WITH_TIMEOUT(
+                exists(folder.path(), "released") || exists(folder.path(), "still held"), kStartMs);
+            QVERIFY(exists(folder.path(), "released"));
             QVERIFY(holder.running());  // freed by letting go, not by ending
         }
         {
@@ -207,7 +209,7 @@ class TestWindowsUnitLock : public QObject {
         QVERIFY(facts.found);
         QVERIFY(!facts.busy);
         if (!crash) {
-            touch(folder.path() + "/exit");
+            make(folder.path(), "exit");
             QCOMPARE(holder.exitCode(), 0L);
         }
     }
@@ -238,9 +240,9 @@ class TestWindowsUnitLock : public QObject {
             QVERIFY(folder.isValid());
             Holder holder(level, folder.path());
             QVERIFY(holder.started());
-            QTRY_VERIFY_WITH_TIMEOUT(!stateOf(folder.path()).isEmpty(), kStartMs);
-            QCOMPARE(stateOf(folder.path()), QByteArray("busy"));
-            touch(folder.path() + "/exit");
+            QTRY_VERIFY_WITH_TIMEOUT(!answerOf(folder.path()).isEmpty(), kStartMs);
+            QCOMPARE(answerOf(folder.path()), QString("busy"));
+            make(folder.path(), "exit");
             QCOMPARE(holder.exitCode(), 0L);
         }
     }
