@@ -191,7 +191,17 @@ class TestWindowsUnitLock : public QObject {
         }
 
         if (crash) {
+            // A handle kept open across the holder's end (as a program trying the unit at that
+            // moment has one) keeps the mutex in being: it is abandoned, not gone.
+            const std::string scope = qgetenv(kLockDirVariable).toStdString();
+            const std::wstring name =
+                L"Global\\" + QString::fromStdString(unitLockName(scope + kKey)).toStdWString();
+            const HANDLE kept = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str());
+            QVERIFY(kept != nullptr);
             holder.terminate();
+            const LockAttempt taken = locks->tryTake(kKey);
+            CloseHandle(kept);
+            QVERIFY(taken.lock != nullptr);
         } else {
             make(folder.path(), "release");
             QTRY_VERIFY_WITH_TIMEOUT(
