@@ -56,12 +56,12 @@ env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR
     QT_QPA_PLATFORM=xcb "$program" --simulate --trace "$scratch/trace" "$hex" 2>"$scratch/stderr" &
 program_pid=$!
 
-# Yes has the focus: a click in the dialog's empty part gives it the keyboard (there is no
+# Yes has the focus: a click in the dialog's empty corner gives it the keyboard (there is no
 # window manager to do so), and the space bar presses it.
 confirm=$(window_named "Confirm input-output interface Update" 60) ||
     { cat "$scratch/stderr" >&2; fail "no confirmation came up"; }
 sleep 1
-xdotool mousemove --window "$confirm" 40 90 click 1
+xdotool mousemove --window "$confirm" 3 3 click 1
 sleep 0.5
 xdotool key space
 
