@@ -17,7 +17,7 @@ target_include_directories(test_window_texts PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
 target_link_libraries(test_window_texts PRIVATE ZLIB::ZLIB)
 target_compile_definitions(test_window_texts PRIVATE MQ418_BINARY="$<TARGET_FILE:mq418>")
 add_dependencies(test_window_texts mq418)
-# Step 1 as the user sees it, drawn into PNGs (README: the screenshots).
+# Step 1 as the user sees it, drawn into PNGs (docs/testing.md: the screenshots).
 mq_add_test(test_window_screenshots test_window_screenshots.cpp)
 target_compile_definitions(test_window_screenshots PRIVATE
   MQ_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")

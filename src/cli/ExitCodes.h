@@ -1,5 +1,5 @@
 // The exit codes of mq418, one per kind of outcome a script must tell apart, and the table
-// that --help, the man page and the README print. A new code is an enum value and one row of
+// that --help, the man page and docs/command-line.md print. A new code is an enum value and one row of
 // the table in ExitCodes.cpp, which names the commands that can end with it.
 #pragma once
 

@@ -1,4 +1,4 @@
-# Builds the .deb from the build folder as the README says (cpack -G DEB) into OUT and checks
+# Builds the .deb from the build folder as docs/packaging.md says (cpack -G DEB) into OUT and checks
 # that DEB is there. Run by CTest with -DBUILD=<build dir> -DOUT=<folder> -DDEB=<file>.
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND cpack -G DEB -B "${OUT}" WORKING_DIRECTORY "${BUILD}"
