@@ -12,22 +12,11 @@
 #include "update/InterfaceLoader.h"
 #include "update/UpdateSteps.h"
 #include "util/EndsWith.h"
+#include "util/HexText.h"
 
 namespace mq::cli {
 
 namespace {
-
-std::string hex5(int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(value));
-    return text;
-}
-
-std::string hex8(uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
 
 int checkHex(const std::string& path, const TextFile& file, Output& output) {
     const HexParseResult parsed = parseIntelHex(file.text());
@@ -43,11 +32,11 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
     const std::string crc = crc32Text(sent.crc32);
     const int reports = loaderReportCount(plan);
     output.line(path + ": Intel HEX firmware for the interface (Step 1)");
-    output.line("  stored data:        " + hex5(image.firstStored) + " to " +
-                hex5(image.lastStored) + ", " + std::to_string(image.bytesStored) + " bytes");
-    output.line("  end address E:      " + hex5(image.end));
+    output.line("  stored data:        " + hexText(image.firstStored, 5) + " to " +
+                hexText(image.lastStored, 5) + ", " + std::to_string(image.bytesStored) + " bytes");
+    output.line("  end address E:      " + hexText(image.end, 5));
     output.line("  blocks:             " + std::to_string(plan.blocks) + " of 64 bytes, " +
-                hex5(kImageStart) + " to " + hex5(sentEnd - 1));
+                hexText(kImageStart, 5) + " to " + hexText(sentEnd - 1, 5));
     output.line("  reports of Step 1:  " + std::to_string(reports));
     output.line("  CRC-32 of the image sent: " + crc);
     if (image.bytesOutside > 0) {
@@ -80,7 +69,8 @@ int checkAnalyserFile(const std::string& path, TextFile& file, Output& output) {
     output.line("  records:            " + std::to_string(summary.records) + " (" +
                 std::to_string(summary.dataRecords) + " data records)");
     output.line("  data bytes:         " + std::to_string(summary.dataBytes));
-    output.line("  address range:      " + hex8(summary.lowest) + " to " + hex8(summary.highest));
+    output.line("  address range:      " + hexText(summary.lowest, 8) + " to " +
+                hexText(summary.highest, 8));
     return output.finish("check", ExitCode::Success, "",
                          {{"file", path},
                           {"format", "mq418"},

@@ -120,7 +120,7 @@ void TerminalReporter::drawBar(const PhaseProgress& progress) {
                                  : "--:-- left";
     std::string bar = "\r[" + std::string(static_cast<size_t>(filled), '#') +
                       std::string(static_cast<size_t>(kBarWidth - filled), '-') + "] ";
-    char percent[8];
+    char percent[16];
     std::snprintf(percent, sizeof percent, "%3d%%", permille / 10);
     bar += percent;
     bar += "  " + left + "  " + phaseLine(timeline_.kind(), progress);

@@ -275,7 +275,7 @@ bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
 }
 
 AnalyserOutcome AnalyserUpdate::fail(const std::string& reason) {
-    observer_.finished({false, reason, {}});
+    observer_.finished({false, reason, {}, {}, {}});
     return AnalyserOutcome::Failed;
 }
 

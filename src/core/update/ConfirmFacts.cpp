@@ -12,6 +12,7 @@
 #include "formats/SRecordCheck.h"
 #include "ports/Clock.h"
 #include "update/InterfaceLoader.h"
+#include "util/HexText.h"
 
 namespace mq {
 
@@ -127,15 +128,11 @@ std::vector<std::string> confirmFactLines(const ConfirmRequest& request, const U
 }
 
 std::string interfaceAddressText(int64_t address) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(address));
-    return text;
+    return hexText(static_cast<uint64_t>(address), 5);
 }
 
 std::string crc32Text(uint32_t crc) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", crc);
-    return text;
+    return hexText(crc, 8);
 }
 
 }  // namespace mq

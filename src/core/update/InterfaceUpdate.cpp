@@ -19,6 +19,7 @@
 #include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
 #include "util/EndsWith.h"
+#include "util/HexText.h"
 
 namespace mq {
 
@@ -47,12 +48,6 @@ constexpr int kComeBackMs = 10000;
 // The updated interface must answer its version request; a loader that hung answers nothing.
 constexpr int kVersionProbeMs = 1000;
 
-std::string hex5(int64_t address) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%05llX", static_cast<unsigned long long>(address));
-    return text;
-}
-
 // The confirmation's line for data the update will not write; empty when there is none.
 std::string outsideNote(const HexImage& image) {
     if (image.bytesOutside == 0) {
@@ -65,7 +60,7 @@ std::string outsideNote(const HexImage& image) {
 }
 
 UpdateResult failedTransfer(std::string reason) {
-    return {false, std::move(reason), {}};
+    return {false, std::move(reason), {}, {}, {}};
 }
 
 // Searches until the interface is found or `deadline` on the clock has passed, waiting
@@ -156,7 +151,7 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
         return true;
     };
     auto blockFailed = [&](int64_t address) {
-        return failedTransfer("Writing the block at " + hex5(address) +
+        return failedTransfer("Writing the block at " + hexText(address, 5) +
                               " failed: " + linkFaultText(link, "") + kRunAgain);
     };
     for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
