@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "Fifo.h"
 #include "SRecords.h"
@@ -253,7 +254,6 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(QString::fromStdString(run.user.doNotDisconnect), reason);
         QVERIFY(run.user.okEnabled && !run.user.barVisible && !run.user.waiting);
         QVERIFY(!run.rig.link.held());
-        QVERIFY(!run.rig.state.updateRunning);
     }
 
     void recordRetries_data() {
@@ -502,6 +502,8 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "decline") {
             answer = false;
         }
+        // Step 1's procedure, holding the link until the checks below.
+        std::optional<LinkHold> stepOne;
         AnalyserOutcome got;
         if (fault == "cancel") {
             run.user.files.push_back("");
@@ -525,7 +527,7 @@ class TestAnalyserUpdate : public QObject {
             run.user.files.push_back(huge.toStdString());
             got = runAnalyserUpdate(run.rig.context, run.user, run.user);
         } else if (fault == "running") {
-            run.rig.state.updateRunning = true;
+            stepOne.emplace(run.rig.link);
             got = run.start(joined(shortFirmware(), "\n"), name, answer);
         } else if (fault == "held") {
             LinkHold hold(run.rig.link);
@@ -547,7 +549,7 @@ class TestAnalyserUpdate : public QObject {
         QVERIFY(!run.user.waiting);
         QCOMPARE(run.user.okEnabled, true);  // untouched, or enabled for an unreadable file
         // A refused start leaves the other update's mark in place; any other run clears its own.
-        QCOMPARE(run.rig.state.updateRunning, fault == "running");
+        QCOMPARE(run.rig.link.held(), fault == "running");
     }
 
     // Files that cannot be firmware are refused before anything but the clock report is sent:

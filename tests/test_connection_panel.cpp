@@ -36,11 +36,7 @@ struct Program : test::ProgramWindows {
         return n;
     }
     int refreshes() const { return sent(op::kVersion); }
-    void notify() {
-        bool handled = false;
-        mainWindow()->onDevicesChanged(MainWindow::kDeviceChange, handled);
-        QVERIFY(!handled);
-    }
+    void notify() { mainWindow()->onDevicesChanged(); }
 };
 
 QColor textColour(QWidget* w) {

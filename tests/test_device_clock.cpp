@@ -1,10 +1,11 @@
-// The clock report and the main window's onSetClock, checked on the reports the
-// simulated instrument received and the clock it was left with.
+// The clock report and the service window's clock button, checked on the reports the simulated
+// instrument received and the clock it was left with.
+#include <QPushButton>
 #include <QtTest>
+#include <optional>
 
-#include "TestRig.h"
+#include "ProgramWindows.h"
 #include "WindowAccess.h"
-#include "mainwindow/MainWindow.h"
 #include "protocol/DeviceClock.h"
 
 using namespace mq;
@@ -38,40 +39,38 @@ class TestDeviceClock : public QObject {
         QCOMPARE(int(clockReport({year, 12, 31, 23, 59, 59})[3]), byte);
     }
 
-    void puestaenhoraSetsTheClock() {
-        test::TestRig rig;
-        MainWindow form(rig.context);
-        form.onSetClock();
-        QVERIFY(waitForDevice());
-        QCOMPARE(rig.instrument.written(), std::vector<HidReport>{clockReport(rig.clock.localNow)});
-        QCOMPARE(rig.instrument.analyser.clock, (std::array<uint8_t, 6>{24, 3, 5, 14, 7, 9}));
-        QVERIFY(rig.sink.shown.empty());
-        QVERIFY(!rig.instrument.hasReply());  // no answer awaited, none left behind
+    // The service window's "Get Time from PC" writes the clock report on the handle the last
+    // search left, and nothing else: no search, no answer awaited, no box whatever happens.
+    void serviceWindowButton_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("connected") << "connected" << true;
+        QTest::newRow("unplugged after the refresh") << "unplugged" << false;
+        QTest::newRow("an update holds the link") << "held" << false;
     }
-
-    void puestaenhoraWithoutInstrument() {
-        test::TestRig rig;
-        rig.instrument.unplug();
-        MainWindow form(rig.context);
-        form.onSetClock();
+    void serviceWindowButton() {
+        QFETCH(QString, how);
+        QFETCH(bool, sent);
+        test::ProgramWindows p;
+        mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        QVERIFY(rig.instrument.log().empty());
-        QCOMPARE(int(rig.sink.shown.size()), 1);
-        QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
-        // Message 207's text, then why and what to do, as the updates' search says it.
-        QCOMPARE(rig.sink.shown[0].text,
-                 std::string("MQ-418 not connected.\nNo MQ-418 found on the USB bus: connect it "
-                             "with its USB cable, switch it on and try again."));
-    }
-
-    void puestaenhoraLeavesAHeldLinkAlone() {
-        test::TestRig rig;
-        MainWindow form(rig.context);
-        LinkHold hold(rig.link);
-        form.onSetClock();
+        p.rig.instrument.clearLog();
+        std::optional<LinkHold> hold;
+        if (how == "unplugged") {
+            p.rig.instrument.unplug();
+        } else if (how == "held") {
+            hold.emplace(p.rig.link);
+        }
+        control<QPushButton>(serviceWindow(), "TimeButton")->click();
         QVERIFY(waitForDevice());
-        QVERIFY(rig.instrument.log().empty());
-        QVERIFY(rig.sink.shown.empty());
+        const std::vector<HidReport> expected =
+            sent ? std::vector<HidReport>{clockReport(p.rig.clock.localNow)}
+                 : std::vector<HidReport>{};
+        QCOMPARE(p.rig.instrument.written(), expected);
+        QCOMPARE(p.rig.instrument.analyser.clock == (std::array<uint8_t, 6>{24, 3, 5, 14, 7, 9}),
+                 sent);
+        QVERIFY(p.rig.sink.shown.empty());
+        QVERIFY(!p.rig.instrument.hasReply());  // no answer awaited, none left behind
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "InlineJobRunner.h"
 #include "ModalAnswerer.h"
 #include "SimTestPoints.h"
 #include "TestRig.h"
@@ -185,7 +186,8 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(QStringList, lastTwo);
         QFETCH(int, driven);
         test::TestRig rig;
-        HardwareTestWindow proves(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        HardwareTestWindow proves(rig.context, jobs);
         QListWidget* list = second ? control<QListWidget>(&proves, "Senyals2")
                                    : control<QListWidget>(&proves, "Senyals");
         for (int i : clicks) {
@@ -235,11 +237,12 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(QString, says);
         QFETCH(bool, inProgram);
         test::TestRig rig;
+        test::InlineJobRunner jobs(rig.link);
         std::unique_ptr<HardwareTestWindow> own;
         if (inProgram) {
             createWindows(rig.context);
         } else {
-            own = std::make_unique<HardwareTestWindow>(rig.context);
+            own = std::make_unique<HardwareTestWindow>(rig.context, jobs);
         }
         struct Windows {
             ~Windows() { destroyWindows(); }
@@ -273,7 +276,8 @@ class TestHardwareTestWindow : public QObject {
 
     void attenuator() {
         test::TestRig rig;
-        HardwareTestWindow proves(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        HardwareTestWindow proves(rig.context, jobs);
         control<AttenuatorBox>(&proves, "AtenValue")->setValue(4);
         control<AttenuatorBox>(&proves, "AtenValue")->setValue(60);
         control<AttenuatorBox>(&proves, "AtenValue")->stepUp();  // 60 + 2 is kept within 0..61
@@ -303,7 +307,8 @@ class TestHardwareTestWindow : public QObject {
         QFETCH(int, value);
         QFETCH(int, refusals);
         test::TestRig rig;
-        HardwareTestWindow proves(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        HardwareTestWindow proves(rig.context, jobs);
         proves.show();
         control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
         rig.instrument.commands.clear();
@@ -360,11 +365,12 @@ class TestHardwareTestWindow : public QObject {
         CountedBoxes boxes;
         Messages messages(boxes, rig.state.texts);
         AppContext context{rig.link, messages, rig.clock, rig.state};
+        test::InlineJobRunner jobs(rig.link);
         std::unique_ptr<HardwareTestWindow> own;
         if (inProgram) {
             createWindows(context);
         } else {
-            own = std::make_unique<HardwareTestWindow>(context);
+            own = std::make_unique<HardwareTestWindow>(context, jobs);
         }
         struct Windows {
             ~Windows() { destroyWindows(); }
@@ -413,7 +419,8 @@ class TestHardwareTestWindow : public QObject {
     // the window goes; that sends nothing.
     void destroyedWhileTyping() {
         test::TestRig rig;
-        auto proves = std::make_unique<HardwareTestWindow>(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        auto proves = std::make_unique<HardwareTestWindow>(rig.context, jobs);
         proves->show();
         proves->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(proves.get()));

@@ -228,7 +228,8 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(s.user.confirmKind == UpdateKind::Interface);
         QCOMPARE(s.user.confirmFile, path);
         // The restart wait: 4 s with nothing sent or searched meanwhile, told in quarter seconds.
-        QCOMPARE(std::accumulate(restartWait.begin(), restartWait.end(), int64_t(0)), int64_t(4000));
+        QCOMPARE(std::accumulate(restartWait.begin(), restartWait.end(), int64_t(0)),
+                 int64_t(4000));
         QVERIFY(*std::max_element(restartWait.begin(), restartWait.end()) <= 250);
         // Every wait was heard of at least four times a second, on the procedure's clock.
         for (size_t i = 1; i < s.user.reports.size(); ++i) {
@@ -237,7 +238,6 @@ class TestInterfaceUpdate : public QObject {
         // Then the closing restart: a search every 250 ms until the interface is back, 1.5 s.
         QCOMPARE(s.rig.clock.slept, int64_t(4000 + 1500));
         QVERIFY(!s.rig.link.held());
-        QVERIFY(!s.rig.state.updateRunning);
     }
 
     // Below 0x1040 only the block at 0x1000 goes, and the bar ends full, also when E is below
@@ -783,7 +783,7 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(!s.user.progressShown);
         QVERIFY(!s.user.waiting);
         QVERIFY(s.rig.state.commandLinePath.empty());
-        QVERIFY(!s.rig.state.updateRunning);
+        QVERIFY(!s.rig.link.held());
     }
 
     // While one update runs, a second start is refused and the link is held.
@@ -851,7 +851,7 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(heldDuringWait);
         QCOMPARE(nestedReports, 0);
         QCOMPARE(s.user.status, std::string("Updated successfully"));
-        QVERIFY(!s.rig.state.updateRunning);
+        QVERIFY(!s.rig.link.held());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "Fifo.h"
+#include "InlineJobRunner.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
@@ -79,7 +80,8 @@ class TestLanguages : public QObject {
                 at.file("Languages/" + name);
             }
         }
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
         for (int p = 0; p < items.size(); ++p) {
@@ -100,7 +102,8 @@ class TestLanguages : public QObject {
         for (int i = 0; i < 101; ++i) {
             at.file(QString("Languages/L%1.lng").arg(i, 3, 10, QChar('0')));
         }
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.fillLanguageMenu();
         QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 100);
         QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().last()->text(), QString("L099"));
@@ -159,7 +162,8 @@ class TestLanguages : public QObject {
             }
             QVERIFY(test::makeFifo(QFile::encodeName(path).toStdString()));
         }
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), name);
         QCOMPARE(at.rig.state.programFolder, at.folder);
@@ -185,7 +189,8 @@ class TestLanguages : public QObject {
         Installed at;
         at.file("Languages/" + file);
         at.file("config.txt", "English\n");
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 1);
         control<QMenu>(&form, "Idioma1")->actions()[0]->trigger();
@@ -221,7 +226,8 @@ class TestLanguages : public QObject {
         if (!beside.isEmpty()) {
             at.file("config.txt", beside);
         }
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), name);
     }
@@ -237,7 +243,8 @@ class TestLanguages : public QObject {
         at.file("home/.local/share/mq418-updater/Languages/Deutsch.lng");
         at.file("home/.local/share/mq418-updater/Languages/English.lng");
         at.file("config.txt", "Catala");
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         QCOMPARE(captions(control<QMenu>(&form, "Idioma1")),
                  (QStringList{"Catala", "Deutsch", "English"}));
@@ -249,7 +256,7 @@ class TestLanguages : public QObject {
         QVERIFY(at.rig.sink.shown.empty());
 
         // The next start finds the choice.
-        MainWindow next(at.rig.context);
+        MainWindow next(at.rig.context, jobs);
         at.rig.state.languageName.clear();
         next.start();
         QCOMPARE(at.rig.state.languageName, std::string("Deutsch"));
@@ -259,7 +266,8 @@ class TestLanguages : public QObject {
         Installed at;
         at.rig.state.userConfigFolder = at.folder + "user/";
         at.file("Languages/English.lng");
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         QVERIFY(!form.chooseLanguage("Klingon"));
         QCOMPARE(at.rig.state.languageName, std::string("English"));
@@ -298,7 +306,8 @@ class TestLanguages : public QObject {
         }
         const std::string folder = where.isEmpty() ? at.folder : at.folder + where.toStdString();
         at.rig.state.userConfigFolder = where.isEmpty() ? std::string() : folder;
-        MainWindow form(at.rig.context);
+        test::InlineJobRunner jobs(at.rig.link);
+        MainWindow form(at.rig.context, jobs);
         form.start();
         at.rig.state.languageName = "Catala";
         form.saveLanguage();
@@ -343,7 +352,8 @@ class TestLanguages : public QObject {
 
         test::TestRig rig;
         rig.state.programFile = root + program.toStdString() + "mq418-updater";
-        MainWindow form(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        MainWindow form(rig.context, jobs);
         form.start();
         QCOMPARE(rig.state.dataFolder, root + data.toStdString());
         QCOMPARE(rig.state.programFolder, root + program.toStdString());
@@ -351,7 +361,8 @@ class TestLanguages : public QObject {
 
     void programFolderOfTheRunningProgram() {
         test::TestRig rig;
-        MainWindow form(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        MainWindow form(rig.context, jobs);
         form.loadLanguage("English");
         const QString expected = QCoreApplication::applicationDirPath() + "/";
         QCOMPARE(QString::fromStdString(rig.state.programFolder), expected);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "Fifo.h"
+#include "InlineJobRunner.h"
 #include "ProgramWindows.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
@@ -281,7 +282,8 @@ class TestStartup : public QObject {
         QFETCH(QPoint, position);
         QFETCH(QSize, size);
         test::TestRig rig;
-        MainWindow form(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        MainWindow form(rig.context, jobs);
         auto* widget = form.findChild<QWidget*>(name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         QCOMPARE(widget->pos(), position);
@@ -299,7 +301,8 @@ class TestStartup : public QObject {
 
     void menuAndTimer() {
         test::TestRig rig;
-        MainWindow form(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        MainWindow form(rig.context, jobs);
         QCOMPARE(control<QMenu>(&form, "Archivo1")->title(), QString("File"));
         QCOMPARE(control<QAction>(&form, "Salir1")->text(), QString("Exit"));
         QCOMPARE(control<QMenu>(&form, "Idioma1")->title(), QString("Language"));
@@ -315,7 +318,8 @@ class TestStartup : public QObject {
 
     void exitClosesTheHandle() {
         test::TestRig rig;
-        MainWindow form(rig.context);
+        test::InlineJobRunner jobs(rig.link);
+        MainWindow form(rig.context, jobs);
         form.show();
         QVERIFY(rig.link.reopen());
         control<QAction>(&form, "Salir1")->trigger();

@@ -74,8 +74,7 @@ class TestStep1Window : public QObject {
                 control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
                 control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
                 control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled();
-            bool handled = false;
-            mainWindow()->onDevicesChanged(MainWindow::kDeviceChange, handled);
+            mainWindow()->onDevicesChanged();
             armedDuringRun = control<QTimer>(mainWindow(), "Timer2")->isActive();
             mainWindow()->onRefreshDue();  // the 200 ms tick comes due during the run
             mainWindow()->refreshConnection();

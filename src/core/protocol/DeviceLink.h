@@ -1,8 +1,8 @@
 // The one open handle of the instrument (DeviceHandle), the device search that replaces it
 // (reopen), the model string of the last success (model), the unit a search may
-// be pinned to (UnitPin), the unit's lock that keeps other programs off it (UnitClaim), and
-// the raw write and write-then-read exchanges every other routine is built on. Every read has
-// a time limit.
+// be pinned to (UnitPin), the unit's lock that keeps other programs off it (UnitClaim), the
+// updates' gate (LinkHold, UpdateBooking), and the raw write and write-then-read exchanges
+// every other routine is built on. Every read has a time limit.
 #pragma once
 
 #include <atomic>
@@ -89,12 +89,19 @@ class DeviceLink {
     void setTrace(ReportTrace* trace) { trace_ = trace; }
     ReportTrace* trace() const { return trace_; }
 
-    // While held (an update in progress), the connection refresh and other procedures leave
-    // the link alone; see LinkHold. A window may ask from another thread than the one holding.
-    bool held() const { return holds_ > 0; }
+    // The updates' gate, the one place that says an update holds this unit; either thread may
+    // read it. held(): an update procedure runs (LinkHold), so a second one is refused and the
+    // service, test and clock exchanges leave the link alone. updateBooked(): a window has
+    // queued an update and not yet shown its end (UpdateBooking), so the windows queue nothing
+    // else behind it, refresh nothing and close only after it. The booking starts before the
+    // procedure runs and ends after it, as the windows see the update from the click to the
+    // result.
+    bool held() const { return held_.load(); }
+    bool updateBooked() const { return booked_.load(); }
 
   private:
     friend class LinkHold;
+    friend class UpdateBooking;
     friend class UnitPin;
     friend class UnitClaim;
     // True when `device` may be opened under the pin; notes why not otherwise.
@@ -116,7 +123,8 @@ class DeviceLink {
     std::string deniedPath_;
     std::optional<UnitIdentity> pin_;
     ReportTrace* trace_ = nullptr;
-    std::atomic<int> holds_{0};
+    std::atomic<bool> held_{false};
+    std::atomic<bool> booked_{false};
     LinkFault fault_ = LinkFault::None;
     int taken_ = 0;
     UnitLocks* locks_ = nullptr;
@@ -144,16 +152,42 @@ class UnitClaim {
     DeviceLink& link_;
 };
 
-// Marks the link as held by one procedure for the lifetime of the object.
+// Holds the link for one update procedure for the lifetime of the object, unless another
+// holds it already: then refused() is true and the procedure ends at once, touching nothing.
 class LinkHold {
   public:
-    explicit LinkHold(DeviceLink& link) : link_(link) { ++link_.holds_; }
-    ~LinkHold() { --link_.holds_; }
+    explicit LinkHold(DeviceLink& link) : link_(link), refused_(link.held_.exchange(true)) {}
+    ~LinkHold() {
+        if (!refused_) {
+            link_.held_ = false;
+        }
+    }
     LinkHold(const LinkHold&) = delete;
     LinkHold& operator=(const LinkHold&) = delete;
+    bool refused() const { return refused_; }
 
   private:
     DeviceLink& link_;
+    bool refused_;
+};
+
+// A window's update from the moment it is queued to the moment the window has shown its end,
+// unless another window's is booked already (refused()).
+class UpdateBooking {
+  public:
+    explicit UpdateBooking(DeviceLink& link) : link_(link), refused_(link.booked_.exchange(true)) {}
+    ~UpdateBooking() {
+        if (!refused_) {
+            link_.booked_ = false;
+        }
+    }
+    UpdateBooking(const UpdateBooking&) = delete;
+    UpdateBooking& operator=(const UpdateBooking&) = delete;
+    bool refused() const { return refused_; }
+
+  private:
+    DeviceLink& link_;
+    bool refused_;
 };
 
 // Keeps every search of the link on one unit for the lifetime of the object. An update pins

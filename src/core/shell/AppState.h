@@ -1,7 +1,6 @@
 // Program-wide state that outlives any one window: the command-line path, the program's
-// folders (its own, its data's, the user's), the language name, the text table, and whether an
-// update runs. One instance lives in
-// main(); tests make their own.
+// folders (its own, its data's, the user's), the language name and the text table. One
+// instance lives in main(); tests make their own.
 #pragma once
 
 #include <string>
@@ -24,8 +23,6 @@ struct AppState {
     std::string userDataFolder;
     std::string languageName;
     TextTable texts;
-    // An update procedure is running (see UpdateRun); the Step buttons are off meanwhile.
-    bool updateRunning = false;
 };
 
 }  // namespace mq

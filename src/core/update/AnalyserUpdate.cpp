@@ -18,7 +18,6 @@
 #include "update/ConfirmFacts.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
-#include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
 
 namespace mq {
@@ -283,11 +282,10 @@ AnalyserOutcome AnalyserUpdate::fail(const std::string& reason) {
 
 AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
                                   UpdateObserver& observer) {
-    UpdateRun run(context.state);
-    if (run.refused() || context.link.held()) {
+    const LinkHold hold(context.link);
+    if (hold.refused()) {
         return AnalyserOutcome::Busy;
     }
-    LinkHold hold(context.link);
     return AnalyserUpdate(context, questions, observer).run();
 }
 

@@ -16,7 +16,6 @@
 #include "update/InterfaceLoader.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
-#include "update/UpdateRun.h"
 #include "update/UpdateSteps.h"
 #include "util/EndsWith.h"
 #include "util/HexText.h"
@@ -172,8 +171,10 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
 }  // namespace
 
 void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateObserver& observer) {
-    UpdateRun run(context.state);
-    if (run.refused()) {
+    // From the first search to the result: the interface restarts and the bus changes, so no
+    // other procedure may search or exchange reports meanwhile.
+    const LinkHold hold(context.link);
+    if (hold.refused()) {
         return;
     }
     AppState& state = context.state;
@@ -219,13 +220,7 @@ void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateO
     }
     observer.started({UpdateKind::Interface, planBlocks(image.end, image.lastStored).barMaximum});
 
-    UpdateResult result;
-    {
-        // From the mode command on, the interface restarts and the bus changes: no other
-        // procedure may search or exchange reports until the transfer is over.
-        LinkHold hold(context.link);
-        result = transfer(context, observer, image);
-    }
+    const UpdateResult result = transfer(context, observer, image);
     observer.finished(result);
     if (result.succeeded) {
         state.commandLinePath.clear();

@@ -2,14 +2,14 @@
 // carry the GUI-side observer, not this object, which ends with its job.
 #include "device/DeviceSideUser.h"
 
-#include "device/DeviceThread.h"
+#include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
 
 namespace mq {
 
 DeviceSideUser::DeviceSideUser(UpdateQuestions& questions, UpdateObserver& observer,
-                               DeviceThread& device)
-    : questions_(questions), observer_(observer), device_(device) {}
+                               JobRunner& jobs)
+    : questions_(questions), observer_(observer), jobs_(jobs) {}
 
 void DeviceSideUser::setFileFolder(const std::string& folder) {
     askGuiThread([this, folder] { questions_.setFileFolder(folder); });
@@ -17,13 +17,13 @@ void DeviceSideUser::setFileFolder(const std::string& folder) {
 
 std::string DeviceSideUser::chooseFile() {
     return askGuiThread([this]() -> std::string {
-        return device_.stopping() ? std::string() : questions_.chooseFile();
+        return jobs_.stopping() ? std::string() : questions_.chooseFile();
     });
 }
 
 bool DeviceSideUser::confirm(const ConfirmRequest& request) {
     return askGuiThread(
-        [this, request] { return !device_.stopping() && questions_.confirm(request); });
+        [this, request] { return !jobs_.stopping() && questions_.confirm(request); });
 }
 
 void DeviceSideUser::started(const TransferPlan& plan) {

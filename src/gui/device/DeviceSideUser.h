@@ -1,4 +1,4 @@
-// The update user as a job on the device thread sees it: questions are asked on the GUI thread
+// The update user as a device job sees it: questions are asked on the GUI thread
 // while the job waits for the answer; events are handed to the GUI thread without waiting. A
 // phase's reports are merged while the windows are behind, so a fast transfer cannot flood them;
 // each phase's first report always goes through.
@@ -12,12 +12,12 @@
 
 namespace mq {
 
-class DeviceThread;
+class JobRunner;
 
 class DeviceSideUser : public UpdateQuestions, public UpdateObserver {
   public:
     // `questions` and `observer` live on the GUI thread and outlive the job.
-    DeviceSideUser(UpdateQuestions& questions, UpdateObserver& observer, DeviceThread& device);
+    DeviceSideUser(UpdateQuestions& questions, UpdateObserver& observer, JobRunner& jobs);
 
     void setFileFolder(const std::string& folder) override;
     std::string chooseFile() override;
@@ -39,7 +39,7 @@ class DeviceSideUser : public UpdateQuestions, public UpdateObserver {
 
     UpdateQuestions& questions_;
     UpdateObserver& observer_;
-    DeviceThread& device_;
+    JobRunner& jobs_;
     std::shared_ptr<PendingProgress> pending_ = std::make_shared<PendingProgress>();
     bool anyPhase_ = false;  // on the device thread: a phase was reported in this job
     UpdatePhase lastPhase_ = UpdatePhase::Switching;

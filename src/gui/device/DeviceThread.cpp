@@ -9,7 +9,7 @@
 
 namespace mq {
 
-DeviceThread::DeviceThread(DeviceLink* link) : worker_(new QObject), link_(link) {
+DeviceThread::DeviceThread(DeviceLink& link) : worker_(new QObject), link_(link) {
     thread_.setObjectName("device");
     worker_->moveToThread(&thread_);
     thread_.start();
@@ -37,10 +37,8 @@ void DeviceThread::post(std::function<void()> job, std::function<void()> done) {
         }
     };
     auto run = [this, job = std::move(job), finish = std::move(finish)]() mutable {
-        if (!stopping_ && link_ != nullptr) {
-            const UnitClaim claim(*link_);
-            job();
-        } else if (!stopping_) {
+        if (!stopping_) {
+            const UnitClaim claim(link_);
             job();
         }
         QMetaObject::invokeMethod(this, handedOff(std::move(finish), this), Qt::QueuedConnection);

@@ -10,15 +10,17 @@
 #include <atomic>
 #include <functional>
 
+#include "device/JobRunner.h"
+
 namespace mq {
 
 class DeviceLink;
 
-class DeviceThread : public QObject {
+class DeviceThread : public QObject, public JobRunner {
     Q_OBJECT
   public:
-    // `link`: the link every job's claim is on; null for jobs that need none.
-    explicit DeviceThread(DeviceLink* link = nullptr);
+    // `link`: the link every job's claim is on.
+    explicit DeviceThread(DeviceLink& link);
     // Lets the running job end, drops the queued ones, then stops the thread.
     ~DeviceThread() override;
     DeviceThread(const DeviceThread&) = delete;
@@ -26,21 +28,11 @@ class DeviceThread : public QObject {
 
     // Queues `job` for the device thread. Once it has run, `done` runs on the GUI thread, in
     // the order the jobs were posted.
-    void post(std::function<void()> job, std::function<void()> done = {});
+    void post(std::function<void()> job, std::function<void()> done = {}) override;
     // Jobs posted whose `done` has not run yet.
     int pending() const { return pending_.load(); }
     bool idle() const { return pending() == 0; }
-    // True while the thread is shutting down: questions a job asks get their "no" at once.
-    bool stopping() const { return stopping_.load(); }
-
-    // An update runs (set by the window that started it). The service and test windows refuse
-    // their exchanges meanwhile, as the update holds the instrument from start to end.
-    void setUpdateRunning(bool running) { updateRunning_ = running; }
-    bool updateRunning() const { return updateRunning_; }
-    // Another program holds the unit (set by the window whose panel found it so): the service
-    // and test windows refuse their exchanges until a refresh finds it free.
-    void setUnitBusy(bool busy) { unitBusy_ = busy; }
-    bool unitBusy() const { return unitBusy_; }
+    bool stopping() const override { return stopping_.load(); }
 
   signals:
     // The last pending job's `done` has run.
@@ -51,29 +43,7 @@ class DeviceThread : public QObject {
     QObject* worker_;  // lives on thread_; jobs arrive as its queued calls
     std::atomic<int> pending_{0};
     std::atomic<bool> stopping_{false};
-    bool updateRunning_ = false;  // read and written on the GUI thread only
-    bool unitBusy_ = false;       // the same
-    DeviceLink* link_;
+    DeviceLink& link_;
 };
-
-// A window's exchange with the instrument, queued as a device job; `done` then runs on the GUI
-// thread. Without a device thread (a window made on its own) both run at once. False, with
-// nothing done, while an update runs (it holds the instrument from start to end) or while
-// another program holds the unit.
-inline bool postExchange(DeviceThread* device, std::function<void()> work,
-                         std::function<void()> done = {}) {
-    if (device == nullptr) {
-        work();
-        if (done) {
-            done();
-        }
-        return true;
-    }
-    if (device->updateRunning() || device->unitBusy()) {
-        return false;
-    }
-    device->post(std::move(work), std::move(done));
-    return true;
-}
 
 }  // namespace mq

@@ -18,7 +18,7 @@
 #include <initializer_list>
 
 #include "device/DeviceSideUser.h"
-#include "device/DeviceThread.h"
+#include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
@@ -34,7 +34,6 @@
 #include "shell/ConnectionTexts.h"
 #include "shell/Version.h"
 #include "update/AnalyserUpdate.h"
-#include "protocol/DeviceClock.h"
 #include "update/InterfaceUpdate.h"
 #include "update/LinkFaultText.h"
 #include "update/UpdateSteps.h"
@@ -70,7 +69,8 @@ QString latin1Text(const std::string& bytes) {
 }
 }  // namespace
 
-MainWindow::MainWindow(mq::AppContext& context) : context_(context) {
+MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
+    : context_(context), jobs_(jobs) {
     setObjectName("Form1");
     setWindowTitle("MQ-418 Updater");
     setWindowIcon(mq::artwork::programIcon());
@@ -293,17 +293,8 @@ void MainWindow::setSimulatedInstrument(bool simulated) {
     }
 }
 
-void MainWindow::setDeviceThread(mq::DeviceThread* device) {
-    device_ = device;
-}
-
-void MainWindow::runJob(std::function<void()> job, std::function<void()> done) {
-    if (device_ == nullptr) {
-        job();
-        done();
-        return;
-    }
-    device_->post(std::move(job), std::move(done));
+bool MainWindow::updateRunning() const {
+    return context_.link.updateBooked();
 }
 
 void MainWindow::runInterfaceUpdate() {
@@ -315,38 +306,27 @@ void MainWindow::runAnalyserUpdate() {
 }
 
 void MainWindow::runUpdate(bool analyser) {
-    if (updateRunning_) {
+    auto booking = std::make_unique<mq::UpdateBooking>(context_.link);
+    if (booking->refused()) {
         return;  // the Step buttons are off meanwhile; this refuses any other caller too
     }
-    updateRunning_ = true;
-    if (device_ != nullptr) {
-        device_->setUpdateRunning(true);
-    }
+    booking_ = std::move(booking);
     // The controls come back as they were; the Step 2 button was just clicked, so it was on.
     UpdateControls was = updateControlsOff();
     if (analyser) {
         was.step2 = true;
     }
     openFileDialog_->prepareFor(analyser ? mq::UpdateKind::Analyser : mq::UpdateKind::Interface);
-    mq::DeviceThread* device = device_;
-    runJob(
-        [this, analyser, device] {
+    jobs_.post(
+        [this, analyser] {
             mq::QtUpdateUser& user = updateUser();
-            if (device == nullptr) {
-                analyser ? (void)mq::runAnalyserUpdate(context_, user, user)
-                         : mq::runInterfaceUpdate(context_, user, user);
-                return;
-            }
-            mq::DeviceSideUser deviceSide(user, user, *device);
+            mq::DeviceSideUser deviceSide(user, user, jobs_);
             analyser ? (void)mq::runAnalyserUpdate(context_, deviceSide, deviceSide)
                      : mq::runInterfaceUpdate(context_, deviceSide, deviceSide);
         },
         [this, was] {
             restoreControls(was);
-            updateRunning_ = false;
-            if (device_ != nullptr) {
-                device_->setUpdateRunning(false);
-            }
+            booking_.reset();
             if (closeAfterUpdate_) {
                 endRequested_ ? endProgram() : (void)close();
                 return;
@@ -366,22 +346,19 @@ void MainWindow::setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch) {
 
 void MainWindow::hookDeviceWatch() {
     if (hooked_ && watch_ != nullptr) {
-        watch_->setHandler([this] {
-            bool handled = false;
-            onDevicesChanged(kDeviceChange, handled);
-        });
+        watch_->setHandler([this] { onDevicesChanged(); });
     }
 }
 
-void MainWindow::onDevicesChanged(unsigned message, bool& /*handled*/) {
-    if (message == kDeviceChange && !refreshDebounce_->isActive()) {
+void MainWindow::onDevicesChanged() {
+    if (!refreshDebounce_->isActive()) {
         refreshDebounce_->start();
     }
 }
 
 void MainWindow::onRefreshDue() {
     // During an update the timer stays armed; the refresh runs once the update has ended.
-    if (updateRunning_) {
+    if (updateRunning()) {
         refreshAfterUpdate_ = true;
         return;
     }
@@ -389,16 +366,14 @@ void MainWindow::onRefreshDue() {
     refreshConnection();
 }
 
+void MainWindow::refreshWithinJob() {
+    const mq::ConnectionFacts facts =
+        mq::readConnection(context_.link, companions_.service != nullptr);
+    mq::tellGuiThread([this, facts] { showConnection(facts); });
+}
+
 void MainWindow::refreshConnection() {
-    // Asked for by a device job (a service window's write): the refresh takes its place in that
-    // job, as the instrument is read right after the write.
-    if (!mq::onGuiThread()) {
-        const mq::ConnectionFacts facts =
-            mq::readConnection(context_.link, companions_.service != nullptr);
-        mq::tellGuiThread([this, facts] { showConnection(facts); });
-        return;
-    }
-    if (updateRunning_) {
+    if (updateRunning()) {
         // The trace notes the deferral once, when it arms the timer, not at every tick of it.
         if (!refreshDebounce_->isActive()) {
             if (context_.link.trace() != nullptr) {
@@ -416,11 +391,12 @@ void MainWindow::refreshConnection() {
     refreshQueued_ = true;
     const bool serviceLine = companions_.service != nullptr;
     auto facts = std::make_shared<mq::ConnectionFacts>();
-    runJob([this, facts, serviceLine] { *facts = mq::readConnection(context_.link, serviceLine); },
-           [this, facts] {
-               refreshQueued_ = false;
-               showConnection(*facts);
-           });
+    jobs_.post(
+        [this, facts, serviceLine] { *facts = mq::readConnection(context_.link, serviceLine); },
+        [this, facts] {
+            refreshQueued_ = false;
+            showConnection(*facts);
+        });
 }
 
 void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
@@ -519,9 +495,7 @@ void MainWindow::setConnectionLine(const QString& text, const QColor& colour, co
 }
 
 void MainWindow::setUnitBusy(bool busy) {
-    if (device_ != nullptr) {
-        device_->setUnitBusy(busy);
-    }
+    jobs_.setUnitBusy(busy);
     if (busy == unitBusy_) {
         return;
     }
@@ -553,34 +527,13 @@ void MainWindow::showUnitBusy(const mq::LockHolder& holder) {
     }
 }
 
-void MainWindow::onSetClock() {
-    // During an update a clock report would be taken for part of its exchange.
-    if (updateRunning_) {
-        return;
-    }
-    runJob(
-        [this] {
-            mq::AppContext& job = context_;
-            // A procedure that holds the link (an update driven from elsewhere) keeps it.
-            if (job.link.held()) {
-                return;
-            }
-            if (!job.link.reopen()) {
-                mq::showNotFound(job.messages, job.link);
-                return;
-            }
-            mq::sendClock(job.link, job.clock);
-        },
-        [] {});
-}
-
 void MainWindow::onExit() {
     close();
 }
 
 void MainWindow::closeOnRequest() {
     endRequested_ = true;
-    if (updateRunning_) {
+    if (updateRunning()) {
         closeAfterUpdate_ = true;
         return;
     }
@@ -615,7 +568,7 @@ void MainWindow::onAboutUpdater() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing in the middle of a transfer would leave the interface or the analyser with half a
     // firmware: the window stays until the update has ended, then closes.
-    if (updateRunning_) {
+    if (updateRunning()) {
         event->ignore();
         if (!closeAfterUpdate_) {
             closeAfterUpdate_ = true;
@@ -628,7 +581,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         return;
     }
-    runJob([this] { context_.link.release(); }, [] {});
+    jobs_.post([this] { context_.link.release(); });
     event->accept();
     emit closed();
 }

@@ -28,26 +28,22 @@ namespace mq {
 struct AppContext;
 struct ConnectionFacts;
 struct LockHolder;
-class DeviceThread;
 class DeviceWatch;
+class JobRunner;
+class UpdateBooking;
 class QtUpdateUser;
 }  // namespace mq
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(mq::AppContext& context);
+    // `jobs`: where the window's device work runs.
+    MainWindow(mq::AppContext& context, mq::JobRunner& jobs);
     ~MainWindow() override;
-
-    // The platform's device-change message; any other message passes untouched.
-    static constexpr unsigned kDeviceChange = 0x219;
 
     // One-time start-up work, run once all windows exist; `language`, when given, is chosen as
     // the Language menu would.
     void start(const std::string& language = {});
-    // Where the device work runs. Without one (a window made on its own) each job runs at once
-    // on the calling thread.
-    void setDeviceThread(mq::DeviceThread* device);
     // Step 1, the interface update, with both Step buttons off while it runs. Refused while an
     // update runs.
     void runInterfaceUpdate();
@@ -55,11 +51,13 @@ class MainWindow : public QMainWindow {
     // exchanges nothing and leaves refreshDebounce_ armed, and the refresh runs once the update
     // ends; one already waiting to run absorbs the call.
     void refreshConnection();
-    // An update is queued or running on the device thread.
-    bool updateRunning() const { return updateRunning_; }
-    // The application message hook: a device change arms Timer2 (an armed timer keeps its
-    // interval). Never sets `handled`.
-    void onDevicesChanged(unsigned message, bool& handled);
+    // The same within the device job that runs now (a service window's write asks for it): the
+    // instrument is read right after the write, and the panel shows it on the GUI thread.
+    void refreshWithinJob();
+    // An update of this window is queued or running (the link's update booking).
+    bool updateRunning() const;
+    // A HID device arrived or left: arms Timer2 (an armed timer keeps its interval).
+    void onDevicesChanged();
     // The source of device-change notifications; start hooks it to onDevicesChanged.
     void setDeviceWatch(std::unique_ptr<mq::DeviceWatch> watch);
     // The program talks to the simulated instrument (--simulate): the connection panel's
@@ -114,9 +112,6 @@ class MainWindow : public QMainWindow {
     void onAboutInstrument();
     void onAboutUpdater();
     void onRefreshDue();
-    // Sets the instrument's clock from the PC after a device search of its own; bound to no
-    // control.
-    void onSetClock();
     // "Step 2: Update MQ-418": runs the analyser update with both Step buttons off meanwhile.
     void runAnalyserUpdate();
 
@@ -167,8 +162,6 @@ class MainWindow : public QMainWindow {
 
     // Closes the window and ends the program with every window and box of it (closeOnRequest).
     void endProgram();
-    // Runs `job` where the device work runs, then `done` on this thread.
-    void runJob(std::function<void()> job, std::function<void()> done);
     // Both updates start and end alike: controls off and back, the refresh and the close that
     // waited for the end.
     void runUpdate(bool analyser);
@@ -188,8 +181,9 @@ class MainWindow : public QMainWindow {
     mq::AppContext& context_;
     std::unique_ptr<mq::DeviceWatch> watch_;
     bool hooked_ = false;  // start has installed onDevicesChanged
-    mq::DeviceThread* device_ = nullptr;
-    bool updateRunning_ = false;
+    mq::JobRunner& jobs_;
+    // Held from the update's click to the end shown: the windows' side of the updates' gate.
+    std::unique_ptr<mq::UpdateBooking> booking_;
     bool refreshQueued_ = false;       // a refresh job is posted and has not shown its result
     bool refreshAfterUpdate_ = false;  // a refresh came due during the update
     bool closeAfterUpdate_ = false;    // Exit was chosen during the update

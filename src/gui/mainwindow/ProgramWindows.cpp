@@ -14,27 +14,23 @@
 namespace mq {
 
 ProgramWindows::ProgramWindows(AppContext& context)
-    : device_(std::make_unique<DeviceThread>(&context.link)) {
-    main_ = std::make_unique<MainWindow>(context);
-    main_->setDeviceThread(device_.get());
+    : device_(std::make_unique<DeviceThread>(context.link)) {
+    main_ = std::make_unique<MainWindow>(context, *device_);
     main_->show();
     progress_ = std::make_unique<UpdateProgressDialog>();
-    service_ = std::make_unique<ServiceWindow>(context);
+    service_ = std::make_unique<ServiceWindow>(context, *device_);
     confirmation_ = std::make_unique<ConfirmUpdateDialog>();
-    wavelengths_ = std::make_unique<WavelengthEditor>(context);
+    wavelengths_ = std::make_unique<WavelengthEditor>(context, *device_);
     aboutUpdater_ = std::make_unique<AboutUpdaterDialog>();
-    hardwareTest_ = std::make_unique<HardwareTestWindow>(context);
+    hardwareTest_ = std::make_unique<HardwareTestWindow>(context, *device_);
     aboutInstrument_ = std::make_unique<AboutInstrumentDialog>();
 
     main_->setCompanions({service_.get(), aboutInstrument_.get(), aboutUpdater_.get(),
                           progress_.get(), confirmation_.get()});
     confirmation_->setCentreOver(main_.get());
     service_->setWavelengthEditor(wavelengths_.get());
-    service_->setDeviceThread(device_.get());
-    wavelengths_->setDeviceThread(device_.get());
-    hardwareTest_->setDeviceThread(device_.get());
     MainWindow* window = main_.get();
-    service_->setConnectionRefresh([window] { window->refreshConnection(); });
+    service_->setConnectionRefresh([window] { window->refreshWithinJob(); });
     // The windows opened from the main window's Service menu go with it: Exit ends the program,
     // and none of them works without the main window's connection refresh.
     QObject::connect(

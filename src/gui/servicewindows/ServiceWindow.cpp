@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "device/DeviceThread.h"
+#include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
@@ -67,8 +67,8 @@ class QtE82Dialogs : public mq::E82Dialogs {
 
 }  // namespace
 
-ServiceWindow::ServiceWindow(mq::AppContext& context)
-    : context_(context), service_(context, *this) {
+ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
+    : context_(context), service_(context, *this), jobs_(jobs) {
     setObjectName("Lum82");
     setWindowTitle("LUMETRA-82");
     // Until the main window's first search has ended nothing is known about the connection.
@@ -265,7 +265,7 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
     }
     // The grid is not editable while an exchange is under way, but an edit committed just as one
     // started still reaches the grid, behind that exchange, and the window shows what it holds.
-    device_->post([this, column, row, text] {
+    jobs_.post([this, column, row, text] {
         service_.grid().setCell(column, row, text);
         showGrid();
     });
@@ -274,19 +274,25 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
 // --- handlers ---------------------------------------------------------------------------
 
 void ServiceWindow::exchange(std::function<void()> work, std::function<void()> done) {
-    // The device thread reads and writes the grid meanwhile: the cells take no edits until then.
-    const bool queued = device_ != nullptr && !device_->updateRunning() && !device_->unitBusy();
-    if (queued && exchanges_++ == 0) {
+    // The device job reads and writes the grid meanwhile: the cells take no edits until then.
+    if (exchanges_++ == 0) {
         pageGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    mq::postExchange(device_, std::move(work), [this, queued, done = std::move(done)] {
-        if (queued && --exchanges_ == 0) {
+    const auto ended = [this] {
+        if (--exchanges_ == 0) {
             pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
         }
-        if (done) {
-            done();
-        }
-    });
+    };
+    const bool queued =
+        mq::postExchange(jobs_, context_.link, std::move(work), [ended, done = std::move(done)] {
+            ended();
+            if (done) {
+                done();
+            }
+        });
+    if (!queued) {
+        ended();
+    }
 }
 
 void ServiceWindow::onReadPage() {

@@ -21,8 +21,8 @@ class QTableWidgetItem;
 class QTimer;
 
 namespace mq {
-class DeviceThread;
 struct AppContext;
+class JobRunner;
 class UpDownArrows;
 }  // namespace mq
 
@@ -31,7 +31,8 @@ class WavelengthEditor;
 class ServiceWindow : public QDialog, private mq::Lum82View {
     Q_OBJECT
   public:
-    explicit ServiceWindow(mq::AppContext& context);
+    // `jobs`: where the window's exchanges with the instrument run.
+    ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs);
     ~ServiceWindow() override;
 
     // Where onSaveImage and onLoadImage take their file names from; null restores the real
@@ -39,11 +40,9 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     void setDialogs(mq::E82Dialogs* dialogs);
     mq::Lum82Service& service() { return service_; }
     // The wavelength editor its button opens, and the main window's connection refresh that its
-    // writes ask for; either may be left unset.
+    // writes ask for (run within their device job); either may be left unset.
     void setWavelengthEditor(WavelengthEditor* editor) { wavelengthEditor_ = editor; }
     void setConnectionRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
-    // The device thread its exchanges wait their turn on; null runs them at once.
-    void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
     // The connection as the main window's refresh found it: the state on blue (connected) or red,
     // with `tip` as its tooltip (why it is not connected, where known), and the serial number
     // line, empty when not connected.
@@ -118,9 +117,9 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
 
     mq::AppContext& context_;
     mq::Lum82Service service_;
-    mq::DeviceThread* device_ = nullptr;
-    // Queues one exchange with the instrument on the device thread, `done` to follow on this
-    // one; refused while an update runs.
+    mq::JobRunner& jobs_;
+    // Posts one exchange with the instrument as a device job, `done` to follow on this thread;
+    // refused while an update runs.
     void exchange(std::function<void()> work, std::function<void()> done = {});
     // Exchanges queued and not done yet.
     int exchanges_ = 0;

@@ -9,12 +9,13 @@
 #include <QShowEvent>
 #include <memory>
 
-#include "device/DeviceThread.h"
+#include "device/JobRunner.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServicePictures.h"
 #include "shell/AppContext.h"
 
-WavelengthEditor::WavelengthEditor(mq::AppContext& context) : context_(context) {
+WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
+    : context_(context), jobs_(jobs) {
     setObjectName("WLEditor");
     setWindowTitle("Wavelength editor");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -94,7 +95,7 @@ void WavelengthEditor::onReceive() {
     // typed and not sent yet, and show an instrument's list as empty.
     auto values = std::make_shared<std::optional<std::vector<int>>>();
     mq::postExchange(
-        device_, [this, values] { *values = mq::receiveWavelengths(context_.link); },
+        jobs_, context_.link, [this, values] { *values = mq::receiveWavelengths(context_.link); },
         [this, values] { showReceived(*values); });
 }
 
@@ -111,7 +112,7 @@ void WavelengthEditor::showReceived(const std::optional<std::vector<int>>& value
 }
 
 void WavelengthEditor::onSend() {
-    if (device_ != nullptr && (device_->updateRunning() || device_->unitBusy())) {
+    if (context_.link.updateBooked() || jobs_.unitBusy()) {
         return;
     }
     // A row whose tick cannot be shown counts as failed; the cross itself must load, or
@@ -134,7 +135,7 @@ void WavelengthEditor::onSend() {
         badLoaded = true;
         sentMarks_[i]->setPixmap(bad);
     }
-    mq::postExchange(device_, [this, report = mq::wavelengthReport(rows)] {
+    mq::postExchange(jobs_, context_.link, [this, report = mq::wavelengthReport(rows)] {
         mq::sendWavelengths(context_.link, report);
     });
 }

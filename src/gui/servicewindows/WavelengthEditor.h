@@ -15,16 +15,15 @@ class QPushButton;
 class QWidget;
 
 namespace mq {
-class DeviceThread;
 struct AppContext;
+class JobRunner;
 }  // namespace mq
 
 class WavelengthEditor : public QDialog {
     Q_OBJECT
   public:
-    // The device thread its exchanges wait their turn on; null runs them at once.
-    void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
-    explicit WavelengthEditor(mq::AppContext& context);
+    // `jobs`: where the window's exchanges with the instrument run.
+    WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs);
 
   public slots:
     void formShow();
@@ -38,7 +37,6 @@ class WavelengthEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    mq::DeviceThread* device_ = nullptr;
     // The controls; tests and tools find them by their object names.
     QWidget* headerPanel_;
     QLabel* title_;
@@ -58,4 +56,5 @@ class WavelengthEditor : public QDialog {
     void showReceived(const std::optional<std::vector<int>>& values);
 
     mq::AppContext& context_;
+    mq::JobRunner& jobs_;
 };

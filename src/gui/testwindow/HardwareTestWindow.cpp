@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 
-#include "device/DeviceThread.h"
+#include "device/JobRunner.h"
 #include "shell/AppContext.h"
 #include "testmode/TestCommands.h"
 #include "testwindow/AttenuatorBox.h"
@@ -30,7 +30,8 @@ QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text)
 }
 }  // namespace
 
-HardwareTestWindow::HardwareTestWindow(mq::AppContext& context) : context_(context) {
+HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& jobs)
+    : context_(context), jobs_(jobs) {
     setObjectName("Proves");
     setWindowTitle("Hardware test");
     ic21Heading_ = boldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
@@ -98,7 +99,7 @@ uint16_t HardwareTestWindow::bits(const QListWidget* list) {
 void HardwareTestWindow::send(std::vector<std::string> commands) {
     ++sending_;
     const bool queued = mq::postExchange(
-        device_,
+        jobs_, context_.link,
         [this, commands = std::move(commands)] {
             for (const std::string& command : commands) {
                 if (!tmode::send(context_.link, context_.messages, command)) {

@@ -17,16 +17,15 @@ class QListWidget;
 class AttenuatorBox;
 
 namespace mq {
-class DeviceThread;
 struct AppContext;
+class JobRunner;
 }  // namespace mq
 
 class HardwareTestWindow : public QDialog {
     Q_OBJECT
   public:
-    // The device thread its exchanges wait their turn on; null runs them at once.
-    void setDeviceThread(mq::DeviceThread* device) { device_ = device; }
-    explicit HardwareTestWindow(mq::AppContext& context);
+    // `jobs`: where the window's exchanges with the instrument run.
+    HardwareTestWindow(mq::AppContext& context, mq::JobRunner& jobs);
     ~HardwareTestWindow() override;
 
   public slots:
@@ -40,7 +39,6 @@ class HardwareTestWindow : public QDialog {
     void onAttenuatorLeft();
 
   private:
-    mq::DeviceThread* device_ = nullptr;
     // The controls; tests and tools find them by their object names.
     QLabel* ic21Heading_;
     QLabel* ic41Heading_;
@@ -65,4 +63,5 @@ class HardwareTestWindow : public QDialog {
     static uint16_t bits(const QListWidget* list);
 
     mq::AppContext& context_;
+    mq::JobRunner& jobs_;
 };

@@ -1,0 +1,33 @@
+// A job runner for windows made on their own: each job runs at once on the calling thread,
+// holding the unit's lock as the device thread's jobs do, and its `done` right after. Questions
+// and reports of a job reach the windows directly, as askGuiThread and tellGuiThread do on the
+// GUI thread.
+#pragma once
+
+#include <functional>
+
+#include "device/JobRunner.h"
+#include "protocol/DeviceLink.h"
+
+namespace mq::test {
+
+class InlineJobRunner : public JobRunner {
+  public:
+    explicit InlineJobRunner(DeviceLink& link) : link_(link) {}
+
+    void post(std::function<void()> job, std::function<void()> done = {}) override {
+        {
+            const UnitClaim claim(link_);
+            job();
+        }
+        if (done) {
+            done();
+        }
+    }
+    bool stopping() const override { return false; }
+
+  private:
+    DeviceLink& link_;
+};
+
+}  // namespace mq::test
