@@ -32,15 +32,12 @@ class CliQuestions : public UpdateQuestions {
     // terminal gone before it, is a "no".
     bool confirm(const ConfirmRequest& request) override;
 
-    bool declined() const { return declined_; }
-
   private:
     std::string file_;
     bool yes_;
     std::string unitText_;
     UnitSide unit_;
     const Interrupts* interrupts_;
-    bool declined_ = false;
 };
 
 }  // namespace mq::cli
