@@ -60,8 +60,7 @@ int runUpdate(const CliOptions& options, Output& output) {
     }
     const bool terminal = outputIsTerminal();
     TerminalReporter reporter(output, interrupts, terminal);
-    CliQuestions questions(options.file, options.yes,
-                           "MQ-418 " + facts.serial + " (" + step.device.path + ")",
+    CliQuestions questions(options.yes, "MQ-418 " + facts.serial + " (" + step.device.path + ")",
                            UnitSide{facts.serial, facts.version}, &interrupts);
     if (session.trace() != nullptr) {
         session.trace()->note(command + ": the update procedure starts");
