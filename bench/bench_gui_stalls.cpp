@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         dir, "io.hex",
         QByteArray::fromStdString(
             hexFile({dataRecord(0x1000, rampBytes(32)), dataRecord(0x1020, rampBytes(32))})));
-    program.state.commandLinePath = hex;
+    mq::mainWindow()->setCommandLineFile(hex);
     ModalAnswerer step1;
     step1.answer("SI");
     const double interfaceUpdate = longestStall([] { mq::mainWindow()->runInterfaceUpdate(); });

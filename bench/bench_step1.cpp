@@ -81,12 +81,11 @@ mq::HexImage imageOf(const std::string& path) {
 
 // One whole Step 1 started as from the command line; the bus is given time to show the
 // interface again after the restart the previous run ended with.
-void prepare(Program& program, mq::Clock& clock, const std::string& path) {
+void prepare(Program& program, mq::Clock& clock) {
     while (!program.instrument.present()) {
         clock.sleepMs(100);
     }
     program.instrument.clearLog();
-    program.state.commandLinePath = path;
 }
 
 // The run sent every report and the interface holds the file's image.
@@ -103,11 +102,11 @@ size_t timedRun(benchmark::State& state, Program& program, mq::Clock& clock,
                 const std::string& path, const mq::HexImage& image, AnsweringYes& user,
                 double& elapsedMs) {
     state.PauseTiming();
-    prepare(program, clock, path);
+    prepare(program, clock);
     const int completed = program.instrument.loader.completed;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    mq::runInterfaceUpdate(program.context, user, user);
+    mq::runInterfaceUpdate(program.context, user, user, {mq::UpdateKind::Interface, path, {}});
     elapsedMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();

@@ -66,9 +66,9 @@ void BM_Step2OneMiB(benchmark::State& state) {
         program.instrument.clearLog();
         program.instrument.analyser.accepted.clear();
         state.ResumeTiming();
-        const mq::AnalyserOutcome outcome = mq::runAnalyserUpdate(program.context, user, user);
+        const mq::UpdateOutcome outcome = mq::runAnalyserUpdate(program.context, user, user);
         state.PauseTiming();
-        if (outcome != mq::AnalyserOutcome::Succeeded ||
+        if (outcome.cause != mq::UpdateCause::Succeeded ||
             static_cast<int64_t>(program.instrument.analyser.accepted.size()) != records ||
             mq::control<QLabel>(mq::progressDialog(), "Status")->text() != "Updated successfully") {
             state.SkipWithError("the run did not send every record");

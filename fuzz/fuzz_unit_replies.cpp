@@ -210,8 +210,8 @@ void checkInterfaceUpdate(const ScriptedUnit& unit, const Record& record) {
 
 // Step 2's success: the update mode, the six erases, every record of the file in order and
 // the restart were each answered with an acceptance.
-void checkAnalyserUpdate(const ScriptedUnit& unit, AnalyserOutcome outcome) {
-    if (outcome != AnalyserOutcome::Succeeded) {
+void checkAnalyserUpdate(const ScriptedUnit& unit, const UpdateOutcome& outcome) {
+    if (outcome.cause != UpdateCause::Succeeded) {
         return;
     }
     bool updateMode = false;
@@ -310,9 +310,9 @@ void run(const uint8_t* data, size_t size) {
         case 3: {
             Answers answers(files().analyser());
             Record record;
-            const AnalyserOutcome outcome = runAnalyserUpdate(context, answers, record);
+            const UpdateOutcome outcome = runAnalyserUpdate(context, answers, record);
             require(record.finishes == record.starts);
-            require((outcome == AnalyserOutcome::Succeeded) ==
+            require((outcome.cause == UpdateCause::Succeeded) ==
                     (record.finishes == 1 && record.result.succeeded));
             checkAnalyserUpdate(unit, outcome);
             bound = kStep2Bound;

@@ -12,9 +12,11 @@
 #include "SRecords.h"
 #include "ScriptedUser.h"
 #include "TestRig.h"
+#include "UpdateEnds.h"
 #include "formats/TextFile.h"
 #include "protocol/DeviceClock.h"
 #include "update/AnalyserUpdate.h"
+#include "update/FirmwareCheck.h"
 
 using namespace mq;
 using test::joined;
@@ -48,12 +50,13 @@ struct Run {
             last = now;
         };
     }
-    AnalyserOutcome start(const QByteArray& content, const std::string& name = "firmware.mq418",
-                          bool answer = true) {
+    // How the run ended (test::endOf).
+    int start(const QByteArray& content, const std::string& name = "firmware.mq418",
+              bool answer = true) {
         path = test::writeFile(dir, name, content);
         user.files.push_back(path);
         user.answers.push_back(answer);
-        return runAnalyserUpdate(rig.context, user, user);
+        return test::endOf(runAnalyserUpdate(rig.context, user, user));
     }
     std::vector<std::string> boxes() const {
         std::vector<std::string> texts;
@@ -89,7 +92,7 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         const std::vector<std::string> lines = shortFirmware();
         const QByteArray content = joined(lines, "\r\n");
-        QCOMPARE(run.start(content), AnalyserOutcome::Succeeded);
+        QCOMPARE(run.start(content), int(UpdateCause::Succeeded));
 
         std::vector<HidReport> expected = {clockReport(run.rig.clock.localNow),
                                            textReport(op::kCommand, "*RS2")};
@@ -128,7 +131,7 @@ class TestAnalyserUpdate : public QObject {
 
     void waits() {
         Run run;
-        QCOMPARE(run.start(joined(shortFirmware(), "\n")), AnalyserOutcome::Succeeded);
+        QCOMPARE(run.start(joined(shortFirmware(), "\n")), int(UpdateCause::Succeeded));
         // 2 s after "*RS2" (2 reports out), 200 ms before the first record (8 out), then the
         // restart pause before the correction, nothing sent meanwhile; each in slices of at most
         // a quarter second, so the user hears of each wait as it runs.
@@ -157,7 +160,7 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QByteArray, content);
         QFETCH(bool, barEndsExactly);
         Run run;
-        QCOMPARE(run.start(content), AnalyserOutcome::Succeeded);
+        QCOMPARE(run.start(content), int(UpdateCause::Succeeded));
         const std::vector<std::string> lines = shortFirmware();
         QCOMPARE(run.rig.instrument.records, recordsOf(lines));
         std::vector<int> steps;
@@ -181,7 +184,7 @@ class TestAnalyserUpdate : public QObject {
     void fileWithoutRecordsIsRefused() {
         QFETCH(QByteArray, content);
         Run run;
-        QCOMPARE(run.start(content), AnalyserOutcome::Refused);
+        QCOMPARE(run.start(content), int(UpdateCause::BadContent));
         QCOMPARE(run.rig.instrument.written(),
                  std::vector<HidReport>{clockReport(run.rig.clock.localNow)});
         QCOMPARE(run.boxes(),
@@ -242,7 +245,7 @@ class TestAnalyserUpdate : public QObject {
                 sim.setSilent(true);
             }
         };
-        QCOMPARE(run.start(joined(lines, "\r\n")), AnalyserOutcome::Failed);
+        QCOMPARE(run.start(joined(lines, "\r\n")), test::kBrokeOff);
         QCOMPARE(QString::fromStdString(sim.commands.back()), lastCommand);
         QCOMPARE(int(sim.records.size()), records);
         QStringList shown;
@@ -271,17 +274,17 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         run.rig.instrument.analyser.refuseRecord(2, refusals, uint8_t(status));
         const std::vector<std::string> lines = shortFirmware();
-        const AnalyserOutcome outcome = run.start(joined(lines, "\r\n"));
+        const int outcome = run.start(joined(lines, "\r\n"));
         const auto& sent = run.rig.instrument.records;
         QCOMPARE(int(std::count(sent.begin(), sent.end(), test::recordOf(lines[2]))), 6);
         // Five pauses of 50 slices between the six attempts.
         QCOMPARE(run.rig.clock.slept, int64_t(2200 + 5 * 500 + (succeeds ? 12000 : 0)));
         if (succeeds) {
-            QCOMPARE(outcome, AnalyserOutcome::Succeeded);
+            QCOMPARE(outcome, int(UpdateCause::Succeeded));
             QCOMPARE(run.rig.instrument.analyser.accepted, recordsOf(lines));
             QCOMPARE(int(run.user.steps.size()), int(lines.size()));
         } else {
-            QCOMPARE(outcome, AnalyserOutcome::Failed);
+            QCOMPARE(outcome, test::kBrokeOff);
             QCOMPARE(int(sent.size()), 2 + 6);  // nothing after the refused record
             QCOMPARE(run.user.status, std::string("Updating failed"));
             QVERIFY(!run.sent("*RS0"));
@@ -423,9 +426,9 @@ class TestAnalyserUpdate : public QObject {
         } else if (fault == "passes") {
             sim.queryReply[kQuery] = "*I204anything";
         }
-        const AnalyserOutcome outcome = run.start(joined(lines, "\r\n"));
+        const int outcome = run.start(joined(lines, "\r\n"));
         const bool failed = status == "Updating failed";
-        QCOMPARE(outcome, failed ? AnalyserOutcome::Failed : AnalyserOutcome::Succeeded);
+        QCOMPARE(outcome, failed ? test::kBrokeOff : int(UpdateCause::Succeeded));
         QCOMPARE(QString::fromStdString(run.user.status), status);
         QCOMPARE(QString::fromStdString(sim.commands.back()), lastCommand);
         QStringList shown;
@@ -455,34 +458,34 @@ class TestAnalyserUpdate : public QObject {
             "Warning!|Unrecognizable file format.\n<folder>/%1: Step 2 takes a .mq418 file, its "
             "name ending in \".mq418\" in lower case. Nothing was sent to the MQ-418.";
         QTest::newRow("instrument absent")
-            << "absent" << int(AnalyserOutcome::NotFound) << 0 << QStringList{notFound} << 0;
+            << "absent" << int(UpdateCause::NotFound) << 0 << QStringList{notFound} << 0;
         QTest::newRow("dialog cancelled")
-            << "cancel" << int(AnalyserOutcome::Cancelled) << 1 << QStringList{} << 0;
-        QTest::newRow("FIRMWARE.MQ418") << "upper" << int(AnalyserOutcome::WrongExtension) << 1
+            << "cancel" << int(UpdateCause::NoFile) << 1 << QStringList{} << 0;
+        QTest::newRow("FIRMWARE.MQ418") << "upper" << int(UpdateCause::WrongName) << 1
                                         << QStringList{format.arg("FIRMWARE.MQ418")} << 0;
-        QTest::newRow(".mq4180") << "longer" << int(AnalyserOutcome::WrongExtension) << 1
+        QTest::newRow(".mq4180") << "longer" << int(UpdateCause::WrongName) << 1
                                  << QStringList{format.arg("firmware.mq4180")} << 0;
         const QString unreadable =
             "Warning!|<folder>/firmware.mq418 cannot be opened: %1. "
             "Nothing was sent to the MQ-418.";
-        QTest::newRow("file missing") << "missing" << int(AnalyserOutcome::CannotOpen) << 1
+        QTest::newRow("file missing") << "missing" << int(UpdateCause::Unreadable) << 1
                                       << QStringList{unreadable.arg("it does not exist")} << 0;
-        QTest::newRow("a folder") << "folder" << int(AnalyserOutcome::CannotOpen) << 1
+        QTest::newRow("a folder") << "folder" << int(UpdateCause::Unreadable) << 1
                                   << QStringList{unreadable.arg("it is a folder, not a file")} << 0;
         // Reading a FIFO would wait for a writer for ever.
-        QTest::newRow("a FIFO") << "fifo" << int(AnalyserOutcome::CannotOpen) << 1
+        QTest::newRow("a FIFO") << "fifo" << int(UpdateCause::Unreadable) << 1
                                 << QStringList{unreadable.arg("it is not a regular file")} << 0;
         QTest::newRow("file too large")
-            << "huge" << int(AnalyserOutcome::CannotOpen) << 1
+            << "huge" << int(UpdateCause::Unreadable) << 1
             << QStringList{"Warning!|<folder>/firmware.mq418 is larger than 64 MB: it is not a "
                            "firmware file. Nothing was sent to the MQ-418."}
             << 0;
         QTest::newRow("confirmation declined")
-            << "decline" << int(AnalyserOutcome::Declined) << 1 << QStringList{} << 1;
+            << "decline" << int(UpdateCause::Declined) << 1 << QStringList{} << 1;
         QTest::newRow("link held by another update")
-            << "held" << int(AnalyserOutcome::Busy) << 0 << QStringList{} << 0;
+            << "held" << int(UpdateCause::AnotherUpdate) << 0 << QStringList{} << 0;
         QTest::newRow("Step 1 running")
-            << "running" << int(AnalyserOutcome::Busy) << 0 << QStringList{} << 0;
+            << "running" << int(UpdateCause::AnotherUpdate) << 0 << QStringList{} << 0;
     }
     void beforeTheTransfer() {
         QFETCH(QString, fault);
@@ -504,10 +507,10 @@ class TestAnalyserUpdate : public QObject {
         }
         // Step 1's procedure, holding the link until the checks below.
         std::optional<LinkHold> stepOne;
-        AnalyserOutcome got;
+        int got = 0;
         if (fault == "cancel") {
             run.user.files.push_back("");
-            got = runAnalyserUpdate(run.rig.context, run.user, run.user);
+            got = test::endOf(runAnalyserUpdate(run.rig.context, run.user, run.user));
         } else if (fault == "missing" || fault == "folder" || fault == "fifo") {
             const std::string unreadable = run.dir.filePath("firmware.mq418").toStdString();
             if (fault == "folder") {
@@ -519,13 +522,13 @@ class TestAnalyserUpdate : public QObject {
                 QVERIFY(test::makeFifo(unreadable));
             }
             run.user.files.push_back(unreadable);
-            got = runAnalyserUpdate(run.rig.context, run.user, run.user);
+            got = test::endOf(runAnalyserUpdate(run.rig.context, run.user, run.user));
         } else if (fault == "huge") {
             const QString huge = run.dir.filePath("firmware.mq418");
             QFile(huge).open(QIODevice::WriteOnly);
             QVERIFY(QFile::resize(huge, TextFile::kMaxSize + 1));
             run.user.files.push_back(huge.toStdString());
-            got = runAnalyserUpdate(run.rig.context, run.user, run.user);
+            got = test::endOf(runAnalyserUpdate(run.rig.context, run.user, run.user));
         } else if (fault == "running") {
             stepOne.emplace(run.rig.link);
             got = run.start(joined(shortFirmware(), "\n"), name, answer);
@@ -535,7 +538,7 @@ class TestAnalyserUpdate : public QObject {
         } else {
             got = run.start(joined(shortFirmware(), "\n"), name, answer);
         }
-        QCOMPARE(int(got), outcome);
+        QCOMPARE(got, outcome);
         const sim::SimInstrument& sim = run.rig.instrument;
         QCOMPARE(sim.analyser.clockSets, clockSets);
         QCOMPARE(int(sim.written().size()), clockSets);  // the clock report at most
@@ -638,7 +641,7 @@ class TestAnalyserUpdate : public QObject {
         QFETCH(QByteArray, content);
         QFETCH(QString, box);
         Run run;
-        QCOMPARE(run.start(content), AnalyserOutcome::Refused);
+        QCOMPARE(run.start(content), int(UpdateCause::BadContent));
         QCOMPARE(run.rig.instrument.written(),
                  std::vector<HidReport>{clockReport(run.rig.clock.localNow)});
         QCOMPARE(run.rig.sink.shown.size(), size_t(1));
@@ -649,10 +652,32 @@ class TestAnalyserUpdate : public QObject {
         QVERIFY(!run.rig.link.held());
     }
 
+    // A request that carries its file checked sends the records that were checked: the file
+    // is not read again, even when it is gone from the disk by the time the run starts.
+    void checkedRequestIsNotReadAgain() {
+        Run run;
+        const std::vector<std::string> lines = shortFirmware();
+        run.path = test::writeFile(run.dir, "firmware.mq418", joined(lines, "\r\n"));
+        FirmwareCheck check = checkFirmwareFile(run.path, UpdateKind::Analyser);
+        QVERIFY(check.firmware() != nullptr);
+        const UpdateRequest request{
+            UpdateKind::Analyser, run.path,
+            std::make_shared<const CheckedFirmware>(std::move(*check.firmware()))};
+        QVERIFY(QFile::remove(QString::fromStdString(run.path)));
+        run.user.answers.push_back(true);
+        const UpdateOutcome outcome =
+            runAnalyserUpdate(run.rig.context, run.user, run.user, request);
+        QCOMPARE(outcome.cause, UpdateCause::Succeeded);
+        QCOMPARE(run.user.dialogShown, 0);
+        QVERIFY(run.rig.sink.shown.empty());
+        QCOMPARE(run.rig.instrument.analyser.accepted, recordsOf(lines));
+        QCOMPARE(outcome.next, std::string("You can disconnect MQ-418 now"));
+    }
+
     void correctionReachesTheRestartedInstrument() {
         Run run;
         const std::string before = run.rig.instrument.path();
-        QCOMPARE(run.start(joined(shortFirmware(), "\n")), AnalyserOutcome::Succeeded);
+        QCOMPARE(run.start(joined(shortFirmware(), "\n")), int(UpdateCause::Succeeded));
         QVERIFY(run.rig.instrument.path() != before);
         QVERIFY(run.rig.instrument.analyser.corrected);
         QVERIFY(run.rig.sink.shown.empty());
@@ -662,8 +687,7 @@ class TestAnalyserUpdate : public QObject {
         Run run;
         run.rig.clock.localNow = {2031, 12, 24, 23, 59, 58};
         run.user.files.push_back("");
-        QCOMPARE(runAnalyserUpdate(run.rig.context, run.user, run.user),
-                 AnalyserOutcome::Cancelled);
+        QCOMPARE(runAnalyserUpdate(run.rig.context, run.user, run.user).cause, UpdateCause::NoFile);
         QCOMPARE(run.rig.instrument.analyser.clock,
                  (std::array<uint8_t, 6>{31, 12, 24, 23, 59, 58}));
     }

@@ -10,6 +10,7 @@
 #include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
+#include "UpdateEnds.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
 #include "update/AnalyserUpdate.h"
@@ -244,7 +245,7 @@ class TestFaultMatrix : public QObject {
             user.files = {path};
             user.answers = {true};
             const int64_t start = bus.rig.clock.monotonicMs();
-            const AnalyserOutcome outcome = runAnalyserUpdate(bus.rig.context, user, user);
+            const int outcome = test::endOf(runAnalyserUpdate(bus.rig.context, user, user));
             longest = std::max(longest, bus.rig.clock.monotonicMs() - start);
             return std::make_pair(outcome, user);
         };
@@ -268,11 +269,11 @@ class TestFaultMatrix : public QObject {
 
         const auto [outcome, user] = run();
         if (succeeds) {
-            QCOMPARE(outcome, AnalyserOutcome::Succeeded);
+            QCOMPARE(outcome, int(UpdateCause::Succeeded));
             QCOMPARE(user.status, std::string("Updated successfully"));
             QVERIFY(trueSuccess());
         } else {
-            QCOMPARE(outcome, AnalyserOutcome::Failed);
+            QCOMPARE(outcome, test::kBrokeOff);
             QCOMPARE(user.status, std::string("Updating failed"));
             QVERIFY2(QString::fromStdString(user.doNotDisconnect).startsWith(reason),
                      user.doNotDisconnect.c_str());
@@ -285,7 +286,7 @@ class TestFaultMatrix : public QObject {
         bus.heal();
         unit.analyser.corrected = false;
         const auto [again, retryUser] = run();
-        QCOMPARE(again, AnalyserOutcome::Succeeded);
+        QCOMPARE(again, int(UpdateCause::Succeeded));
         QVERIFY(trueSuccess());
         QVERIFY(bus.other.written().empty());
     }
@@ -345,9 +346,8 @@ class TestFaultMatrix : public QObject {
         auto run = [&] {
             test::ScriptedUser user;
             user.answers = {true};
-            bus.rig.state.commandLinePath = path;
             const int64_t start = bus.rig.clock.monotonicMs();
-            runInterfaceUpdate(bus.rig.context, user, user);
+            runInterfaceUpdate(bus.rig.context, user, user, {UpdateKind::Interface, path, {}});
             longest = std::max(longest, bus.rig.clock.monotonicMs() - start);
             return user;
         };

@@ -13,6 +13,7 @@
 #include "TestRig.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
+#include "update/FirmwareCheck.h"
 #include "update/InterfaceLoader.h"
 #include "update/InterfaceUpdate.h"
 
@@ -37,7 +38,12 @@ struct Step1 {
     test::TempFiles files;
 
     Step1() { rig.instrument.setClock(&rig.clock); }
-    void Run() { runInterfaceUpdate(rig.context, user, user); }
+    // The file the run is started with, as the command line gives it; empty: the dialog's.
+    std::string file;
+    UpdateOutcome outcome;
+
+    void Run() { outcome = runInterfaceUpdate(rig.context, user, user, request()); }
+    UpdateRequest request() const { return {UpdateKind::Interface, file, {}}; }
     std::vector<HidReport> written() const { return rig.instrument.written(); }
     const sim::SimLoader& loader() const { return rig.instrument.loader; }
     // "caption|text" of each message, the files' folder written as <folder>.
@@ -259,7 +265,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(int, barMax);
         Step1 s;
         const std::string path = s.files.write("io.hex", file.toStdString());
-        s.rig.state.commandLinePath = path;
+        s.file = path;
         s.user.answers = {true};
         s.Run();
         const std::vector<HidReport> reports = s.written();
@@ -272,7 +278,7 @@ class TestInterfaceUpdate : public QObject {
         checkFlash(s.loader(), imageOf(path), {0x1000});
         QCOMPARE(s.user.status, std::string("Updated successfully"));
         QCOMPARE(s.user.dialogShown, 0);
-        QVERIFY(s.rig.state.commandLinePath.empty());
+        QVERIFY(fileSpent(s.outcome.cause));
     }
 
     // A common tool's 43-byte records: the last begins at E and runs into the next block.
@@ -320,6 +326,82 @@ class TestInterfaceUpdate : public QObject {
         const std::vector<uint32_t> blocks = blockList(0x1040, 0x2000);
         QCOMPARE(blocksSent(s.written()), blocks);
         checkFlash(s.loader(), checked, blocks);
+    }
+
+    // A request that carries its file checked is sent as it was checked: the file is not read
+    // again, even when it is gone from the disk by the time the run starts.
+    void checkedRequestIsNotReadAgain() {
+        Step1 s;
+        const std::string path = s.files.write("io.hex", fileEndingAt0x2000());
+        FirmwareCheck check = checkFirmwareFile(path, UpdateKind::Interface);
+        QVERIFY(check.firmware() != nullptr);
+        const HexImage image = check.firmware()->image;
+        const UpdateRequest request{
+            UpdateKind::Interface, path,
+            std::make_shared<const CheckedFirmware>(std::move(*check.firmware()))};
+        QVERIFY(QFile::remove(QString::fromStdString(path)));
+        s.user.answers = {true};
+        const UpdateOutcome outcome = runInterfaceUpdate(s.rig.context, s.user, s.user, request);
+        QCOMPARE(outcome.cause, UpdateCause::Succeeded);
+        QCOMPARE(s.user.dialogShown, 0);
+        QCOMPARE(s.user.confirmations, 1);
+        QVERIFY(s.rig.sink.shown.empty());
+        const std::vector<uint32_t> blocks = blockList(0x1040, 0x2000);
+        QCOMPARE(blocksSent(s.written()), blocks);
+        checkFlash(s.loader(), image, blocks);
+    }
+
+    // How each way out is told to the caller: the cause mq418 turns into its exit code, and
+    // the text and version the observer heard.
+    void outcomeCauses_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("no instrument") << "unplugged" << int(UpdateCause::NotFound);
+        QTest::newRow("dialog cancelled") << "cancel" << int(UpdateCause::NoFile);
+        QTest::newRow("wrong extension") << "upper" << int(UpdateCause::WrongName);
+        QTest::newRow("file missing") << "missing" << int(UpdateCause::Unreadable);
+        QTest::newRow("bad checksum") << "badsum" << int(UpdateCause::BadContent);
+        QTest::newRow("confirmation declined") << "declined" << int(UpdateCause::Declined);
+        QTest::newRow("mode command taken short") << "shortwrite" << int(UpdateCause::UnitSilent);
+        QTest::newRow("no version from the answering interface")
+            << "noversion" << int(UpdateCause::UnitRefused);
+        QTest::newRow("success") << "ok" << int(UpdateCause::Succeeded);
+    }
+    void outcomeCauses() {
+        QFETCH(QString, situation);
+        QFETCH(int, cause);
+        Step1 s;
+        s.file = s.files.write("io.hex", fileEndingAt0x1030());
+        s.user.answers = {situation != "declined"};
+        if (situation == "unplugged") {
+            s.rig.instrument.unplug();
+        } else if (situation == "cancel") {
+            s.file.clear();
+            s.user.files = {""};
+        } else if (situation == "upper") {
+            s.file = s.files.write("io.HEX", fileEndingAt0x1030());
+        } else if (situation == "missing") {
+            s.file = s.files.folder() + "/absent.hex";
+        } else if (situation == "badsum") {
+            s.file = s.files.write("io.hex", ":0400000001020304F0\n");
+        } else if (situation == "shortwrite") {
+            s.rig.instrument.takeShortWrites(1);
+        } else if (situation == "noversion") {
+            s.rig.instrument.version.clear();
+        }
+        s.Run();
+        QCOMPARE(int(s.outcome.cause), cause);
+        const bool brokeOff = situation == "shortwrite" || situation == "noversion";
+        QCOMPARE(transferBrokeOff(s.outcome.cause), brokeOff);
+        if (brokeOff) {
+            QCOMPARE(s.outcome.text, s.user.doNotDisconnect);
+        } else if (situation == "ok") {
+            QCOMPARE(s.outcome.version, s.user.version);
+            QCOMPARE(s.outcome.text, "The interface reports version " + s.user.version + ".");
+            QVERIFY(!s.outcome.next.empty());
+        }
+        QCOMPARE(fileSpent(s.outcome.cause), situation == "ok" || situation == "upper" ||
+                                                 situation == "missing" || situation == "badsum");
     }
 
     void blockPlan_data() {
@@ -530,8 +612,8 @@ class TestInterfaceUpdate : public QObject {
         } else if (situation == "norestart") {
             s.rig.instrument.restartMs = 10001;
         }
-        s.rig.state.commandLinePath = path;
-        runInterfaceUpdate(s.rig.context, user, user);
+        s.file = path;
+        const UpdateOutcome outcome = runInterfaceUpdate(s.rig.context, user, user, s.request());
 
         const QString again = " The interface holds no whole firmware: run Step 1 again.";
         const QMap<QString, QString> reasons = {
@@ -560,7 +642,7 @@ class TestInterfaceUpdate : public QObject {
         }
         QCOMPARE(user.progressShown, progress);
         QCOMPARE(QString::fromStdString(user.status), status);
-        QCOMPARE(s.rig.state.commandLinePath == path, pathKept);
+        QCOMPARE(!fileSpent(outcome.cause), pathKept);
         QCOMPARE(int(s.written().size()), reports);
         QVERIFY(!user.waiting);  // restored on every way out
         QCOMPARE(busyOn > 0, wasBusy);
@@ -629,7 +711,7 @@ class TestInterfaceUpdate : public QObject {
                 s.rig.instrument.hangAfter(0);  // the closing command is not acted on
             }
         };
-        s.rig.state.commandLinePath = s.files.write("io.hex", fileEndingAt0x2000());
+        s.file = s.files.write("io.hex", fileEndingAt0x2000());
         s.user.answers = {true};
         s.Run();
         QCOMPARE(QString::fromStdString(s.user.status),
@@ -685,16 +767,16 @@ class TestInterfaceUpdate : public QObject {
     void declinedKeepsTheCommandLineFile() {
         Step1 s;
         const std::string path = s.files.write("io.hex", fileEndingAt0x1030());
-        s.rig.state.commandLinePath = path;
+        s.file = path;
         s.user.answers = {false, true};
         s.Run();
         QVERIFY(s.written().empty());
-        QCOMPARE(s.rig.state.commandLinePath, path);
+        QVERIFY(!fileSpent(s.outcome.cause));
         s.Run();
         QCOMPARE(s.user.dialogShown, 0);
         QCOMPARE(s.user.confirmations, 2);
         QCOMPARE(s.loader().completed, 1);
-        QVERIFY(s.rig.state.commandLinePath.empty());
+        QVERIFY(fileSpent(s.outcome.cause));
     }
 
     // A failed erase, OK, then a new Step 1 starts from the search: file, check, confirmation.
@@ -773,7 +855,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(QString, says);
         Step1 s;
         const std::string path = s.files.write("io.hex", file.toStdString());
-        s.rig.state.commandLinePath = path;
+        s.file = path;
         s.user.answers = {true};
         s.Run();
         QCOMPARE(s.shown(), std::vector<std::string>{"Warning!|" + says.toStdString()});
@@ -782,7 +864,7 @@ class TestInterfaceUpdate : public QObject {
         QVERIFY(s.written().empty());
         QVERIFY(!s.user.progressShown);
         QVERIFY(!s.user.waiting);
-        QVERIFY(s.rig.state.commandLinePath.empty());
+        QVERIFY(fileSpent(s.outcome.cause));
         QVERIFY(!s.rig.link.held());
     }
 
@@ -812,7 +894,7 @@ class TestInterfaceUpdate : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(QString, note);
         Step1 s;
-        s.rig.state.commandLinePath = s.files.write("io.hex", file.toStdString());
+        s.file = s.files.write("io.hex", file.toStdString());
         s.user.answers = {true};
         s.Run();
         QCOMPARE(QString::fromStdString(s.user.confirmNote), note);

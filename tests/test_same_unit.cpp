@@ -11,6 +11,7 @@
 #include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
+#include "UpdateEnds.h"
 #include "update/AnalyserUpdate.h"
 #include "update/InterfaceUpdate.h"
 
@@ -133,14 +134,12 @@ class TestSameUnit : public QObject {
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("lastCommand");  // the last the updated unit received
         QTest::newRow("comes back listed after the other")
-            << "listed after" << int(AnalyserOutcome::Succeeded) << kQuery;
-        QTest::newRow("does not come back")
-            << "does not come back" << int(AnalyserOutcome::Failed) << "*RS0";
-        QTest::newRow("unplugged while the file is chosen")
-            << "unplugged" << int(AnalyserOutcome::Failed) << "";
+            << "listed after" << int(UpdateCause::Succeeded) << kQuery;
+        QTest::newRow("does not come back") << "does not come back" << test::kBrokeOff << "*RS0";
+        QTest::newRow("unplugged while the file is chosen") << "unplugged" << test::kBrokeOff << "";
         // The search before "*RS2" already fails: the run sends nothing after the clock.
         QTest::newRow("no port or serial to tell it by")
-            << "no port or serial" << int(AnalyserOutcome::Failed) << "";
+            << "no port or serial" << test::kBrokeOff << "";
     }
     void analyserUpdate() {
         QFETCH(QString, situation);
@@ -163,7 +162,7 @@ class TestSameUnit : public QObject {
         if (situation == "unplugged") {
             user.unit = &bus.rig.instrument;
         }
-        QCOMPARE(int(runAnalyserUpdate(bus.rig.context, user, user)), outcome);
+        QCOMPARE(test::endOf(runAnalyserUpdate(bus.rig.context, user, user)), outcome);
 
         const std::vector<std::string>& commands = bus.rig.instrument.commands;
         QCOMPARE(QString::fromStdString(commands.empty() ? "" : commands.back()), lastCommand);

@@ -175,7 +175,7 @@ class TestStep1Window : public QObject {
     void commandLineFileRunsAtStartup() {
         Windows w;
         const std::string path = w.Firmware();
-        w.rig.state.commandLinePath = path;
+        mainWindow()->setCommandLineFile(path);
         test::ModalAnswerer answerer;
         QString file;
         answerer.answer(
@@ -195,7 +195,7 @@ class TestStep1Window : public QObject {
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
                  QString("Updated successfully"));
-        QVERIFY(w.rig.state.commandLinePath.empty());
+        QVERIFY(mainWindow()->commandLineFile().empty());
     }
 };
 

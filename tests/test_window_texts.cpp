@@ -54,7 +54,7 @@ QStringList boxesOf(test::ProgramWindows& w, bool step1, const std::string& path
     test::ModalAnswerer answerer;
     // Step 1 takes a file given on the command line without its dialog, which offers only
     // files that exist.
-    if (w.rig.state.commandLinePath.empty()) {
+    if (mainWindow()->commandLineFile().empty()) {
         answerer.chooseFile(q(path));
     }
     if (step1) {
@@ -256,7 +256,7 @@ class TestWindowTexts : public QObject {
             }
         }
         if (fault == "missing" || fault == "folder") {
-            w.rig.state.commandLinePath = path;
+            mainWindow()->setCommandLineFile(path);
         }
         const QStringList boxes = boxesOf(w, step1, path);
         QCOMPARE(boxes.size(), 1);

@@ -80,7 +80,6 @@ int main(int argc, char* argv[]) {
     const mq::CommandLine commandLine = mq::parseCommandLine(args);
 
     mq::AppState state;
-    state.commandLinePath = commandLine.firmwarePath;
     state.programFile = QCoreApplication::applicationFilePath().toStdString();
     mq::setUserFolders(state);
 
@@ -132,6 +131,7 @@ int main(int argc, char* argv[]) {
         }
         mainWindow.closeOnRequest();
     });
+    mainWindow.setCommandLineFile(commandLine.firmwarePath);
     mainWindow.start(commandLine.language);
     // The window may already be closed if the user chose Exit while a box of the start-up was up.
     if (mainWindow.isVisible()) {

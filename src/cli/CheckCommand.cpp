@@ -4,13 +4,9 @@
 
 #include "Commands.h"
 #include "formats/AnalyserFile.h"
-#include "formats/IntelHex.h"
-#include "formats/RefusalText.h"
-#include "formats/SRecordCheck.h"
-#include "formats/TextFile.h"
 #include "update/ConfirmFacts.h"
+#include "update/FirmwareCheck.h"
 #include "update/InterfaceLoader.h"
-#include "update/UpdateSteps.h"
 #include "util/EndsWith.h"
 #include "util/HexText.h"
 
@@ -18,13 +14,7 @@ namespace mq::cli {
 
 namespace {
 
-int checkHex(const std::string& path, const TextFile& file, Output& output) {
-    const HexParseResult parsed = parseIntelHex(file.text());
-    if (const HexRefusal* refusal = parsed.refusal()) {
-        return output.finish("check", ExitCode::FileRefused, hexRefusalText(*refusal, path),
-                             {{"file", path}, {"format", "intel-hex"}, {"line", refusal->line}});
-    }
-    const HexImage& image = *parsed.image();
+int describeHex(const std::string& path, const HexImage& image, Output& output) {
     const BlockPlan plan = planBlocks(image.end, image.lastStored);
     // The range and CRC-32 the confirmation of Step 1 names too.
     const SentImage sent = sentImage(image);
@@ -58,13 +48,7 @@ int checkHex(const std::string& path, const TextFile& file, Output& output) {
                           {"bytesOutside", image.bytesOutside}});
 }
 
-int checkAnalyserFile(const std::string& path, TextFile& file, Output& output) {
-    const SRecordCheck check = checkSRecordFile(file);
-    if (!check.ok) {
-        return output.finish("check", ExitCode::FileRefused, sRecordRefusalText(check, path),
-                             {{"file", path}, {"format", "mq418"}, {"line", check.line}});
-    }
-    const SRecordSummary& summary = check.summary;
+int describeAnalyserFile(const std::string& path, const SRecordSummary& summary, Output& output) {
     output.line(path + ": analyser firmware, Motorola S-records (Step 2)");
     output.line("  records:            " + std::to_string(summary.records) + " (" +
                 std::to_string(summary.dataRecords) + " data records)");
@@ -83,25 +67,6 @@ int checkAnalyserFile(const std::string& path, TextFile& file, Output& output) {
 
 }  // namespace
 
-std::string firmwareRefusal(const std::string& path, Command command) {
-    const bool hex = command == Command::UpdateInterface;
-    // The reasons are the window's own (UpdateSteps), so the two programs cannot drift apart.
-    if (hex ? !endsWith(path, ".hex") : !isAnalyserFileName(path)) {
-        return path + ": unrecognizable file format: " +
-               wrongExtensionReason(hex ? UpdateKind::Interface : UpdateKind::Analyser);
-    }
-    TextFile file;
-    if (!file.open(path)) {
-        return unopenedFileReason(path, file);
-    }
-    if (hex) {
-        const HexParseResult parsed = parseIntelHex(file.text());
-        return parsed.refusal() != nullptr ? hexRefusalText(*parsed.refusal(), path) : "";
-    }
-    const SRecordCheck check = checkSRecordFile(file);
-    return check.ok ? "" : sRecordRefusalText(check, path);
-}
-
 int runCheck(const CliOptions& options, Output& output) {
     const std::string& path = options.file;
     const bool hex = endsWith(path, ".hex");
@@ -112,12 +77,19 @@ int runCheck(const CliOptions& options, Output& output) {
                                  "Step 2 a .mq418 file",
                              {{"file", path}});
     }
-    TextFile file;
-    if (!file.open(path)) {
-        return output.finish("check", ExitCode::FileRefused, unopenedFileReason(path, file),
-                             {{"file", path}});
+    const FirmwareCheck check =
+        checkFirmwareFile(path, hex ? UpdateKind::Interface : UpdateKind::Analyser);
+    if (const FileRefusal* refusal = check.refusal()) {
+        if (refusal->cause != UpdateCause::BadContent) {
+            return output.finish("check", ExitCode::FileRefused, refusal->text, {{"file", path}});
+        }
+        return output.finish(
+            "check", ExitCode::FileRefused, refusal->text,
+            {{"file", path}, {"format", hex ? "intel-hex" : "mq418"}, {"line", refusal->line}});
     }
-    return hex ? checkHex(path, file, output) : checkAnalyserFile(path, file, output);
+    const CheckedFirmware& firmware = *check.firmware();
+    return hex ? describeHex(path, firmware.image, output)
+               : describeAnalyserFile(path, firmware.summary, output);
 }
 
 }  // namespace mq::cli

@@ -14,7 +14,6 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
         return true;
     }
     if (interrupts_ != nullptr && interrupts_->terminalGone()) {
-        declined_ = true;
         return false;
     }
     const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
@@ -33,7 +32,6 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
     const bool yes = std::fgets(answer, sizeof answer, stdin) != nullptr &&
                      (std::strcmp(answer, "y\n") == 0 || std::strcmp(answer, "yes\n") == 0 ||
                       std::strcmp(answer, "Y\n") == 0);
-    declined_ = !yes;
     return yes;
 }
 

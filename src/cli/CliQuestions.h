@@ -1,5 +1,5 @@
-// The two questions an update asks, on the command line: the file is the command's argument,
-// and the confirmation is --yes or the answer of the person at the terminal.
+// The questions an update asks, on the command line: the confirmation is --yes or the answer of
+// the person at the terminal. The file is the command's argument, in the update's request.
 #pragma once
 
 #include <string>
@@ -16,31 +16,27 @@ class CliQuestions : public UpdateQuestions {
     // `unitText` names the unit in the question ("MQ-418 MQ418-000123 (/dev/hidraw3)"), `unit`
     // the facts read of it before the update (shown with the file's above the question);
     // `interrupts`, when given, tells whether the terminal is gone (then nothing is asked).
-    CliQuestions(std::string file, bool yes, std::string unitText, UnitSide unit = {},
+    CliQuestions(bool yes, std::string unitText, UnitSide unit = {},
                  const Interrupts* interrupts = nullptr)
-        : file_(std::move(file)),
-          yes_(yes),
+        : yes_(yes),
           unitText_(std::move(unitText)),
           unit_(std::move(unit)),
           interrupts_(interrupts) {}
 
     void setFileFolder(const std::string&) override {}
-    std::string chooseFile() override { return file_; }
+    // Never asked: the request names the file.
+    std::string chooseFile() override { return {}; }
     // --yes: true. Otherwise shows the unit's and the file's facts and the note, then asks on
     // standard error and reads the answer from standard input;
     // only "y" or "yes" goes ahead, and a Ctrl-C, SIGTERM or hangup during the question, or a
     // terminal gone before it, is a "no".
     bool confirm(const ConfirmRequest& request) override;
 
-    bool declined() const { return declined_; }
-
   private:
-    std::string file_;
     bool yes_;
     std::string unitText_;
     UnitSide unit_;
     const Interrupts* interrupts_;
-    bool declined_ = false;
 };
 
 }  // namespace mq::cli

@@ -15,10 +15,6 @@ int runSetClock(const CliOptions& options, Output& output);
 int runCheck(const CliOptions& options, Output& output);
 int runUpdate(const CliOptions& options, Output& output);
 
-// Why the firmware file `path` cannot be taken by the update `command`, read and judged as
-// "check" judges it; empty when it can.
-std::string firmwareRefusal(const std::string& path, Command command);
-
 // The name of a command as typed ("update-interface").
 const char* commandName(Command command);
 

@@ -1,5 +1,6 @@
 // The exit-code table: each code's outcome name, its meaning, and the commands that can end
-// with it (worked out from where the commands return it).
+// with it (worked out from where the commands return it); and the code of each way an update
+// ends.
 #include "ExitCodes.h"
 
 #include "HelpText.h"
@@ -37,7 +38,39 @@ constexpr Row kRows[] = {
     {ExitCode::UnitBusy, "unit-busy",
      "another program holds the MQ-418 (and --wait ran out); nothing was sent", kOneUnit},
 };
+
+// How an update's end is told to a script. The unit is found and held before the procedure
+// starts, and the file checked, so of the causes before the transfer mostly Declined comes.
+struct CauseCode {
+    UpdateCause cause;
+    ExitCode exit;
+};
+constexpr CauseCode kCauseCodes[] = {
+    {UpdateCause::Succeeded, ExitCode::Success},
+    {UpdateCause::AnotherUpdate, ExitCode::Failed},
+    {UpdateCause::NotFound, ExitCode::NoUnit},
+    {UpdateCause::NotPermitted, ExitCode::PermissionDenied},
+    {UpdateCause::InUse, ExitCode::UnitBusy},
+    {UpdateCause::NoFile, ExitCode::Failed},
+    {UpdateCause::WrongName, ExitCode::FileRefused},
+    {UpdateCause::Unreadable, ExitCode::FileRefused},
+    {UpdateCause::BadContent, ExitCode::FileRefused},
+    {UpdateCause::Declined, ExitCode::Cancelled},
+    {UpdateCause::UnitRefused, ExitCode::UnitRefused},
+    {UpdateCause::UnitSilent, ExitCode::UnitSilent},
+    {UpdateCause::NodeDenied, ExitCode::PermissionDenied},
+    {UpdateCause::UnitTaken, ExitCode::UnitBusy},
+};
 }  // namespace
+
+ExitCode exitCodeFor(UpdateCause cause) {
+    for (const CauseCode& row : kCauseCodes) {
+        if (row.cause == cause) {
+            return row.exit;
+        }
+    }
+    return ExitCode::Failed;
+}
 
 std::string exitCodeTable(CommandSet commands, int width) {
     std::string table;

@@ -1,11 +1,13 @@
-// The exit codes of mq418, one per kind of outcome a script must tell apart, and the table
-// that --help, the man page and docs/command-line.md print. A new code is an enum value and one row of
-// the table in ExitCodes.cpp, which names the commands that can end with it.
+// The exit codes of mq418, one per kind of outcome a script must tell apart, the table that
+// --help, the man page and docs/command-line.md print, and the code each cause of an update's
+// end earns. A new code is an enum value and one row of the table in ExitCodes.cpp, which names
+// the commands that can end with it; a new cause is one row of the causes' table there.
 #pragma once
 
 #include <string>
 
 #include "Command.h"
+#include "update/UpdateRequest.h"
 
 namespace mq::cli {
 
@@ -30,6 +32,9 @@ inline int code(ExitCode exit) {
 // The table as --help prints it, one "  N  meaning" line per code that one of `commands` can
 // end with, the meaning wrapped to `width` columns.
 std::string exitCodeTable(CommandSet commands = kEveryCommand, int width = 80);
+
+// The exit code of an update that ended with `cause`.
+ExitCode exitCodeFor(UpdateCause cause);
 
 // The name a JSON result carries for the outcome ("succeeded", "file-refused", ...).
 std::string outcomeName(ExitCode exit);

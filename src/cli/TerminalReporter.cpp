@@ -149,8 +149,6 @@ void TerminalReporter::finished(const UpdateResult& result) {
         drawBar(timeline_.current());  // full: the step is done
     }
     endBarLine();
-    finished_ = true;
-    result_ = result;
     if (!result.succeeded) {
         return;
     }

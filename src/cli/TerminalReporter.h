@@ -28,8 +28,6 @@ class TerminalReporter : public UpdateObserver {
     void finished(const UpdateResult& result) override;
 
     bool hasStarted() const { return started_; }
-    bool hasFinished() const { return finished_; }
-    const UpdateResult& result() const { return result_; }
     bool erasingBegan() const { return erasing_; }
 
   private:
@@ -43,10 +41,8 @@ class TerminalReporter : public UpdateObserver {
     bool terminal_;
     bool started_ = false;
     bool erasing_ = false;
-    bool finished_ = false;
     bool barShown_ = false;
     size_t barLength_ = 0;  // the last bar drawn, so a shorter one covers it
-    UpdateResult result_;
     StepTimeline timeline_;
     bool anyPhase_ = false;
     UpdatePhase phase_ = UpdatePhase::Switching;

@@ -1,6 +1,7 @@
 // "update-interface" and "update-analyser": the window's Step 1 and Step 2 procedures run for
-// one chosen unit, pinned to it from the first search to the last. Every call of the update
-// procedures is in this file, so a change in how they are run stays here.
+// one chosen unit, pinned to it from the first search to the last, on the file checked before
+// any unit is touched. Every call of the update procedures is in this file, so a change in how
+// they are run stays here; the exit code of each way they end is in ExitCodes.cpp.
 
 #include "CliQuestions.h"
 #include "Commands.h"
@@ -11,29 +12,10 @@
 #include "UnitAccess.h"
 #include "protocol/ReportTrace.h"
 #include "protocol/UnitFacts.h"
-#include "update/AnalyserUpdate.h"
-#include "update/InterfaceUpdate.h"
-#include "update/LinkFaultText.h"
+#include "update/FirmwareCheck.h"
+#include "update/UpdateRequest.h"
 
 namespace mq::cli {
-
-namespace {
-
-// Which exit code a transfer that broke off earns: the unit refused, or it went silent or away.
-ExitCode failureCode(const DeviceLink& link) {
-    switch (link.lastFault()) {
-        case LinkFault::None:
-            return ExitCode::UnitRefused;
-        case LinkFault::PermissionDenied:
-            return ExitCode::PermissionDenied;
-        case LinkFault::Busy:
-            return ExitCode::UnitBusy;
-        default:
-            return ExitCode::UnitSilent;
-    }
-}
-
-}  // namespace
 
 int runUpdate(const CliOptions& options, Output& output) {
     const bool interface = options.command == Command::UpdateInterface;
@@ -43,13 +25,20 @@ int runUpdate(const CliOptions& options, Output& output) {
                              "An update needs --yes when there is no terminal to confirm it on; "
                              "nothing was sent.");
     }
-    // The file is judged before any unit is touched, as the procedure would judge it.
-    const std::string refusal = firmwareRefusal(options.file, options.command);
-    if (!refusal.empty()) {
-        return output.finish(command, ExitCode::FileRefused,
-                             refusal + ". Nothing was sent to the MQ-418.",
-                             {{"file", options.file}});
+    // The file is judged before any unit is touched, and what passed is what the procedure
+    // sends: it is read once.
+    const UpdateKind kind = interface ? UpdateKind::Interface : UpdateKind::Analyser;
+    FirmwareCheck check = checkFirmwareFile(options.file, kind);
+    if (const FileRefusal* refusal = check.refusal()) {
+        const std::string why =
+            refusal->cause == UpdateCause::WrongName
+                ? options.file + ": unrecognizable file format: " + refusal->text
+                : refusal->text;
+        return output.finish(command, exitCodeFor(refusal->cause),
+                             why + ". Nothing was sent to the MQ-418.", {{"file", options.file}});
     }
+    const UpdateRequest request{
+        kind, options.file, std::make_shared<const CheckedFirmware>(std::move(*check.firmware()))};
 
     Interrupts interrupts;
     Session session(options, output, &interrupts);
@@ -71,19 +60,13 @@ int runUpdate(const CliOptions& options, Output& output) {
     }
     const bool terminal = outputIsTerminal();
     TerminalReporter reporter(output, interrupts, terminal);
-    CliQuestions questions(options.file, options.yes,
-                           "MQ-418 " + facts.serial + " (" + step.device.path + ")",
+    CliQuestions questions(options.yes, "MQ-418 " + facts.serial + " (" + step.device.path + ")",
                            UnitSide{facts.serial, facts.version}, &interrupts);
     if (session.trace() != nullptr) {
         session.trace()->note(command + ": the update procedure starts");
     }
-    AppContext& context = session.context();
-    if (interface) {
-        context.state.commandLinePath = options.file;
-        runInterfaceUpdate(context, questions, reporter);
-    } else {
-        runAnalyserUpdate(context, questions, reporter);
-    }
+    const UpdateOutcome outcome = runUpdate(session.context(), questions, reporter, request);
+    const ExitCode exit = exitCodeFor(outcome.cause);
 
     // A stop is only ever asked for before the erase began, and from then on the gate let no
     // report out: whatever the procedure made of that, nothing was erased.
@@ -97,32 +80,26 @@ int runUpdate(const CliOptions& options, Output& output) {
                      : " before the update began; nothing was erased."),
             step.fields);
     }
-    if (questions.declined()) {
-        return output.finish(command, ExitCode::Cancelled,
+    if (outcome.cause == UpdateCause::Declined) {
+        return output.finish(command, exit,
                              interrupts.terminalGone()
                                  ? "The terminal went away before the update was confirmed; "
                                    "nothing was erased."
                                  : "The update was not confirmed; nothing was erased.",
                              step.fields);
     }
-    if (reporter.hasFinished()) {
-        const UpdateResult& result = reporter.result();
-        if (result.succeeded) {
-            if (!result.version.empty()) {
-                step.fields["version"] = result.version;
-            }
-            step.fields["state"] = result.state;
-            step.fields["next"] = result.next;
-            return output.finish(command, ExitCode::Success, "", step.fields);
+    if (outcome.cause == UpdateCause::Succeeded) {
+        if (!outcome.version.empty()) {
+            step.fields["version"] = outcome.version;
         }
-        return output.finish(command, failureCode(link), "Updating failed: " + result.reason,
-                             step.fields);
+        step.fields["state"] = outcome.text;
+        step.fields["next"] = outcome.next;
+        return output.finish(command, exit, "", step.fields);
+    }
+    if (transferBrokeOff(outcome.cause)) {
+        return output.finish(command, exit, "Updating failed: " + outcome.text, step.fields);
     }
     // The procedure stopped before its transfer; its message already said why.
-    const LinkFault fault = link.lastFault();
-    const ExitCode exit = fault == LinkFault::PermissionDenied ? ExitCode::PermissionDenied
-                          : fault == LinkFault::None           ? ExitCode::Failed
-                                                               : ExitCode::NoUnit;
     return output.finish(command, exit, "The update did not start; nothing was erased.",
                          step.fields);
 }

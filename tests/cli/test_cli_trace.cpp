@@ -103,7 +103,7 @@ class TestCliTrace : public QObject {
             QVERIFY(trace.open(windowTrace));
             rig.link.setTrace(&trace);
             createWindows(rig.context);
-            rig.state.commandLinePath = firmware;
+            mainWindow()->setCommandLineFile(firmware);
             test::ModalAnswerer answerer;
             answerer.answer("SI");
             mainWindow()->start();
@@ -209,7 +209,7 @@ class TestCliTrace : public QObject {
         QVERIFY(startTrace(rig.link, trace, tracePath, "transport: simulated instrument",
                            traceMessages, errors));
         createWindows(rig.context);
-        rig.state.commandLinePath = firmware;
+        mainWindow()->setCommandLineFile(firmware);
         test::ModalAnswerer answerer;
         answerer.answer("SI");
         {

@@ -1,6 +1,6 @@
-// Program-wide state that outlives any one window: the command-line path, the program's
-// folders (its own, its data's, the user's), the language name and the text table. One
-// instance lives in main(); tests make their own.
+// Program-wide state that outlives any one window: the program's folders (its own, its data's,
+// the user's), the language name and the text table. One instance lives in main(); tests make
+// their own.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 namespace mq {
 
 struct AppState {
-    std::string commandLinePath;
     std::string programFolder;  // with a trailing separator
     std::string programFile;    // where the program runs from; empty: asked of the system
     // "images" and "Languages": beside the program, or the installed share folder; with a

@@ -14,7 +14,7 @@ namespace mq {
 struct CommandLine {
     bool simulate = false;
     std::string tracePath;
-    std::string firmwarePath;  // commandLinePath
+    std::string firmwarePath;  // Step 1 starts with it at once (MainWindow::setCommandLineFile)
     // The Service menu that opens the three service windows.
     bool service = false;
     // A language to choose and keep, as if picked from the Language menu; empty: none.

@@ -2,13 +2,12 @@
 #include "update/AnalyserUpdate.h"
 
 #include <climits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/AnalyserFile.h"
-#include "formats/RefusalText.h"
-#include "formats/SRecordCheck.h"
-#include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
 #include "protocol/DeviceClock.h"
@@ -16,6 +15,7 @@
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
 #include "update/ConfirmFacts.h"
+#include "update/FirmwareCheck.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateSteps.h"
@@ -51,89 +51,68 @@ class AnalyserUpdate {
           questions_(questions),
           observer_(observer),
           phases_(context.clock, observer) {}
-    AnalyserOutcome run();
+    UpdateOutcome run(const UpdateRequest& request);
 
   private:
-    // The file must be a whole S-record file, or it is refused before anything is erased.
-    bool checkFile(const std::string& path);
     // The bar's full range: the file's size on disk, as an int.
-    int barSize() const { return static_cast<int>(std::min<int64_t>(file_.size(), INT_MAX)); }
-    AnalyserOutcome transfer();
+    int barSize() const { return static_cast<int>(std::min<int64_t>(firmware_->size, INT_MAX)); }
+    UpdateOutcome transfer();
     bool eraseMemory();
     bool sendRecords();
     // Sends one record up to kAttempts times; true once the analyser accepts it.
     bool sendRecordWithRetries(const std::vector<uint8_t>& record);
     // The closing steps once every record was taken: "*RS0", the pause, the correction.
-    AnalyserOutcome finish();
+    UpdateOutcome finish();
     bool waitForAnalyser();
-    AnalyserOutcome fail(const std::string& reason);
+    UpdateOutcome fail(const std::string& reason);
 
     AppContext& c_;
     UpdateQuestions& questions_;
     UpdateObserver& observer_;
     PhaseReporter phases_;
-    TextFile file_;
-    // What the checked file holds, for the confirmation.
-    SRecordSummary checked_;
+    // The checked file: what the confirmation tells of it and the records sent.
+    std::shared_ptr<const CheckedFirmware> firmware_;
     std::string failure_;  // why the step that returned false failed
     int64_t sent_ = 0;     // the records' size in the file so far, with their line ends
 };
 
-AnalyserOutcome AnalyserUpdate::run() {
+UpdateOutcome AnalyserUpdate::run(const UpdateRequest& request) {
     if (!c_.link.reopen()) {
         showNotFound(c_.messages, c_.link);
-        return AnalyserOutcome::NotFound;
+        return endedBy(notFoundCause(c_.link));
     }
     // Every command's search, the one after the analyser's restart too, stays with this unit.
     UnitPin pin(c_.link);
     sendClock(c_.link, c_.clock);
 
-    const std::string path = questions_.chooseFile();
+    const std::string path = !request.file.empty() ? request.file : questions_.chooseFile();
     if (path.empty()) {
-        return AnalyserOutcome::Cancelled;
+        return endedBy(UpdateCause::NoFile);
     }
-    if (!isAnalyserFileName(path)) {
-        refuseFileFormat(c_.messages, path, UpdateKind::Analyser);
-        return AnalyserOutcome::WrongExtension;
-    }
-    if (!file_.open(path)) {
-        refuseUnopened(c_.messages, path, file_);
-        return AnalyserOutcome::CannotOpen;
-    }
-
-    BusyCursor busy(observer_);
-    if (!checkFile(path)) {
-        file_.close();
-        return AnalyserOutcome::Refused;
-    }
-    if (!questions_.confirm({UpdateKind::Analyser,
-                             path,
-                             {},
-                             analyserFileFacts(path, file_.size(), checked_, c_.clock)})) {
-        file_.close();
-        return AnalyserOutcome::Declined;
-    }
-    const AnalyserOutcome outcome = transfer();
-    file_.close();
-    return outcome;
-}
-
-bool AnalyserUpdate::checkFile(const std::string& path) {
-    const SRecordCheck check = checkSRecordFile(file_);
-    if (check.ok) {
-        checked_ = check.summary;
-        return true;
-    }
-    if (check.line == 0) {
-        refuseFile(c_.messages, path, check.reason);
+    std::optional<BusyCursor> busy;
+    firmware_ = request.checked;
+    if (firmware_ != nullptr) {
+        busy.emplace(observer_);
     } else {
-        c_.messages.show(MessageIcon::Warning, Messages::kWarning,
-                         sRecordRefusalText(check, path) + ". Nothing was sent to the MQ-418.");
+        FirmwareCheck check =
+            checkFirmwareFile(path, UpdateKind::Analyser, [&] { busy.emplace(observer_); });
+        if (const FileRefusal* refusal = check.refusal()) {
+            showRefusal(c_.messages, path, UpdateKind::Analyser, *refusal);
+            return endedBy(refusal->cause, refusal->text);
+        }
+        firmware_ = std::make_shared<const CheckedFirmware>(std::move(*check.firmware()));
     }
-    return false;
+    if (!questions_.confirm(
+            {UpdateKind::Analyser,
+             path,
+             {},
+             analyserFileFacts(path, firmware_->size, firmware_->summary, c_.clock)})) {
+        return endedBy(UpdateCause::Declined);
+    }
+    return transfer();
 }
 
-AnalyserOutcome AnalyserUpdate::transfer() {
+UpdateOutcome AnalyserUpdate::transfer() {
     observer_.started({UpdateKind::Analyser, barSize()});
     phases_.begin(UpdatePhase::Switching, 1);
     if (sendCommand(c_.link, kUpdateMode) == 0) {
@@ -155,7 +134,7 @@ AnalyserOutcome AnalyserUpdate::transfer() {
     return finish();
 }
 
-AnalyserOutcome AnalyserUpdate::finish() {
+UpdateOutcome AnalyserUpdate::finish() {
     phases_.begin(UpdatePhase::Closing, 1);
     if (sendCommand(c_.link, kRestart) == 0) {
         // Left as it stood, the window could never be closed: it says so and offers OK.
@@ -195,8 +174,9 @@ AnalyserOutcome AnalyserUpdate::finish() {
     } else {
         state += " and passed its correction check";
     }
-    observer_.finished({true, {}, {}, state + ".", "You can disconnect MQ-418 now"});
-    return AnalyserOutcome::Succeeded;
+    const UpdateResult result{true, {}, {}, state + ".", "You can disconnect MQ-418 now"};
+    observer_.finished(result);
+    return outcomeOf(UpdateCause::Succeeded, result);
 }
 
 bool AnalyserUpdate::waitForAnalyser() {
@@ -237,18 +217,13 @@ bool AnalyserUpdate::eraseMemory() {
 
 bool AnalyserUpdate::sendRecords() {
     std::vector<uint8_t> record = newAnalyserRecord();
-    std::string line;
     int number = 0;
-    while (file_.nextLine(line)) {
-        // A blank line is no record: sent, it would be refused six times after the erase.
-        if (line.empty()) {
-            continue;
-        }
-        const int length = lineToRecord(line, record);
+    for (const AnalyserRecord& line : firmware_->records) {
+        const int length = lineToRecord(line.text, record);
         ++number;
         if (!sendRecordWithRetries(record)) {
-            failure_ = "Record " + std::to_string(number) + " (line " +
-                       std::to_string(file_.lineNumber()) + ") failed: " + failure_ +
+            failure_ = "Record " + std::to_string(number) + " (line " + std::to_string(line.line) +
+                       ") failed: " + failure_ +
                        ". The analyser holds no whole firmware: run Step 2 again.";
             return false;
         }
@@ -273,20 +248,22 @@ bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
     }
 }
 
-AnalyserOutcome AnalyserUpdate::fail(const std::string& reason) {
-    observer_.finished({false, reason, {}, {}, {}});
-    return AnalyserOutcome::Failed;
+UpdateOutcome AnalyserUpdate::fail(const std::string& reason) {
+    const UpdateCause cause = brokeOffCause(c_.link);
+    const UpdateResult result{false, reason, {}, {}, {}};
+    observer_.finished(result);
+    return outcomeOf(cause, result);
 }
 
 }  // namespace
 
-AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
-                                  UpdateObserver& observer) {
+UpdateOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
+                                UpdateObserver& observer, const UpdateRequest& request) {
     const LinkHold hold(context.link);
     if (hold.refused()) {
-        return AnalyserOutcome::Busy;
+        return endedBy(UpdateCause::AnotherUpdate);
     }
-    return AnalyserUpdate(context, questions, observer).run();
+    return AnalyserUpdate(context, questions, observer).run(request);
 }
 
 }  // namespace mq

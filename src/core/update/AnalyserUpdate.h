@@ -4,27 +4,19 @@
 // where it stands to its observer. Holds the link from start to end.
 #pragma once
 
+#include "update/UpdateRequest.h"
+
 namespace mq {
 
 struct AppContext;
 class UpdateObserver;
 class UpdateQuestions;
 
-// How a run ended; what the user saw is in the message boxes and the observer's record.
-enum class AnalyserOutcome {
-    Busy,            // another update runs or holds the link: nothing done
-    NotFound,        // message 207, nothing sent
-    Cancelled,       // no file chosen; the clock was set
-    WrongExtension,  // "Unrecognizable file format."
-    CannotOpen,      // the file could not be read; a box says why
-    Refused,         // not a whole S-record file (a box names the line and the reason);
-                     // nothing but the clock sent
-    Declined,        // the confirmation was not answered Yes
-    Failed,          // the transfer ended with a failure and its reason
-    Succeeded,       // the transfer ended well, possibly after a correction warning
-};
-
-AnalyserOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
-                                  UpdateObserver& observer);
+// The whole procedure on the request's file (asked for once the clock was set, when it has
+// none; checked unless the request carries it checked). Refused (nothing happens) while
+// another update runs or holds the link.
+UpdateOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
+                                UpdateObserver& observer,
+                                const UpdateRequest& request = {UpdateKind::Analyser, {}, {}});
 
 }  // namespace mq

@@ -3,36 +3,29 @@
 #include "update/InterfaceUpdate.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "formats/IntelHex.h"
-#include "formats/RefusalText.h"
-#include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/InstrumentText.h"
 #include "shell/AppContext.h"
 #include "update/ConfirmFacts.h"
+#include "update/FirmwareCheck.h"
 #include "update/InterfaceLoader.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateSteps.h"
-#include "util/EndsWith.h"
 #include "util/HexText.h"
 
 namespace mq {
 
 namespace {
 
-// A file refused for what it holds; the box carries the file, the line and the reason.
-constexpr int kBadChecksum = 201;
 // The interface restarts after the mode command and is left alone meanwhile.
 constexpr int kRestartWaitMs = 4000;
-
-// What the refusal box says; Step 2's file check words its S-record refusals the same way.
-std::string refusalText(const HexRefusal& refusal, const std::string& name) {
-    return hexRefusalText(refusal, name) + ". Nothing was sent to the MQ-418.";
-}
 
 // programFolder ends with its separator; the folder inside it ends with the same one.
 std::string versionFolder(const std::string& programFolder) {
@@ -170,61 +163,50 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
 
 }  // namespace
 
-void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateObserver& observer) {
+UpdateOutcome runInterfaceUpdate(AppContext& context, UpdateQuestions& questions,
+                                 UpdateObserver& observer, const UpdateRequest& request) {
     // From the first search to the result: the interface restarts and the bus changes, so no
     // other procedure may search or exchange reports meanwhile.
     const LinkHold hold(context.link);
     if (hold.refused()) {
-        return;
+        return endedBy(UpdateCause::AnotherUpdate);
     }
-    AppState& state = context.state;
-    questions.setFileFolder(versionFolder(state.programFolder));
+    questions.setFileFolder(versionFolder(context.state.programFolder));
     if (!context.link.reopen()) {
         showNotFound(context.messages, context.link);
-        return;
+        return endedBy(notFoundCause(context.link));
     }
     // The search after the interface's restart stays with the unit found here.
     UnitPin pin(context.link);
-    const std::string name =
-        state.commandLinePath.empty() ? questions.chooseFile() : state.commandLinePath;
+    const std::string name = !request.file.empty() ? request.file : questions.chooseFile();
     if (name.empty()) {
-        return;
+        return endedBy(UpdateCause::NoFile);
     }
-    if (!endsWith(name, ".hex")) {
-        refuseFileFormat(context.messages, name, UpdateKind::Interface);
-        state.commandLinePath.clear();
-        return;
+    std::optional<BusyCursor> busy;
+    std::shared_ptr<const CheckedFirmware> firmware = request.checked;
+    if (firmware != nullptr) {
+        busy.emplace(observer);
+    } else {
+        FirmwareCheck check =
+            checkFirmwareFile(name, UpdateKind::Interface, [&] { busy.emplace(observer); });
+        if (const FileRefusal* refusal = check.refusal()) {
+            showRefusal(context.messages, name, UpdateKind::Interface, *refusal);
+            return endedBy(refusal->cause, refusal->text);
+        }
+        firmware = std::make_shared<const CheckedFirmware>(std::move(*check.firmware()));
     }
-    TextFile file;
-    if (!file.open(name)) {
-        refuseUnopened(context.messages, name, file);
-        state.commandLinePath.clear();
-        return;
-    }
-    BusyCursor busy(observer);
-    // A file cut short or holding nothing to send is refused as a bad line is: the interface
-    // is erased only for an image that is there in full. The image checked here is the one
-    // sent, read from the file once.
-    const HexParseResult parsed = parseIntelHex(file.text());
-    const int64_t fileSize = file.size();
-    file.close();
-    if (const HexRefusal* refusal = parsed.refusal()) {
-        context.messages.showMessage(kBadChecksum, refusalText(*refusal, name));
-        state.commandLinePath.clear();
-        return;
-    }
-    const HexImage& image = *parsed.image();
+    const HexImage& image = firmware->image;
     if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image),
-                            hexFileFacts(name, fileSize, image, context.clock)})) {
-        return;
+                            hexFileFacts(name, firmware->size, image, context.clock)})) {
+        return endedBy(UpdateCause::Declined);
     }
     observer.started({UpdateKind::Interface, planBlocks(image.end, image.lastStored).barMaximum});
 
     const UpdateResult result = transfer(context, observer, image);
+    const UpdateCause cause =
+        result.succeeded ? UpdateCause::Succeeded : brokeOffCause(context.link);
     observer.finished(result);
-    if (result.succeeded) {
-        state.commandLinePath.clear();
-    }
+    return outcomeOf(cause, result);
 }
 
 }  // namespace mq

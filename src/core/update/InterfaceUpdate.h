@@ -3,15 +3,20 @@
 // UpdateQuestions, reports through UpdateObserver and waits through the context's clock.
 #pragma once
 
+#include "update/UpdateRequest.h"
+
 namespace mq {
 
 struct AppContext;
 class UpdateObserver;
 class UpdateQuestions;
 
-// The whole procedure, from the device search to the transfer's result. Refused
+// The whole procedure, from the device search to the transfer's result, on the request's file
+// (asked for when it has none; checked unless the request carries it checked). Refused
 // (nothing happens) while another update runs. From the mode command to its end it holds the
 // link, so no connection refresh exchanges reports meanwhile.
-void runInterfaceUpdate(AppContext& context, UpdateQuestions& questions, UpdateObserver& observer);
+UpdateOutcome runInterfaceUpdate(AppContext& context, UpdateQuestions& questions,
+                                 UpdateObserver& observer,
+                                 const UpdateRequest& request = {UpdateKind::Interface, {}, {}});
 
 }  // namespace mq

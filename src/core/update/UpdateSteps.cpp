@@ -49,14 +49,35 @@ void refuseFileFormat(Messages& messages, const std::string& path, UpdateKind ki
                       ". " + kNothingSent);
 }
 
-void refuseFile(Messages& messages, const std::string& path, const std::string& reason) {
-    messages.show(MessageIcon::Warning, Messages::kWarning,
-                  path + " " + reason + ". " + kNothingSent);
+UpdateCause notFoundCause(const DeviceLink& link) {
+    switch (link.lastFault()) {
+        case LinkFault::PermissionDenied:
+            return UpdateCause::NotPermitted;
+        case LinkFault::Busy:
+            return UpdateCause::InUse;
+        default:
+            return UpdateCause::NotFound;
+    }
 }
 
-void refuseUnopened(Messages& messages, const std::string& path, const TextFile& file) {
-    messages.show(MessageIcon::Warning, Messages::kWarning,
-                  unopenedFileReason(path, file) + ". " + kNothingSent);
+UpdateCause brokeOffCause(const DeviceLink& link) {
+    switch (link.lastFault()) {
+        case LinkFault::None:
+            return UpdateCause::UnitRefused;
+        case LinkFault::PermissionDenied:
+            return UpdateCause::NodeDenied;
+        case LinkFault::Busy:
+            return UpdateCause::UnitTaken;
+        default:
+            return UpdateCause::UnitSilent;
+    }
+}
+
+UpdateOutcome outcomeOf(UpdateCause brokeOff, const UpdateResult& result) {
+    if (result.succeeded) {
+        return {UpdateCause::Succeeded, result.state, result.version, result.next};
+    }
+    return {brokeOff, result.reason, {}, {}};
 }
 
 BusyCursor::BusyCursor(UpdateObserver& observer) : observer_(observer) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ports/UpdateObserver.h"
+#include "update/UpdateRequest.h"
 
 namespace mq {
 
@@ -34,13 +35,14 @@ void showNotFound(Messages& messages, const DeviceLink& link);
 // format.", then the file and the reason.
 void refuseFileFormat(Messages& messages, const std::string& path, UpdateKind kind);
 
-// The box for a file refused for what it holds: "<path> <reason>. Nothing was sent to the
-// MQ-418." Nothing has been erased when it shows.
-void refuseFile(Messages& messages, const std::string& path, const std::string& reason);
-
-// The box for a file that `file` could not open: the system's reason, or too large to be
-// firmware (TextFile::kMaxSize); nothing was read or sent.
-void refuseUnopened(Messages& messages, const std::string& path, const TextFile& file);
+// Why a search found no unit to work with, as showNotFound tells it: NotFound, NotPermitted or
+// InUse.
+UpdateCause notFoundCause(const DeviceLink& link);
+// Why a transfer broke off, from the link's last fault: the unit refused the step (no fault),
+// or it went silent or away, or its node or lock could not be had.
+UpdateCause brokeOffCause(const DeviceLink& link);
+// The outcome of a transfer that ended with `result`; `brokeOff` is its cause if it failed.
+UpdateOutcome outcomeOf(UpdateCause brokeOff, const UpdateResult& result);
 
 // The user is told to wait from the moment this is made until the run ends, whichever way.
 class BusyCursor {

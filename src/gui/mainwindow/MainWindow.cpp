@@ -33,9 +33,8 @@
 #include "shell/AppContext.h"
 #include "shell/ConnectionTexts.h"
 #include "shell/Version.h"
-#include "update/AnalyserUpdate.h"
-#include "update/InterfaceUpdate.h"
 #include "update/LinkFaultText.h"
+#include "update/UpdateRequest.h"
 #include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
 
@@ -260,7 +259,7 @@ void MainWindow::start(const std::string& language) {
     hooked_ = true;
     hookDeviceWatch();
     // The firmware file given on the command line is sent at once.
-    if (!context_.state.commandLinePath.empty()) {
+    if (!commandLineFile_.empty()) {
         runInterfaceUpdate();
     }
 }
@@ -316,15 +315,21 @@ void MainWindow::runUpdate(bool analyser) {
     if (analyser) {
         was.step2 = true;
     }
-    openFileDialog_->prepareFor(analyser ? mq::UpdateKind::Analyser : mq::UpdateKind::Interface);
+    const mq::UpdateKind kind = analyser ? mq::UpdateKind::Analyser : mq::UpdateKind::Interface;
+    openFileDialog_->prepareFor(kind);
+    // Step 1 takes the command-line file where there is one; otherwise the procedure asks.
+    const mq::UpdateRequest request{kind, analyser ? std::string() : commandLineFile_, {}};
+    auto outcome = std::make_shared<mq::UpdateOutcome>();
     jobs_.post(
-        [this, analyser] {
+        [this, request, outcome] {
             mq::QtUpdateUser& user = updateUser();
             mq::DeviceSideUser deviceSide(user, user, jobs_);
-            analyser ? (void)mq::runAnalyserUpdate(context_, deviceSide, deviceSide)
-                     : mq::runInterfaceUpdate(context_, deviceSide, deviceSide);
+            *outcome = mq::runUpdate(context_, deviceSide, deviceSide, request);
         },
-        [this, was] {
+        [this, was, request, outcome] {
+            if (!request.file.empty() && mq::fileSpent(outcome->cause)) {
+                commandLineFile_.clear();
+            }
             restoreControls(was);
             booking_.reset();
             if (closeAfterUpdate_) {

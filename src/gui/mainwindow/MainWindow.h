@@ -47,6 +47,10 @@ class MainWindow : public QMainWindow {
     // Step 1, the interface update, with both Step buttons off while it runs. Refused while an
     // update runs.
     void runInterfaceUpdate();
+    // The firmware file named on the command line: start runs Step 1 with it at once, and Step 1
+    // takes it instead of asking with the dialog until it was sent or refused.
+    void setCommandLineFile(const std::string& path) { commandLineFile_ = path; }
+    const std::string& commandLineFile() const { return commandLineFile_; }
     // Reads the instrument and refreshes the connection panel. While an update runs it
     // exchanges nothing and leaves refreshDebounce_ armed, and the refresh runs once the update
     // ends; one already waiting to run absorbs the call.
@@ -180,6 +184,7 @@ class MainWindow : public QMainWindow {
 
     mq::AppContext& context_;
     std::unique_ptr<mq::DeviceWatch> watch_;
+    std::string commandLineFile_;
     bool hooked_ = false;  // start has installed onDevicesChanged
     mq::JobRunner& jobs_;
     // Held from the update's click to the end shown: the windows' side of the updates' gate.
