@@ -15,11 +15,14 @@
 #include <functional>
 
 #include "BenchProgram.h"
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "SRecords.h"
 #include "SystemClock.h"
 #include "WindowAccess.h"
+
+using namespace mq::names;
 
 namespace {
 
@@ -54,7 +57,7 @@ double longestStall(const std::function<void()>& start) {
 
 // What the progress window said at the end, so a run that failed early is not taken for a fast one.
 QString outcome() {
-    return mq::control<QLabel>(mq::progressDialog(), "Status")->text();
+    return mq::control<QLabel>(mq::progressDialog(), progressControls::kStatus)->text();
 }
 
 }  // namespace
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
             hexFile({dataRecord(0x1000, rampBytes(32)), dataRecord(0x1020, rampBytes(32))})));
     mq::mainWindow()->setCommandLineFile(hex);
     ModalAnswerer step1;
-    step1.answer("SI");
+    step1.answer(confirmControls::kYes);
     const double interfaceUpdate = longestStall([] { mq::mainWindow()->runInterfaceUpdate(); });
     std::printf("Step 1, whole:                 longest stall %8.1f ms (%s)\n", interfaceUpdate,
                 qPrintable(outcome()));
@@ -88,14 +91,14 @@ int main(int argc, char** argv) {
     const std::string analyserFile = writeFile(dir, "fw.mq418", joined(shortFirmware(), "\r\n"));
     ModalAnswerer step2;
     step2.chooseFile(QString::fromStdString(analyserFile));
-    step2.answer("SI");
+    step2.answer(confirmControls::kYes);
     const double analyserUpdate = longestStall([] { mq::mainWindow()->runAnalyserUpdate(); });
     std::printf("Step 2, whole with its pauses: longest stall %8.1f ms (%s)\n", analyserUpdate,
                 qPrintable(outcome()));
 
     program.instrument.setSilent(true);
-    const double pageRead =
-        longestStall([] { mq::control<QPushButton>(mq::serviceWindow(), "ReadEEPROM")->click(); });
+    const double pageRead = longestStall(
+        [] { mq::control<QPushButton>(mq::serviceWindow(), serviceControls::kReadPage)->click(); });
     std::printf("service page read, silent:     longest stall %8.1f ms\n", pageRead);
     return 0;
 }

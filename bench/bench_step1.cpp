@@ -15,18 +15,21 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "ControlNames.h"
 #include "SimInstrument.h"
 #include "SimTransport.h"
+#include "SystemClock.h"
 #include "WindowAccess.h"
 #include "formats/IntelHex.h"
 #include "formats/TextFile.h"
-#include "SystemClock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtMessageSink.h"
 #include "protocol/DeviceLink.h"
 #include "shell/AppContext.h"
 #include "update/InterfaceUpdate.h"
 #include "updatewindows/UpdateProgressDialog.h"
+
+using namespace mq::names;
 
 namespace {
 
@@ -91,7 +94,8 @@ void prepare(Program& program, mq::Clock& clock) {
 // The run sent every report and the interface holds the file's image.
 bool check(Program& program, const mq::HexImage& image, int completedBefore) {
     const auto& flash = program.instrument.loader.flash;
-    return mq::control<QLabel>(mq::progressDialog(), "Status")->text() == "Updated successfully" &&
+    return mq::control<QLabel>(mq::progressDialog(), progressControls::kStatus)->text() ==
+               "Updated successfully" &&
            program.instrument.loader.completed == completedBefore + 1 &&
            std::equal(flash.begin() + kImageStart, flash.end(), image.bytes.begin() + kImageStart);
 }

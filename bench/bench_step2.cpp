@@ -11,9 +11,12 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "ControlNames.h"
 #include "mainwindow/MainWindow.h"
 #include "update/AnalyserUpdate.h"
 #include "updatewindows/UpdateProgressDialog.h"
+
+using namespace mq::names;
 
 namespace {
 
@@ -70,7 +73,8 @@ void BM_Step2OneMiB(benchmark::State& state) {
         state.PauseTiming();
         if (outcome.cause != mq::UpdateCause::Succeeded ||
             static_cast<int64_t>(program.instrument.analyser.accepted.size()) != records ||
-            mq::control<QLabel>(mq::progressDialog(), "Status")->text() != "Updated successfully") {
+            mq::control<QLabel>(mq::progressDialog(), progressControls::kStatus)->text() !=
+                "Updated successfully") {
             state.SkipWithError("the run did not send every record");
         }
         state.ResumeTiming();

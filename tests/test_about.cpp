@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
 #include "mainwindow/AboutInstrumentDialog.h"
@@ -16,6 +17,7 @@
 #include "shell/Version.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 QDialog* aboutWindow(const QString& name) {
@@ -40,11 +42,10 @@ class TestAbout : public QObject {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("details");
         QTest::newRow("FinestraAbout1")
-            << "FinestraAbout1"
-            << "About MQ-418" << QSize(599, 333) << QStringList{"No MQ-418 is connected."};
+            << aboutControls::kInstrumentWindow << "About MQ-418" << QSize(599, 333)
+            << QStringList{"No MQ-418 is connected."};
         QTest::newRow("FinestraAbout2")
-            << "FinestraAbout2"
-            << "About MQ-418 Updater" << QSize(623, 212)
+            << aboutControls::kUpdaterWindow << "About MQ-418 Updater" << QSize(623, 212)
             << QStringList{QString("Version ") + kProgramVersion, "Licence: Proprietary",
                            QString("Qt ") + qVersion(), "hidapi 0.",
                            "System: " + QSysInfo::prettyProductName()};
@@ -63,8 +64,9 @@ class TestAbout : public QObject {
         QVERIFY(about->height() >= size.height());
         // The maker's contact block and the details under it sit whole in the panel, and the
         // OK button below the panel.
-        auto* panel = about->findChild<QWidget*>("Panel1");
-        for (const char* name : {"ContactName", "ContactMail", "ContactWeb", "Version"}) {
+        auto* panel = about->findChild<QWidget*>(aboutControls::kPanel);
+        for (const char* name : {aboutControls::kMakerName, aboutControls::kMakerMail,
+                                 aboutControls::kMakerWeb, aboutControls::kDetails}) {
             auto* line = panel->findChild<QLabel*>(name);
             QVERIFY2(line != nullptr && !line->text().isEmpty(), name);
             QVERIFY2(panel->rect().contains(line->geometry()), name);
@@ -74,10 +76,13 @@ class TestAbout : public QObject {
             QVERIFY2(line->height() >= needed, name);
             QVERIFY2(line->width() >= line->minimumSizeHint().width() || line->wordWrap(), name);
         }
-        QCOMPARE(panel->findChild<QLabel*>("ContactName")->text(), QString("MQ Instruments"));
-        QVERIFY(about->findChild<QPushButton*>("Button1")->y() > panel->geometry().bottom());
-        QVERIFY(about->findChild<QPushButton*>("Button1")->geometry().bottom() < about->height());
-        const QString shown = panel->findChild<QLabel*>("Version")->text();
+        QCOMPARE(panel->findChild<QLabel*>(aboutControls::kMakerName)->text(),
+                 QString("MQ Instruments"));
+        QVERIFY(about->findChild<QPushButton*>(aboutControls::kOk)->y() >
+                panel->geometry().bottom());
+        QVERIFY(about->findChild<QPushButton*>(aboutControls::kOk)->geometry().bottom() <
+                about->height());
+        const QString shown = panel->findChild<QLabel*>(aboutControls::kDetails)->text();
         for (const QString& detail : details) {
             QVERIFY2(shown.contains(detail), qPrintable(shown + " lacks " + detail));
         }
@@ -87,7 +92,7 @@ class TestAbout : public QObject {
                 QVERIFY2(!label->text().contains(placeholder), qPrintable(label->text()));
             }
         }
-        auto* logo = panel->findChild<QLabel*>("Image1");
+        auto* logo = panel->findChild<QLabel*>(aboutControls::kLogo);
         QCOMPARE(logo->pixmap().size(), QSize(294, 49));
         QVERIFY(about->palette().color(QPalette::Window) !=
                 panel->palette().color(QPalette::Window));
@@ -99,21 +104,30 @@ class TestAbout : public QObject {
         QTest::addColumn<QRect>("geometry");  // width 0: sized by its text
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
-        const QString a1 = "FinestraAbout1";
-        QTest::newRow("1 Panel1") << a1 << "Panel1" << QRect(12, 8, 565, 241) << "" << false;
-        QTest::newRow("1 Label2") << a1 << "Label2" << QRect(256, 20, 0, 0) << "Product" << true;
-        QTest::newRow("1 Label3") << a1 << "Label3" << QRect(256, 40, 0, 0)
+        const QString a1 = aboutControls::kInstrumentWindow;
+        QTest::newRow("1 Panel1") << a1 << aboutControls::kPanel << QRect(12, 8, 565, 241) << ""
+                                  << false;
+        QTest::newRow("1 Label2") << a1 << aboutControls::kProductCaption << QRect(256, 20, 0, 0)
+                                  << "Product" << true;
+        QTest::newRow("1 Label3") << a1 << aboutControls::kProductName << QRect(256, 40, 0, 0)
                                   << "MQ-418 RF Spectrum Analyser" << false;
-        QTest::newRow("1 Foto") << a1 << "Foto" << QRect(16, 16, 161, 209) << "" << false;
-        QTest::newRow("1 Image1") << a1 << "Image1" << QRect(255, 176, 294, 49) << "" << false;
-        QTest::newRow("1 Button1") << a1 << "Button1" << QRect(232, 264, 129, 25) << "OK" << false;
-        const QString a2 = "FinestraAbout2";
-        QTest::newRow("2 Panel1") << a2 << "Panel1" << QRect(8, 8, 0, 0) << "" << false;
-        QTest::newRow("2 Image1") << a2 << "Image1" << QRect(15, 24, 294, 49) << "" << false;
-        QTest::newRow("2 Label2") << a2 << "Label2" << QRect(16, 84, 0, 0) << "Product" << true;
-        QTest::newRow("2 Label3") << a2 << "Label3" << QRect(16, 104, 0, 0)
+        QTest::newRow("1 Foto") << a1 << aboutControls::kPhoto << QRect(16, 16, 161, 209) << ""
+                                << false;
+        QTest::newRow("1 Image1") << a1 << aboutControls::kLogo << QRect(255, 176, 294, 49) << ""
+                                  << false;
+        QTest::newRow("1 Button1")
+            << a1 << aboutControls::kOk << QRect(232, 264, 129, 25) << "OK" << false;
+        const QString a2 = aboutControls::kUpdaterWindow;
+        QTest::newRow("2 Panel1") << a2 << aboutControls::kPanel << QRect(8, 8, 0, 0) << ""
+                                  << false;
+        QTest::newRow("2 Image1") << a2 << aboutControls::kLogo << QRect(15, 24, 294, 49) << ""
+                                  << false;
+        QTest::newRow("2 Label2") << a2 << aboutControls::kProductCaption << QRect(16, 84, 0, 0)
+                                  << "Product" << true;
+        QTest::newRow("2 Label3") << a2 << aboutControls::kProductName << QRect(16, 104, 0, 0)
                                   << QString(kProgramCaption) << false;
-        QTest::newRow("2 Button1") << a2 << "Button1" << QRect(240, -1, 129, 25) << "OK" << false;
+        QTest::newRow("2 Button1")
+            << a2 << aboutControls::kOk << QRect(240, -1, 129, 25) << "OK" << false;
     }
     void controls() {
         QFETCH(QString, window);
@@ -143,14 +157,14 @@ class TestAbout : public QObject {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("byTitleBar");
-        QTest::newRow("About MQ-418, OK") << "AboutMQ418"
-                                          << "FinestraAbout1" << false;
-        QTest::newRow("About MQ-418, title bar") << "AboutMQ418"
-                                                 << "FinestraAbout1" << true;
-        QTest::newRow("About MQ-418 Updater, OK") << "AboutMQ418Updater"
-                                                  << "FinestraAbout2" << false;
-        QTest::newRow("About MQ-418 Updater, title bar") << "AboutMQ418Updater"
-                                                         << "FinestraAbout2" << true;
+        QTest::newRow("About MQ-418, OK")
+            << mainControls::kAboutInstrument << aboutControls::kInstrumentWindow << false;
+        QTest::newRow("About MQ-418, title bar")
+            << mainControls::kAboutInstrument << aboutControls::kInstrumentWindow << true;
+        QTest::newRow("About MQ-418 Updater, OK")
+            << mainControls::kAboutUpdater << aboutControls::kUpdaterWindow << false;
+        QTest::newRow("About MQ-418 Updater, title bar")
+            << mainControls::kAboutUpdater << aboutControls::kUpdaterWindow << true;
     }
     void shownModallyFromTheHelpMenu() {
         QFETCH(QString, item);
@@ -171,7 +185,7 @@ class TestAbout : public QObject {
                 if (byTitleBar) {
                     about->close();
                 } else {
-                    about->findChild<QPushButton*>("Button1")->click();
+                    about->findChild<QPushButton*>(aboutControls::kOk)->click();
                 }
             });
             action->trigger();  // returns when the window has been closed
@@ -188,14 +202,14 @@ class TestAbout : public QObject {
         rig_.instrument.setSerial("<b>SN 4711</b>");
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QDialog* about = aboutWindow("FinestraAbout1");
-        auto* details = about->findChild<QLabel*>("Version");
+        QDialog* about = aboutWindow(aboutControls::kInstrumentWindow);
+        auto* details = about->findChild<QLabel*>(aboutControls::kDetails);
         QString shown;
         QTimer::singleShot(0, [&] {
             shown = details->text();
             about->close();
         });
-        mainWindow()->findChild<QAction*>("AboutMQ418")->trigger();
+        mainWindow()->findChild<QAction*>(mainControls::kAboutInstrument)->trigger();
         QCOMPARE(shown, QString("Connected: MQ-418\nSerial number: <b>SN 4711</b>\n"
                                 "Interface version: IO 2.14"));
         QCOMPARE(details->textFormat(), Qt::PlainText);
@@ -206,7 +220,7 @@ class TestAbout : public QObject {
             shown = details->text();
             about->close();
         });
-        mainWindow()->findChild<QAction*>("AboutMQ418")->trigger();
+        mainWindow()->findChild<QAction*>(mainControls::kAboutInstrument)->trigger();
         QCOMPARE(shown, QString("No MQ-418 is connected."));
     }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "Spin.h"
@@ -23,6 +24,7 @@
 #include "servicewindows/ServiceWindow.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -64,7 +66,7 @@ class TestConnectionPanel : public QObject {
         QVERIFY(held.lock != nullptr);
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QLabel* state = control<QLabel>(mainWindow(), "Connexio");
+        QLabel* state = control<QLabel>(mainWindow(), mainControls::kConnectionLine);
 #ifdef _WIN32
         QCOMPARE(state->text(), QString("In use by another program"));
 #else
@@ -73,23 +75,25 @@ class TestConnectionPanel : public QObject {
 #endif
         QCOMPARE(textColour(state), QColor(255, 0, 0));
         // The long line is set smaller rather than run under the USB tile or out of the box.
-        QVERIFY(state->geometry().right() < control<QLabel>(mainWindow(), "Usb")->x());
-        QVERIFY(state->geometry().bottom() < control<QLabel>(mainWindow(), "Model")->y());
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled());
-        QVERIFY(!control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
+        QVERIFY(state->geometry().right() <
+                control<QLabel>(mainWindow(), mainControls::kUsbTile)->x());
+        QVERIFY(state->geometry().bottom() <
+                control<QLabel>(mainWindow(), mainControls::kModelCaption)->y());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QVERIFY(!control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled());
+        QVERIFY(!control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), QString());
         serviceWindow()->onReadPage();
         QVERIFY(waitForDevice());
         QVERIFY(p.rig.instrument.written().empty());
 
         held.lock.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(mainWindow(), "SN")->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(mainWindow(), mainControls::kSerial)->text(),
                                   QString("MQ418-000123"), 30000);
         QVERIFY(waitForDevice());
         QCOMPARE(textColour(state), QColor(0, 0, 255));
-        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled());
-        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled());
         QCOMPARE(p.refreshes(), 1);
         // Between jobs the window holds nothing: another program could take the unit now.
         QVERIFY(theirs->tryTake(lockKey({p.rig.instrument.port, ""}, "")).lock != nullptr);
@@ -108,28 +112,29 @@ class TestConnectionPanel : public QObject {
         }
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
-        QCOMPARE(control<QLabel>(mainWindow(), "Nousb")->isHidden(), present);
-        QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(),
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden(), !present);
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden(), present);
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kConnectionLine)->text(),
                  present ? QString("Connected") : QString("Not connected"));
-        QCOMPARE(textColour(control<QLabel>(mainWindow(), "Connexio")),
+        QCOMPARE(textColour(control<QLabel>(mainWindow(), mainControls::kConnectionLine)),
                  present ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        for (QLabel* caption :
-             {control<QLabel>(mainWindow(), "Model"), control<QLabel>(mainWindow(), "SNumber"),
-              control<QLabel>(mainWindow(), "FVersion")}) {
+        for (QLabel* caption : {control<QLabel>(mainWindow(), mainControls::kModelCaption),
+                                control<QLabel>(mainWindow(), mainControls::kSerialCaption),
+                                control<QLabel>(mainWindow(), mainControls::kVersionCaption)}) {
             QCOMPARE(caption->isEnabled(), present);
         }
-        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(),
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kModel)->text(),
                  present ? QString("MQ-418") : QString());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(),
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(),
                  present ? QString("MQ418-000123") : QString());
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(),
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(),
                  present ? QString("IO 2.14") : QString());
-        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(),
+        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text(),
                  present ? QString("Serial: MQ418-000123") : QString());
-        QCOMPARE(
-            control<QLabel>(serviceWindow(), "ConnexioCalib")->palette().color(QPalette::Window),
-            present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kConnectionLine)
+                     ->palette()
+                     .color(QPalette::Window),
+                 present ? QColor(0, 0, 255) : QColor(255, 0, 0));
         QVERIFY(serviceWindow()->isHidden());
         QCOMPARE(p.rig.sink.shown.size(), size_t(0));
     }
@@ -173,20 +178,21 @@ class TestConnectionPanel : public QObject {
         mainWindow()->show();
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        auto* line = control<QLabel>(mainWindow(), "Connexio");
-        auto* bar = control<QLabel>(serviceWindow(), "ConnexioCalib");
+        auto* line = control<QLabel>(mainWindow(), mainControls::kConnectionLine);
+        auto* bar = control<QLabel>(serviceWindow(), serviceControls::kConnectionLine);
         QCOMPARE(line->text(), expected);
         QCOMPARE(bar->text(), expected);
         QCOMPARE(mainWindow()->showsConnected(), state == "connected");
         // Whole and hoverable: as wide as its text, inside the box, clear of the USB tile.
         QVERIFY(line->width() >= line->sizeHint().width());
         QVERIFY(line->width() > 0);
-        QVERIFY(line->geometry().right() < control<QLabel>(mainWindow(), "Usb")->x());
+        QVERIFY(line->geometry().right() <
+                control<QLabel>(mainWindow(), mainControls::kUsbTile)->x());
         QVERIFY(bar->width() >= bar->sizeHint().width());
         const QString rule = "70-mq418-updater.rules";
-        for (QWidget* hovered :
-             {static_cast<QWidget*>(line), control<QWidget>(mainWindow(), "CStatus"),
-              static_cast<QWidget*>(bar)}) {
+        for (QWidget* hovered : {static_cast<QWidget*>(line),
+                                 control<QWidget>(mainWindow(), mainControls::kConnectionBox),
+                                 static_cast<QWidget*>(bar)}) {
             QCOMPARE(hovered->toolTip().contains(rule), state == "denied");
         }
         if (state == "denied") {
@@ -201,18 +207,20 @@ class TestConnectionPanel : public QObject {
         Program p;
         mainWindow()->show();
         const QString looking = QString::fromUtf8("Looking for the MQ-418\u2026");
-        QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(), looking);
-        QCOMPARE(control<QLabel>(serviceWindow(), "ConnexioCalib")->text(), looking);
-        QVERIFY(control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(!control<QLabel>(mainWindow(), "SNumber")->isEnabled());
-        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->width() >=
-                control<QLabel>(mainWindow(), "Connexio")->sizeHint().width());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kConnectionLine)->text(), looking);
+        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kConnectionLine)->text(),
+                 looking);
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kSerialCaption)->isEnabled());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kConnectionLine)->width() >=
+                control<QLabel>(mainWindow(), mainControls::kConnectionLine)->sizeHint().width());
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLabel>(mainWindow(), "Connexio")->text(), QString("Connected"));
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "SNumber")->isEnabled());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kConnectionLine)->text(),
+                 QString("Connected"));
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kSerialCaption)->isEnabled());
     }
 
     void unplugAfterStartupClearsThePanel() {
@@ -222,12 +230,12 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.unplug();
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
-        QVERIFY(control<QLabel>(mainWindow(), "FV")->text().isEmpty());
-        QVERIFY(control<QLabel>(mainWindow(), "Mod")->text().isEmpty());
-        QVERIFY(!control<QLabel>(mainWindow(), "Model")->isEnabled());
-        QVERIFY(control<QLabel>(serviceWindow(), "SerialCalib")->text().isEmpty());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kSerial)->text().isEmpty());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kVersion)->text().isEmpty());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kModel)->text().isEmpty());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kModelCaption)->isEnabled());
+        QVERIFY(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text().isEmpty());
     }
 
     // An analyser whose node this user may not open is not "absent": the panel's caption says
@@ -239,8 +247,8 @@ class TestConnectionPanel : public QObject {
         p.rig.bus.add({"/dev/hidraw7", "MQ-418", false, nullptr, true});
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Connexio")
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kConnectionLine)
                     ->toolTip()
                     .contains("/dev/hidraw7 (permission denied)"));
         QCOMPARE(int(p.rig.sink.shown.size()), 1);
@@ -253,8 +261,8 @@ class TestConnectionPanel : public QObject {
         p.rig.bus.entries().back().openable = true;
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Connexio")->toolTip().isEmpty());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kConnectionLine)->toolTip().isEmpty());
     }
 
     // With --simulate the panel looks as it does for a unit on the bus: its tooltips say it is
@@ -269,14 +277,16 @@ class TestConnectionPanel : public QObject {
         Program p;
         mainWindow()->setSimulatedInstrument(simulated);
         mainWindow()->start();
-        const QStringList controls = {"CStatus", "Connexio", "Mod", "SN", "FV"};
+        const QStringList controls = {mainControls::kConnectionBox, mainControls::kConnectionLine,
+                                      mainControls::kModel, mainControls::kSerial,
+                                      mainControls::kVersion};
         for (const bool present : {true, false}) {
             if (!present) {
                 p.rig.instrument.unplug();
                 mainWindow()->refreshConnection();
             }
             QVERIFY(waitForDevice());
-            QCOMPARE(control<QLabel>(mainWindow(), "Usb")->isHidden(), !present);
+            QCOMPARE(control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden(), !present);
             for (const QString& name : controls) {
                 const QString tip = control<QWidget>(mainWindow(), name)->toolTip();
                 QVERIFY2(simulated ? tip.contains("simulated instrument") &&
@@ -297,12 +307,12 @@ class TestConnectionPanel : public QObject {
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, lefts);
         Program p;
-        QLabel* captions[] = {control<QLabel>(mainWindow(), "Model"),
-                              control<QLabel>(mainWindow(), "SNumber"),
-                              control<QLabel>(mainWindow(), "FVersion")};
-        QLabel* values[] = {control<QLabel>(mainWindow(), "Mod"),
-                            control<QLabel>(mainWindow(), "SN"),
-                            control<QLabel>(mainWindow(), "FV")};
+        QLabel* captions[] = {control<QLabel>(mainWindow(), mainControls::kModelCaption),
+                              control<QLabel>(mainWindow(), mainControls::kSerialCaption),
+                              control<QLabel>(mainWindow(), mainControls::kVersionCaption)};
+        QLabel* values[] = {control<QLabel>(mainWindow(), mainControls::kModel),
+                            control<QLabel>(mainWindow(), mainControls::kSerial),
+                            control<QLabel>(mainWindow(), mainControls::kVersion)};
         for (int i = 0; i < 3; ++i) {
             captions[i]->resize(widths[i], captions[i]->height());
         }
@@ -333,8 +343,9 @@ class TestConnectionPanel : public QObject {
         std::copy(bytes.begin(), bytes.end(), page.begin() + 240);
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), serial);
-        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), "Serial: " + serial);
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), serial);
+        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text(),
+                 "Serial: " + serial);
     }
 
     // Text from the unit is data: escape sequences, bells, line breaks and HTML in the serial
@@ -357,14 +368,16 @@ class TestConnectionPanel : public QObject {
         QVERIFY(waitForDevice());
         const QString shown = QString::fromLatin1(text);
         const QList<std::pair<QWidget*, const char*>> labels = {
-            {mainWindow(), "SN"}, {mainWindow(), "FV"}, {serviceWindow(), "SerialCalib"}};
+            {mainWindow(), mainControls::kSerial},
+            {mainWindow(), mainControls::kVersion},
+            {serviceWindow(), serviceControls::kSerial}};
         for (const auto& [window, name] : labels) {
             auto* label = control<QLabel>(window, name);
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), shown);
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), shown.left(15));
-        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(),
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), shown);
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), shown.left(15));
+        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text(),
                  "Serial: " + shown.left(15));
     }
 
@@ -382,7 +395,7 @@ class TestConnectionPanel : public QObject {
         p.rig.instrument.version = bytes.toStdString();
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), version);
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), version);
     }
 
     void oneRefreshIsSeventeenExchanges() {
@@ -416,9 +429,9 @@ class TestConnectionPanel : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         QCOMPARE(p.rig.instrument.written().size(), size_t(3));
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), QString());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), QString());
     }
 
     void notificationsWithinFiftyMsGiveOneRefresh() {
@@ -427,20 +440,23 @@ class TestConnectionPanel : public QObject {
         QElapsedTimer clock;
         clock.start();
         p.notify();
-        const int left = control<QTimer>(mainWindow(), "Timer2")->remainingTime();
+        const int left =
+            control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->remainingTime();
         // 20 ms pass without an event loop, so the timer cannot fire however loaded the machine;
         // a restarted timer would show its whole 200 ms again.
         test::spinMs(20);
         p.notify();
         p.notify();
-        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
         QVERIFY2(
-            control<QTimer>(mainWindow(), "Timer2")->remainingTime() <= left - 15,
-            qPrintable(QString::number(control<QTimer>(mainWindow(), "Timer2")->remainingTime())));
+            control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->remainingTime() <=
+                left - 15,
+            qPrintable(QString::number(
+                control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->remainingTime())));
         QCOMPARE(p.refreshes(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QVERIFY(clock.elapsed() >= 199);
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
     }
@@ -452,9 +468,9 @@ class TestConnectionPanel : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 1, 3000);
         QTest::qWait(300);
         p.notify();
-        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(p.refreshes(), 2, 3000);
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
     }
 
     void notificationsDuringARefreshAreAbsorbed() {
@@ -468,7 +484,7 @@ class TestConnectionPanel : public QObject {
         QVERIFY(waitForDevice());
         QCOMPARE(p.refreshes(), 1);
         QCOMPARE(p.rig.instrument.written().size(), size_t(17));
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
     }
 
     // While an update runs (here: it waits for its confirmation on the device thread), a plug
@@ -490,15 +506,17 @@ class TestConnectionPanel : public QObject {
         bool stillConnectedDuringRun = false;
         test::ModalAnswerer answerer;
         answerer.chooseFile(file);
-        answerer.answer("NO", [&](QWidget*) {
+        answerer.answer(confirmControls::kNo, [&](QWidget*) {
             p.rig.instrument.clearLog();
             p.rig.instrument.unplug();
             p.notify();
             mainWindow()->onRefreshDue();
             mainWindow()->refreshConnection();
             sentDuringRun = p.rig.instrument.written().size();
-            armedDuringRun = control<QTimer>(mainWindow(), "Timer2")->isActive();
-            stillConnectedDuringRun = control<QLabel>(mainWindow(), "Nousb")->isHidden();
+            armedDuringRun =
+                control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive();
+            stillConnectedDuringRun =
+                control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden();
         });
         mainWindow()->runAnalyserUpdate();
         QVERIFY(waitForDevice());
@@ -507,8 +525,8 @@ class TestConnectionPanel : public QObject {
         QVERIFY(armedDuringRun);
         QVERIFY(stillConnectedDuringRun);  // the panel kept the state before the update
         // After the update, the refresh ran once and found the instrument gone.
-        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
     }
 
     void plugAndUnplugFlipThePanel() {
@@ -518,25 +536,26 @@ class TestConnectionPanel : public QObject {
         mainWindow()->setDeviceWatch(std::move(watch));
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
         poller->poll();  // nothing changed
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
         p.rig.instrument.unplug();
         poller->poll();
-        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
         mainWindow()->onRefreshDue();  // the tick 200 ms later (the timing itself is tested above)
         QVERIFY(waitForDevice());
-        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "SN")->text().isEmpty());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kSerial)->text().isEmpty());
         p.rig.instrument.setSerial("NEW-7");
         p.rig.instrument.plug();
         poller->poll();
-        QVERIFY(control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
         mainWindow()->onRefreshDue();
         QVERIFY(waitForDevice());
-        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("NEW-7"));
-        QCOMPARE(control<QLabel>(serviceWindow(), "SerialCalib")->text(), QString("Serial: NEW-7"));
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), QString("NEW-7"));
+        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text(),
+                 QString("Serial: NEW-7"));
     }
 
     void sourceIsHookedOnlyByStartup() {
@@ -546,7 +565,7 @@ class TestConnectionPanel : public QObject {
         mainWindow()->setDeviceWatch(std::move(watch));
         p.rig.instrument.unplug();
         poller->poll();
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)
                      ->isActive());  // onDevicesChanged not installed yet
     }
 

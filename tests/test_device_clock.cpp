@@ -4,11 +4,13 @@
 #include <QtTest>
 #include <optional>
 
+#include "ControlNames.h"
 #include "ProgramWindows.h"
 #include "WindowAccess.h"
 #include "protocol/DeviceClock.h"
 
 using namespace mq;
+using namespace mq::names;
 
 class TestDeviceClock : public QObject {
     Q_OBJECT
@@ -61,7 +63,7 @@ class TestDeviceClock : public QObject {
         } else if (how == "held") {
             hold.emplace(p.rig.link);
         }
-        control<QPushButton>(serviceWindow(), "TimeButton")->click();
+        control<QPushButton>(serviceWindow(), serviceControls::kSetClock)->click();
         QVERIFY(waitForDevice());
         const std::vector<HidReport> expected =
             sent ? std::vector<HidReport>{clockReport(p.rig.clock.localNow)}

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
@@ -23,6 +24,7 @@
 #endif
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -82,12 +84,12 @@ class TestEndRequests : public QObject {
         bool visibleAfterRequest = false;
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI", [&](QWidget*) {
+        answerer.answer(confirmControls::kYes, [&](QWidget*) {
             std::raise(signal);
             QTRY_VERIFY(w.requests == 1);
             visibleAfterRequest = mainWindow()->isVisible();
         });
-        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+        QTest::mouseClick(control<QPushButton>(mainWindow(), mainControls::kStep1Button),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
         QTRY_VERIFY(!mainWindow()->updateRunning());

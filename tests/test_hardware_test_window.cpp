@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "InlineJobRunner.h"
 #include "ModalAnswerer.h"
 #include "SimTestPoints.h"
@@ -21,6 +22,7 @@
 #include "testwindow/HardwareTestWindow.h"
 
 using namespace mq;
+using namespace mq::names;
 using testmode::Chip;
 
 Q_DECLARE_METATYPE(mq::testmode::Chip)
@@ -122,14 +124,16 @@ class TestHardwareTestWindow : public QObject {
         createWindows(rig.context);
         QVERIFY(hardwareTestWindow()->isHidden());
         QCOMPARE(hardwareTestWindow()->windowTitle(), QString("Hardware test"));
-        QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label1")->text(),
+        QCOMPARE(control<QLabel>(hardwareTestWindow(), testControls::kIC21Heading)->text(),
                  QString("Senyals H/L (IC21)"));
-        QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label2")->text(),
+        QCOMPARE(control<QLabel>(hardwareTestWindow(), testControls::kIC41Heading)->text(),
                  QString("Senyals H/L (IC41)"));
-        QCOMPARE(control<QLabel>(hardwareTestWindow(), "Label3")->text(), QString("Atenuador"));
-        for (QLabel* label : {control<QLabel>(hardwareTestWindow(), "Label1"),
-                              control<QLabel>(hardwareTestWindow(), "Label2"),
-                              control<QLabel>(hardwareTestWindow(), "Label3")}) {
+        QCOMPARE(control<QLabel>(hardwareTestWindow(), testControls::kAttenuatorHeading)->text(),
+                 QString("Atenuador"));
+        for (QLabel* label :
+             {control<QLabel>(hardwareTestWindow(), testControls::kIC21Heading),
+              control<QLabel>(hardwareTestWindow(), testControls::kIC41Heading),
+              control<QLabel>(hardwareTestWindow(), testControls::kAttenuatorHeading)}) {
             QVERIFY(label->font().bold());
         }
         const QStringList ic21 = {"ON_MDM", "LOOP", "UP/DW", "WXTMDM", "BAND",  "SUPER",
@@ -139,8 +143,9 @@ class TestHardwareTestWindow : public QObject {
                                   "C3V3",   "TP15",   "LED_US", "LED_DS", "CI2C", "TP17",
                                   "TP18",   "TP19",   "TP20",   "TP21"};
         for (auto [list, names] :
-             {std::pair{control<QListWidget>(hardwareTestWindow(), "Senyals"), ic21},
-              {control<QListWidget>(hardwareTestWindow(), "Senyals2"), ic41}}) {
+             {std::pair{control<QListWidget>(hardwareTestWindow(), testControls::kIC21Signals),
+                        ic21},
+              {control<QListWidget>(hardwareTestWindow(), testControls::kIC41Signals), ic41}}) {
             QCOMPARE(list->count(), 16);
             QCOMPARE(list->cursor().shape(), Qt::PointingHandCursor);
             for (int i = 0; i < 16; ++i) {
@@ -148,10 +153,15 @@ class TestHardwareTestWindow : public QObject {
                 QCOMPARE(list->item(i)->checkState(), Qt::Unchecked);
             }
         }
-        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->minimum(), 0);
-        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->maximum(), 61);
-        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->singleStep(), 2);
-        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), "AtenValue")->value(), 0);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), testControls::kAttenuator)->minimum(),
+                 0);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), testControls::kAttenuator)->maximum(),
+                 61);
+        QCOMPARE(
+            control<AttenuatorBox>(hardwareTestWindow(), testControls::kAttenuator)->singleStep(),
+            2);
+        QCOMPARE(control<AttenuatorBox>(hardwareTestWindow(), testControls::kAttenuator)->value(),
+                 0);
         // Creating the window sends nothing.
         QVERIFY(rig.instrument.commands.empty());
         destroyWindows();
@@ -188,8 +198,8 @@ class TestHardwareTestWindow : public QObject {
         test::TestRig rig;
         test::InlineJobRunner jobs(rig.link);
         HardwareTestWindow proves(rig.context, jobs);
-        QListWidget* list = second ? control<QListWidget>(&proves, "Senyals2")
-                                   : control<QListWidget>(&proves, "Senyals");
+        QListWidget* list = second ? control<QListWidget>(&proves, testControls::kIC41Signals)
+                                   : control<QListWidget>(&proves, testControls::kIC21Signals);
         for (int i : clicks) {
             QListWidgetItem* item = list->item(i);
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -260,14 +270,17 @@ class TestHardwareTestWindow : public QObject {
         } else {
             hold = std::make_unique<LinkHold>(rig.link);
         }
-        control<QListWidget>(&proves, "Senyals")->item(0)->setCheckState(Qt::Checked);
+        control<QListWidget>(&proves, testControls::kIC21Signals)
+            ->item(0)
+            ->setCheckState(Qt::Checked);
         QVERIFY(waitForDevice());
         QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QCOMPARE(QString::fromStdString(rig.sink.shown[0].text), says);
         QCOMPARE(rig.sink.shown[0].caption, std::string("Warning!"));
         // The control keeps what the user gave it.
-        QCOMPARE(control<QListWidget>(&proves, "Senyals")->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(control<QListWidget>(&proves, testControls::kIC21Signals)->item(0)->checkState(),
+                 Qt::Checked);
         QCOMPARE(int(rig.instrument.testPoints.driven(0x40)), driven);
         if (how == "unplugged" || how == "held") {
             QVERIFY(rig.instrument.written().empty());
@@ -278,11 +291,12 @@ class TestHardwareTestWindow : public QObject {
         test::TestRig rig;
         test::InlineJobRunner jobs(rig.link);
         HardwareTestWindow proves(rig.context, jobs);
-        control<AttenuatorBox>(&proves, "AtenValue")->setValue(4);
-        control<AttenuatorBox>(&proves, "AtenValue")->setValue(60);
-        control<AttenuatorBox>(&proves, "AtenValue")->stepUp();  // 60 + 2 is kept within 0..61
-        QCOMPARE(control<AttenuatorBox>(&proves, "AtenValue")->value(), 61);
-        control<AttenuatorBox>(&proves, "AtenValue")->setValue(0);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setValue(4);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setValue(60);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)
+            ->stepUp();  // 60 + 2 is kept within 0..61
+        QCOMPARE(control<AttenuatorBox>(&proves, testControls::kAttenuator)->value(), 61);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setValue(0);
         QCOMPARE(texts(rig.instrument.commands), (QStringList{"*AT04", "*AT60", "*AT61", "*AT00"}));
         QCOMPARE(rig.instrument.testPoints.attenuator(), 0);
         QVERIFY(rig.sink.shown.empty());
@@ -310,21 +324,23 @@ class TestHardwareTestWindow : public QObject {
         test::InlineJobRunner jobs(rig.link);
         HardwareTestWindow proves(rig.context, jobs);
         proves.show();
-        control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setValue(9);
         rig.instrument.commands.clear();
-        control<AttenuatorBox>(&proves, "AtenValue")->setFocus();
-        control<AttenuatorBox>(&proves, "AtenValue")->selectAll();
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setFocus();
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->selectAll();
         if (typed.isEmpty()) {
-            QTest::keyClick(control<AttenuatorBox>(&proves, "AtenValue"), Qt::Key_Backspace);
+            QTest::keyClick(control<AttenuatorBox>(&proves, testControls::kAttenuator),
+                            Qt::Key_Backspace);
         } else {
-            QTest::keyClicks(control<AttenuatorBox>(&proves, "AtenValue"), typed);
+            QTest::keyClicks(control<AttenuatorBox>(&proves, testControls::kAttenuator), typed);
         }
         // Leaving the field.
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(control<AttenuatorBox>(&proves, "AtenValue"), &out);
+        QApplication::sendEvent(control<AttenuatorBox>(&proves, testControls::kAttenuator), &out);
         QCOMPARE(texts(rig.instrument.commands), sent);
-        QCOMPARE(control<AttenuatorBox>(&proves, "AtenValue")->value(), value);
-        QCOMPARE(control<AttenuatorBox>(&proves, "AtenValue")->text(), QString::number(value));
+        QCOMPARE(control<AttenuatorBox>(&proves, testControls::kAttenuator)->value(), value);
+        QCOMPARE(control<AttenuatorBox>(&proves, testControls::kAttenuator)->text(),
+                 QString::number(value));
         QCOMPARE(rig.instrument.testPoints.attenuator(), value);
         QCOMPARE(int(rig.sink.shown.size()), refusals);
     }
@@ -376,13 +392,13 @@ class TestHardwareTestWindow : public QObject {
             ~Windows() { destroyWindows(); }
         } windows;
         HardwareTestWindow& proves = inProgram ? *hardwareTestWindow() : *own;
-        control<AttenuatorBox>(&proves, "AtenValue")->setValue(9);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setValue(9);
         QVERIFY(waitForDevice());  // "*AT09" has gone before the instrument changes below
         proves.show();
         proves.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&proves));
-        control<AttenuatorBox>(&proves, "AtenValue")->setFocus(Qt::OtherFocusReason);
-        control<AttenuatorBox>(&proves, "AtenValue")->selectAll();
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->setFocus(Qt::OtherFocusReason);
+        control<AttenuatorBox>(&proves, testControls::kAttenuator)->selectAll();
         if (unplugged) {
             rig.instrument.unplug();
         } else {
@@ -397,17 +413,17 @@ class TestHardwareTestWindow : public QObject {
         }
         // Each key is typed once the window is back in front, as the user would.
         for (const QChar key : typed) {
-            QTest::keyClicks(control<AttenuatorBox>(&proves, "AtenValue"), key);
+            QTest::keyClicks(control<AttenuatorBox>(&proves, testControls::kAttenuator), key);
             QVERIFY(waitForDevice());
             proves.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&proves));
-            QVERIFY(control<AttenuatorBox>(&proves, "AtenValue")->hasFocus());
+            QVERIFY(control<AttenuatorBox>(&proves, testControls::kAttenuator)->hasFocus());
         }
         QCOMPARE(boxes.shown, int(typed.size()));
         // The user leaves the field for the next control.
-        QTest::keyClick(control<AttenuatorBox>(&proves, "AtenValue"), Qt::Key_Tab);
+        QTest::keyClick(control<AttenuatorBox>(&proves, testControls::kAttenuator), Qt::Key_Tab);
         QVERIFY(waitForDevice());
-        QVERIFY(!control<AttenuatorBox>(&proves, "AtenValue")->hasFocus());
+        QVERIFY(!control<AttenuatorBox>(&proves, testControls::kAttenuator)->hasFocus());
         QCOMPARE(texts(rig.instrument.commands), sent);
         QCOMPARE(boxes.shown, refusals);
         QCOMPARE(boxes.deepest, 1);
@@ -424,10 +440,11 @@ class TestHardwareTestWindow : public QObject {
         proves->show();
         proves->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(proves.get()));
-        control<AttenuatorBox>(proves.get(), "AtenValue")->setFocus(Qt::OtherFocusReason);
-        control<AttenuatorBox>(proves.get(), "AtenValue")->selectAll();
-        QTest::keyClicks(control<AttenuatorBox>(proves.get(), "AtenValue"), "70");
-        QVERIFY(control<AttenuatorBox>(proves.get(), "AtenValue")->hasFocus());
+        control<AttenuatorBox>(proves.get(), testControls::kAttenuator)
+            ->setFocus(Qt::OtherFocusReason);
+        control<AttenuatorBox>(proves.get(), testControls::kAttenuator)->selectAll();
+        QTest::keyClicks(control<AttenuatorBox>(proves.get(), testControls::kAttenuator), "70");
+        QVERIFY(control<AttenuatorBox>(proves.get(), testControls::kAttenuator)->hasFocus());
         proves.reset();
         QCOMPARE(texts(rig.instrument.commands), (QStringList{"*AT07", "*AT70"}));
         QCOMPARE(rig.sink.shown.size(), size_t(1));  // 70 is out of the attenuator's range

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "Fifo.h"
 #include "InlineJobRunner.h"
 #include "TestRig.h"
@@ -16,6 +17,7 @@
 #include "shell/Languages.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -83,18 +85,20 @@ class TestLanguages : public QObject {
         test::InlineJobRunner jobs(at.rig.link);
         MainWindow form(at.rig.context, jobs);
         form.start();
-        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
+        QCOMPARE(captions(control<QMenu>(&form, mainControls::kLanguageMenu)), items);
         for (int p = 0; p < items.size(); ++p) {
-            QCOMPARE(control<QMenu>(&form, "Idioma1")->actions()[p]->data().toInt(), p);
+            QCOMPARE(
+                control<QMenu>(&form, mainControls::kLanguageMenu)->actions()[p]->data().toInt(),
+                p);
         }
-        QVERIFY(!control<QMenu>(&form, "Idioma1")->menuAction()->isEnabled());
+        QVERIFY(!control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
         QCOMPARE(at.rig.state.programFolder, at.folder);
         for (int i = -1; i <= TextTable::kSize; ++i) {
             QVERIFY(at.rig.state.texts[i].empty());
         }
         // Building again replaces the items instead of adding to them.
         form.fillLanguageMenu();
-        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")), items);
+        QCOMPARE(captions(control<QMenu>(&form, mainControls::kLanguageMenu)), items);
     }
 
     void menuHoldsAtMostOneHundredItems() {
@@ -105,8 +109,9 @@ class TestLanguages : public QObject {
         test::InlineJobRunner jobs(at.rig.link);
         MainWindow form(at.rig.context, jobs);
         form.fillLanguageMenu();
-        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 100);
-        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().last()->text(), QString("L099"));
+        QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->actions().size(), 100);
+        QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->actions().last()->text(),
+                 QString("L099"));
     }
 
     void languageName_data() {
@@ -192,8 +197,8 @@ class TestLanguages : public QObject {
         test::InlineJobRunner jobs(at.rig.link);
         MainWindow form(at.rig.context, jobs);
         form.start();
-        QCOMPARE(control<QMenu>(&form, "Idioma1")->actions().size(), 1);
-        control<QMenu>(&form, "Idioma1")->actions()[0]->trigger();
+        QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->actions().size(), 1);
+        control<QMenu>(&form, mainControls::kLanguageMenu)->actions()[0]->trigger();
         QCOMPARE(QByteArray::fromStdString(at.rig.state.languageName), saved);
         QCOMPARE(at.read("config.txt"), saved);
         QCOMPARE(at.rig.state.programFolder, at.folder);
@@ -246,7 +251,7 @@ class TestLanguages : public QObject {
         test::InlineJobRunner jobs(at.rig.link);
         MainWindow form(at.rig.context, jobs);
         form.start();
-        QCOMPARE(captions(control<QMenu>(&form, "Idioma1")),
+        QCOMPARE(captions(control<QMenu>(&form, mainControls::kLanguageMenu)),
                  (QStringList{"Catala", "Deutsch", "English"}));
         QCOMPARE(at.rig.state.languageName, std::string("Catala"));
         QVERIFY(form.chooseLanguage("Deutsch"));

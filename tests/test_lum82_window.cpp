@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "ServiceWindows.h"
 #include "Spin.h"
 #include "WindowAccess.h"
@@ -22,6 +23,7 @@
 #include "servicewindows/UpDownArrows.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 PageBytes pattern(int seed) {
@@ -39,28 +41,17 @@ class TestLum82Window : public QObject {
     void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Read") << "ReadEEPROM"
-                              << "Read";
-        QTest::newRow("Write") << "WriteEEPROM"
-                               << "Write";
-        QTest::newRow("Save") << "Save"
-                              << "Save";
-        QTest::newRow("Load") << "Load"
-                              << "Load";
-        QTest::newRow("Init") << "Button5"
-                              << "Init Quick EEPROM";
-        QTest::newRow("MENU") << "Menu"
-                              << "MENU";
-        QTest::newRow("STO/RCL") << "StoRcl"
-                                 << "STO/RCL";
-        QTest::newRow("SEL") << "Sel"
-                             << "SEL";
-        QTest::newRow("readings") << "ReadValues"
-                                  << "Read";
-        QTest::newRow("serial") << "WriteSerialN"
-                                << "WriteSerialN";
-        QTest::newRow("wavelengths") << "WLButtonEdit"
-                                     << "EDIT";
+        QTest::newRow("Read") << serviceControls::kReadPage << "Read";
+        QTest::newRow("Write") << serviceControls::kWritePage << "Write";
+        QTest::newRow("Save") << serviceControls::kSave << "Save";
+        QTest::newRow("Load") << serviceControls::kLoad << "Load";
+        QTest::newRow("Init") << serviceControls::kQuickInit << "Init Quick EEPROM";
+        QTest::newRow("MENU") << serviceControls::kMenuKey << "MENU";
+        QTest::newRow("STO/RCL") << serviceControls::kStoreRecallKey << "STO/RCL";
+        QTest::newRow("SEL") << serviceControls::kSelectKey << "SEL";
+        QTest::newRow("readings") << serviceControls::kReadValues << "Read";
+        QTest::newRow("serial") << serviceControls::kWriteSerial << "WriteSerialN";
+        QTest::newRow("wavelengths") << serviceControls::kEditWavelengths << "EDIT";
     }
     void controls() {
         QFETCH(QString, name);
@@ -101,13 +92,18 @@ class TestLum82Window : public QObject {
 
     void gridPageAndTimer() {
         test::ServiceWindows w;
-        for (const char* name : {"TickOk", "PathEpr", "Temperatura", "Battery", "SerialPart1",
-                                 "SerialPart2", "TimeButton", "UpDown1", "Timer4", "SaveEEPROM",
-                                 "LoadEEPROM", "ConnexioCalib", "SerialCalib", "Keyboard"}) {
+        for (const char* name : {serviceControls::kTick, serviceControls::kImagePath,
+                                 serviceControls::kTemperature, serviceControls::kBattery,
+                                 serviceControls::kSerialPart1, serviceControls::kSerialPart2,
+                                 serviceControls::kSetClock, serviceControls::kArrowKeys,
+                                 serviceControls::kTickTimer, serviceControls::kSaveDialog,
+                                 serviceControls::kLoadDialog, serviceControls::kConnectionLine,
+                                 serviceControls::kSerial, serviceControls::kKeyboard}) {
             QVERIFY2(serviceWindow()->findChild<QObject*>(name) != nullptr, name);
         }
-        QCOMPARE(control<QGroupBox>(serviceWindow(), "Keyboard")->title(), QString("KEYBOARD"));
-        QTableWidget* grid = control<QTableWidget>(serviceWindow(), "EEPROM");
+        QCOMPARE(control<QGroupBox>(serviceWindow(), serviceControls::kKeyboard)->title(),
+                 QString("KEYBOARD"));
+        QTableWidget* grid = control<QTableWidget>(serviceWindow(), serviceControls::kPageGrid);
         QCOMPARE(grid->rowCount(), 17);
         QCOMPARE(grid->columnCount(), 17);
         QCOMPARE(grid->item(0, 1)->text(), QString("00"));
@@ -115,20 +111,21 @@ class TestLum82Window : public QObject {
         QCOMPARE(grid->item(16, 0)->text(), QString("F0"));
         QVERIFY(!(grid->item(0, 5)->flags() & Qt::ItemIsEditable));
         QVERIFY(grid->item(5, 5)->flags() & Qt::ItemIsEditable);
-        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->count(), 116);
-        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->itemText(115), QString("115"));
-        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 0);
-        QCOMPARE(control<QTimer>(serviceWindow(), "Timer4")->interval(), 1300);
-        QVERIFY(control<QLineEdit>(serviceWindow(), "PathEpr")->isHidden());
+        QCOMPARE(control<QComboBox>(serviceWindow(), serviceControls::kPage)->count(), 116);
+        QCOMPARE(control<QComboBox>(serviceWindow(), serviceControls::kPage)->itemText(115),
+                 QString("115"));
+        QCOMPARE(control<QComboBox>(serviceWindow(), serviceControls::kPage)->currentIndex(), 0);
+        QCOMPARE(control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->interval(), 1300);
+        QVERIFY(control<QLineEdit>(serviceWindow(), serviceControls::kImagePath)->isHidden());
     }
 
     void fileDialogs() {
         test::ServiceWindows w;
-        QFileDialog* save = control<QFileDialog>(serviceWindow(), "SaveEEPROM");
+        QFileDialog* save = control<QFileDialog>(serviceWindow(), serviceControls::kSaveDialog);
         QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(save->nameFilters(), QStringList{"Lum82 EEPROM (*.e82)"});
         QVERIFY(save->defaultSuffix().isEmpty());  // the name given gets no extension
-        QFileDialog* open = control<QFileDialog>(serviceWindow(), "LoadEEPROM");
+        QFileDialog* open = control<QFileDialog>(serviceWindow(), serviceControls::kLoadDialog);
         QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
         QVERIFY(open->nameFilters().value(0).endsWith("(*e82)"));  // the pattern matched
         // What the user reads in the dialogs' file-type lists, and the names they propose.
@@ -147,10 +144,12 @@ class TestLum82Window : public QObject {
     void readEditWriteAndTick() {
         test::ServiceWindows w;
         w.rig.instrument.pages[2] = pattern(1);
-        control<QComboBox>(serviceWindow(), "Page")->setCurrentIndex(2);  // as the user picks it
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadEEPROM"), Qt::LeftButton);
+        control<QComboBox>(serviceWindow(), serviceControls::kPage)
+            ->setCurrentIndex(2);  // as the user picks it
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kReadPage),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
-        QTableWidget* grid = control<QTableWidget>(serviceWindow(), "EEPROM");
+        QTableWidget* grid = control<QTableWidget>(serviceWindow(), serviceControls::kPageGrid);
         QCOMPARE(grid->item(1, 1)->text(), QString("01"));
         QCOMPARE(grid->item(16, 16)->text(), hexByte(pattern(1)[255]).c_str());
         QCOMPARE(grid->item(0, 16)->text(), QString("0F"));
@@ -159,31 +158,36 @@ class TestLum82Window : public QObject {
         grid->item(1, 1)->setText("7");   // typed by the user: byte 0
         grid->item(3, 2)->setText("a5");  // byte 33
         const int refreshes = w.refreshes();
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WriteEEPROM"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kWritePage),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         PageBytes expected = pattern(1);
         expected[0] = 0x70;
         expected[33] = 0x05;
         QCOMPARE(w.rig.instrument.pages[2], expected);
         QCOMPARE(w.refreshes(), refreshes + 1);
-        QVERIFY(test::ServiceWindows::shows(control<QLabel>(serviceWindow(), "TickOk"), "ok.bmp"));
-        QVERIFY(control<QTimer>(serviceWindow(), "Timer4")->isActive());
+        QVERIFY(test::ServiceWindows::shows(
+            control<QLabel>(serviceWindow(), serviceControls::kTick), "ok.bmp"));
+        QVERIFY(control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->isActive());
 
         // A second write while the tick shows does not restart the timer. 100 ms pass without an
         // event loop, so the timer cannot fire meanwhile; a restart would show about 1300 ms
         // again (give or take the 5% a coarse timer may shift its end by).
-        const int left = control<QTimer>(serviceWindow(), "Timer4")->remainingTime();
+        const int left =
+            control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->remainingTime();
         test::spinMs(100);
         serviceWindow()->onWritePage();
         QVERIFY(waitForDevice());
-        QVERIFY(control<QTimer>(serviceWindow(), "Timer4")->isActive());
-        QVERIFY2(control<QTimer>(serviceWindow(), "Timer4")->remainingTime() <= left - 90,
-                 qPrintable(
-                     QString::number(control<QTimer>(serviceWindow(), "Timer4")->remainingTime())));
+        QVERIFY(control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->isActive());
+        QVERIFY2(
+            control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->remainingTime() <=
+                left - 90,
+            qPrintable(QString::number(
+                control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->remainingTime())));
 
         serviceWindow()->onTickExpired();
-        QVERIFY(control<QLabel>(serviceWindow(), "TickOk")->pixmap().isNull());
-        QVERIFY(!control<QTimer>(serviceWindow(), "Timer4")->isActive());
+        QVERIFY(control<QLabel>(serviceWindow(), serviceControls::kTick)->pixmap().isNull());
+        QVERIFY(!control<QTimer>(serviceWindow(), serviceControls::kTickTimer)->isActive());
     }
 
     void missingTickPicture() {
@@ -197,7 +201,7 @@ class TestLum82Window : public QObject {
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("ok.bmp") != std::string::npos);
         QCOMPARE(w.refreshes(), refreshes);
-        QVERIFY(control<QLabel>(serviceWindow(), "TickOk")->pixmap().isNull());
+        QVERIFY(control<QLabel>(serviceWindow(), serviceControls::kTick)->pixmap().isNull());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -206,40 +210,51 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         const int refreshes = w.refreshes();
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Button5"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kQuickInit),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
-        QCOMPARE(control<QTableWidget>(serviceWindow(), "EEPROM")->item(1, 2)->text(),
-                 QString("1E"));
+        QCOMPARE(control<QComboBox>(serviceWindow(), serviceControls::kPage)->currentIndex(), 1);
+        QCOMPARE(
+            control<QTableWidget>(serviceWindow(), serviceControls::kPageGrid)->item(1, 2)->text(),
+            QString("1E"));
         QCOMPARE(w.refreshes(), refreshes + 2);
         QCOMPARE(int(w.rig.instrument.written().back()[2]), 0x23);
-        QVERIFY(test::ServiceWindows::shows(control<QLabel>(serviceWindow(), "TickOk"), "ok.bmp"));
+        QVERIFY(test::ServiceWindows::shows(
+            control<QLabel>(serviceWindow(), serviceControls::kTick), "ok.bmp"));
     }
 
     void keys() {
         test::ServiceWindows w;
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Menu"), Qt::LeftButton);
-        QVERIFY(waitForDevice());
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Sel"), Qt::LeftButton);
-        QVERIFY(waitForDevice());
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "StoRcl"), Qt::LeftButton);
-        QVERIFY(waitForDevice());
-        QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->up(),
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kMenuKey),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
-        QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->down(),
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kSelectKey),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
-        QTest::mouseClick(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->down(),
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kStoreRecallKey),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
-        serviceWindow()->onKey(
-            control<QPushButton>(serviceWindow(), "ReadValues"));  // not a key: nothing
+        QTest::mouseClick(
+            control<mq::UpDownArrows>(serviceWindow(), serviceControls::kArrowKeys)->up(),
+            Qt::LeftButton);
+        QVERIFY(waitForDevice());
+        QTest::mouseClick(
+            control<mq::UpDownArrows>(serviceWindow(), serviceControls::kArrowKeys)->down(),
+            Qt::LeftButton);
+        QVERIFY(waitForDevice());
+        QTest::mouseClick(
+            control<mq::UpDownArrows>(serviceWindow(), serviceControls::kArrowKeys)->down(),
+            Qt::LeftButton);
+        QVERIFY(waitForDevice());
+        serviceWindow()->onKey(control<QPushButton>(
+            serviceWindow(), serviceControls::kReadValues));  // not a key: nothing
         QCOMPARE(w.rig.instrument.lumetra.keys, (std::vector<uint8_t>{7, 4, 5, 2, 3, 3}));
         QVERIFY(waitForDevice());
-        QCOMPARE(control<mq::UpDownArrows>(serviceWindow(), "UpDown1")->position(), -1);
+        QCOMPARE(
+            control<mq::UpDownArrows>(serviceWindow(), serviceControls::kArrowKeys)->position(),
+            -1);
         serviceWindow()->onKeyHoldPressed();
         QVERIFY(waitForDevice());
         serviceWindow()->onKeyHoldReleased();
@@ -266,10 +281,12 @@ class TestLum82Window : public QObject {
         QVERIFY(waitForDevice());
         w.rig.instrument.lumetra.temperature = static_cast<uint8_t>(temperature);
         w.rig.instrument.lumetra.battery = static_cast<uint8_t>(battery);
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadValues"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kReadValues),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "Temperatura")->text(), celsius);
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "Battery")->text(), volts);
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kTemperature)->text(),
+                 celsius);
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kBattery)->text(), volts);
         QCOMPARE(w.rig.instrument.lumetra.readingsAsked, 1);
     }
 
@@ -279,12 +296,14 @@ class TestLum82Window : public QObject {
         QVERIFY(waitForDevice());
         serviceWindow()->onReadValues();
         QVERIFY(waitForDevice());
-        QVERIFY(!control<QLineEdit>(serviceWindow(), "Temperatura")->text().isEmpty());
+        QVERIFY(
+            !control<QLineEdit>(serviceWindow(), serviceControls::kTemperature)->text().isEmpty());
         w.rig.instrument.setSilent(true);
         serviceWindow()->onReadValues();
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "Temperatura")->text(), QString());
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "Battery")->text(), QString());
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kTemperature)->text(),
+                 QString());
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kBattery)->text(), QString());
     }
 
     void serialNumber_data() {
@@ -310,16 +329,18 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         const int refreshes = w.refreshes();
-        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText(part1);
-        control<QLineEdit>(serviceWindow(), "SerialPart2")->setText(part2);
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WriteSerialN"), Qt::LeftButton);
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText(part1);
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->setText(part2);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kWriteSerial),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         for (int i = 0; i < stored.size(); ++i) {
             page0[240 + i] = static_cast<uint8_t>(stored[i]);
         }
         QCOMPARE(w.rig.instrument.pages[0], page0);
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart1")->text(), part1);
-        QVERIFY(control<QLineEdit>(serviceWindow(), "SerialPart2")->text().isEmpty());
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->text(), part1);
+        QVERIFY(
+            control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->text().isEmpty());
         QCOMPARE(w.refreshes(), refreshes + 2);
     }
 
@@ -339,12 +360,12 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[1] = page1;
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("X");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText("X");
         serviceWindow()->onWriteSerial();
         QVERIFY(waitForDevice());
         page1[255] = static_cast<uint8_t>(mark);
         QCOMPARE(w.rig.instrument.pages[1], page1);
-        QCOMPARE(control<QComboBox>(serviceWindow(), "Page")->currentIndex(), 1);
+        QCOMPARE(control<QComboBox>(serviceWindow(), serviceControls::kPage)->currentIndex(), 1);
     }
 
     void missingPictureSkipsCalibration() {
@@ -353,7 +374,7 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         w.hidePictures();
-        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("77");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText("77");
         serviceWindow()->onWriteSerial();
         QVERIFY(waitForDevice());
         QCOMPARE(int(w.rig.instrument.pages[0][240]), '7');
@@ -366,14 +387,15 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         const PageBytes before = w.rig.instrument.pages[0];
-        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("12é4");
-        control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("5");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText("12é4");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->setText("5");
         serviceWindow()->onWriteSerial();
         QVERIFY(waitForDevice());
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart2")->text(), QString("5"));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->text(),
+                 QString("5"));
     }
 
     // While an update holds the link nothing is written, and what the user typed stays.
@@ -382,8 +404,8 @@ class TestLum82Window : public QObject {
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
         const PageBytes before = w.rig.instrument.pages[0];
-        control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("1234");
-        control<QLineEdit>(serviceWindow(), "SerialPart2")->setText("56");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText("1234");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->setText("56");
         {
             LinkHold hold(w.rig.link);
             serviceWindow()->onWriteSerial();
@@ -391,7 +413,8 @@ class TestLum82Window : public QObject {
         }
         QVERIFY(w.rig.instrument.lumetra.blockWrites.empty());
         QCOMPARE(w.rig.instrument.pages[0], before);
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart2")->text(), QString("56"));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->text(),
+                 QString("56"));
     }
 
     void filesThroughTheDialogSeam() {
@@ -406,17 +429,20 @@ class TestLum82Window : public QObject {
         w.rig.instrument.pages[0] = pattern(5);
         w.rig.instrument.pages[1] = PageBytes{};
         dialogs.saveNames.push_back(path.toStdString());
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Save"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kSave),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         QVERIFY(QFile::exists(path));
 
         w.rig.instrument.pages[0] = pattern(6);
         dialogs.openNames.push_back(path.toStdString());
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "Load"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kLoad),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         QVERIFY(w.rig.sink.shown.empty());
-        QVERIFY(control<QLineEdit>(serviceWindow(), "PathEpr")->isVisibleTo(serviceWindow()));
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "PathEpr")->text(),
+        QVERIFY(control<QLineEdit>(serviceWindow(), serviceControls::kImagePath)
+                    ->isVisibleTo(serviceWindow()));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kImagePath)->text(),
                  path.left(20) + " {...} " + path.right(20));
         // The saved settings, limits and names went back; nothing else changed.
         const PageBytes& page0 = w.rig.instrument.pages[0];
@@ -427,7 +453,7 @@ class TestLum82Window : public QObject {
         dialogs.openNames.push_back("short.e82");
         serviceWindow()->onLoadImage();
         QVERIFY(waitForDevice());
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "PathEpr")->text(),
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kImagePath)->text(),
                  QString("short.e82 {...} short.e82"));
         serviceWindow()->setDialogs(nullptr);
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/QtMessageSink.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -40,7 +42,7 @@ constexpr int kStillRunning = -99;
 
 bool resultShown() {
     return progressDialog()->isVisible() &&
-           control<QPushButton>(progressDialog(), "OutUpd")->isEnabled();
+           control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled();
 }
 
 // The box Exit shows during an update (it does not wait for its OK), while it is up.
@@ -97,7 +99,7 @@ struct Program {
         }
         const std::string path = files.write("io.hex", test::hexFile(lines));
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI");
+        answerer.answer(confirmControls::kYes);
         if (meanwhile) {
             rig.clock.onSleep = [this, meanwhile](int64_t) {
                 if (!actedInUpdate.exchange(true)) {
@@ -182,7 +184,9 @@ class TestProgramEnd : public QObject {
         QFETCH(Way, way);
         Program p;
         QVERIFY(waitForDevice());
-        const auto exitChosen = [] { control<QAction>(mainWindow(), "Salir1")->trigger(); };
+        const auto exitChosen = [] {
+            control<QAction>(mainWindow(), mainControls::kExit)->trigger();
+        };
         const auto closed = [] { mainWindow()->close(); };
         const auto updateEnded = [] { return resultShown() && !mainWindow()->updateRunning(); };
         std::vector<Step> steps;
@@ -238,13 +242,13 @@ class TestProgramEnd : public QObject {
         bool stayedDuringUpdate = false;
         const auto confirmBox = [] { updateRunningBox()->button(QMessageBox::Ok)->click(); };
         const auto confirmResult = [] {
-            control<QPushButton>(progressDialog(), "OutUpd")->click();
+            control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         };
         const auto bothUp = [] {
             return !mainWindow()->isVisible() && resultShown() && updateRunningBox() != nullptr;
         };
         std::vector<Step> steps = {p.startUpdate([&] {
-            control<QAction>(mainWindow(), "Salir1")->trigger();
+            control<QAction>(mainWindow(), mainControls::kExit)->trigger();
             stayedDuringUpdate = mainWindow()->isVisible() && mainWindow()->updateRunning();
         })};
         if (boxFirst) {

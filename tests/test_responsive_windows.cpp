@@ -12,11 +12,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <numeric>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 
+#include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "SRecords.h"
 #include "TestRig.h"
@@ -24,6 +25,7 @@
 #include "device/OnGuiThread.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -130,8 +132,8 @@ class TestResponsiveWindows : public QObject {
         QVERIFY(waitForDevice());
         QCOMPARE(p.waits(), (QList<int>{6000, 6000, 6000}));
         // Found on the bus, nothing read from it.
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), QString());
     }
 
     void stepTwoWithItsPauses() {
@@ -144,11 +146,11 @@ class TestResponsiveWindows : public QObject {
             test::writeFile(dir, "firmware.mq418", test::joined(test::shortFirmware(), "\r\n"));
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI");
+        answerer.answer(confirmControls::kYes);
         mainWindow()->runAnalyserUpdate();
         QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
         const QList<int> waits = p.waits();
         QVERIFY2(!waits.contains(-1) && !waits.contains(-2), qPrintable(QDebug::toString(waits)));
@@ -163,8 +165,9 @@ class TestResponsiveWindows : public QObject {
         QVERIFY(waitForDevice());
         p.waits();
         p.rig.instrument.setSilent(true);
-        control<QComboBox>(serviceWindow(), "Page")->setCurrentIndex(3);
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "ReadEEPROM"), Qt::LeftButton);
+        control<QComboBox>(serviceWindow(), serviceControls::kPage)->setCurrentIndex(3);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kReadPage),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         const QList<int> waits = p.waits();
         QVERIFY(!waits.isEmpty());
@@ -172,8 +175,9 @@ class TestResponsiveWindows : public QObject {
         QCOMPARE(p.rig.sink.shown.size(), size_t(1));
         QCOMPARE(p.rig.sink.shown[0].text,
                  std::string("The instrument did not answer the read of EEPROM page 3."));
-        QCOMPARE(control<QTableWidget>(serviceWindow(), "EEPROM")->item(1, 1)->text(),
-                 QString("00"));
+        QCOMPARE(
+            control<QTableWidget>(serviceWindow(), serviceControls::kPageGrid)->item(1, 1)->text(),
+            QString("00"));
     }
 
     // While an update waits for its confirmation, a second start of either step asks nothing,
@@ -190,15 +194,15 @@ class TestResponsiveWindows : public QObject {
         size_t sentDuringRun = 99;
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("NO", [&](QWidget*) {
+        answerer.answer(confirmControls::kNo, [&](QWidget*) {
             mainWindow()->runInterfaceUpdate();
             mainWindow()->runAnalyserUpdate();
-            control<QPushButton>(serviceWindow(), "ReadEEPROM")->click();
-            control<QPushButton>(serviceWindow(), "ReadValues")->click();
-            control<QLineEdit>(serviceWindow(), "SerialPart1")->setText("12");
-            control<QPushButton>(serviceWindow(), "WriteSerialN")->click();
-            control<QPushButton>(wavelengthEditor(), "Send")->click();
-            control<QListWidget>(hardwareTestWindow(), "Senyals")
+            control<QPushButton>(serviceWindow(), serviceControls::kReadPage)->click();
+            control<QPushButton>(serviceWindow(), serviceControls::kReadValues)->click();
+            control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText("12");
+            control<QPushButton>(serviceWindow(), serviceControls::kWriteSerial)->click();
+            control<QPushButton>(wavelengthEditor(), wavelengthControls::kSend)->click();
+            control<QListWidget>(hardwareTestWindow(), testControls::kIC21Signals)
                 ->item(0)
                 ->setCheckState(Qt::Checked);
             pendingDuringRun = openWindows()->device().pending();
@@ -211,7 +215,8 @@ class TestResponsiveWindows : public QObject {
         QCOMPARE(pendingDuringRun, 1);  // the update alone
         QCOMPARE(sentDuringRun, p.rig.instrument.written().size());
         QVERIFY(p.rig.instrument.commands.empty());  // declined: no test command, no "*RS2"
-        QCOMPARE(control<QLineEdit>(serviceWindow(), "SerialPart1")->text(), QString("12"));
+        QCOMPARE(control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->text(),
+                 QString("12"));
     }
 };
 

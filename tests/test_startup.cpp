@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cstdlib>
 
+#include "ControlNames.h"
 #include "Fifo.h"
 #include "InlineJobRunner.h"
 #include "ProgramWindows.h"
@@ -25,6 +26,7 @@
 #include "shell/Version.h"
 
 using namespace mq;
+using namespace mq::names;
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -102,15 +104,16 @@ class TestStartup : public QObject {
             return titles;
         };
         QCOMPARE(titles(), (QStringList{"File", "Language", "Help"}));
-        QVERIFY(mainWindow()->findChild<QMenu*>("ServiceMenu") == nullptr);
+        QVERIFY(mainWindow()->findChild<QMenu*>(mainControls::kServiceMenu) == nullptr);
 
         QMenu* menu = addServiceMenu(*mainWindow(), *serviceWindow(), *wavelengthEditor(),
                                      *hardwareTestWindow());
         QCOMPARE(titles(), (QStringList{"File", "Language", "Service", "Help"}));
-        QCOMPARE(menu->objectName(), QString("ServiceMenu"));
-        const QList<QPair<QString, QWidget*>> items{{"OpenServiceWindow", serviceWindow()},
-                                                    {"OpenWavelengthEditor", wavelengthEditor()},
-                                                    {"OpenHardwareTest", hardwareTestWindow()}};
+        QCOMPARE(menu->objectName(), QString(mainControls::kServiceMenu));
+        const QList<QPair<QString, QWidget*>> items{
+            {mainControls::kOpenServiceWindow, serviceWindow()},
+            {mainControls::kOpenWavelengthEditor, wavelengthEditor()},
+            {mainControls::kOpenHardwareTest, hardwareTestWindow()}};
         QCOMPARE(menu->actions().size(), items.size());
         for (const auto& [name, window] : items) {
             auto* item = menu->findChild<QAction*>(name);
@@ -126,8 +129,11 @@ class TestStartup : public QObject {
     void windowsAreCreatedInOrder() {
         test::TestRig rig;
         createWindows(rig.context);
-        const QStringList expected = {"Form1",    "UpdatingFORM",   "Lum82",  "ConfUpgr",
-                                      "WLEditor", "FinestraAbout2", "Proves", "FinestraAbout1"};
+        const QStringList expected = {
+            mainControls::kWindow,       progressControls::kWindow,
+            serviceControls::kWindow,    confirmControls::kWindow,
+            wavelengthControls::kWindow, aboutControls::kUpdaterWindow,
+            testControls::kWindow,       aboutControls::kInstrumentWindow};
         QStringList created;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (expected.contains(w->objectName())) {
@@ -150,9 +156,9 @@ class TestStartup : public QObject {
     void placing_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("overMainWindow");
-        QTest::newRow("Form1") << "Form1" << false;
-        QTest::newRow("UpdatingFORM") << "UpdatingFORM" << false;
-        QTest::newRow("ConfUpgr") << "ConfUpgr" << true;
+        QTest::newRow("Form1") << mainControls::kWindow << false;
+        QTest::newRow("UpdatingFORM") << progressControls::kWindow << false;
+        QTest::newRow("ConfUpgr") << confirmControls::kWindow << true;
     }
     void placing() {
         QFETCH(QString, window);
@@ -183,41 +189,33 @@ class TestStartup : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QSize>("size");  // invalid: sized by its text
-        QTest::newRow("Panel1") << "Panel1"
-                                << "" << QPoint(0, 0) << QSize(767, 40);
-        QTest::newRow("Logo") << "Logo"
-                              << "" << QPoint(560, 8) << QSize(144, 24);
-        QTest::newRow("Bandera") << "Bandera"
-                                 << "" << QPoint(712, 8) << QSize(32, 24);
-        QTest::newRow("CStatus") << "CStatus"
-                                 << "MQ-418 USB CONNECTION STATUS" << QPoint(455, 63)
-                                 << QSize(290, 89);
-        QTest::newRow("Connexio") << "Connexio" << QString::fromUtf8("Looking for the MQ-418\u2026")
+        QTest::newRow("Panel1") << mainControls::kBanner << "" << QPoint(0, 0) << QSize(767, 40);
+        QTest::newRow("Logo") << mainControls::kLogo << "" << QPoint(560, 8) << QSize(144, 24);
+        QTest::newRow("Bandera") << mainControls::kFlag << "" << QPoint(712, 8) << QSize(32, 24);
+        QTest::newRow("CStatus") << mainControls::kConnectionBox << "MQ-418 USB CONNECTION STATUS"
+                                 << QPoint(455, 63) << QSize(290, 89);
+        QTest::newRow("Connexio") << mainControls::kConnectionLine
+                                  << QString::fromUtf8("Looking for the MQ-418\u2026")
                                   << QPoint(8, 16) << QSize();
-        QTest::newRow("Model") << "Model"
-                               << "Model" << QPoint(8, 40) << QSize();
-        QTest::newRow("SNumber") << "SNumber"
-                                 << "Serial Number" << QPoint(8, 56) << QSize();
-        QTest::newRow("FVersion") << "FVersion"
-                                  << "Connector Version" << QPoint(8, 72) << QSize();
-        QTest::newRow("Mod") << "Mod"
-                             << "" << QPoint(56, 40) << QSize();
-        QTest::newRow("SN") << "SN"
-                            << "" << QPoint(100, 56) << QSize();
-        QTest::newRow("FV") << "FV"
-                            << "" << QPoint(112, 72) << QSize();
-        QTest::newRow("Usb") << "Usb"
-                             << "" << QPoint(216, 16) << QSize(64, 40);
-        QTest::newRow("Nousb") << "Nousb"
-                               << "" << QPoint(216, 16) << QSize(65, 41);
+        QTest::newRow("Model") << mainControls::kModelCaption << "Model" << QPoint(8, 40)
+                               << QSize();
+        QTest::newRow("SNumber") << mainControls::kSerialCaption << "Serial Number" << QPoint(8, 56)
+                                 << QSize();
+        QTest::newRow("FVersion") << mainControls::kVersionCaption << "Connector Version"
+                                  << QPoint(8, 72) << QSize();
+        QTest::newRow("Mod") << mainControls::kModel << "" << QPoint(56, 40) << QSize();
+        QTest::newRow("SN") << mainControls::kSerial << "" << QPoint(100, 56) << QSize();
+        QTest::newRow("FV") << mainControls::kVersion << "" << QPoint(112, 72) << QSize();
+        QTest::newRow("Usb") << mainControls::kUsbTile << "" << QPoint(216, 16) << QSize(64, 40);
+        QTest::newRow("Nousb") << mainControls::kNoUsbTile << "" << QPoint(216, 16)
+                               << QSize(65, 41);
         QTest::newRow("ActualitzarConnector")
-            << "ActualitzarConnector"
-            << "Step 1: Update input-output interface" << QPoint(104, 208) << QSize(265, 129);
-        QTest::newRow("ActualitzarMQ418")
-            << "ActualitzarMQ418"
-            << "Step 2: Update MQ-418" << QPoint(416, 208) << QSize(265, 129);
-        QTest::newRow("Label1") << "Label1" << QString(kProgramCaption) << QPoint(564, 453)
-                                << QSize();
+            << mainControls::kStep1Button << "Step 1: Update input-output interface"
+            << QPoint(104, 208) << QSize(265, 129);
+        QTest::newRow("ActualitzarMQ418") << mainControls::kStep2Button << "Step 2: Update MQ-418"
+                                          << QPoint(416, 208) << QSize(265, 129);
+        QTest::newRow("Label1") << mainControls::kCaption << QString(kProgramCaption)
+                                << QPoint(564, 453) << QSize();
     }
     // A --trace file that cannot be written is said on standard error and in a box; the
     // program goes on without a trace. A FIFO is refused before it is opened, which would wait
@@ -303,17 +301,18 @@ class TestStartup : public QObject {
         test::TestRig rig;
         test::InlineJobRunner jobs(rig.link);
         MainWindow form(rig.context, jobs);
-        QCOMPARE(control<QMenu>(&form, "Archivo1")->title(), QString("File"));
-        QCOMPARE(control<QAction>(&form, "Salir1")->text(), QString("Exit"));
-        QCOMPARE(control<QMenu>(&form, "Idioma1")->title(), QString("Language"));
-        QVERIFY(!control<QMenu>(&form, "Idioma1")->menuAction()->isEnabled());
-        QCOMPARE(control<QMenu>(&form, "Ayuda1")->title(), QString("Help"));
-        QCOMPARE(control<QAction>(&form, "AboutMQ418")->text(), QString("About MQ-418"));
-        QCOMPARE(control<QAction>(&form, "AboutMQ418Updater")->text(),
+        QCOMPARE(control<QMenu>(&form, mainControls::kFileMenu)->title(), QString("File"));
+        QCOMPARE(control<QAction>(&form, mainControls::kExit)->text(), QString("Exit"));
+        QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->title(), QString("Language"));
+        QVERIFY(!control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
+        QCOMPARE(control<QMenu>(&form, mainControls::kHelpMenu)->title(), QString("Help"));
+        QCOMPARE(control<QAction>(&form, mainControls::kAboutInstrument)->text(),
+                 QString("About MQ-418"));
+        QCOMPARE(control<QAction>(&form, mainControls::kAboutUpdater)->text(),
                  QString("About MQ-418 Updater"));
-        QVERIFY(control<QLabel>(&form, "Nousb")->isHidden());
-        QCOMPARE(control<QTimer>(&form, "Timer2")->interval(), 200);
-        QVERIFY(!control<QTimer>(&form, "Timer2")->isActive());
+        QVERIFY(control<QLabel>(&form, mainControls::kNoUsbTile)->isHidden());
+        QCOMPARE(control<QTimer>(&form, mainControls::kRefreshDebounce)->interval(), 200);
+        QVERIFY(!control<QTimer>(&form, mainControls::kRefreshDebounce)->isActive());
     }
 
     void exitClosesTheHandle() {
@@ -322,7 +321,7 @@ class TestStartup : public QObject {
         MainWindow form(rig.context, jobs);
         form.show();
         QVERIFY(rig.link.reopen());
-        control<QAction>(&form, "Salir1")->trigger();
+        control<QAction>(&form, mainControls::kExit)->trigger();
         QVERIFY(!form.isVisible());
         QCOMPARE(rig.bus.openNow(), 0);
         QVERIFY(!rig.link.reopen());
@@ -333,11 +332,12 @@ class TestStartup : public QObject {
         createWindows(rig.context);
         mainWindow()->start();
         QVERIFY(waitForDevice());
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString("MQ-418"));
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("MQ418-000123"));
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(),
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kModel)->text(), QString("MQ-418"));
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(),
+                 QString("MQ418-000123"));
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(),
                  QString::fromStdString(rig.instrument.version));
         destroyWindows();
     }

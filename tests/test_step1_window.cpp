@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
@@ -19,6 +20,7 @@
 #include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -68,18 +70,19 @@ class TestStep1Window : public QObject {
         bool armedDuringRun = false;
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI", [&](QWidget*) {
+        answerer.answer(confirmControls::kYes, [&](QWidget*) {
             anyOnDuringRun =
-                control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
-                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
-                control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
-                control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled();
+                control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled() ||
+                control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled() ||
+                control<QAction>(mainWindow(), mainControls::kAboutInstrument)->isEnabled() ||
+                control<QAction>(mainWindow(), mainControls::kAboutUpdater)->isEnabled();
             mainWindow()->onDevicesChanged();
-            armedDuringRun = control<QTimer>(mainWindow(), "Timer2")->isActive();
+            armedDuringRun =
+                control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive();
             mainWindow()->onRefreshDue();  // the 200 ms tick comes due during the run
             mainWindow()->refreshConnection();
         });
-        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+        QTest::mouseClick(control<QPushButton>(mainWindow(), mainControls::kStep1Button),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
 
@@ -87,22 +90,22 @@ class TestStep1Window : public QObject {
         QVERIFY(answerer.unexpected.isEmpty());
         QVERIFY(!anyOnDuringRun);
         QVERIFY(armedDuringRun);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
-                 control<QProgressBar>(progressDialog(), "Progres")->maximum());
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(),
+                 control<QProgressBar>(progressDialog(), progressControls::kBar)->maximum());
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         // The run's reports, its version probe, then the one refresh.
         QCOMPARE(int(w.rig.instrument.written().size()), 1 + 123 + 2 * 4 + 1 + 1 + 17);
         QCOMPARE(w.commandReports(), 1 + 17);
-        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
-                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
-        QVERIFY(control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() &&
-                control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
-        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled() &&
+                control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled());
+        QVERIFY(control<QAction>(mainWindow(), mainControls::kAboutInstrument)->isEnabled() &&
+                control<QAction>(mainWindow(), mainControls::kAboutUpdater)->isEnabled());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), QString("IO 2.14"));
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         QVERIFY(!progressDialog()->isVisible());
     }
 
@@ -116,11 +119,11 @@ class TestStep1Window : public QObject {
         bool visibleAfterExit = false;
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI", [&](QWidget*) {
-            control<QAction>(mainWindow(), "Salir1")->trigger();
+        answerer.answer(confirmControls::kYes, [&](QWidget*) {
+            control<QAction>(mainWindow(), mainControls::kExit)->trigger();
             visibleAfterExit = mainWindow()->isVisible();
         });
-        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+        QTest::mouseClick(control<QPushButton>(mainWindow(), mainControls::kStep1Button),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
 
@@ -128,7 +131,7 @@ class TestStep1Window : public QObject {
         QCOMPARE(w.rig.sink.shown.size(), size_t(1));
         QVERIFY(w.rig.sink.shown[0].text.find("closes as soon as it has ended") !=
                 std::string::npos);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
         QVERIFY(!mainWindow()->isVisible());
@@ -149,17 +152,20 @@ class TestStep1Window : public QObject {
         test::ModalAnswerer answerer;
         for (const std::string& path : {outside, inside}) {
             answerer.chooseFile(QString::fromStdString(path));
-            answerer.answer("NO", [&](QWidget*) {
-                notes << (control<QLabel>(confirmDialog(), "Note")->isVisible()
-                              ? control<QLabel>(confirmDialog(), "Note")->text()
-                              : QString());
+            answerer.answer(confirmControls::kNo, [&](QWidget*) {
+                notes
+                    << (control<QLabel>(confirmDialog(), confirmControls::kOutsideNote)->isVisible()
+                            ? control<QLabel>(confirmDialog(), confirmControls::kOutsideNote)
+                                  ->text()
+                            : QString());
                 buttonsShown =
                     buttonsShown &&
                     confirmDialog()->rect().contains(
-                        control<QPushButton>(confirmDialog(), "NO")->geometry()) &&
-                    !control<QPushButton>(confirmDialog(), "NO")
+                        control<QPushButton>(confirmDialog(), confirmControls::kNo)->geometry()) &&
+                    !control<QPushButton>(confirmDialog(), confirmControls::kNo)
                          ->geometry()
-                         .intersects(control<QLabel>(confirmDialog(), "Note")->geometry());
+                         .intersects(control<QLabel>(confirmDialog(), confirmControls::kOutsideNote)
+                                         ->geometry());
             });
             mainWindow()->runInterfaceUpdate();
             QVERIFY(waitForDevice());
@@ -178,8 +184,9 @@ class TestStep1Window : public QObject {
         mainWindow()->setCommandLineFile(path);
         test::ModalAnswerer answerer;
         QString file;
-        answerer.answer(
-            "SI", [&](QWidget*) { file = control<QLabel>(confirmDialog(), "VersionTo")->text(); });
+        answerer.answer("SI", [&](QWidget*) {
+            file = control<QLabel>(confirmDialog(), confirmControls::kFileLine)->text();
+        });
         mainWindow()->start();
         QVERIFY(waitForDevice());
 
@@ -193,7 +200,7 @@ class TestStep1Window : public QObject {
         }
         QCOMPARE(written[17][1], uint8_t(8));
         QCOMPARE(w.rig.instrument.loader.completed, 1);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
         QVERIFY(mainWindow()->commandLineFile().empty());
     }

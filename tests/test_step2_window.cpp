@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "SRecords.h"
@@ -19,6 +20,7 @@
 #include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 using Windows = test::ProgramWindows;
@@ -38,21 +40,22 @@ class TestStep2Window : public QObject {
         QList<bool> buttonsDuringRun;
         auto sampleButtons = [&] {
             buttonsDuringRun
-                << (control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() ||
-                    control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled() ||
-                    control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() ||
-                    control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
+                << (control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled() ||
+                    control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled() ||
+                    control<QAction>(mainWindow(), mainControls::kAboutInstrument)->isEnabled() ||
+                    control<QAction>(mainWindow(), mainControls::kAboutUpdater)->isEnabled());
         };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         QString caption, versionTo, version;
-        answerer.answer("SI", [&](QWidget* d) {
+        answerer.answer(confirmControls::kYes, [&](QWidget* d) {
             sampleButtons();
             caption = d->windowTitle();
-            versionTo = control<QLabel>(confirmDialog(), "VersionTo")->text();
-            version = control<QLabel>(confirmDialog(), "VersioActual")->text();
+            versionTo = control<QLabel>(confirmDialog(), confirmControls::kFileLine)->text();
+            version = control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)->text();
         });
-        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarMQ418"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), mainControls::kStep2Button),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
 
         QCOMPARE(answerer.pending(), 0);
@@ -62,10 +65,10 @@ class TestStep2Window : public QObject {
         QCOMPARE(versionTo, QString::fromStdString(path));
         QVERIFY(!buttonsDuringRun.isEmpty());
         QVERIFY(!buttonsDuringRun.contains(true));
-        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
-                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
-        QVERIFY(control<QAction>(mainWindow(), "AboutMQ418")->isEnabled() &&
-                control<QAction>(mainWindow(), "AboutMQ418Updater")->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled() &&
+                control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled());
+        QVERIFY(control<QAction>(mainWindow(), mainControls::kAboutInstrument)->isEnabled() &&
+                control<QAction>(mainWindow(), mainControls::kAboutUpdater)->isEnabled());
 
         std::vector<std::vector<uint8_t>> records;
         for (const std::string& line : lines) {
@@ -73,18 +76,18 @@ class TestStep2Window : public QObject {
         }
         QCOMPARE(w.rig.instrument.analyser.accepted, records);
         QVERIFY(progressDialog()->isVisible());
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
                  QString("The analyser restarted with its new firmware and passed its correction "
                          "check."));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
-                 control<QProgressBar>(progressDialog(), "Progres")->maximum());
-        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(),
+                 control<QProgressBar>(progressDialog(), progressControls::kBar)->maximum());
+        QVERIFY(control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         QVERIFY(!progressDialog()->isVisible());
     }
 
@@ -96,23 +99,24 @@ class TestStep2Window : public QObject {
         w.rig.instrument.analyser.refuseRecord(1, 6);
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI");
+        answerer.answer(confirmControls::kYes);
         mainWindow()->runAnalyserUpdate();
         QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Updating failed"));
         // The reason takes the place of "Do not disconnect", in a font small enough to fit.
         const QString reason =
             "Record 2 (line 2) failed: the MQ-418 refused it 6 times. The "
             "analyser holds no whole firmware: run Step 2 again.";
-        QLabel* line = control<QLabel>(progressDialog(), "DoNotDisconnect");
+        QLabel* line = control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect);
         QCOMPARE(line->text(), reason);
         const QRect needed =
             QFontMetrics(line->font())
                 .boundingRect(QRect(QPoint(), line->size()), Qt::TextWordWrap, reason);
         QVERIFY(needed.height() <= line->height());
-        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isHidden());
-        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
+        QVERIFY(control<QProgressBar>(progressDialog(), progressControls::kBar)->isHidden());
+        QVERIFY(control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -153,7 +157,7 @@ class TestStep2Window : public QObject {
         test::ModalAnswerer answerer;
         if (progressShown) {
             answerer.chooseFile(QString::fromStdString(path));
-            answerer.answer("SI");
+            answerer.answer(confirmControls::kYes);
         }
         bool progressUp = false;
         bool onTop = false;
@@ -177,7 +181,7 @@ class TestStep2Window : public QObject {
         Windows w;
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("NO");
+        answerer.answer(confirmControls::kNo);
         mainWindow()->runAnalyserUpdate();
         QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "TestRig.h"
@@ -22,6 +23,7 @@
 #include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 // All eight windows on a simulated bus, torn down at the end of each test.
@@ -36,29 +38,34 @@ class TestUpdateWindows : public QObject {
     void confirmationControls() {
         Windows w;
         QCOMPARE(confirmDialog()->size(), QSize(631, 164));
-        QCOMPARE(control<QLabel>(confirmDialog(), "VersioActual")->text(), QString("version "));
-        QCOMPARE(control<QLabel>(confirmDialog(), "Confirm")->text(),
+        QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)->text(),
+                 QString("version "));
+        QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kQuestion)->text(),
                  QString("Are you sure you want to update the firmware with this version?"));
-        QVERIFY(control<QLabel>(confirmDialog(), "Confirm")->font().bold());
-        QVERIFY(control<QLabel>(confirmDialog(), "VersionTo")->wordWrap());
-        QCOMPARE(control<QPushButton>(confirmDialog(), "SI")->text(), QString("Yes"));
-        QCOMPARE(control<QPushButton>(confirmDialog(), "NO")->text(), QString("No"));
-        QVERIFY(!control<QPushButton>(confirmDialog(), "SI")->isDefault());
-        QVERIFY(!control<QPushButton>(confirmDialog(), "NO")->isDefault());
-        QCOMPARE(control<QPushButton>(confirmDialog(), "SI")->nextInFocusChain(),
-                 static_cast<QWidget*>(control<QPushButton>(confirmDialog(), "NO")));
-        QCOMPARE(confirmDialog()->palette().color(QPalette::Window), QColor(136, 153, 255));
+        QVERIFY(control<QLabel>(confirmDialog(), confirmControls::kQuestion)->font().bold());
+        QVERIFY(control<QLabel>(confirmDialog(), confirmControls::kFileLine)->wordWrap());
+        QCOMPARE(control<QPushButton>(confirmDialog(), confirmControls::kYes)->text(),
+                 QString("Yes"));
+        QCOMPARE(control<QPushButton>(confirmDialog(), confirmControls::kNo)->text(),
+                 QString("No"));
+        QVERIFY(!control<QPushButton>(confirmDialog(), confirmControls::kYes)->isDefault());
+        QVERIFY(!control<QPushButton>(confirmDialog(), confirmControls::kNo)->isDefault());
         QCOMPARE(
-            control<QLabel>(confirmDialog(), "VersioActual")->palette().color(QPalette::WindowText),
-            QColor(Qt::red));
+            control<QPushButton>(confirmDialog(), confirmControls::kYes)->nextInFocusChain(),
+            static_cast<QWidget*>(control<QPushButton>(confirmDialog(), confirmControls::kNo)));
+        QCOMPARE(confirmDialog()->palette().color(QPalette::Window), QColor(136, 153, 255));
+        QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(Qt::red));
         QVERIFY(confirmDialog()->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void modalResults_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("result");
-        QTest::newRow("Yes") << "SI" << 1;
-        QTest::newRow("No") << "NO" << 2;
+        QTest::newRow("Yes") << confirmControls::kYes << 1;
+        QTest::newRow("No") << confirmControls::kNo << 2;
         QTest::newRow("close box") << "close" << 2;
         QTest::newRow("Escape") << "escape" << 2;
     }
@@ -67,7 +74,7 @@ class TestUpdateWindows : public QObject {
         QFETCH(int, result);
         Windows w;
         test::ModalAnswerer answerer;
-        answerer.expect("ConfUpgr", [how](QWidget* dialog) {
+        answerer.expect(confirmControls::kWindow, [how](QWidget* dialog) {
             if (how == "close") {
                 dialog->close();
             } else if (how == "escape") {
@@ -102,10 +109,11 @@ class TestUpdateWindows : public QObject {
         QVERIFY(waitForDevice());
         test::ModalAnswerer answerer;
         QString seenCaption, seenVersion, seenFile;
-        answerer.answer("NO", [&](QWidget*) {
+        answerer.answer(confirmControls::kNo, [&](QWidget*) {
             seenCaption = confirmDialog()->windowTitle();
-            seenVersion = control<QLabel>(confirmDialog(), "VersioActual")->text();
-            seenFile = control<QLabel>(confirmDialog(), "VersionTo")->text();
+            seenVersion =
+                control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)->text();
+            seenFile = control<QLabel>(confirmDialog(), confirmControls::kFileLine)->text();
         });
         const ConfirmRequest request{
             interface ? UpdateKind::Interface : UpdateKind::Analyser, "/fw/some file.bin", {}};
@@ -122,7 +130,8 @@ class TestUpdateWindows : public QObject {
         test::ModalAnswerer answerer;
         for (UpdateKind kind :
              {UpdateKind::Interface, UpdateKind::Analyser, UpdateKind::Interface}) {
-            answerer.answer("SI", [&](QWidget* d) { captions << d->windowTitle(); });
+            answerer.answer(confirmControls::kYes,
+                            [&](QWidget* d) { captions << d->windowTitle(); });
             QVERIFY(w.user().confirm({kind, "/fw/file", {}}));
         }
         QCOMPARE(captions,
@@ -139,12 +148,12 @@ class TestUpdateWindows : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         Windows w;
-        QCOMPARE(mainWindow()->findChild<OpenFileDialog*>("CarregarHex"),
-                 control<OpenFileDialog>(mainWindow(), "CarregarHex"));
+        QCOMPARE(mainWindow()->findChild<OpenFileDialog*>(mainControls::kFileDialog),
+                 control<OpenFileDialog>(mainWindow(), mainControls::kFileDialog));
         w.user().setFileFolder(dir.filePath("VERSION/").toStdString());
         test::ModalAnswerer answerer;
         QString openedIn;
-        answerer.expect("CarregarHex", [&](QWidget* d) {
+        answerer.expect(mainControls::kFileDialog, [&](QWidget* d) {
             openedIn = static_cast<QFileDialog*>(d)->directory().absolutePath();
         });
         answerer.chooseFile(file);
@@ -153,7 +162,8 @@ class TestUpdateWindows : public QObject {
         // A cancelled showing returns nothing and leaves the dialog's file name as it was.
         answerer.cancelFile();
         QCOMPARE(w.user().chooseFile(), std::string());
-        QCOMPARE(control<OpenFileDialog>(mainWindow(), "CarregarHex")->fileName(), file);
+        QCOMPARE(control<OpenFileDialog>(mainWindow(), mainControls::kFileDialog)->fileName(),
+                 file);
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(answerer.unexpected.isEmpty());
     }
@@ -163,10 +173,10 @@ class TestUpdateWindows : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("filters");
-        QTest::newRow("Step 1") << "ActualitzarConnector"
+        QTest::newRow("Step 1") << mainControls::kStep1Button
                                 << "Step 1: choose the interface firmware (Intel HEX)"
                                 << QStringList{"Intel HEX files (*.hex *.HEX)", "All files (*)"};
-        QTest::newRow("Step 2") << "ActualitzarMQ418"
+        QTest::newRow("Step 2") << mainControls::kStep2Button
                                 << "Step 2: choose the analyser firmware (.mq418)"
                                 << QStringList{"MQ-418 analyser files (*.mq418 *.MQ418)",
                                                "All files (*)"};
@@ -179,8 +189,7 @@ class TestUpdateWindows : public QObject {
         mainWindow()->start();
         QVERIFY(waitForDevice());
         // Both in turn, so a title left over from the other step would show.
-        for (const QString& other :
-             {QString("ActualitzarMQ418"), QString("ActualitzarConnector")}) {
+        for (const QString& other : {mainControls::kStep2Button, mainControls::kStep1Button}) {
             if (other == button) {
                 continue;
             }
@@ -192,7 +201,7 @@ class TestUpdateWindows : public QObject {
         test::ModalAnswerer answerer;
         QString shownTitle;
         QStringList shownFilters;
-        answerer.expect("CarregarHex", [&](QWidget* d) {
+        answerer.expect(mainControls::kFileDialog, [&](QWidget* d) {
             shownTitle = d->windowTitle();
             shownFilters = static_cast<QFileDialog*>(d)->nameFilters();
             static_cast<QDialog*>(d)->reject();
@@ -223,7 +232,7 @@ class TestUpdateWindows : public QObject {
         const QString fallback = QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
 
         OpenFileDialog first(nullptr);
-        first.setObjectName("CarregarHex");  // the name the answerer waits for
+        first.setObjectName(mainControls::kFileDialog);  // the name the answerer waits for
         first.setMemoryFile(memory);
         QCOMPARE(first.startFolder(), fallback);
         first.setInitialDir(dir.filePath("missing"));
@@ -260,7 +269,7 @@ class TestUpdateWindows : public QObject {
         QCompleter* completer = nullptr;
         QElapsedTimer typedAt;
         test::ModalAnswerer answerer;
-        answerer.Try("CarregarHex", [&](QWidget* d) {
+        answerer.Try(mainControls::kFileDialog, [&](QWidget* d) {
             auto* name = d->findChild<QLineEdit*>("fileNameEdit");
             if (name == nullptr) {
                 return false;
@@ -290,24 +299,33 @@ class TestUpdateWindows : public QObject {
         Windows w;
         QCOMPARE(progressDialog()->windowTitle(), QString("Updating Firmware"));
         QCOMPARE(progressDialog()->size(), QSize(348, 212));  // with the phase line under the bar
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->textFormat(),
+                 Qt::PlainText);
         const Qt::WindowFlags flags = progressDialog()->windowFlags();
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating...."));
-        QVERIFY(control<QLabel>(progressDialog(), "Status")->font().bold());
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->font().pixelSize(), 13);
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->font().pixelSize(), 21);
-        QVERIFY(control<QLabel>(progressDialog(), "DoNotDisconnect")->wordWrap());
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->width(), 300);
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->parentWidget(),
-                 control<QWidget>(progressDialog(), "Panel1"));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->minimum(), 0);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->maximum(), 100);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0);
-        QCOMPARE(control<QPushButton>(progressDialog(), "OutUpd")->text(), QString("OK"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Updating...."));
+        QVERIFY(control<QLabel>(progressDialog(), progressControls::kStatus)->font().bold());
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->font().pixelSize(),
+                 13);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)
+                     ->font()
+                     .pixelSize(),
+                 21);
+        QVERIFY(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->wordWrap());
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->width(),
+                 300);
+        QCOMPARE(
+            control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->parentWidget(),
+            control<QWidget>(progressDialog(), progressControls::kPanel));
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->minimum(), 0);
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->maximum(), 100);
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(), 0);
+        QCOMPARE(control<QPushButton>(progressDialog(), progressControls::kOk)->text(),
+                 QString("OK"));
         QVERIFY(!progressDialog()->isModal());
     }
 
@@ -319,54 +337,66 @@ class TestUpdateWindows : public QObject {
         QVERIFY(progressDialog()->isVisible());
         QVERIFY(!mainWindow()->isHidden());  // not modal: the main window stays usable
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Please wait"));
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Please wait"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->text(),
                  QString("Do not disconnect"));
-        QVERIFY(!control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
+        QVERIFY(!control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled());
         user.progress({UpdatePhase::Erasing, 40, 123, 4080});
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Please wait"));
-        QVERIFY(control<QLabel>(progressDialog(), "Phase")
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Please wait"));
+        QVERIFY(control<QLabel>(progressDialog(), progressControls::kPhase)
                     ->text()
                     .startsWith("Erasing: 40 of 123 pages  ·  "));
         user.progress({UpdatePhase::Writing, 640, 4096, 4400});
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating"));
-        QVERIFY(control<QLabel>(progressDialog(), "Phase")->text().contains(" s left"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Updating"));
+        QVERIFY(control<QLabel>(progressDialog(), progressControls::kPhase)
+                    ->text()
+                    .contains(" s left"));
 
         // Neither Escape nor a close request closes it; OK does, once enabled.
         QTest::keyClick(progressDialog(), Qt::Key_Escape);
         progressDialog()->close();
         QVERIFY(progressDialog()->isVisible());
         user.finished({false, "Writing the block at 0x01040 failed: no reply.", {}});
-        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isHidden());
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
+        QVERIFY(control<QProgressBar>(progressDialog(), progressControls::kBar)->isHidden());
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->text(),
                  QString("Writing the block at 0x01040 failed: no reply."));
-        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         QVERIFY(!progressDialog()->isVisible());
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Updating failed"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Updating failed"));
 
         // The next update shows the bar again, with its own texts.
         user.started({UpdateKind::Analyser, 5000});
-        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->isVisible());
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 0);
+        QVERIFY(control<QProgressBar>(progressDialog(), progressControls::kBar)->isVisible());
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(), 0);
         user.progress({UpdatePhase::Erasing, 0, 6, 2000});
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(), QString("Erasing memory..."));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
+                 QString("Erasing memory..."));
         user.progress({UpdatePhase::Writing, 0, 5000, 8000});
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updating. Please wait."));
         user.progress({UpdatePhase::WaitingForRestart, 4000, 12000, 30000});
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text().section("  ·  ", 0, 0),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)
+                     ->text()
+                     .section("  ·  ", 0, 0),
                  QString("Waiting for the analyser to restart (up to 8 s)"));
-        QVERIFY(control<QProgressBar>(progressDialog(), "Progres")->value() < 1000);
-        user.finished({true, {}, {}, "The analyser restarted with its new firmware.",
+        QVERIFY(control<QProgressBar>(progressDialog(), progressControls::kBar)->value() < 1000);
+        user.finished({true,
+                       {},
+                       {},
+                       "The analyser restarted with its new firmware.",
                        "You can disconnect MQ-418 now"});
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
-        QCOMPARE(control<QLabel>(progressDialog(), "DoNotDisconnect")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)->text(),
                  QString("You can disconnect MQ-418 now"));
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
                  QString("The analyser restarted with its new firmware."));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 1000);
-        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(), 1000);
+        QVERIFY(control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled());
     }
 
     // The version the unit reports and the file's name are shown as they are, not as rich text,
@@ -381,31 +411,39 @@ class TestUpdateWindows : public QObject {
         QFETCH(QString, text);
         Windows w;
         confirmDialog()->prepare(true, text, "/tmp/" + text + ".hex", text);
-        for (const char* name : {"VersioActual", "VersionTo", "Note"}) {
+        for (const char* name : {confirmControls::kCurrentVersion, confirmControls::kFileLine,
+                                 confirmControls::kOutsideNote}) {
             QCOMPARE(control<QLabel>(confirmDialog(), name)->textFormat(), Qt::PlainText);
         }
-        QCOMPARE(control<QLabel>(confirmDialog(), "VersioActual")->text(),
+        QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)->text(),
                  "Input-output interface " + text);
-        QCOMPARE(control<QLabel>(confirmDialog(), "VersionTo")->text(), "/tmp/" + text + ".hex");
+        QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kFileLine)->text(),
+                 "/tmp/" + text + ".hex");
         QtUpdateUser& user = w.user();
         user.started({UpdateKind::Interface, 64});
         user.finished({false, "Cannot read " + text.toStdString() + ".hex", {}});
-        auto* line = control<QLabel>(progressDialog(), "DoNotDisconnect");
+        auto* line = control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect);
         QCOMPARE(line->textFormat(), Qt::PlainText);
         QCOMPARE(line->text(), "Cannot read " + text + ".hex");
         if (!line->toolTip().isEmpty()) {
             QVERIFY(line->toolTip().contains(text.toHtmlEscaped()));
         }
-        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         user.started({UpdateKind::Interface, 64});
-        user.finished({true, {}, text.toStdString(),
-                       "The interface reports version " + text.toStdString() + ".", "Next."});
-        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->textFormat(), Qt::PlainText);
-        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), text);
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->textFormat(), Qt::PlainText);
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+        user.finished({true,
+                       {},
+                       text.toStdString(),
+                       "The interface reports version " + text.toStdString() + ".",
+                       "Next."});
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kNewVersion)->textFormat(),
+                 Qt::PlainText);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kNewVersion)->text(), text);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->textFormat(),
+                 Qt::PlainText);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
                  "The interface reports version " + text + ".");
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->textFormat(),
+                 Qt::PlainText);
     }
 
     // The window's bar is the whole step in thousandths, drawn as the timeline works it out:
@@ -413,7 +451,7 @@ class TestUpdateWindows : public QObject {
     void barOverTheWholeStep() {
         Windows w;
         QtUpdateUser& user = w.user();
-        auto* bar = control<QProgressBar>(progressDialog(), "Progres");
+        auto* bar = control<QProgressBar>(progressDialog(), progressControls::kBar);
         user.started({UpdateKind::Interface, 4096});
         QCOMPARE(bar->maximum(), 1000);
         int last = 0;

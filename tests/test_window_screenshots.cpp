@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
@@ -22,6 +23,7 @@
 #include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -137,19 +139,21 @@ class TestWindowScreenshots : public QObject {
             }
             ticksHeld = 0;
             save(progressDialog(), name);
-            shots.push_back({name, control<QLabel>(progressDialog(), "Phase")->text(),
-                             control<QProgressBar>(progressDialog(), "Progres")->value()});
+            shots.push_back(
+                {name, control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
+                 control<QProgressBar>(progressDialog(), progressControls::kBar)->value()});
             moment.release();
         });
         drawer.start();
 
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
-        answerer.answer("SI", [&](QWidget* confirmation) { save(confirmation, "step1-confirm"); });
-        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+        answerer.answer(confirmControls::kYes,
+                        [&](QWidget* confirmation) { save(confirmation, "step1-confirm"); });
+        QTest::mouseClick(control<QPushButton>(mainWindow(), mainControls::kStep1Button),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
-        QTRY_COMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QTRY_COMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                      QString("Updated successfully"));
         save(progressDialog(), "step1-result");
         rig.instrument.onReceive = nullptr;
@@ -168,8 +172,8 @@ class TestWindowScreenshots : public QObject {
         // The bar grows from moment to moment and is full only once the run has succeeded.
         QVERIFY(0 < shots[0].bar && shots[0].bar < shots[1].bar && shots[1].bar <= shots[2].bar);
         QVERIFY(shots[2].bar < 1000);
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(), 1000);
-        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(), 1000);
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
     }
 };
 

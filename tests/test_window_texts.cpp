@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "CliRun.h"
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
@@ -23,6 +24,7 @@
 #include "updatewindows/ConfirmUpdateDialog.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -104,11 +106,12 @@ class TestWindowTexts : public QObject {
         answerer.chooseFile(q(path));
         QString seenCaption, facts;
         bool fits = false;
-        answerer.answer("NO", [&](QWidget* dialog) {
+        answerer.answer(confirmControls::kNo, [&](QWidget* dialog) {
             seenCaption = dialog->windowTitle();
-            auto* label = control<QLabel>(confirmDialog(), "Facts");
+            auto* label = control<QLabel>(confirmDialog(), confirmControls::kFacts);
             facts = label->isVisible() ? label->text() : QString();
-            const QRect no = control<QPushButton>(confirmDialog(), "NO")->geometry();
+            const QRect no =
+                control<QPushButton>(confirmDialog(), confirmControls::kNo)->geometry();
             fits = dialog->rect().contains(label->geometry()) && dialog->rect().contains(no) &&
                    !no.intersects(label->geometry());
         });

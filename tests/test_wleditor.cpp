@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ServiceWindows.h"
 #include "WindowAccess.h"
@@ -14,6 +15,7 @@
 #include "servicewindows/WavelengthEditor.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace mq::test {
 // Counts the spontaneous show events a window receives.
@@ -41,11 +43,14 @@ class TestWLEditor : public QObject {
         test::ServiceWindows w;
         QVERIFY(!wavelengthEditor()->isVisible());
         QCOMPARE(wavelengthEditor()->windowTitle(), QString("Wavelength editor"));
-        QCOMPARE(control<QLabel>(wavelengthEditor(), "WLLabel")->text(),
+        QCOMPARE(control<QLabel>(wavelengthEditor(), wavelengthControls::kTitle)->text(),
                  QString("Wavelenght Editor"));
-        QCOMPARE(control<QLabel>(wavelengthEditor(), "THSended")->text(), QString("WLSended"));
-        QCOMPARE(control<QPushButton>(wavelengthEditor(), "Receive")->text(), QString("Receive"));
-        QCOMPARE(control<QPushButton>(wavelengthEditor(), "Send")->text(), QString("Send"));
+        QCOMPARE(control<QLabel>(wavelengthEditor(), wavelengthControls::kSentState)->text(),
+                 QString("WLSended"));
+        QCOMPARE(control<QPushButton>(wavelengthEditor(), wavelengthControls::kReceive)->text(),
+                 QString("Receive"));
+        QCOMPARE(control<QPushButton>(wavelengthEditor(), wavelengthControls::kSend)->text(),
+                 QString("Send"));
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->objectName(),
                      QString("WL%1").arg(i));
@@ -85,7 +90,8 @@ class TestWLEditor : public QObject {
         for (int i = 0; i < 10; ++i) {
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText(rows.value(i));
         }
-        QTest::mouseClick(control<QPushButton>(wavelengthEditor(), "Send"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(wavelengthEditor(), wavelengthControls::kSend),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         QCOMPARE(w.rig.instrument.lumetra.wavelengthSends.size(), size_t(1));
         const HidReport& sent = w.rig.instrument.lumetra.wavelengthSends[0];
@@ -132,7 +138,8 @@ class TestWLEditor : public QObject {
         for (int i = 0; i < mq::kWavelengthRows; ++i) {
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->setText("999");
         }
-        QTest::mouseClick(control<QPushButton>(wavelengthEditor(), "Receive"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(wavelengthEditor(), wavelengthControls::kReceive),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->text(),
@@ -172,7 +179,7 @@ class TestWLEditor : public QObject {
         test::ModalAnswerer answerer;
         int readsOnOpening = -1;
         QString afterRestore;
-        answerer.expect("WLEditor", [&](QWidget* editor) {
+        answerer.expect(wavelengthControls::kWindow, [&](QWidget* editor) {
             QVERIFY(waitForDevice());  // the list read on opening has reached the edits
             readsOnOpening = w.rig.instrument.lumetra.wavelengthReads;
             control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->setText("1625");
@@ -181,7 +188,8 @@ class TestWLEditor : public QObject {
             afterRestore = control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(0))->text();
             editor->close();
         });
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WLButtonEdit"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kEditWavelengths),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QVERIFY(spontaneousShows > 0);  // the restore really went through Qt's own path
@@ -189,8 +197,9 @@ class TestWLEditor : public QObject {
         QCOMPARE(afterRestore, QString("1625"));
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 1);
 
-        answerer.expect("WLEditor", [](QWidget* editor) { editor->close(); });
-        QTest::mouseClick(control<QPushButton>(serviceWindow(), "WLButtonEdit"), Qt::LeftButton);
+        answerer.expect(wavelengthControls::kWindow, [](QWidget* editor) { editor->close(); });
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kEditWavelengths),
+                          Qt::LeftButton);
         QVERIFY(waitForDevice());
         QCOMPARE(answerer.pending(), 0);
         QCOMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);

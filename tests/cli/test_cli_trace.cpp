@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "CliRun.h"
+#include "ControlNames.h"
 #include "FirmwareFiles.h"
 #include "ModalAnswerer.h"
 #include "TempFiles.h"
@@ -29,6 +30,7 @@
 #endif
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -56,7 +58,7 @@ QList<QMessageBox*> visibleNotices() {
     QList<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box != nullptr && box->objectName() == "Notice" && box->isVisible()) {
+        if (box != nullptr && box->objectName() == mq::names::kMessageBox && box->isVisible()) {
             boxes << box;
         }
     }
@@ -105,11 +107,11 @@ class TestCliTrace : public QObject {
             createWindows(rig.context);
             mainWindow()->setCommandLineFile(firmware);
             test::ModalAnswerer answerer;
-            answerer.answer("SI");
+            answerer.answer(confirmControls::kYes);
             mainWindow()->start();
             QVERIFY(waitForDevice());
             QCOMPARE(answerer.pending(), 0);
-            QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+            QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                      QString("Updated successfully"));
             rig.link.setTrace(nullptr);
             destroyWindows();
@@ -211,14 +213,14 @@ class TestCliTrace : public QObject {
         createWindows(rig.context);
         mainWindow()->setCommandLineFile(firmware);
         test::ModalAnswerer answerer;
-        answerer.answer("SI");
+        answerer.answer(confirmControls::kYes);
         {
             const FileSizeLimit limit(20000);
             mainWindow()->start();
             QVERIFY(waitForDevice());
         }
         QCOMPARE(answerer.pending(), 0);
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
         QCOMPARE(rig.instrument.loader.completed, 1);
         QVERIFY(!trace.isOpen());

@@ -16,6 +16,7 @@
 #include <functional>
 #include <thread>
 
+#include "ControlNames.h"
 #include "HexRecords.h"
 #include "HidrawRig.h"
 #include "ModalAnswerer.h"
@@ -32,6 +33,7 @@
 #include "updatewindows/UpdateProgressDialog.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -203,7 +205,7 @@ class TestHidrawStep1 : public QObject {
         mainWindow()->start();
         QVERIFY(waitForDevice());
         const QString firstNode = QString::fromStdString(rig.harness.node());
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), QString("IO 2.14"));
 
         // At every slice of the restart wait the emulated bus is brought to what the
         // instrument is at that virtual time; hidapi's listing is recorded each time.
@@ -220,13 +222,13 @@ class TestHidrawStep1 : public QObject {
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(path));
         QString caption, version, file;
-        answerer.answer("SI", [&](QWidget* d) {
+        answerer.answer(confirmControls::kYes, [&](QWidget* d) {
             caption = d->windowTitle();
-            version = control<QLabel>(confirmDialog(), "VersioActual")->text();
-            file = control<QLabel>(confirmDialog(), "VersionTo")->text();
+            version = control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)->text();
+            file = control<QLabel>(confirmDialog(), confirmControls::kFileLine)->text();
         });
         const int traceStart = lineCount(traceFile);
-        QTest::mouseClick(control<QPushButton>(mainWindow(), "ActualitzarConnector"),
+        QTest::mouseClick(control<QPushButton>(mainWindow(), mainControls::kStep1Button),
                           Qt::LeftButton);
         QVERIFY(waitForDevice());
         clock.onSleep = nullptr;
@@ -308,28 +310,32 @@ class TestHidrawStep1 : public QObject {
         QCOMPARE(rig.harness.foreignReportIds(), 0);
 
         QVERIFY(progressDialog()->isVisible());
-        QCOMPARE(control<QLabel>(progressDialog(), "Status")->text(),
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                  QString("Updated successfully"));
-        QVERIFY(control<QLabel>(progressDialog(), "DoNotDisconnect")->text().startsWith("Next, run Step 2"));
-        QCOMPARE(control<QLabel>(progressDialog(), "NewVersion")->text(), QString("IO 2.14"));
-        QCOMPARE(control<QLabel>(progressDialog(), "Phase")->text(),
+        QVERIFY(control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect)
+                    ->text()
+                    .startsWith("Next, run Step 2"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kNewVersion)->text(),
+                 QString("IO 2.14"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
                  QString("The interface reports version IO 2.14."));
-        QCOMPARE(control<QProgressBar>(progressDialog(), "Progres")->value(),
-                 control<QProgressBar>(progressDialog(), "Progres")->maximum());
-        QVERIFY(control<QPushButton>(progressDialog(), "OutUpd")->isEnabled());
+        QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(),
+                 control<QProgressBar>(progressDialog(), progressControls::kBar)->maximum());
+        QVERIFY(control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(control<QPushButton>(mainWindow(), "ActualitzarConnector")->isEnabled() &&
-                control<QPushButton>(mainWindow(), "ActualitzarMQ418")->isEnabled());
+        QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled() &&
+                control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled());
         QCOMPARE(p.sink.shown.size(), size_t(0));
 
         // The refresh the udev events armed during the update finds the interface under its
         // third node.
         QCOMPARE(QString::fromStdString(rig.harness.node()), thirdNode);
         QTRY_COMPARE_WITH_TIMEOUT(lastSearch(traceFrom(traceFile, traceStart)), thirdNode, 10000);
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString("MQ418-000123"));
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString("IO 2.14"));
-        control<QPushButton>(progressDialog(), "OutUpd")->click();
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(),
+                 QString("MQ418-000123"));
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), QString("IO 2.14"));
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
     }
 
     // The updated analyser is listed first; after its restart it comes back under a node

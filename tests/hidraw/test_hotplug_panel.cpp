@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ControlNames.h"
 #include "EmulatedUdevDaemon.h"
 #include "HidrawRig.h"
 #include "TestRig.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/QtDeviceWatch.h"
 
 using namespace mq;
+using namespace mq::names;
 
 namespace {
 
@@ -32,20 +34,20 @@ struct Program {
         created = true;
     }
     void expectConnected(const QString& serial, const QString& version) {
-        QVERIFY(!control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString("MQ-418"));
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), serial);
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), version);
-        QVERIFY(control<QLabel>(mainWindow(), "FVersion")->isEnabled());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kModel)->text(), QString("MQ-418"));
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), serial);
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), version);
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kVersionCaption)->isEnabled());
     }
     void expectNotConnected() {
-        QVERIFY(control<QLabel>(mainWindow(), "Usb")->isHidden());
-        QVERIFY(!control<QLabel>(mainWindow(), "Nousb")->isHidden());
-        QCOMPARE(control<QLabel>(mainWindow(), "Mod")->text(), QString());
-        QCOMPARE(control<QLabel>(mainWindow(), "SN")->text(), QString());
-        QCOMPARE(control<QLabel>(mainWindow(), "FV")->text(), QString());
-        QVERIFY(!control<QLabel>(mainWindow(), "FVersion")->isEnabled());
+        QVERIFY(control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kModel)->text(), QString());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), QString());
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), QString());
+        QVERIFY(!control<QLabel>(mainWindow(), mainControls::kVersionCaption)->isEnabled());
     }
 
     test::HidrawRig& rig;
@@ -82,10 +84,11 @@ class TestHotplugPanel : public QObject {
         mainWindow()->start();
         QVERIFY(waitForDevice());
         p.expectConnected("MQ418-000123", "IO 2.14");
-        QVERIFY(!control<QTimer>(mainWindow(), "Timer2")->isActive());
+        QVERIFY(!control<QTimer>(mainWindow(), mainControls::kRefreshDebounce)->isActive());
 
         // Only a device change arms Timer2; its timeout runs the refresh.
-        QSignalSpy fired(control<QTimer>(mainWindow(), "Timer2"), &QTimer::timeout);
+        QSignalSpy fired(control<QTimer>(mainWindow(), mainControls::kRefreshDebounce),
+                         &QTimer::timeout);
         rig.harness.unplug();
         QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 10000);
         QVERIFY(waitForDevice());

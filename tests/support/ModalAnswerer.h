@@ -12,6 +12,8 @@
 #include <deque>
 #include <functional>
 
+#include "ControlNames.h"
+
 namespace mq::test {
 
 class ModalAnswerer : public QObject {
@@ -38,7 +40,7 @@ class ModalAnswerer : public QObject {
     }
     // Picks `path` in the file dialog and accepts it.
     void chooseFile(const QString& path) {
-        Try("CarregarHex", [path](QWidget* w) {
+        Try(names::mainControls::kFileDialog, [path](QWidget* w) {
             auto* dialog = static_cast<QFileDialog*>(w);
             // Types the full name into the dialog's file-name box, as a user may do. The
             // dialog loads its folder in the background and may still replace what was
@@ -56,12 +58,13 @@ class ModalAnswerer : public QObject {
         });
     }
     void cancelFile() {
-        expect("CarregarHex", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        expect(names::mainControls::kFileDialog,
+               [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     }
     // Clicks the named button of the confirmation dialog ("SI" or "NO"), after letting the
     // test look at the dialog as shown.
     void answer(const QString& button, Action look = {}) {
-        expect("ConfUpgr", [button, look](QWidget* w) {
+        expect(names::confirmControls::kWindow, [button, look](QWidget* w) {
             if (look) {
                 look(w);
             }

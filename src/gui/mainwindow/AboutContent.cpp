@@ -9,9 +9,12 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ControlNames.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/WidgetColours.h"
 #include "shell/Version.h"
+
+namespace controls = mq::names::aboutControls;
 
 namespace mq::about {
 
@@ -27,9 +30,9 @@ struct ContactLine {
     QString text;
 };
 QList<ContactLine> contactLines() {
-    return {{"ContactName", mq::kMakerName},
-            {"ContactMail", QString("E-mail: ") + mq::kSupportMail},
-            {"ContactWeb", "Web: " + QUrl(mq::kHomePage).host()}};
+    return {{controls::kMakerName, mq::kMakerName},
+            {controls::kMakerMail, QString("E-mail: ") + mq::kSupportMail},
+            {controls::kMakerWeb, "Web: " + QUrl(mq::kHomePage).host()}};
 }
 }  // namespace
 
@@ -37,7 +40,7 @@ QWidget* makePanel(QDialog* window, int left, int top, int width, int height) {
     const QPalette system = QApplication::palette();
     mq::setBackground(window, system.color(QPalette::Active, QPalette::Highlight));
     auto* panel = new QWidget(window);
-    panel->setObjectName("Panel1");
+    panel->setObjectName(controls::kPanel);
     panel->setGeometry(left, top, width, height);
     // The platform's inactive-caption colour has no Qt role; the inactive button face is the
     // light neutral that stands for it.
@@ -62,7 +65,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QS
 
 QLabel* makeLogo(QWidget* parent, int left, int top) {
     auto* logo = new QLabel(parent);
-    logo->setObjectName("Image1");
+    logo->setObjectName(controls::kLogo);
     logo->setGeometry(left, top, 294, 49);
     logo->setPixmap(artwork::Logo(294, 49, kLogoText));
     return logo;
@@ -73,7 +76,7 @@ QLabel* makeContactBlock(QWidget* parent, int left, int top, int detailsWidth) {
         makeLabel(parent, line.name, left, top, line.text);
         top += kLineHeight;
     }
-    QLabel* details = makeLabel(parent, "Version", left, top + kLineHeight / 2, QString());
+    QLabel* details = makeLabel(parent, controls::kDetails, left, top + kLineHeight / 2, QString());
     details->setTextFormat(Qt::PlainText);
     details->setWordWrap(true);
     details->setFixedWidth(detailsWidth);
@@ -100,7 +103,7 @@ void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok) {
 
 QPushButton* makeOkButton(QDialog* window, int left, int top) {
     auto* button = new QPushButton("OK", window);
-    button->setObjectName("Button1");
+    button->setObjectName(controls::kOk);
     button->setGeometry(left, top, 129, 25);
     button->setDefault(true);
     return button;

@@ -4,17 +4,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ControlNames.h"
 #include "mainwindow/AboutContent.h"
 #include "protocol/ConnectionInfo.h"
 
+namespace controls = mq::names::aboutControls;
+
 AboutInstrumentDialog::AboutInstrumentDialog() {
-    setObjectName("FinestraAbout1");
+    setObjectName(controls::kInstrumentWindow);
     setWindowTitle("About MQ-418");
     panel_ = mq::about::makePanel(this, 12, 8, 565, 241);
-    productCaption_ = mq::about::makeLabel(panel_, "Label2", 256, 20, "Product", true);
-    productName_ = mq::about::makeLabel(panel_, "Label3", 256, 40, "MQ-418 RF Spectrum Analyser");
+    productCaption_ =
+        mq::about::makeLabel(panel_, controls::kProductCaption, 256, 20, "Product", true);
+    productName_ = mq::about::makeLabel(panel_, controls::kProductName, 256, 40,
+                                        "MQ-418 RF Spectrum Analyser");
     photo_ = new QLabel(panel_);
-    photo_->setObjectName("Foto");
+    photo_->setObjectName(controls::kPhoto);
     photo_->setGeometry(16, 16, 161, 209);
     unit_ = mq::about::makeContactBlock(panel_, 256, 62, 293);
     logo_ = mq::about::makeLogo(panel_, 255, 176);

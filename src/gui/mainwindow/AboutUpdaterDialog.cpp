@@ -7,17 +7,22 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
+#include "ControlNames.h"
 #include "LibraryVersions.h"
 #include "mainwindow/AboutContent.h"
 #include "shell/Version.h"
 
+namespace controls = mq::names::aboutControls;
+
 AboutUpdaterDialog::AboutUpdaterDialog() {
-    setObjectName("FinestraAbout2");
+    setObjectName(controls::kUpdaterWindow);
     setWindowTitle("About MQ-418 Updater");
     panel_ = mq::about::makePanel(this, 8, 8, 601, 129);
     logo_ = mq::about::makeLogo(panel_, 15, 24);
-    productCaption_ = mq::about::makeLabel(panel_, "Label2", 16, 84, "Product", true);
-    productName_ = mq::about::makeLabel(panel_, "Label3", 16, 104, mq::kProgramCaption);
+    productCaption_ =
+        mq::about::makeLabel(panel_, controls::kProductCaption, 16, 84, "Product", true);
+    productName_ =
+        mq::about::makeLabel(panel_, controls::kProductName, 16, 104, mq::kProgramCaption);
     details_ = mq::about::makeContactBlock(panel_, 330, 8, 261);
     details_->setText(detailsText());
     okButton_ = mq::about::makeOkButton(this, 240, 144);

@@ -17,6 +17,7 @@
 #include <clocale>
 #include <initializer_list>
 
+#include "ControlNames.h"
 #include "device/DeviceSideUser.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
@@ -37,6 +38,8 @@
 #include "update/UpdateRequest.h"
 #include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
+
+namespace controls = mq::names::mainControls;
 
 namespace {
 using mq::setBackground;
@@ -70,7 +73,7 @@ QString latin1Text(const std::string& bytes) {
 
 MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
-    setObjectName("Form1");
+    setObjectName(controls::kWindow);
     setWindowTitle("MQ-418 Updater");
     setWindowIcon(mq::artwork::programIcon());
     buildMenu();
@@ -82,7 +85,7 @@ MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
         move(screen->availableGeometry().center() - rect().center());
     }
     openFileDialog_ = new OpenFileDialog(this);
-    openFileDialog_->setObjectName("CarregarHex");
+    openFileDialog_->setObjectName(controls::kFileDialog);
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
     qtUser_->setShownUnit([this] {
         return mq::UnitSide{serialValue_->text().toStdString(),
@@ -119,48 +122,48 @@ QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int left, int t
 
 void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName("MainMenu1");
+    bar->setObjectName(controls::kMenuBar);
     fileMenu_ = bar->addMenu("File");
-    fileMenu_->setObjectName("Archivo1");
+    fileMenu_->setObjectName(controls::kFileMenu);
     exitAction_ = fileMenu_->addAction("Exit", this, &MainWindow::onExit);
-    exitAction_->setObjectName("Salir1");
+    exitAction_->setObjectName(controls::kExit);
     languageMenu_ = bar->addMenu("Language");
-    languageMenu_->setObjectName("Idioma1");
+    languageMenu_->setObjectName(controls::kLanguageMenu);
     languageMenu_->menuAction()->setEnabled(false);
     helpMenu_ = bar->addMenu("Help");
-    helpMenu_->setObjectName("Ayuda1");
+    helpMenu_->setObjectName(controls::kHelpMenu);
     aboutInstrumentAction_ =
         helpMenu_->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
-    aboutInstrumentAction_->setObjectName("AboutMQ418");
+    aboutInstrumentAction_->setObjectName(controls::kAboutInstrument);
     aboutUpdaterAction_ =
         helpMenu_->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
-    aboutUpdaterAction_->setObjectName("AboutMQ418Updater");
+    aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
 }
 
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
-    client->setObjectName("client");
+    client->setObjectName(controls::kClientArea);
     setBackground(client, kWindowColour);
     setCentralWidget(client);
 
     bannerPanel_ = new QWidget(client);
-    bannerPanel_->setObjectName("Panel1");
+    bannerPanel_->setObjectName(controls::kBanner);
     bannerPanel_->setGeometry(0, 0, 767, 40);
     setBackground(bannerPanel_, kNavy);
 
     logo_ = new QLabel(bannerPanel_);
-    logo_->setObjectName("Logo");
+    logo_->setObjectName(controls::kLogo);
     logo_->setGeometry(560, 8, 144, 24);
     logo_->setPixmap(mq::artwork::Logo(144, 24));
 
     flag_ = new QLabel(bannerPanel_);
-    flag_->setObjectName("Bandera");
+    flag_->setObjectName(controls::kFlag);
     flag_->setGeometry(712, 8, 32, 24);
     flag_->setPixmap(mq::artwork::flag());
     flag_->setAlignment(Qt::AlignCenter);
 
     connectionBox_ = new QGroupBox("MQ-418 USB CONNECTION STATUS", client);
-    connectionBox_->setObjectName("CStatus");
+    connectionBox_->setObjectName(controls::kConnectionBox);
     connectionBox_->setGeometry(455, 63, 290, 89);
     QFont bold = connectionBox_->font();
     bold.setBold(true);
@@ -168,7 +171,8 @@ void MainWindow::buildControls() {
 
     QFont normal = bold;
     normal.setBold(false);
-    connectionState_ = makeLabel(connectionBox_, "Connexio", kLineLeft, kLineTop, QString());
+    connectionState_ =
+        makeLabel(connectionBox_, controls::kConnectionLine, kLineLeft, kLineTop, QString());
     QFont connexioFont = bold;
     connexioFont.setPixelSize(kLinePixels);
     connectionState_->setFont(connexioFont);
@@ -176,9 +180,10 @@ void MainWindow::buildControls() {
     // and neither USB tile is shown, as either would claim a state.
     setConnectionLine(QString::fromUtf8(mq::kLookingText), kNavy, QString());
 
-    modelCaption_ = makeLabel(connectionBox_, "Model", 8, kModelTop, "Model");
-    serialCaption_ = makeLabel(connectionBox_, "SNumber", 8, 56, "Serial Number");
-    versionCaption_ = makeLabel(connectionBox_, "FVersion", 8, 72, "Connector Version");
+    modelCaption_ = makeLabel(connectionBox_, controls::kModelCaption, 8, kModelTop, "Model");
+    serialCaption_ = makeLabel(connectionBox_, controls::kSerialCaption, 8, 56, "Serial Number");
+    versionCaption_ =
+        makeLabel(connectionBox_, controls::kVersionCaption, 8, 72, "Connector Version");
     for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
         caption->setFont(normal);
         caption->adjustSize();
@@ -187,35 +192,35 @@ void MainWindow::buildControls() {
     }
     // The caption keeps its own words; everywhere else the program calls it "the interface".
     versionCaption_->setToolTip(kInterfaceVersionTip);
-    modelValue_ = makeLabel(connectionBox_, "Mod", 56, 40, "");
-    serialValue_ = makeLabel(connectionBox_, "SN", 100, 56, "");
-    versionValue_ = makeLabel(connectionBox_, "FV", 112, 72, "");
+    modelValue_ = makeLabel(connectionBox_, controls::kModel, 56, 40, "");
+    serialValue_ = makeLabel(connectionBox_, controls::kSerial, 100, 56, "");
+    versionValue_ = makeLabel(connectionBox_, controls::kVersion, 112, 72, "");
     for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
         setTextColour(value, kNavy);
     }
 
     usbPicture_ = new QLabel(connectionBox_);
-    usbPicture_->setObjectName("Usb");
+    usbPicture_->setObjectName(controls::kUsbTile);
     usbPicture_->setGeometry(kUsbTileLeft, 16, 64, 40);
     usbPicture_->setPixmap(mq::artwork::usbSymbol(true));
     usbPicture_->hide();
     noUsbPicture_ = new QLabel(connectionBox_);
-    noUsbPicture_->setObjectName("Nousb");
+    noUsbPicture_->setObjectName(controls::kNoUsbTile);
     noUsbPicture_->setGeometry(kUsbTileLeft, 16, 65, 41);
     noUsbPicture_->setPixmap(mq::artwork::usbSymbol(false));
     noUsbPicture_->hide();
 
     step1Button_ = new QPushButton("Step 1: Update input-output interface", client);
-    step1Button_->setObjectName("ActualitzarConnector");
+    step1Button_->setObjectName(controls::kStep1Button);
     step1Button_->setToolTip(kStep1Tip);
     step1Button_->setGeometry(104, 208, 265, 129);
     connect(step1Button_, &QPushButton::clicked, this, &MainWindow::onStep1);
     step2Button_ = new QPushButton("Step 2: Update MQ-418", client);
-    step2Button_->setObjectName("ActualitzarMQ418");
+    step2Button_->setObjectName(controls::kStep2Button);
     step2Button_->setGeometry(416, 208, 265, 129);
     connect(step2Button_, &QPushButton::clicked, this, &MainWindow::runAnalyserUpdate);
 
-    captionLabel_ = makeLabel(client, "Label1", 564, 453, mq::kProgramCaption);
+    captionLabel_ = makeLabel(client, controls::kCaption, 564, 453, mq::kProgramCaption);
     QFont big = normal;
     big.setPixelSize(21);
     // A condensed face keeps the 21-pixel caption inside the window from its fixed left.
@@ -224,7 +229,7 @@ void MainWindow::buildControls() {
     captionLabel_->adjustSize();
 
     refreshDebounce_ = new QTimer(this);
-    refreshDebounce_->setObjectName("Timer2");
+    refreshDebounce_->setObjectName(controls::kRefreshDebounce);
     refreshDebounce_->setInterval(200);
     // Repeating, as the handler itself disarms it: a timer still armed while its refresh runs
     // is what lets that refresh absorb notifications arriving meanwhile.
@@ -233,7 +238,7 @@ void MainWindow::buildControls() {
     // While another program holds the unit, whose end no device change may announce, the panel
     // asks again now and then; asking sends nothing until the unit is free.
     busyRecheck_ = new QTimer(this);
-    busyRecheck_->setObjectName("BusyRecheck");
+    busyRecheck_->setObjectName(controls::kBusyRecheck);
     busyRecheck_->setInterval(1000);
     busyRecheck_->setSingleShot(true);
     connect(busyRecheck_, &QTimer::timeout, this, &MainWindow::onRefreshDue);

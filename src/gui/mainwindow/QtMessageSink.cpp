@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ControlNames.h"
 #include "device/OnGuiThread.h"
 
 namespace mq {
@@ -55,7 +56,7 @@ void QtMessageSink::notify(MessageIcon icon, const std::string& caption, const s
     tellGuiThread([icon, caption, text] {
         auto* box = new QMessageBox(qtIcon(icon), QString::fromStdString(caption),
                                     QString::fromStdString(text), QMessageBox::Ok);
-        box->setObjectName("Notice");
+        box->setObjectName(mq::names::kMessageBox);
         box->setAttribute(Qt::WA_DeleteOnClose);
         // A notice left open does not keep the program running once its windows are closed.
         box->setAttribute(Qt::WA_QuitOnClose, false);

@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ControlNames.h"
+
+namespace controls = mq::names::mainControls;
+
 namespace mq {
 
 namespace {
@@ -25,10 +29,10 @@ QMenu* addServiceMenu(QMainWindow& main, QWidget& serviceWindow, QWidget& wavele
                       QWidget& hardwareTest) {
     QMenuBar* bar = main.menuBar();
     auto* menu = new QMenu("Service", bar);
-    menu->setObjectName("ServiceMenu");
-    addItem(menu, "OpenServiceWindow", "LUMETRA-82 Service Window", serviceWindow);
-    addItem(menu, "OpenWavelengthEditor", "Wavelength Editor", wavelengthEditor);
-    addItem(menu, "OpenHardwareTest", "Hardware Test Window", hardwareTest);
+    menu->setObjectName(controls::kServiceMenu);
+    addItem(menu, controls::kOpenServiceWindow, "LUMETRA-82 Service Window", serviceWindow);
+    addItem(menu, controls::kOpenWavelengthEditor, "Wavelength Editor", wavelengthEditor);
+    addItem(menu, controls::kOpenHardwareTest, "Hardware Test Window", hardwareTest);
     const auto* help = main.findChild<QMenu*>("Ayuda1");
     if (help != nullptr) {
         bar->insertMenu(help->menuAction(), menu);

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ControlNames.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
 #include "mainwindow/PlainText.h"
@@ -28,6 +29,8 @@
 #include "servicewindows/WavelengthEditor.h"
 #include "shell/AppContext.h"
 #include "shell/ConnectionTexts.h"
+
+namespace controls = mq::names::serviceControls;
 
 namespace {
 
@@ -69,16 +72,16 @@ class QtE82Dialogs : public mq::E82Dialogs {
 
 ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), service_(context, *this), jobs_(jobs) {
-    setObjectName("Lum82");
+    setObjectName(controls::kWindow);
     setWindowTitle("LUMETRA-82");
     // Until the main window's first search has ended nothing is known about the connection.
     connectionState_ = mq::plainLabel(new QLabel(QString::fromUtf8(mq::kLookingText), this));
-    connectionState_->setObjectName("ConnexioCalib");
+    connectionState_->setObjectName(controls::kConnectionLine);
     connectionState_->setAutoFillBackground(true);
     connectionState_->setGeometry(8, 8, kStateBarWidth, 17);
     fitStateBar(connectionState_);
     serialLabel_ = mq::plainLabel(new QLabel(this));
-    serialLabel_->setObjectName("SerialCalib");
+    serialLabel_->setObjectName(controls::kSerial);
     serialLabel_->setGeometry(8, 28, 200, 17);
     buildGrid();
     buildControls();
@@ -110,14 +113,14 @@ QPushButton* ServiceWindow::button(const char* name, const QString& text, int le
 
 void ServiceWindow::buildGrid() {
     eepromHeading_ = caption("EEPROM", 8, 52);
-    eepromHeading_->setObjectName("EepromHeading");
+    eepromHeading_->setObjectName(controls::kEepromHeading);
     QFont bold = eepromHeading_->font();
     bold.setBold(true);
     eepromHeading_->setFont(bold);
     eepromHeading_->adjustSize();
 
     pageGrid_ = new QTableWidget(mq::EepromGrid::kSide, mq::EepromGrid::kSide, this);
-    pageGrid_->setObjectName("EEPROM");
+    pageGrid_->setObjectName(controls::kPageGrid);
     pageGrid_->horizontalHeader()->hide();
     pageGrid_->verticalHeader()->hide();
     pageGrid_->horizontalHeader()->setDefaultSectionSize(kCellWidth);
@@ -153,29 +156,29 @@ void ServiceWindow::buildControls() {
     const int x = 480;
     caption("Page", x, 76);
     pageBox_ = new QComboBox(this);
-    pageBox_->setObjectName("Page");
+    pageBox_->setObjectName(controls::kPage);
     for (int page = 0; page <= mq::kLastPage; ++page) {
         pageBox_->addItem(QString::number(page));
     }
     pageBox_->setGeometry(x + 40, 72, 64, 22);
     connect(pageBox_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { service_.pagePicked(index); });
-    readPageButton_ = button("ReadEEPROM", "Read", x, 104, 75);
-    writePageButton_ = button("WriteEEPROM", "Write", x + 85, 104, 75);
+    readPageButton_ = button(controls::kReadPage, "Read", x, 104, 75);
+    writePageButton_ = button(controls::kWritePage, "Write", x + 85, 104, 75);
     tick_ = new QLabel(this);
-    tick_->setObjectName("TickOk");
+    tick_->setObjectName(controls::kTick);
     tick_->setGeometry(x + 170, 104, 25, 25);
-    saveButton_ = button("Save", "Save", x, 140, 75);
-    loadButton_ = button("Load", "Load", x + 85, 140, 75);
+    saveButton_ = button(controls::kSave, "Save", x, 140, 75);
+    loadButton_ = button(controls::kLoad, "Load", x + 85, 140, 75);
     imagePath_ = new QLineEdit(this);
-    imagePath_->setObjectName("PathEpr");
+    imagePath_->setObjectName(controls::kImagePath);
     imagePath_->setReadOnly(true);
     imagePath_->setGeometry(x, 172, 290, 21);
     imagePath_->hide();
-    quickInitButton_ = button("Button5", "Init Quick EEPROM", x, 204, 160);
+    quickInitButton_ = button(controls::kQuickInit, "Init Quick EEPROM", x, 204, 160);
 
     keyboard_ = new QGroupBox("KEYBOARD", this);
-    keyboard_->setObjectName("Keyboard");
+    keyboard_->setObjectName(controls::kKeyboard);
     keyboard_->setGeometry(x, 240, 290, 70);
     auto keyButton = [this](const char* name, const char* text, int left, int width) {
         auto* button = new QPushButton(text, keyboard_);
@@ -184,11 +187,11 @@ void ServiceWindow::buildControls() {
         connect(button, &QPushButton::clicked, this, [this, button] { onKey(button); });
         return button;
     };
-    menuKey_ = keyButton("Menu", "MENU", 10, 60);
-    storeRecallKey_ = keyButton("StoRcl", "STO/RCL", 76, 70);
-    selectKey_ = keyButton("Sel", "SEL", 152, 50);
+    menuKey_ = keyButton(controls::kMenuKey, "MENU", 10, 60);
+    storeRecallKey_ = keyButton(controls::kStoreRecallKey, "STO/RCL", 76, 70);
+    selectKey_ = keyButton(controls::kSelectKey, "SEL", 152, 50);
     arrowKeys_ = new mq::UpDownArrows(keyboard_);
-    arrowKeys_->setObjectName("UpDown1");
+    arrowKeys_->setObjectName(controls::kArrowKeys);
     arrowKeys_->setGeometry(220, 18, 24, 44);
     // The arrows and the clock carry no text: their tooltips and spoken names say what they do.
     describe(arrowKeys_->up(), "Press the instrument's Up key");
@@ -197,37 +200,37 @@ void ServiceWindow::buildControls() {
 
     caption("Temperature", x, 326);
     temperature_ = new QLineEdit(this);
-    temperature_->setObjectName("Temperatura");
+    temperature_->setObjectName(controls::kTemperature);
     temperature_->setGeometry(x + 90, 322, 80, 21);
     caption("Batt. Voltage", x, 354);
     battery_ = new QLineEdit(this);
-    battery_->setObjectName("Battery");
+    battery_->setObjectName(controls::kBattery);
     battery_->setGeometry(x + 90, 350, 80, 21);
-    readValuesButton_ = button("ReadValues", "Read", x + 180, 334, 75);
+    readValuesButton_ = button(controls::kReadValues, "Read", x + 180, 334, 75);
 
     const int y = 440;
     caption("Get Time from PC", 8, y);
-    setClockButton_ = button("TimeButton", "", 8, y + 20, 40);
+    setClockButton_ = button(controls::kSetClock, "", 8, y + 20, 40);
     setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     describe(setClockButton_, "Set the instrument's clock to the PC's date and time");
     caption("Serial Number", 140, y);
     serialPart1_ = new QLineEdit(this);
-    serialPart1_->setObjectName("SerialPart1");
+    serialPart1_->setObjectName(controls::kSerialPart1);
     serialPart1_->setGeometry(140, y + 22, 80, 21);
     serialPart2_ = new QLineEdit(this);
-    serialPart2_->setObjectName("SerialPart2");
+    serialPart2_->setObjectName(controls::kSerialPart2);
     serialPart2_->setGeometry(226, y + 22, 60, 21);
-    writeSerialButton_ = button("WriteSerialN", "WriteSerialN", 296, y + 20, 100);
+    writeSerialButton_ = button(controls::kWriteSerial, "WriteSerialN", 296, y + 20, 100);
     caption("Wavelengths", x, y);
-    wavelengthButton_ = button("WLButtonEdit", "EDIT", x, y + 20, 75);
+    wavelengthButton_ = button(controls::kEditWavelengths, "EDIT", x, y + 20, 75);
 
     saveDialog_ = new QFileDialog(this, "Save");
-    saveDialog_->setObjectName("SaveEEPROM");
+    saveDialog_->setObjectName(controls::kSaveDialog);
     saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog_->setNameFilter("Lum82 EEPROM (*.e82)");
     saveDialog_->selectFile("EEPROM");
     loadDialog_ = new QFileDialog(this, "Open");
-    loadDialog_->setObjectName("LoadEEPROM");
+    loadDialog_->setObjectName(controls::kLoadDialog);
     loadDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     loadDialog_->setFileMode(QFileDialog::ExistingFile);
     // The filter reads "Lumetra82 EEPROM (*.e82)" but matches "*e82": Qt takes the last
@@ -237,7 +240,7 @@ void ServiceWindow::buildControls() {
     loadDialog_->selectFile("EEPROM.e82");
 
     tickTimer_ = new QTimer(this);
-    tickTimer_->setObjectName("Timer4");
+    tickTimer_->setObjectName(controls::kTickTimer);
     tickTimer_->setInterval(kTickMs);
     connect(tickTimer_, &QTimer::timeout, this, &ServiceWindow::onTickExpired);
 

@@ -5,6 +5,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ControlNames.h"
+
+namespace controls = mq::names::serviceControls;
+
 namespace mq {
 
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
@@ -12,10 +16,10 @@ UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     up_ = new QToolButton(this);
-    up_->setObjectName("UpArrow");
+    up_->setObjectName(controls::kUpArrow);
     up_->setArrowType(Qt::UpArrow);
     down_ = new QToolButton(this);
-    down_->setObjectName("DownArrow");
+    down_->setObjectName(controls::kDownArrow);
     down_->setArrowType(Qt::DownArrow);
     for (QToolButton* arrow : {up_, down_}) {
         arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

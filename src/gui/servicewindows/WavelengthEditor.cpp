@@ -9,21 +9,24 @@
 #include <QShowEvent>
 #include <memory>
 
+#include "ControlNames.h"
 #include "device/JobRunner.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServicePictures.h"
 #include "shell/AppContext.h"
 
+namespace controls = mq::names::wavelengthControls;
+
 WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
-    setObjectName("WLEditor");
+    setObjectName(controls::kWindow);
     setWindowTitle("Wavelength editor");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(260, 380);
 
     headerPanel_ = new QWidget(this);
-    headerPanel_->setObjectName("HeaderPanel");
+    headerPanel_->setObjectName(controls::kHeader);
     headerPanel_->setGeometry(0, 0, 260, 36);
     headerPanel_->setAutoFillBackground(true);
     QPalette palette = headerPanel_->palette();
@@ -31,7 +34,7 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     palette.setColor(QPalette::WindowText, Qt::white);
     headerPanel_->setPalette(palette);
     title_ = new QLabel("Wavelenght Editor", headerPanel_);
-    title_->setObjectName("WLLabel");
+    title_->setObjectName(controls::kTitle);
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
@@ -39,18 +42,18 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     title_->adjustSize();
 
     columnHeading_ = new QLabel("WaveLenght", this);
-    columnHeading_->setObjectName("WaveLenghtHeading");
+    columnHeading_->setObjectName(controls::kColumnHeading);
     columnHeading_->move(40, 44);
     sentState_ = new QLabel("WLSended", this);
-    sentState_->setObjectName("THSended");
+    sentState_->setObjectName(controls::kSentState);
     sentState_->move(160, 44);
     assignE82Value();
 
     receiveButton_ = new QPushButton("Receive", this);
-    receiveButton_->setObjectName("Receive");
+    receiveButton_->setObjectName(controls::kReceive);
     receiveButton_->setGeometry(30, 340, 90, 25);
     sendButton_ = new QPushButton("Send", this);
-    sendButton_->setObjectName("Send");
+    sendButton_->setObjectName(controls::kSend);
     sendButton_->setGeometry(140, 340, 90, 25);
     connect(receiveButton_, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
     connect(sendButton_, &QPushButton::clicked, this, &WavelengthEditor::onSend);
@@ -64,13 +67,13 @@ void WavelengthEditor::assignE82Value() {
     for (int i = 0; i < mq::kWavelengthRows; ++i) {
         const int top = 66 + 27 * i;
         rowLabels_[i] = new QLabel(QString::number(i), this);
-        rowLabels_[i]->setObjectName(QString("w%1").arg(i));
+        rowLabels_[i]->setObjectName(controls::kRowLabelPrefix + QString::number(i));
         rowLabels_[i]->move(16, top + 3);
         edits_[i] = new QLineEdit(this);
-        edits_[i]->setObjectName(QString("WL%1").arg(i));
+        edits_[i]->setObjectName(controls::kRowEditPrefix + QString::number(i));
         edits_[i]->setGeometry(40, top, 90, 21);
         sentMarks_[i] = new QLabel(this);
-        sentMarks_[i]->setObjectName(QString("v%1").arg(i + 1));
+        sentMarks_[i]->setObjectName(controls::kSentMarkPrefix + QString::number(i + 1));
         sentMarks_[i]->setGeometry(170, top - 2, 25, 25);
     }
 }

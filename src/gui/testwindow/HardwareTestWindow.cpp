@@ -6,10 +6,13 @@
 #include <QListWidget>
 #include <QSpinBox>
 
+#include "ControlNames.h"
 #include "device/JobRunner.h"
 #include "shell/AppContext.h"
 #include "testmode/TestCommands.h"
 #include "testwindow/AttenuatorBox.h"
+
+namespace controls = mq::names::testControls;
 
 namespace tmode = mq::testmode;
 
@@ -32,21 +35,23 @@ QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text)
 
 HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
-    setObjectName("Proves");
+    setObjectName(controls::kWindow);
     setWindowTitle("Hardware test");
-    ic21Heading_ = boldLabel(this, "Label1", 8, "Senyals H/L (IC21)");
-    ic41Heading_ = boldLabel(this, "Label2", 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
-    attenuatorHeading_ = boldLabel(this, "Label3", 8 + 2 * (kColumnWidth + 8), "Atenuador");
-    ic21Signals_ = makeList("Senyals", 8, tmode::signalNames(tmode::Chip::IC21));
-    ic41Signals_ =
-        makeList("Senyals2", 8 + kColumnWidth + 8, tmode::signalNames(tmode::Chip::IC41));
+    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8, "Senyals H/L (IC21)");
+    ic41Heading_ =
+        boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
+    attenuatorHeading_ =
+        boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8), "Atenuador");
+    ic21Signals_ = makeList(controls::kIC21Signals, 8, tmode::signalNames(tmode::Chip::IC21));
+    ic41Signals_ = makeList(controls::kIC41Signals, 8 + kColumnWidth + 8,
+                            tmode::signalNames(tmode::Chip::IC41));
     connect(ic21Signals_, &QListWidget::itemChanged, this,
             &HardwareTestWindow::onIC21SignalToggled);
     connect(ic41Signals_, &QListWidget::itemChanged, this,
             &HardwareTestWindow::onIC41SignalToggled);
 
     attenuator_ = new AttenuatorBox(this);
-    attenuator_->setObjectName("AtenValue");
+    attenuator_->setObjectName(controls::kAttenuator);
     attenuator_->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
     attenuator_->setRange(0, 61);
     attenuator_->setSingleStep(2);

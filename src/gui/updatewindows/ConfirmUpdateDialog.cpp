@@ -7,7 +7,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ControlNames.h"
 #include "mainwindow/PlainText.h"
+
+namespace controls = mq::names::confirmControls;
 
 namespace {
 const QColor kBackground(136, 153, 255);
@@ -15,7 +18,7 @@ const QColor kRed(255, 0, 0);
 }  // namespace
 
 ConfirmUpdateDialog::ConfirmUpdateDialog() {
-    setObjectName("ConfUpgr");
+    setObjectName(controls::kWindow);
     setWindowTitle("Confirm update");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -26,37 +29,37 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setAutoFillBackground(true);
 
     currentVersion_ = mq::plainLabel(new QLabel("version ", this));
-    currentVersion_->setObjectName("VersioActual");
+    currentVersion_->setObjectName(controls::kCurrentVersion);
     QPalette red = currentVersion_->palette();
     red.setColor(QPalette::WindowText, kRed);
     currentVersion_->setPalette(red);
 
     question_ = new QLabel("Are you sure you want to update the firmware with this version?", this);
-    question_->setObjectName("Confirm");
+    question_->setObjectName(controls::kQuestion);
     QFont bold = question_->font();
     bold.setBold(true);
     question_->setFont(bold);
 
     fileLine_ = mq::plainLabel(new QLabel("VersionTo", this));
-    fileLine_->setObjectName("VersionTo");
+    fileLine_->setObjectName(controls::kFileLine);
     fileLine_->setWordWrap(true);
 
     facts_ = mq::plainLabel(new QLabel(this));
-    facts_->setObjectName("Facts");
+    facts_->setObjectName(controls::kFacts);
     facts_->setWordWrap(true);
     facts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     facts_->hide();
 
     outsideNote_ = mq::plainLabel(new QLabel(this));
-    outsideNote_->setObjectName("Note");
+    outsideNote_->setObjectName(controls::kOutsideNote);
     outsideNote_->setWordWrap(true);
     outsideNote_->setPalette(red);
     outsideNote_->hide();
 
     yesButton_ = new QPushButton("Yes", this);
-    yesButton_->setObjectName("SI");
+    yesButton_->setObjectName(controls::kYes);
     noButton_ = new QPushButton("No", this);
-    noButton_->setObjectName("NO");
+    noButton_->setObjectName(controls::kNo);
     // Neither is the default button: Enter acts on the focused one, as in any dialog.
     for (QPushButton* button : {yesButton_, noButton_}) {
         button->setDefault(false);

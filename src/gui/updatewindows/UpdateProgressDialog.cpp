@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ControlNames.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
+
+namespace controls = mq::names::progressControls;
 
 namespace {
 using mq::setBackground;
@@ -19,7 +22,7 @@ const QColor kSkyBlue(166, 202, 240);
 }  // namespace
 
 UpdateProgressDialog::UpdateProgressDialog() {
-    setObjectName("UpdatingFORM");
+    setObjectName(controls::kWindow);
     setWindowTitle("Updating Firmware");
     // A title bar and nothing else on it: no system menu, no minimise, maximise or close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,7 +33,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     setBackground(this, kBackground);
 
     status_ = mq::plainLabel(new QLabel("Updating....", this));
-    status_->setObjectName("Status");
+    status_->setObjectName(controls::kStatus);
     status_->setGeometry(16, 8, 316, 20);
     QFont statusFont = status_->font();
     statusFont.setBold(true);
@@ -38,18 +41,18 @@ UpdateProgressDialog::UpdateProgressDialog() {
     status_->setFont(statusFont);
 
     newVersion_ = mq::plainLabel(new QLabel(this));
-    newVersion_->setObjectName("NewVersion");
+    newVersion_->setObjectName(controls::kNewVersion);
     newVersion_->setGeometry(176, 8, 156, 20);
     newVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     newVersion_->hide();
 
     panel_ = new QWidget(this);
-    panel_->setObjectName("Panel1");
+    panel_->setObjectName(controls::kPanel);
     panel_->setGeometry(8, 36, 332, 76);
     setBackground(panel_, kSkyBlue);
 
     largeLine_ = mq::plainLabel(new QLabel("DoNotDisconnect", panel_));
-    largeLine_->setObjectName("DoNotDisconnect");
+    largeLine_->setObjectName(controls::kDoNotDisconnect);
     largeLine_->setGeometry(16, 6, 300, 64);
     largeLine_->setWordWrap(true);
     QFont bigFont = largeLine_->font();
@@ -57,19 +60,19 @@ UpdateProgressDialog::UpdateProgressDialog() {
     largeLine_->setFont(bigFont);
 
     bar_ = new QProgressBar(this);
-    bar_->setObjectName("Progres");
+    bar_->setObjectName(controls::kBar);
     bar_->setGeometry(8, 120, 332, 17);
     showBar();
     bar_->setTextVisible(false);
 
     phaseLine_ = mq::plainLabel(new QLabel(this));
-    phaseLine_->setObjectName("Phase");
+    phaseLine_->setObjectName(controls::kPhase);
     phaseLine_->setGeometry(8, 141, 332, 28);
     phaseLine_->setWordWrap(true);
     phaseLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     okButton_ = new QPushButton("OK", this);
-    okButton_->setObjectName("OutUpd");
+    okButton_->setObjectName(controls::kOk);
     okButton_->setGeometry(136, 176, 75, 25);
     connect(okButton_, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
 }
