@@ -302,7 +302,11 @@ void run(const uint8_t* data, size_t size) {
         case 2: {
             Answers answers(files().hex());
             Record record;
-            runInterfaceUpdate(context, answers, record);
+            const UpdateOutcome outcome = runInterfaceUpdate(context, answers, record);
+            // The outcome the command line turns into its exit code says what the result says.
+            require((outcome.cause == UpdateCause::Succeeded) == record.result.succeeded);
+            require(outcome.cause != UpdateCause::Succeeded ||
+                    outcome.version == record.result.version);
             checkInterfaceUpdate(unit, record);
             bound = kStep1Bound;
             break;

@@ -4,7 +4,9 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <vector>
 
 #include "Fifo.h"
 #include "HexRecords.h"
@@ -126,6 +128,138 @@ std::vector<uint32_t> blockList(uint32_t from, uint32_t last) {
 }
 
 // The flash holds the image in every block sent, erased bytes elsewhere in pages 4..126.
+// A user who counts how often the busy cursor was put on.
+struct BusyCount : test::ScriptedUser {
+    int busyOn = 0;
+    void busy(bool on) override {
+        busyOn += on ? 1 : 0;
+        ScriptedUser::busy(on);
+    }
+};
+
+// One way out of Step 1: how the run is set up (the file is a whole image ending at 0x2000 and
+// the user says yes unless `arrange` changes that; false: the case cannot be made here) and what
+// the user and the unit see.
+struct WayOut {
+    const char* name;
+    std::function<bool(Step1&, BusyCount&)> arrange;
+    QString message;  // "caption|text" of the box shown; empty: none
+    bool progress;    // the progress window came up
+    QString status;   // its last status line
+    bool fileKept;    // the command-line file is offered again
+    int reports;      // reports the unit received
+    bool busy;        // the busy cursor was put on
+    QString reason;   // the progress window's reason after a failure
+};
+
+const std::vector<WayOut>& waysOutOfStep1() {
+    const QString refused = "Warning!|";
+    const QString nothingSent = " Nothing was sent to the MQ-418.";
+    const QString again = " The interface holds no whole firmware: run Step 1 again.";
+    static const std::vector<WayOut> ways = {
+        {"instrument not found",
+         [](Step1& s, BusyCount&) { return s.rig.instrument.unplug(), true; },
+         refused + QString(kNotConnected.c_str()) +
+             "\nNo MQ-418 found on the USB bus: connect it with its USB cable, switch it on and "
+             "try again.",
+         false, "", true, 0, false, ""},
+        {"wrong extension .HEX",
+         [](Step1& s, BusyCount&) {
+             s.file = s.files.write("io.HEX", fileEndingAt0x2000());
+             return true;
+         },
+         refused +
+             "Unrecognizable file format.\n<folder>/io.HEX: Step 1 takes an Intel HEX file, "
+             "its name ending in \".hex\" in lower case." +
+             nothingSent,
+         false, "", false, 0, false, ""},
+        {"file cannot be opened",
+         [](Step1& s, BusyCount&) { return s.file = s.files.folder() + "/absent.hex", true; },
+         refused + "<folder>/absent.hex cannot be opened: it does not exist." + nothingSent, false,
+         "", false, 0, false, ""},
+        {"a folder named .hex",
+         [](Step1& s, BusyCount&) {
+             s.file = s.files.folder() + "/dir.hex";
+             return QDir().mkdir(QString::fromStdString(s.file));
+         },
+         refused + "<folder>/dir.hex cannot be opened: it is a folder, not a file." + nothingSent,
+         false, "", false, 0, false, ""},
+        {"a FIFO, which would block the reading",
+         [](Step1& s, BusyCount&) {
+             s.file = s.files.folder() + "/pipe.hex";
+             return test::systemHasFifos() && test::makeFifo(s.file);
+         },
+         refused + "<folder>/pipe.hex cannot be opened: it is not a regular file." + nothingSent,
+         false, "", false, 0, false, ""},
+        {"file too large",
+         [](Step1& s, BusyCount&) {
+             return QFile::resize(QString::fromStdString(s.file), TextFile::kMaxSize + 1);
+         },
+         refused + "<folder>/io.hex is larger than 64 MB: it is not a firmware file." + nothingSent,
+         false, "", false, 0, false, ""},
+        {"checksum check fails",
+         [](Step1& s, BusyCount&) {
+             s.file = s.files.write("io.hex", ":0400000001020304F0\n");
+             return true;
+         },
+         refused +
+             "Line 1 of <folder>/io.hex is not an Intel HEX record the interface can take: "
+             "checksum 0xF0, expected 0xF2." +
+             nothingSent,
+         false, "", false, 0, true, ""},
+        {"no end-of-file record",
+         [](Step1& s, BusyCount&) {
+             std::vector<std::string> records = recordsEndingAt0x2000();
+             records.resize(records.size() / 2);
+             s.file = s.files.write("io.hex", withoutEndRecord(records));
+             return true;
+         },
+         refused + kNoEndRecord, false, "", false, 0, true, ""},
+        {"nothing stored in the image",
+         [](Step1& s, BusyCount&) { return s.file = s.files.write("io.hex", hexFile({})), true; },
+         refused + kNoData, false, "", false, 0, true, ""},
+        {"confirmation declined",
+         [](Step1&, BusyCount& user) { return user.answers = {false}, true; }, "", false, "", true,
+         0, true, ""},
+        {"mode command fails",
+         [](Step1& s, BusyCount&) { return s.rig.instrument.takeShortWrites(1), true; }, "", true,
+         "Updating failed", true, 1, true,
+         "Switching the interface to its loader failed: the MQ-418 took only 64 of 65 bytes of "
+         "the report. Nothing was erased: check the cable and run Step 1 again."},
+        {"write fails during the erase reports",
+         // gone at the tenth erase report
+         [](Step1& s, BusyCount&) { return s.rig.instrument.vanishAfter(1 + 9), true; }, "", true,
+         "Updating failed", true, 1 + 9, true,
+         "Erasing flash page 13 failed: the MQ-418 did not take the report: it has left the USB "
+         "bus." +
+             again},
+        {"write fails on a block",
+         [](Step1& s, BusyCount&) { return s.rig.instrument.vanishAfter(1 + 123 + 2), true; }, "",
+         true, "Updating failed", true, 1 + 123 + 2, true,
+         "Writing the block at 0x01080 failed: the MQ-418 did not take the report: it has left "
+         "the USB bus." +
+             again},
+        // Not taken, the closing command leaves the interface in its loader, which answers no
+        // version request: the run cannot call that a success.
+        {"closing command not taken",
+         [](Step1& s, BusyCount&) { return s.rig.instrument.vanishAfter(1 + 123 + 130), true; }, "",
+         true, "Updating failed", true, 1 + 123 + 130, true,
+         "The interface did not restart after the update; unplug it, plug it in again and run "
+         "Step 1 again."},
+        {"slow restart into the loader (5 s)",
+         [](Step1& s, BusyCount&) { return s.rig.instrument.restartMs = 5000, true; }, "", true,
+         "Updated successfully", false, 256, true, ""},
+        {"interface gone after its restart",
+         [](Step1& s, BusyCount&) { return s.rig.instrument.restartMs = 10001, true; }, "", true,
+         "Updating failed", true, 1, true,
+         "The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, "
+         "plug it in again and run Step 1 again."},
+        {"success", [](Step1&, BusyCount&) { return true; }, "", true, "Updated successfully",
+         false, 256, true, ""},
+    };
+    return ways;
+}
+
 void checkFlash(const sim::SimLoader& loader, const HexImage& image,
                 const std::vector<uint32_t>& blocks) {
     std::vector<uint8_t> expected(sim::SimLoader::kFlashSize, sim::SimLoader::kOldFirmware);
@@ -478,181 +612,43 @@ class TestInterfaceUpdate : public QObject {
     // Every way out: what the user sees, the file name kept or not, the progress window.
     // `reports`: the reports the instrument received (a failed write reaches nothing).
     void waysOut_data() {
-        QTest::addColumn<QString>("situation");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("progress");
-        QTest::addColumn<QString>("status");
-        QTest::addColumn<bool>("pathKept");
-        QTest::addColumn<int>("reports");
-        QTest::addColumn<bool>("wasBusy");
-        QTest::newRow("instrument not found")
-            << "unplugged"
-            << "Warning!|" + QString(kNotConnected.c_str()) +
-                   "\nNo MQ-418 found on the USB bus: connect it with its USB cable, switch it on "
-                   "and try again."
-            << false << "" << true << 0 << false;
-        QTest::newRow("wrong extension .HEX")
-            << "upper"
-            << "Warning!|Unrecognizable file format.\n<folder>/io.HEX: Step 1 takes an Intel HEX "
-               "file, its name ending in \".hex\" in lower case. Nothing was sent to the MQ-418."
-            << false << "" << false << 0 << false;
-        QTest::newRow("file cannot be opened")
-            << "missing"
-            << "Warning!|<folder>/absent.hex cannot be opened: it does not exist. Nothing was "
-               "sent to the MQ-418."
-            << false << "" << false << 0 << false;
-        QTest::newRow("a folder named .hex")
-            << "folder"
-            << "Warning!|<folder>/dir.hex cannot be opened: it is a folder, not a file. Nothing "
-               "was sent to the MQ-418."
-            << false << "" << false << 0 << false;
-        QTest::newRow("a FIFO, which would block the reading")
-            << "fifo"
-            << "Warning!|<folder>/pipe.hex cannot be opened: it is not a regular file. Nothing "
-               "was sent to the MQ-418."
-            << false << "" << false << 0 << false;
-        QTest::newRow("file too large")
-            << "huge"
-            << "Warning!|<folder>/io.hex is larger than 64 MB: it is not a firmware file. "
-               "Nothing was sent to the MQ-418."
-            << false << "" << false << 0 << false;
-        QTest::newRow("checksum check fails")
-            << "badsum"
-            << "Warning!|Line 1 of <folder>/io.hex is not an Intel HEX record the interface can "
-               "take: checksum 0xF0, expected 0xF2. Nothing was sent to the MQ-418."
-            << false << "" << false << 0 << true;
-        QTest::newRow("no end-of-file record")
-            << "noend"
-            << "Warning!|" + kNoEndRecord << false << "" << false << 0 << true;
-        QTest::newRow("nothing stored in the image")
-            << "nodata"
-            << "Warning!|" + kNoData << false << "" << false << 0 << true;
-        QTest::newRow("confirmation declined") << "declined"
-                                               << "" << false << "" << true << 0 << true;
-        QTest::newRow("mode command fails") << "failmode"
-                                            << "" << true << "Updating failed" << true << 1 << true;
-        QTest::newRow("write fails during the erase reports")
-            << "failerase"
-            << "" << true << "Updating failed" << true << 1 + 9 << true;
-        QTest::newRow("write fails on a block")
-            << "failblock"
-            << "" << true << "Updating failed" << true << 1 + 123 + 2 << true;
-        // Not taken, the closing command leaves the interface in its loader, which answers no
-        // version request: the run cannot call that a success.
-        QTest::newRow("closing command not taken")
-            << "failclose"
-            << "" << true << "Updating failed" << true << 1 + 123 + 130 << true;
-        QTest::newRow("slow restart into the loader (5 s)")
-            << "slowrestart"
-            << "" << true << "Updated successfully" << false << 256 << true;
-        QTest::newRow("interface gone after its restart")
-            << "norestart"
-            << "" << true << "Updating failed" << true << 1 << true;
-        QTest::newRow("success") << "ok"
-                                 << "" << true << "Updated successfully" << false << 256 << true;
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < waysOutOfStep1().size(); ++i) {
+            QTest::newRow(waysOutOfStep1()[i].name) << int(i);
+        }
     }
     void waysOut() {
-        QFETCH(QString, situation);
-        QFETCH(QString, message);
-        QFETCH(bool, progress);
-        QFETCH(QString, status);
-        QFETCH(bool, pathKept);
-        QFETCH(int, reports);
-        QFETCH(bool, wasBusy);
+        QFETCH(int, index);
+        const WayOut& way = waysOutOfStep1()[index];
         Step1 s;
-        std::string path = s.files.write("io.hex", fileEndingAt0x2000());
-        int busyOn = 0;
-        struct BusyCount : test::ScriptedUser {
-            int* on;
-            void busy(bool b) override {
-                *on += b ? 1 : 0;
-                ScriptedUser::busy(b);
-            }
-        };
         BusyCount user;
-        user.on = &busyOn;
         user.answers = {true};
-        if (situation == "unplugged") {
-            s.rig.instrument.unplug();
-        } else if (situation == "upper") {
-            path = s.files.write("io.HEX", fileEndingAt0x2000());
-        } else if (situation == "missing") {
-            path = s.files.folder() + "/absent.hex";
-        } else if (situation == "folder") {
-            path = s.files.folder() + "/dir.hex";
-            QVERIFY(QDir().mkdir(QString::fromStdString(path)));
-        } else if (situation == "fifo") {
-            path = s.files.folder() + "/pipe.hex";
-            if (!test::systemHasFifos()) {
-                QSKIP("this system has no FIFOs in the file system");
-            }
-            QVERIFY(test::makeFifo(path));
-        } else if (situation == "huge") {
-            QVERIFY(QFile::resize(QString::fromStdString(path), TextFile::kMaxSize + 1));
-        } else if (situation == "badsum") {
-            path = s.files.write("io.hex", ":0400000001020304F0\n");
-        } else if (situation == "noend") {
-            std::vector<std::string> records = recordsEndingAt0x2000();
-            records.resize(records.size() / 2);
-            path = s.files.write("io.hex", withoutEndRecord(records));
-        } else if (situation == "nodata") {
-            path = s.files.write("io.hex", hexFile({}));
-        } else if (situation == "declined") {
-            user.answers = {false};
-        } else if (situation == "failmode") {
-            s.rig.instrument.takeShortWrites(1);
-        } else if (situation == "failerase") {
-            s.rig.instrument.vanishAfter(1 + 9);  // gone at the tenth erase report
-        } else if (situation == "failblock") {
-            s.rig.instrument.vanishAfter(1 + 123 + 2);
-        } else if (situation == "failclose") {
-            s.rig.instrument.vanishAfter(1 + 123 + 130);
-        } else if (situation == "slowrestart") {
-            s.rig.instrument.restartMs = 5000;
-        } else if (situation == "norestart") {
-            s.rig.instrument.restartMs = 10001;
+        s.file = s.files.write("io.hex", fileEndingAt0x2000());
+        if (!way.arrange(s, user)) {
+            QSKIP("this system cannot make this case (no FIFOs in its file system)");
         }
-        s.file = path;
         const UpdateOutcome outcome = runInterfaceUpdate(s.rig.context, user, user, s.request());
 
-        const QString again = " The interface holds no whole firmware: run Step 1 again.";
-        const QMap<QString, QString> reasons = {
-            {"failmode",
-             "Switching the interface to its loader failed: the MQ-418 took only 64 of 65 bytes "
-             "of the report. Nothing was erased: check the cable and run Step 1 again."},
-            {"failerase",
-             "Erasing flash page 13 failed: the MQ-418 did not take the report: it has left the "
-             "USB bus." +
-                 again},
-            {"failblock",
-             "Writing the block at 0x01080 failed: the MQ-418 did not take the report: it has "
-             "left the USB bus." +
-                 again},
-            {"failclose",
-             "The interface did not restart after the update; unplug it, plug it in again and "
-             "run Step 1 again."},
-            {"norestart",
-             "The interface did not come back in its loader. Nothing was erased: unplug the "
-             "MQ-418, plug it in again and run Step 1 again."},
-        };
         const std::vector<std::string> shown = s.shown();
-        QCOMPARE(shown.size(), size_t(message.isEmpty() ? 0 : 1));
-        if (!message.isEmpty()) {
-            QCOMPARE(QString::fromStdString(shown[0]), message);
+        QCOMPARE(shown.size(), size_t(way.message.isEmpty() ? 0 : 1));
+        if (!way.message.isEmpty()) {
+            QCOMPARE(QString::fromStdString(shown[0]), way.message);
         }
-        QCOMPARE(user.progressShown, progress);
-        QCOMPARE(QString::fromStdString(user.status), status);
-        QCOMPARE(!fileSpent(outcome.cause), pathKept);
-        QCOMPARE(int(s.written().size()), reports);
+        QCOMPARE(user.progressShown, way.progress);
+        QCOMPARE(QString::fromStdString(user.status), way.status);
+        QCOMPARE(!fileSpent(outcome.cause), way.fileKept);
+        QCOMPARE(int(s.written().size()), way.reports);
         QVERIFY(!user.waiting);  // restored on every way out
-        QCOMPARE(busyOn > 0, wasBusy);
+        QCOMPARE(user.busyOn > 0, way.busy);
         QCOMPARE(user.dialogShown, 0);
-        if (status == "Updating failed") {
+        if (way.status == "Updating failed") {
             QVERIFY(!user.barVisible);
             QVERIFY(user.okEnabled);
-            QCOMPARE(QString::fromStdString(user.doNotDisconnect), reasons.value(situation));
+            QCOMPARE(QString::fromStdString(user.doNotDisconnect), way.reason);
             QCOMPARE(s.loader().completed, 0);  // no closing command after a failure
             QVERIFY(s.written().back()[1] != 8 || s.written().size() == 1);
+        } else {
+            QVERIFY(way.reason.isEmpty());
         }
         QVERIFY(!s.rig.link.held());
     }
