@@ -11,8 +11,8 @@
 #include "mainwindow/QtMessageSink.h"
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
+#include "program/AppContext.h"
 #include "protocol/DeviceLink.h"
-#include "shell/AppContext.h"
 #include "updatewindows/QtUpdateUser.h"
 
 namespace mq::bench {

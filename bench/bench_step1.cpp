@@ -24,8 +24,8 @@
 #include "formats/TextFile.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtMessageSink.h"
+#include "program/AppContext.h"
 #include "protocol/DeviceLink.h"
-#include "shell/AppContext.h"
 #include "update/InterfaceUpdate.h"
 #include "updatewindows/UpdateProgressDialog.h"
 

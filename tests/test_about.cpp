@@ -14,7 +14,7 @@
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "shell/Version.h"
+#include "program/Version.h"
 
 using namespace mq;
 using namespace mq::names;

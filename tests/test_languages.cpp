@@ -14,7 +14,7 @@
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramPaths.h"
-#include "shell/Languages.h"
+#include "texts/Languages.h"
 
 using namespace mq;
 using namespace mq::names;

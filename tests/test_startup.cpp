@@ -20,10 +20,10 @@
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ServiceMenu.h"
+#include "program/StartTrace.h"
+#include "program/Version.h"
 #include "protocol/ReportTrace.h"
-#include "shell/CommandLine.h"
-#include "shell/StartTrace.h"
-#include "shell/Version.h"
+#include "startup/CommandLine.h"
 
 using namespace mq;
 using namespace mq::names;

@@ -19,13 +19,13 @@
 #include "mainwindow/QtDeviceWatch.h"
 #include "mainwindow/QtMessageSink.h"
 #include "mainwindow/ServiceMenu.h"
+#include "program/AppContext.h"
+#include "program/StartTrace.h"
+#include "program/Version.h"
 #include "protocol/ReportTrace.h"
 #include "servicewindows/ServiceWindow.h"
 #include "servicewindows/WavelengthEditor.h"
-#include "shell/AppContext.h"
-#include "shell/CommandLine.h"
-#include "shell/StartTrace.h"
-#include "shell/Version.h"
+#include "startup/CommandLine.h"
 #include "testwindow/HardwareTestWindow.h"
 
 namespace {

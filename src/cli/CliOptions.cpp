@@ -10,7 +10,7 @@
 
 #include "CliHelp.h"
 #include "CliTable.h"
-#include "shell/Version.h"
+#include "program/Version.h"
 
 namespace mq::cli {
 
@@ -36,8 +36,8 @@ std::string valueProblem(const CliOptions& options, const CLI::Option& device) {
         return "--device needs a serial number or a node path; an empty one names no unit.";
     }
     if (options.waitSeconds < 0 || options.waitSeconds > kLongestWaitSeconds) {
-        return "--wait takes a number of seconds from 0 to " +
-               std::to_string(kLongestWaitSeconds) + ".";
+        return "--wait takes a number of seconds from 0 to " + std::to_string(kLongestWaitSeconds) +
+               ".";
     }
     return {};
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ExitCodes.h"
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 
 namespace mq::cli {
 

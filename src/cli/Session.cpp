@@ -2,7 +2,7 @@
 #include "Session.h"
 
 #include "HidapiTransport.h"
-#include "shell/StartTrace.h"
+#include "program/StartTrace.h"
 
 namespace mq::cli {
 

@@ -13,8 +13,8 @@
 #include "SimTransport.h"
 #include "SystemClock.h"
 #include "UnitLocks.h"
+#include "program/AppContext.h"
 #include "protocol/ReportTrace.h"
-#include "shell/AppContext.h"
 
 namespace mq {
 class HidapiTransport;

@@ -21,8 +21,8 @@
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtMessageSink.h"
+#include "program/StartTrace.h"
 #include "protocol/ReportTrace.h"
-#include "shell/StartTrace.h"
 #include "updatewindows/UpdateProgressDialog.h"
 
 #ifndef _WIN32

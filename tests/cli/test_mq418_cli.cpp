@@ -14,7 +14,7 @@
 #include "FirmwareFiles.h"
 #include "Interrupt.h"
 #include "TempFiles.h"
-#include "shell/Version.h"
+#include "program/Version.h"
 
 using namespace mq;
 using test::runCli;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The layers inside the core: each folder of src/core may include only the folders below it.
 The protocol knows no messages, no service window and no update; the file formats know nothing
-but themselves; the procedures (update, service, testmode) sit on top. Prints every include that
+but themselves; the texts (numbered messages, languages) know only the utilities; the program's
+context sits on the protocol and the texts; the procedures (update, service, testmode) on top. Prints every include that
 runs the wrong way, with its file and line, and exits 1 when there is one.
     check_core_layers.py ROOT   (ROOT holds src/core)"""
 import pathlib
@@ -14,10 +15,11 @@ ALLOWED = {
     "ports": set(),
     "protocol": {"ports", "util"},
     "formats": {"util"},
-    "shell": {"ports", "protocol", "util"},
-    "update": {"ports", "protocol", "formats", "shell", "util"},
-    "service": {"ports", "protocol", "formats", "shell", "util"},
-    "testmode": {"ports", "protocol", "shell", "util"},
+    "texts": {"util"},
+    "program": {"ports", "protocol", "texts", "util"},
+    "update": {"ports", "protocol", "formats", "texts", "program", "util"},
+    "service": {"ports", "protocol", "formats", "texts", "program", "util"},
+    "testmode": {"ports", "protocol", "texts", "program", "util"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/')
 

@@ -9,7 +9,7 @@
 
 #include "SimInstrument.h"
 #include "SimTransport.h"
-#include "shell/AppContext.h"
+#include "program/AppContext.h"
 
 namespace mq::test {
 

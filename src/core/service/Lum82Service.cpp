@@ -6,16 +6,16 @@
 #include <iterator>
 #include <system_error>
 
+#include "program/AppContext.h"
 #include "protocol/ConnectionInfo.h"
+#include "protocol/DeviceClock.h"
+#include "protocol/EepromLayout.h"
 #include "protocol/HexDigits.h"
 #include "service/E82Load.h"
 #include "service/E82Save.h"
-#include "protocol/EepromLayout.h"
 #include "service/EepromPages.h"
 #include "service/Lum82View.h"
 #include "service/QuickDefaults.h"
-#include "shell/AppContext.h"
-#include "protocol/DeviceClock.h"
 
 namespace mq {
 

@@ -6,7 +6,7 @@
 #include "protocol/DeviceLink.h"
 #include "protocol/Exchanges.h"
 #include "protocol/HexDigits.h"
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 
 namespace mq::testmode {
 

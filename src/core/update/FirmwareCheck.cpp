@@ -4,7 +4,7 @@
 #include "formats/AnalyserFile.h"
 #include "formats/RefusalText.h"
 #include "formats/TextFile.h"
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 #include "update/UpdateSteps.h"
 #include "util/EndsWith.h"
 

@@ -4,7 +4,7 @@
 #include "formats/TextFile.h"
 #include "ports/UpdateObserver.h"
 #include "protocol/DeviceLink.h"
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 #include "update/LinkFaultText.h"
 
 namespace mq {

@@ -12,7 +12,7 @@
 #include "ControlNames.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/WidgetColours.h"
-#include "shell/Version.h"
+#include "program/Version.h"
 
 namespace controls = mq::names::aboutControls;
 

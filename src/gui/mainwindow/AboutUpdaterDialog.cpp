@@ -10,7 +10,7 @@
 #include "ControlNames.h"
 #include "LibraryVersions.h"
 #include "mainwindow/AboutContent.h"
-#include "shell/Version.h"
+#include "program/Version.h"
 
 namespace controls = mq::names::aboutControls;
 

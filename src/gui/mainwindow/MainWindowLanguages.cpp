@@ -8,8 +8,8 @@
 #include "ProgramFile.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramPaths.h"
-#include "shell/AppContext.h"
-#include "shell/Languages.h"
+#include "program/AppContext.h"
+#include "texts/Languages.h"
 
 namespace lang = mq::languages;
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "shell/AppState.h"
+#include "program/AppState.h"
 
 namespace mq {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "shell/AppContext.h"
+#include "program/AppContext.h"
 
 class MainWindow;
 class UpdateProgressDialog;

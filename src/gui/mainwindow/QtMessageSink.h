@@ -3,7 +3,7 @@
 // the GUI thread while the job waits for its OK.
 #pragma once
 
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 
 namespace mq {
 

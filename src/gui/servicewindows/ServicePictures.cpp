@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "mainwindow/ProgramPaths.h"
-#include "shell/AppContext.h"
+#include "program/AppContext.h"
 
 namespace mq {
 

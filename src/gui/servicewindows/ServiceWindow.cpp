@@ -22,13 +22,13 @@
 #include "device/OnGuiThread.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
+#include "program/AppContext.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
 #include "servicewindows/ServicePictures.h"
 #include "servicewindows/UpDownArrows.h"
 #include "servicewindows/WavelengthEditor.h"
-#include "shell/AppContext.h"
-#include "shell/ConnectionTexts.h"
+#include "texts/ConnectionTexts.h"
 
 namespace controls = mq::names::serviceControls;
 

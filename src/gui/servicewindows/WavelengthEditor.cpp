@@ -11,9 +11,9 @@
 
 #include "ControlNames.h"
 #include "device/JobRunner.h"
+#include "program/AppContext.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/ServicePictures.h"
-#include "shell/AppContext.h"
 
 namespace controls = mq::names::wavelengthControls;
 

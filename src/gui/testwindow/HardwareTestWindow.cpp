@@ -8,7 +8,7 @@
 
 #include "ControlNames.h"
 #include "device/JobRunner.h"
-#include "shell/AppContext.h"
+#include "program/AppContext.h"
 #include "testmode/TestCommands.h"
 #include "testwindow/AttenuatorBox.h"
 

@@ -1,5 +1,5 @@
 // The English fallbacks of the connection line's two table entries.
-#include "shell/ConnectionTexts.h"
+#include "texts/ConnectionTexts.h"
 
 namespace mq {
 

@@ -1,5 +1,5 @@
 // Numbered messages: which numbers have a text and which box each shows.
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 
 namespace mq {
 

@@ -1,5 +1,5 @@
 // Language folder listing and config.txt reading and writing.
-#include "shell/Languages.h"
+#include "texts/Languages.h"
 
 #include <algorithm>
 #include <cctype>

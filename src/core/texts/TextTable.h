@@ -1,7 +1,7 @@
 // The program's table of 250 translated texts. No language file is ever loaded into it, so
 // every entry stays empty; it is still the one place the connection captions and the texts of
 // numbered messages are looked up (the connection captions with English of the program's own
-// where an entry is empty: shell/ConnectionTexts.h).
+// where an entry is empty: texts/ConnectionTexts.h).
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // The options table and the one parser that takes them. An option that wants a value and is
 // the last argument counts as a word of the path, as --trace always has.
-#include "shell/CommandLine.h"
+#include "startup/CommandLine.h"
 
 namespace mq {
 

@@ -1,10 +1,10 @@
 // A trace asked for and not written would leave a person thinking it was: say so twice, once
 // for a script reading standard error and once for the person at the window.
-#include "shell/StartTrace.h"
+#include "program/StartTrace.h"
 
 #include "protocol/DeviceLink.h"
 #include "protocol/ReportTrace.h"
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 
 namespace mq {
 

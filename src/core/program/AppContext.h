@@ -4,9 +4,9 @@
 #pragma once
 
 #include "ports/Clock.h"
+#include "program/AppState.h"
 #include "protocol/DeviceLink.h"
-#include "shell/AppState.h"
-#include "shell/Messages.h"
+#include "texts/Messages.h"
 
 namespace mq {
 

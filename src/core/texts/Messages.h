@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/TextTable.h"
+#include "texts/TextTable.h"
 
 namespace mq {
 
