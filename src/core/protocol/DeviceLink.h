@@ -152,42 +152,37 @@ class UnitClaim {
     DeviceLink& link_;
 };
 
-// Holds the link for one update procedure for the lifetime of the object, unless another
-// holds it already: then refused() is true and the procedure ends at once, touching nothing.
-class LinkHold {
+// Sets one of the link's marks for the lifetime of the object, unless it is set already: then
+// refused() is true and nothing changes. The marks are read from both threads.
+class LinkMark {
   public:
-    explicit LinkHold(DeviceLink& link) : link_(link), refused_(link.held_.exchange(true)) {}
-    ~LinkHold() {
+    explicit LinkMark(std::atomic<bool>& mark) : mark_(mark), refused_(mark.exchange(true)) {}
+    ~LinkMark() {
         if (!refused_) {
-            link_.held_ = false;
+            mark_ = false;
         }
     }
-    LinkHold(const LinkHold&) = delete;
-    LinkHold& operator=(const LinkHold&) = delete;
+    LinkMark(const LinkMark&) = delete;
+    LinkMark& operator=(const LinkMark&) = delete;
     bool refused() const { return refused_; }
 
   private:
-    DeviceLink& link_;
+    std::atomic<bool>& mark_;
     bool refused_;
+};
+
+// Holds the link for one update procedure, from its start to its result; refused while another
+// holds it, and the procedure then ends at once, touching nothing.
+class LinkHold : public LinkMark {
+  public:
+    explicit LinkHold(DeviceLink& link) : LinkMark(link.held_) {}
 };
 
 // A window's update from the moment it is queued to the moment the window has shown its end,
 // unless another window's is booked already (refused()).
-class UpdateBooking {
+class UpdateBooking : public LinkMark {
   public:
-    explicit UpdateBooking(DeviceLink& link) : link_(link), refused_(link.booked_.exchange(true)) {}
-    ~UpdateBooking() {
-        if (!refused_) {
-            link_.booked_ = false;
-        }
-    }
-    UpdateBooking(const UpdateBooking&) = delete;
-    UpdateBooking& operator=(const UpdateBooking&) = delete;
-    bool refused() const { return refused_; }
-
-  private:
-    DeviceLink& link_;
-    bool refused_;
+    explicit UpdateBooking(DeviceLink& link) : LinkMark(link.booked_) {}
 };
 
 // Keeps every search of the link on one unit for the lifetime of the object. An update pins

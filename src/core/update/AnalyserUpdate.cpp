@@ -90,18 +90,12 @@ UpdateOutcome AnalyserUpdate::run(const UpdateRequest& request) {
         return endedBy(UpdateCause::NoFile);
     }
     std::optional<BusyCursor> busy;
-    firmware_ = request.checked;
-    if (firmware_ != nullptr) {
-        busy.emplace(observer_);
-    } else {
-        FirmwareCheck check =
-            checkFirmwareFile(path, UpdateKind::Analyser, [&] { busy.emplace(observer_); });
-        if (const FileRefusal* refusal = check.refusal()) {
-            showRefusal(c_.messages, path, UpdateKind::Analyser, *refusal);
-            return endedBy(refusal->cause, refusal->text);
-        }
-        firmware_ = std::make_shared<const CheckedFirmware>(std::move(*check.firmware()));
+    const FirmwareToSend toSend = firmwareFor(request, UpdateKind::Analyser, path, c_.messages,
+                                              [&] { busy.emplace(observer_); });
+    if (toSend.firmware == nullptr) {
+        return endedBy(toSend.refusal.cause, toSend.refusal.text);
     }
+    firmware_ = toSend.firmware;
     if (!questions_.confirm(
             {UpdateKind::Analyser,
              path,

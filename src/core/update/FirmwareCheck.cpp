@@ -68,6 +68,20 @@ FirmwareCheck checkFirmwareFile(const std::string& path, UpdateKind kind,
     return hex ? checkHex(std::move(firmware), file) : checkAnalyserFile(std::move(firmware), file);
 }
 
+FirmwareToSend firmwareFor(const UpdateRequest& request, UpdateKind kind, const std::string& path,
+                           Messages& messages, const std::function<void()>& reading) {
+    if (request.checked != nullptr) {
+        reading();
+        return {request.checked, {}};
+    }
+    FirmwareCheck check = checkFirmwareFile(path, kind, reading);
+    if (const FileRefusal* refusal = check.refusal()) {
+        showRefusal(messages, path, kind, *refusal);
+        return {nullptr, *refusal};
+    }
+    return {std::make_shared<const CheckedFirmware>(std::move(*check.firmware())), {}};
+}
+
 void showRefusal(Messages& messages, const std::string& path, UpdateKind kind,
                  const FileRefusal& refusal) {
     if (refusal.cause == UpdateCause::WrongName) {

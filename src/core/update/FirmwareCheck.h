@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -68,6 +69,16 @@ class FirmwareCheck {
 // wait from there).
 FirmwareCheck checkFirmwareFile(const std::string& path, UpdateKind kind,
                                 const std::function<void()>& reading = {});
+
+// The firmware the update `kind` sends for `request`, whose file is `path`: the caller's
+// checked firmware as it is, or `path` checked here, once. `reading` is called once the file is
+// open (or at once for a checked one). A refused file is shown in its box before it comes back.
+struct FirmwareToSend {
+    std::shared_ptr<const CheckedFirmware> firmware;  // null: the file was refused
+    FileRefusal refusal;
+};
+FirmwareToSend firmwareFor(const UpdateRequest& request, UpdateKind kind, const std::string& path,
+                           Messages& messages, const std::function<void()>& reading);
 
 // The box of a procedure that refused `path`: "Unrecognizable file format." for its name, the
 // reason it could not be read, or the line and reason of its content; each ends in "Nothing was

@@ -183,21 +183,15 @@ UpdateOutcome runInterfaceUpdate(AppContext& context, UpdateQuestions& questions
         return endedBy(UpdateCause::NoFile);
     }
     std::optional<BusyCursor> busy;
-    std::shared_ptr<const CheckedFirmware> firmware = request.checked;
-    if (firmware != nullptr) {
-        busy.emplace(observer);
-    } else {
-        FirmwareCheck check =
-            checkFirmwareFile(name, UpdateKind::Interface, [&] { busy.emplace(observer); });
-        if (const FileRefusal* refusal = check.refusal()) {
-            showRefusal(context.messages, name, UpdateKind::Interface, *refusal);
-            return endedBy(refusal->cause, refusal->text);
-        }
-        firmware = std::make_shared<const CheckedFirmware>(std::move(*check.firmware()));
+    const FirmwareToSend toSend = firmwareFor(request, UpdateKind::Interface, name,
+                                              context.messages, [&] { busy.emplace(observer); });
+    if (toSend.firmware == nullptr) {
+        return endedBy(toSend.refusal.cause, toSend.refusal.text);
     }
-    const HexImage& image = firmware->image;
+    const CheckedFirmware& firmware = *toSend.firmware;
+    const HexImage& image = firmware.image;
     if (!questions.confirm({UpdateKind::Interface, name, outsideNote(image),
-                            hexFileFacts(name, firmware->size, image, context.clock)})) {
+                            hexFileFacts(name, firmware.size, image, context.clock)})) {
         return endedBy(UpdateCause::Declined);
     }
     observer.started({UpdateKind::Interface, planBlocks(image.end, image.lastStored).barMaximum});
