@@ -62,6 +62,8 @@ void addSignals() {
 #ifndef _WIN32
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGHUP") << int(SIGHUP);
+#else
+    QTest::newRow("none on this system") << 0;  // the test skips: nothing to send
 #endif
 }
 

@@ -270,6 +270,8 @@ class TestProgramEnd : public QObject {
 #ifndef _WIN32
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGHUP") << int(SIGHUP);
+#else
+        QTest::newRow("none on this system") << 0;  // the test skips: nothing to send
 #endif
     }
     void endRequestDuringAnUpdate() {

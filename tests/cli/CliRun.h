@@ -1,5 +1,7 @@
 // Runs the mq418 binary as a script would: arguments, standard input closed (no terminal),
 // and what it wrote and the exit code collected; JSON lines parsed for the tests that read them.
+// Lines end in LF as read here: on Windows the program writes its text as a console program
+// does there, with CR LF, which a script reading text sees as LF too.
 #pragma once
 
 #include <QJsonDocument>
@@ -31,6 +33,11 @@ struct CliRun {
     }
 };
 
+// What a program wrote, its line ends read as LF.
+inline QString textOf(const QByteArray& written) {
+    return QString::fromUtf8(written).replace("\r\n", "\n");
+}
+
 inline CliRun runCli(const QStringList& arguments, int timeoutMs = 120000) {
     QProcess process;
     process.setProgram(QStringLiteral(MQ418_BINARY));
@@ -44,8 +51,8 @@ inline CliRun runCli(const QStringList& arguments, int timeoutMs = 120000) {
         return run;
     }
     run.exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.out = textOf(process.readAllStandardOutput());
+    run.err = textOf(process.readAllStandardError());
     return run;
 }
 

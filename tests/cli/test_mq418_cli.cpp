@@ -141,6 +141,10 @@ class TestMq418Cli : public QObject {
         QTest::newRow("--device empty")
             << QStringList{"--simulate", "--device", "", "update-interface", "FULL"} << 2
             << "an empty one names no unit";
+#ifndef _WIN32
+        // A POSIX node path spelt otherwise, and the system's limit on a name's length (Windows
+        // names a unit by its device interface path, and reports a name too long for a folder
+        // entry as a file that does not exist).
         QTest::newRow("--device by node through ..")
             << QStringList{"--simulate", "--device", "/dev/../dev/hidraw3", "info"} << 0
             << "interface:     IO 2.14";
@@ -155,6 +159,7 @@ class TestMq418Cli : public QObject {
         QTest::newRow("update from a file whose name is too long")
             << QStringList{"--simulate", "--yes", "update-interface", "LONGNAME"} << 3
             << "name too long";
+#endif
     }
     void exitCodes() {
         QFETCH(QStringList, arguments);
@@ -575,7 +580,7 @@ class TestMq418Cli : public QObject {
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(MQ418_BINARY), arguments);
         QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), helpAt(arguments, 52));
+        QCOMPARE(test::textOf(process.readAllStandardOutput()), helpAt(arguments, 52));
     }
 
     // The man pages are made from --help at build time: each under its program's own name,
