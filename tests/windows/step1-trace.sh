@@ -12,7 +12,9 @@ hex=${3:-$root/tests/data/records43.hex}
 work=$(mktemp -d)
 . "$root/scripts/xvfb-window.sh"
 start_display
-trap '{ [ -n "$stop" ] && kill $stop && wait $stop; kill $xvfb; wait $xvfb; rm -rf "$work"; } 2>/dev/null || true' EXIT
+# A program left behind by a failed step may sit in its confirmation, where an end request waits
+# for the user's answer: it is killed outright.
+trap '{ [ -n "$stop" ] && kill -KILL $stop && wait $stop; kill $xvfb; wait $xvfb; rm -rf "$work"; } 2>/dev/null || true' EXIT
 
 # Waits up to $2 s for a window titled exactly $1 and prints its id.
 window_named() {
@@ -27,10 +29,10 @@ window_named() {
 }
 
 # Starts the program with the file, answers Yes in the confirmation (Yes has the focus, so the
-# space bar presses it; a click in the dialog's empty part gives it the keyboard, which wine's
-# windows do not take from xdotool's focus request without a window manager), waits for the
-# transfer and the interface's restart to be over (the trace still for longer than the 4 s
-# restart wait), then ends the program.
+# space bar presses it; a click in the dialog's empty corner, clear of its lines of facts, gives
+# it the keyboard, which wine's windows do not take from xdotool's focus request without a
+# window manager), waits for the transfer and the interface's restart to be over (the trace
+# still for longer than the 4 s restart wait), then ends the program.
 run_step1() {
     local trace=$1
     shift
@@ -39,7 +41,7 @@ run_step1() {
     local confirm
     confirm=$(window_named "Confirm input-output interface Update" 60) || { cat "$work/out.txt" >&2; return 1; }
     sleep 1
-    xdotool mousemove --window "$confirm" 40 90 click 1
+    xdotool mousemove --window "$confirm" 3 3 click 1
     sleep 0.5
     xdotool key space
     window_named "Updating Firmware" 30 >/dev/null
