@@ -12,6 +12,7 @@
 set -euo pipefail
 deb=$1
 work=$2
+mkdir -p "$work"
 cache=${MQ_SCRATCH_ROOT_CACHE:-/var/cache/mq418-updater-tests}
 
 skip() { echo "SKIP: $*"; exit 77; }
