@@ -674,6 +674,26 @@ class TestAnalyserUpdate : public QObject {
         QCOMPARE(outcome.next, std::string("You can disconnect MQ-418 now"));
     }
 
+    // A request carrying firmware checked for Step 1 does not make Step 2 send an interface
+    // image: the named file is checked as Step 2 takes it, and its records are sent.
+    void firmwareCheckedForTheOtherStepIsCheckedAgain() {
+        Run run;
+        const std::vector<std::string> lines = shortFirmware();
+        run.path = test::writeFile(run.dir, "firmware.mq418", joined(lines, "\r\n"));
+        const std::string hex =
+            test::writeFile(run.dir, "io.hex", ":0410000001020304E2\n:00000001FF\n");
+        FirmwareCheck check = checkFirmwareFile(hex, UpdateKind::Interface);
+        QVERIFY(check.firmware() != nullptr);
+        const UpdateRequest request{
+            UpdateKind::Analyser, run.path,
+            std::make_shared<const CheckedFirmware>(std::move(*check.firmware()))};
+        run.user.answers.push_back(true);
+        const UpdateOutcome outcome =
+            runAnalyserUpdate(run.rig.context, run.user, run.user, request);
+        QCOMPARE(outcome.cause, UpdateCause::Succeeded);
+        QCOMPARE(run.rig.instrument.analyser.accepted, recordsOf(lines));
+    }
+
     void correctionReachesTheRestartedInstrument() {
         Run run;
         const std::string before = run.rig.instrument.path();

@@ -70,8 +70,11 @@ FirmwareCheck checkFirmwareFile(const std::string& path, UpdateKind kind,
 
 FirmwareToSend firmwareFor(const UpdateRequest& request, UpdateKind kind, const std::string& path,
                            Messages& messages, const std::function<void()>& reading) {
-    if (request.checked != nullptr) {
-        reading();
+    // Firmware checked for the other update is not this update's: the file is checked here.
+    if (request.checked != nullptr && request.checked->kind == kind) {
+        if (reading) {
+            reading();
+        }
         return {request.checked, {}};
     }
     FirmwareCheck check = checkFirmwareFile(path, kind, reading);

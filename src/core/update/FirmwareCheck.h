@@ -71,8 +71,9 @@ FirmwareCheck checkFirmwareFile(const std::string& path, UpdateKind kind,
                                 const std::function<void()>& reading = {});
 
 // The firmware the update `kind` sends for `request`, whose file is `path`: the caller's
-// checked firmware as it is, or `path` checked here, once. `reading` is called once the file is
-// open (or at once for a checked one). A refused file is shown in its box before it comes back.
+// checked firmware as it is when it was checked for `kind`, else `path` checked here, once.
+// `reading` is called once the file is open (or at once for a checked one). A refused file is shown
+// in its box before it comes back.
 struct FirmwareToSend {
     std::shared_ptr<const CheckedFirmware> firmware;  // null: the file was refused
     FileRefusal refusal;
