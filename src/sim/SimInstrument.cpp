@@ -42,6 +42,47 @@ void SimInstrument::setSerial(const std::string& serial) {
     std::copy_n(serial.begin(), std::min<size_t>(serial.size(), 16), page.begin() + 240);
 }
 
+namespace {
+// Lends `held` to the instrument for one call.
+class LentLock {
+  public:
+    LentLock(std::unique_lock<std::recursive_mutex>*& slot,
+             std::unique_lock<std::recursive_mutex>* held)
+        : slot_(slot), previous_(slot) {
+        slot_ = held;
+    }
+    ~LentLock() { slot_ = previous_; }
+    LentLock(const LentLock&) = delete;
+    LentLock& operator=(const LentLock&) = delete;
+
+  private:
+    std::unique_lock<std::recursive_mutex>*& slot_;
+    std::unique_lock<std::recursive_mutex>* previous_;
+};
+}  // namespace
+
+int SimInstrument::receive(const uint8_t* data, size_t length,
+                           std::unique_lock<std::recursive_mutex>* held) {
+    const LentLock lent(held_, held);
+    return receive(data, length);
+}
+
+bool SimInstrument::takeReply(HidReport& reply, int timeoutMs,
+                              std::unique_lock<std::recursive_mutex>* held) {
+    const LentLock lent(held_, held);
+    return takeReply(reply, timeoutMs);
+}
+
+void SimInstrument::sleepMs(int ms) {
+    if (held_ != nullptr) {
+        held_->unlock();
+    }
+    clock_->sleepMs(ms);
+    if (held_ != nullptr) {
+        held_->lock();
+    }
+}
+
 int SimInstrument::receive(const uint8_t* data, size_t length) {
     if (onReceive) {
         onReceive(received_);
@@ -84,7 +125,7 @@ void SimInstrument::pace() {
     const int64_t now = clock_->monotonicMs();
     const int64_t takenAt = std::max(nextFrame_, now);
     if (takenAt > now) {
-        clock_->sleepMs(static_cast<int>(takenAt - now));
+        sleepMs(static_cast<int>(takenAt - now));
     }
     nextFrame_ = takenAt + paceMs;
 }
@@ -97,12 +138,12 @@ bool SimInstrument::takeReply(HidReport& reply, int timeoutMs) {
     const int64_t limit = now + std::max(timeoutMs, 0);
     if (replies_.empty() || replies_.front().dueAt > limit) {
         if (timeoutMs > 0) {
-            clock_->sleepMs(timeoutMs);
+            sleepMs(timeoutMs);
         }
         return false;
     }
     if (replies_.front().dueAt > now) {
-        clock_->sleepMs(static_cast<int>(replies_.front().dueAt - now));
+        sleepMs(static_cast<int>(replies_.front().dueAt - now));
     }
     return popReply(reply);
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,6 +143,15 @@ class SimInstrument {
     // The test window's I/O expanders and attenuator (text commands "*I2..." and "*AT...").
     SimTestPoints testPoints;
 
+    // --- threads ----------------------------------------------------------------------------
+    // Several units of one simulated bus run on threads of their own: their connections and
+    // the bus's listing take this lock for each call. `held`, when given, is that lock, and
+    // the instrument lets go of it while it waits on the clock (a frame, a reply), so that
+    // listing the bus never waits for a unit's reply time-out.
+    std::recursive_mutex& mutex() const { return mutex_; }
+    int receive(const uint8_t* data, size_t length, std::unique_lock<std::recursive_mutex>* held);
+    bool takeReply(HidReport& reply, int timeoutMs, std::unique_lock<std::recursive_mutex>* held);
+
     // --- log ------------------------------------------------------------------------------
     const std::vector<LogEntry>& log() const { return log_; }
     // The reports the host wrote, in order.
@@ -156,6 +166,11 @@ class SimInstrument {
     static std::string requestText(const HidReport& report);
 
     void pace();
+    // Waits on the clock, without the lock of the call when it has one.
+    void sleepMs(int ms);
+
+    mutable std::recursive_mutex mutex_;
+    std::unique_lock<std::recursive_mutex>* held_ = nullptr;
 
     Clock* clock_ = nullptr;
     int64_t backAt_ = 0;             // on the clock: when a restart is over

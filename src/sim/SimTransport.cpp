@@ -13,7 +13,8 @@ namespace {
 // as a real handle does, and a later re-plug does not revive it.
 class SimConnection : public HidConnection {
   public:
-    SimConnection(SimInstrument* instrument, std::shared_ptr<int> alive)
+    // Made with the instrument's lock held.
+    SimConnection(SimInstrument* instrument, std::shared_ptr<std::atomic<int>> alive)
         : instrument_(instrument),
           generation_(instrument != nullptr ? instrument->generation() : 0),
           alive_(std::move(alive)) {
@@ -22,18 +23,26 @@ class SimConnection : public HidConnection {
     ~SimConnection() override { --*alive_; }
 
     int write(const uint8_t* data, size_t length) override {
+        if (instrument_ == nullptr) {
+            return -1;
+        }
+        std::unique_lock<std::recursive_mutex> lock(instrument_->mutex());
         if (!live()) {
             return -1;
         }
-        return instrument_->receive(data, length);
+        return instrument_->receive(data, length, &lock);
     }
 
     int read(uint8_t* buffer, size_t length, int timeoutMs) override {
+        if (instrument_ == nullptr) {
+            return -1;
+        }
+        std::unique_lock<std::recursive_mutex> lock(instrument_->mutex());
         if (!live()) {
             return -1;
         }
         HidReport reply{};
-        if (!instrument_->takeReply(reply, timeoutMs)) {
+        if (!instrument_->takeReply(reply, timeoutMs, &lock)) {
             return 0;
         }
         const size_t n = std::min(length, reply.size());
@@ -49,7 +58,7 @@ class SimConnection : public HidConnection {
     }
     SimInstrument* instrument_;
     int generation_;
-    std::shared_ptr<int> alive_;
+    std::shared_ptr<std::atomic<int>> alive_;
 };
 
 }  // namespace
@@ -63,13 +72,26 @@ SimTransport SimTransport::withInstrument(SimInstrument& instrument) {
     return bus;
 }
 
+void SimTransport::add(Entry entry) {
+    const std::lock_guard<std::mutex> lock(*entriesMutex_);
+    entries_.push_back(std::move(entry));
+}
+
+std::vector<SimTransport::Entry> SimTransport::snapshot() const {
+    const std::lock_guard<std::mutex> lock(*entriesMutex_);
+    return entries_;
+}
+
 std::vector<HidDeviceInfo> SimTransport::enumerate() {
     std::vector<HidDeviceInfo> devices;
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : snapshot()) {
         const SimInstrument* instrument = entry.instrument;
         if (instrument == nullptr) {
             devices.push_back({entry.path, entry.product});
-        } else if (instrument->present()) {
+            continue;
+        }
+        const std::lock_guard<std::recursive_mutex> lock(instrument->mutex());
+        if (instrument->present()) {
             devices.push_back({instrument->path(), entry.product, instrument->port,
                                instrument->listedUsbSerial()});
         }
@@ -79,7 +101,11 @@ std::vector<HidDeviceInfo> SimTransport::enumerate() {
 
 std::unique_ptr<HidConnection> SimTransport::open(const std::string& path) {
     lastOpenDenied_ = false;
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : snapshot()) {
+        std::unique_lock<std::recursive_mutex> lock;
+        if (entry.instrument != nullptr) {
+            lock = std::unique_lock<std::recursive_mutex>(entry.instrument->mutex());
+        }
         const bool present = entry.instrument == nullptr || entry.instrument->present();
         const std::string entryPath =
             entry.instrument == nullptr ? entry.path : entry.instrument->path();
@@ -88,7 +114,7 @@ std::unique_ptr<HidConnection> SimTransport::open(const std::string& path) {
                 lastOpenDenied_ = entry.denied;
                 return nullptr;
             }
-            ++opens_;
+            ++*opens_;
             return std::make_unique<SimConnection>(entry.instrument, alive_);
         }
     }

@@ -3,6 +3,9 @@
 // opened, near-miss product strings) so the device search is exercised as on a real bus.
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,9 +32,11 @@ class SimTransport : public Transport {
     // The bus of --simulate: a keyboard that cannot be opened, two near misses, the analyser.
     static SimTransport withInstrument(SimInstrument& instrument);
 
-    void add(Entry entry) { entries_.push_back(std::move(entry)); }
+    // Adds a device to the bus; safe while other threads list and open (a unit plugged in).
+    void add(Entry entry);
+    // Not to be changed while other threads use the bus.
     std::vector<Entry>& entries() { return entries_; }
-    int openCount() const { return opens_; }
+    int openCount() const { return *opens_; }
     int openNow() const { return *alive_; }
 
     std::vector<HidDeviceInfo> enumerate() override;
@@ -39,10 +44,15 @@ class SimTransport : public Transport {
     bool lastOpenDenied() const override { return lastOpenDenied_; }
 
   private:
+    std::vector<Entry> snapshot() const;
+
+    // Several threads list and open the bus of a station at once; each instrument guards its
+    // own state (SimInstrument::mutex), this the list. Held in pointers so the bus can move.
+    std::unique_ptr<std::mutex> entriesMutex_ = std::make_unique<std::mutex>();
     bool lastOpenDenied_ = false;
     std::vector<Entry> entries_;
-    int opens_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::shared_ptr<std::atomic<int>> opens_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> alive_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace mq::sim
