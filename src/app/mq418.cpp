@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
         case Command::UpdateInterface:
         case Command::UpdateAnalyser:
             return runUpdate(options, output);
+        case Command::Station:
+            return runStation(options, output);
     }
     return code(ExitCode::Usage);
 }

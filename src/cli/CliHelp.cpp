@@ -46,7 +46,9 @@ int usableWidth(int columns) {
 
 std::string optionHead(const OptionRow& option) {
     return std::string("  ") + option.name +
-           (option.valueName != nullptr ? std::string(" ") + option.valueName : "");
+           (option.valueName != nullptr ? std::string(" ") + option.valueName
+            : std::holds_alternative<int CliOptions::*>(option.field) ? std::string("[=N]")
+                                                                      : std::string());
 }
 
 // "info, set-clock, update-interface and update-analyser": the commands of a set, in the
@@ -122,8 +124,8 @@ std::string programHelp(int columns) {
         column = std::max(column, std::string(row.name).size() + 4);
     }
     for (const CommandRow& row : kCommandRows) {
-        const std::string head =
-            std::string("  ") + row.name + (row.fileHelp != nullptr ? " FILE" : "");
+        const std::string head = std::string("  ") + row.name +
+                                 (row.fileHelp != nullptr ? std::string(" ") + row.files : "");
         out += hangingParagraph(head, row.help, static_cast<int>(column) + 5, width);
     }
     out += "\n" +
@@ -139,12 +141,15 @@ std::string programHelp(int columns) {
 std::string commandHelp(const CommandRow& command, int columns) {
     const int width = usableWidth(columns);
     const CommandSet commands = only(command.command);
-    std::string out = paragraph(std::string("Usage: mq418 [OPTIONS] ") + command.name +
-                                    (command.fileHelp != nullptr ? " FILE" : ""),
-                                0, width);
+    std::string out = paragraph(
+        std::string("Usage: mq418 [OPTIONS] ") + command.name +
+            (command.fileHelp != nullptr ? std::string(" ") + command.files : std::string()),
+        0, width);
     out += "\n" + paragraph(command.help, 0, width);
     if (command.fileHelp != nullptr) {
-        out += "\nArguments:\n" + hangingParagraph("  FILE", command.fileHelp, 8, width);
+        out += "\nArguments:\n" +
+               hangingParagraph(std::string("  ") + command.files, command.fileHelp,
+                                static_cast<int>(std::string(command.files).size()) + 4, width);
     }
     out += "\n" + optionsSection(commands, false, width);
     out += "\nExit codes:\n" + exitCodeTable(commands, width);

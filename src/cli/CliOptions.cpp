@@ -10,6 +10,7 @@
 
 #include "CliHelp.h"
 #include "CliTable.h"
+#include "Commands.h"
 #include "program/Version.h"
 
 namespace mq::cli {
@@ -20,8 +21,14 @@ CLI::Option* declare(CLI::App& app, CliOptions& options, const OptionRow& row) {
     return std::visit(
         [&](auto field) {
             auto& target = options.*field;
-            if constexpr (std::is_same_v<std::decay_t<decltype(target)>, bool>) {
+            using Target = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<Target, bool>) {
                 return app.add_flag(row.name, target, row.help);
+            } else if constexpr (std::is_same_v<Target, int>) {
+                if (row.valueName == nullptr) {
+                    return app.add_flag(std::string(row.name) + "{1}", target, row.help);
+                }
+                return app.add_option(row.name, target, row.help)->type_name(row.valueName);
             } else {
                 return app.add_option(row.name, target, row.help)->type_name(row.valueName);
             }
@@ -29,11 +36,29 @@ CLI::Option* declare(CLI::App& app, CliOptions& options, const OptionRow& row) {
         row.field);
 }
 
-// What a parsed command line may still not say: an empty --device, a --wait out of range.
-std::string valueProblem(const CliOptions& options, const CLI::Option& device) {
+// What a parsed command line may still not say: an empty --device, a --wait out of range,
+// several units for a command that works with one.
+std::string valueProblem(const CliOptions& options, const CLI::App& app) {
     // An empty name would choose "any unit", as if --device had not been given at all.
-    if (device.count() > 0 && options.device.empty()) {
-        return "--device needs a serial number or a node path; an empty one names no unit.";
+    for (const std::string& device : options.devices) {
+        if (device.empty()) {
+            return "--device needs a serial number or a node path; an empty one names no unit.";
+        }
+    }
+    if (options.devices.size() > 1 && !contains(kUpdates, options.command)) {
+        return std::string(commandName(options.command)) +
+               " works with one unit: give --device once.";
+    }
+    if (options.all && !options.devices.empty()) {
+        return "--all updates every MQ-418 on the bus: leave out --device, or --all.";
+    }
+    if (app.count("--simulate") > 0 &&
+        (options.simulateUnits < 1 || options.simulateUnits > kMostSimulatedUnits)) {
+        return "--simulate=N takes a number of units from 1 to " +
+               std::to_string(kMostSimulatedUnits) + ".";
+    }
+    if (options.count < 0) {
+        return "--count takes a number of units, 1 or more.";
     }
     if (options.waitSeconds < 0 || options.waitSeconds > kLongestWaitSeconds) {
         return "--wait takes a number of seconds from 0 to " + std::to_string(kLongestWaitSeconds) +
@@ -122,16 +147,17 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments, int
     app.set_version_flag(kVersionName, std::string("mq418 ") + kProgramVersion);
     app.require_subcommand(1, 1);
     app.fallthrough();
-    CLI::Option* device = nullptr;
     for (const OptionRow& row : kOptionRows) {
-        CLI::Option* declared = declare(app, options, row);
-        device = std::string(row.name) == "--device" ? declared : device;
+        declare(app, options, row);
     }
+    std::vector<std::string> stationFiles;
     for (const CommandRow& row : kCommandRows) {
         CLI::App* sub = app.add_subcommand(row.name, row.help);
         const Command which = row.command;
         sub->callback([&options, which] { options.command = which; });
-        if (row.fileHelp != nullptr) {
+        if (which == Command::Station) {
+            sub->add_option("FILES", stationFiles, row.fileHelp)->expected(1, 2)->required();
+        } else if (row.fileHelp != nullptr) {
             sub->add_option("FILE", options.file, row.fileHelp)->required();
         }
     }
@@ -147,7 +173,12 @@ ParsedCommandLine parseCliOptions(const std::vector<std::string>& arguments, int
         parsed.exit = exit != 0 ? ExitCode::Usage : ExitCode::Success;
         return parsed;
     }
-    const std::string problem = device != nullptr ? valueProblem(options, *device) : "";
+    if (!stationFiles.empty()) {
+        options.file = stationFiles.front();
+        options.secondFile = stationFiles.size() > 1 ? stationFiles.back() : "";
+    }
+    options.device = options.devices.empty() ? "" : options.devices.front();
+    const std::string problem = valueProblem(options, app);
     if (!problem.empty()) {
         parsed.textIsError = true;
         parsed.text = problem + "\nRun with --help for more information.\n";

@@ -13,14 +13,23 @@ namespace mq::cli {
 
 struct CliOptions {
     Command command = Command::List;
-    std::string file;    // check, update-interface, update-analyser
-    std::string device;  // --device: a serial number or a node path; empty: not given
+    std::string file;        // check, update-interface, update-analyser; station's HEX file
+    std::string secondFile;  // station: the .mq418 file; empty: Step 1 only
+    std::string device;      // --device: a serial number or a node path; empty: not given
+    // Every --device given, in order; several choose several units for an update.
+    std::vector<std::string> devices;
+    bool all = false;  // --all: every MQ-418 on the bus
+    int count = 0;     // station's --count: units to update before it ends; 0: until Ctrl-C
     bool yes = false;
     bool json = false;
-    bool simulate = false;
+    int simulateUnits = 0;  // --simulate[=N]: N simulated units; 0: the USB bus
     bool quiet = false;
     std::string tracePath;
     int waitSeconds = 0;  // --wait: how long to wait for a unit another program holds
+
+    bool simulate() const { return simulateUnits > 0; }
+    // An update of several units at once: --all, or --device given more than once.
+    bool severalUnits() const { return all || devices.size() > 1; }
 };
 
 // What parsing made of the command line: options to run, or a text to print (help, version,

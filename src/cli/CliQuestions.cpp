@@ -23,8 +23,12 @@ bool CliQuestions::confirm(const ConfirmRequest& request) {
     if (!request.note.empty()) {
         std::fprintf(stderr, "%s\n", terminalText(request.note).c_str());
     }
-    std::fprintf(stderr, "Update the %s of %s with %s? [y/N] ", what,
-                 terminalText(unitText_).c_str(), terminalText(request.file).c_str());
+    return askOnTerminal(std::string("Update the ") + what + " of " + unitText_ + " with " +
+                         request.file + "?");
+}
+
+bool askOnTerminal(const std::string& question) {
+    std::fprintf(stderr, "%s [y/N] ", terminalText(question).c_str());
     std::fflush(stderr);
     char answer[16] = {};
     // A Ctrl-C, SIGTERM or SIGHUP here ends the read (the handlers are installed without

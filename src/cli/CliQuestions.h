@@ -39,4 +39,8 @@ class CliQuestions : public UpdateQuestions {
     const Interrupts* interrupts_;
 };
 
+// Asks `question` on standard error and reads the answer from standard input: only "y" or "yes"
+// is a yes; a Ctrl-C, SIGTERM or hangup during the question is a no.
+bool askOnTerminal(const std::string& question);
+
 }  // namespace mq::cli

@@ -12,27 +12,42 @@ namespace mq::cli {
 
 // The longest --wait: a day.
 inline constexpr int kLongestWaitSeconds = 86400;
+// The most simulated units --simulate=N makes.
+inline constexpr int kMostSimulatedUnits = 64;
 
 struct OptionRow {
-    const char* name;       // "--device"
-    const char* valueName;  // what the value is called in the help; null for a flag
+    const char* name;  // "--device"
+    // What the value is called in the help; null for a flag. A number without one is a flag
+    // that may take a value: "--simulate" is 1, "--simulate=4" is 4.
+    const char* valueName;
     const char* help;
     CommandSet commands;  // the commands that use the option
     // Where the value goes: a flag sets a bool, an option takes a text or a number.
-    std::variant<bool CliOptions::*, std::string CliOptions::*, int CliOptions::*> field;
+    std::variant<bool CliOptions::*, std::string CliOptions::*, int CliOptions::*,
+                 std::vector<std::string> CliOptions::*>
+        field;
 };
 
 inline constexpr OptionRow kOptionRows[] = {
     {"--device", "SERIAL|PATH",
      "the unit to work with: its serial number (as 'list' shows it), its USB serial string or "
-     "its node path (/dev/hidrawN)",
-     kOneUnit, &CliOptions::device},
-    {"--yes", nullptr, "update without asking for confirmation", kUpdates, &CliOptions::yes},
+     "its node path (/dev/hidrawN); an update takes it more than once to update several units "
+     "at once",
+     kOneUnit, &CliOptions::devices},
+    {"--all", nullptr,
+     "update every MQ-418 on the bus at once, each on its own thread, after one confirmation "
+     "that lists them",
+     kUpdates, &CliOptions::all},
+    {"--count", "N", "end once N units have been updated (without it: at Ctrl-C)",
+     only(Command::Station), &CliOptions::count},
+    {"--yes", nullptr, "update without asking for confirmation", kManyUnits, &CliOptions::yes},
     {"--json", nullptr,
      "write one JSON object per line on standard output, the last one the outcome", kEveryCommand,
      &CliOptions::json},
-    {"--simulate", nullptr, "work with the simulated instrument instead of the USB bus", kOnTheBus,
-     &CliOptions::simulate},
+    {"--simulate", nullptr,
+     "work with the simulated instrument instead of the USB bus; --simulate=N: N simulated "
+     "units (at most 64), each with its own serial number",
+     kOnTheBus, &CliOptions::simulateUnits},
     {"--trace", "FILE", "append every report written and read to FILE, as the window program does",
      kOnTheBus, &CliOptions::tracePath},
     {"--quiet", nullptr, "print nothing on standard output but JSON", kEveryCommand,
@@ -49,6 +64,8 @@ struct CommandRow {
     Command command;
     const char* help;
     const char* fileHelp;  // null: the command takes no file
+    // How its files are written in the usage line.
+    const char* files = "FILE";
 };
 
 inline constexpr CommandRow kCommandRows[] = {
@@ -68,6 +85,11 @@ inline constexpr CommandRow kCommandRows[] = {
      "Step 2: update the analyser from a .mq418 file (sets the clock first)", "the .mq418 file"},
     {"set-clock", Command::SetClock, "copy the PC's date and time into the analyser's clock",
      nullptr},
+    {"station", Command::Station,
+     "the bench: wait for MQ-418s and update each as it is plugged in, several at once (Step 1, "
+     "then Step 2 when the .mq418 file is given too), until Ctrl-C or --count units",
+     "the .hex file for Step 1, then optionally the .mq418 file for Step 2",
+     "FILE.hex [FILE.mq418]"},
 };
 
 // The options --help and --version, answered before any command runs.

@@ -4,7 +4,7 @@
 
 namespace mq::cli {
 
-enum class Command { List, Info, Check, UpdateInterface, UpdateAnalyser, SetClock };
+enum class Command { List, Info, Check, UpdateInterface, UpdateAnalyser, SetClock, Station };
 
 // A set of commands, one bit per command.
 using CommandSet = unsigned;
@@ -20,8 +20,10 @@ constexpr bool contains(CommandSet set, Command command) {
 constexpr CommandSet kUpdates = only(Command::UpdateInterface) | only(Command::UpdateAnalyser);
 // The commands that choose one unit (--device) and talk to it.
 constexpr CommandSet kOneUnit = only(Command::Info) | only(Command::SetClock) | kUpdates;
+// The commands that may update several units at once.
+constexpr CommandSet kManyUnits = kUpdates | only(Command::Station);
 // The commands that search the bus (hidapi, or the simulated instrument with --simulate).
-constexpr CommandSet kOnTheBus = only(Command::List) | kOneUnit;
+constexpr CommandSet kOnTheBus = only(Command::List) | kOneUnit | only(Command::Station);
 constexpr CommandSet kEveryCommand = kOnTheBus | only(Command::Check);
 
 }  // namespace mq::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CliTable.h"
 #include "Commands.h"
 #include "Session.h"
 #include "UnitAccess.h"
@@ -26,19 +27,10 @@ std::string nodeText(const HidDeviceInfo& device, bool simulated) {
 }  // namespace
 
 const char* commandName(Command command) {
-    switch (command) {
-        case Command::List:
-            return "list";
-        case Command::Info:
-            return "info";
-        case Command::Check:
-            return "check";
-        case Command::UpdateInterface:
-            return "update-interface";
-        case Command::UpdateAnalyser:
-            return "update-analyser";
-        case Command::SetClock:
-            return "set-clock";
+    for (const CommandRow& row : kCommandRows) {
+        if (row.command == command) {
+            return row.name;
+        }
     }
     return "";
 }
@@ -52,7 +44,7 @@ int runList(const CliOptions& options, Output& output) {
     }
     size_t nodeWidth = 16;
     for (const HidDeviceInfo& device : listed) {
-        nodeWidth = std::max(nodeWidth, nodeText(device, options.simulate).size() + 2);
+        nodeWidth = std::max(nodeWidth, nodeText(device, options.simulate()).size() + 2);
     }
     output.line(padded("PATH", nodeWidth) + padded("SERIAL", 16) + padded("VERSION", 12) + "PORT");
     std::string deniedPath;
@@ -70,11 +62,11 @@ int runList(const CliOptions& options, Output& output) {
         } else if (!unit.facts.answered) {
             state = "(no answer)";
         }
-        output.line(padded(nodeText(device, options.simulate), nodeWidth) +
+        output.line(padded(nodeText(device, options.simulate()), nodeWidth) +
                     padded(unit.facts.serial, 16) + padded(state, 12) + device.port);
         nlohmann::ordered_json entry = deviceJson(device);
         entry.update({{"type", "unit"},
-                      {"simulated", options.simulate},
+                      {"simulated", options.simulate()},
                       {"serial", unit.facts.serial},
                       {"version", unit.facts.version},
                       {"opened", unit.opened},
@@ -86,16 +78,16 @@ int runList(const CliOptions& options, Output& output) {
     if (!deniedPath.empty()) {
         return output.finish(
             "list", ExitCode::PermissionDenied, permissionDeniedText(deniedPath),
-            {{"units", listed.size()}, {"simulated", options.simulate}, {"rule", kUdevRuleName}});
+            {{"units", listed.size()}, {"simulated", options.simulate()}, {"rule", kUdevRuleName}});
     }
     return output.finish("list", ExitCode::Success, "",
-                         {{"units", listed.size()}, {"simulated", options.simulate}});
+                         {{"units", listed.size()}, {"simulated", options.simulate()}});
 }
 
 int runInfo(const CliOptions& options, Output& output) {
     Session session(options, output);
     std::optional<UnitPin> pin;
-    UnitStep step = openOneUnit(session, options, pin);
+    UnitStep step = openOneUnit(session.unit(), options, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish("info", step.exit, step.reason, step.fields);
     }
@@ -110,12 +102,12 @@ int runInfo(const CliOptions& options, Output& output) {
     output.line("serial number: " + facts.serial);
     output.line("interface:     " + facts.version);
     output.line("calibration:   " + calibrationText(facts));
-    std::string where = options.simulate ? "simulated" : "";
+    std::string where = options.simulate() ? "simulated" : "";
     if (!step.device.port.empty()) {
         where += (where.empty() ? "" : ", ") + std::string("USB port ") + step.device.port;
     }
     output.line("node:          " + step.device.path + (where.empty() ? "" : " (" + where + ")"));
-    step.fields.update({{"simulated", options.simulate},
+    step.fields.update({{"simulated", options.simulate()},
                         {"model", facts.model},
                         {"serial", facts.serial},
                         {"version", facts.version},
@@ -126,7 +118,7 @@ int runInfo(const CliOptions& options, Output& output) {
 int runSetClock(const CliOptions& options, Output& output) {
     Session session(options, output);
     std::optional<UnitPin> pin;
-    UnitStep step = openOneUnit(session, options, pin);
+    UnitStep step = openOneUnit(session.unit(), options, pin);
     if (step.exit != ExitCode::Success) {
         return output.finish("set-clock", step.exit, step.reason, step.fields);
     }

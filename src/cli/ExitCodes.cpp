@@ -18,12 +18,12 @@ constexpr Row kRows[] = {
     {ExitCode::Success, "succeeded", "success", kEveryCommand},
     {ExitCode::Failed, "failed",
      "an update broke off for another reason, or a second Ctrl-C or SIGTERM stopped it",
-     kUpdates},
+     kManyUnits},
     {ExitCode::Usage, "usage",
      "wrong command line, or an update without --yes where no terminal can confirm", kEveryCommand},
     {ExitCode::FileRefused, "file-refused",
      "the firmware file is unreadable or refused (nothing was sent)",
-     only(Command::Check) | kUpdates},
+     only(Command::Check) | kManyUnits},
     {ExitCode::NoUnit, "no-unit", "no MQ-418 found (or none matches --device)", kOnTheBus},
     {ExitCode::SeveralUnits, "several-units",
      "several MQ-418s on the bus and no --device (nothing was sent)", kOneUnit},
@@ -34,9 +34,13 @@ constexpr Row kRows[] = {
     {ExitCode::UnitRefused, "unit-refused", "the unit refused a step", kUpdates},
     {ExitCode::Cancelled, "cancelled",
      "the confirmation was declined, or Ctrl-C stopped the update before anything was erased",
-     kUpdates},
+     kManyUnits},
     {ExitCode::UnitBusy, "unit-busy",
      "another program holds the MQ-418 (and --wait ran out); nothing was sent", kOneUnit},
+    {ExitCode::SomeFailed, "some-failed",
+     "an update of several units at once (--all, several --device, station) where one or more "
+     "did not succeed; each unit's own code is in its result",
+     kManyUnits},
 };
 
 // How an update's end is told to a script. The unit is found and held before the procedure

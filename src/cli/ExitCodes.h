@@ -23,6 +23,7 @@ enum class ExitCode : int {
     UnitRefused = 8,       // the unit answered but refused a step
     Cancelled = 9,         // the confirmation was declined, or Ctrl-C stopped before any erase
     UnitBusy = 10,         // another program holds the unit (and --wait ran out): nothing was sent
+    SomeFailed = 11,       // several units were updated at once and not every one succeeded
 };
 
 inline int code(ExitCode exit) {

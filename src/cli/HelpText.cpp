@@ -49,7 +49,18 @@ std::string hangingParagraph(const std::string& head, const std::string& text, i
     const int at = std::max(2, std::min(column, width - kLeastTextColumns));
     const std::string margin(static_cast<size_t>(at), ' ');
     std::string out = head;
-    if (static_cast<int>(head.size()) + 2 > at) {
+    if (static_cast<int>(head.size()) > width) {
+        // A head wider than the terminal ("station FILE.hex [FILE.mq418]" at 30 columns) wraps
+        // at its own spaces, each line at the head's indent.
+        const size_t indent = head.find_first_not_of(' ');
+        const std::string lead(indent, ' ');
+        out.clear();
+        for (const std::string& line :
+             wrapWords(head.substr(indent), width - static_cast<int>(indent))) {
+            out += (out.empty() ? "" : "\n") + lead + line;
+        }
+    }
+    if (out.find('\n') != std::string::npos || static_cast<int>(out.size()) + 2 > at) {
         out += "\n" + margin;
     } else {
         out += std::string(static_cast<size_t>(at) - head.size(), ' ');

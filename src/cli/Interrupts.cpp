@@ -17,7 +17,9 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<int64_t>::is_
               "a signal handler may use lock-free atomics only");
 
 constexpr int64_t kNoWarningYet = INT64_MIN / 2;
-std::atomic<int> erasing{0};
+// How many units are being erased and written now, and whether the run has several.
+std::atomic<int> erasingUnits{0};
+std::atomic<int> several{0};
 std::atomic<int> stopAsked{0};
 std::atomic<int> stoppedBy{static_cast<int>(Interruption::CtrlC)};
 std::atomic<int> hungUp{0};
@@ -32,11 +34,14 @@ void onInterrupt(Interruption what) {
         hungUp = 1;
         return;
     }
-    if (erasing.load() == 0) {
-        if (stopAsked.exchange(1) == 0) {
-            stoppedBy = static_cast<int>(what);
-        }
-        writeErrorFromHandler("\nmq418: stopping: nothing has been erased.\n");
+    // Every unit not yet erased stops; one being erased goes on whatever is asked here.
+    if (stopAsked.exchange(1) == 0) {
+        stoppedBy = static_cast<int>(what);
+    }
+    if (erasingUnits.load() == 0) {
+        writeErrorFromHandler(several.load() != 0
+                                  ? "\nmq418: stopping: no further unit will be erased.\n"
+                                  : "\nmq418: stopping: nothing has been erased.\n");
         return;
     }
     const int64_t nowMs = monotonicMsFromHandler();
@@ -48,6 +53,13 @@ void onInterrupt(Interruption what) {
         exitFromHandler(code(ExitCode::Failed));
     }
     lastWarningMs = nowMs;
+    if (several.load() != 0) {
+        writeErrorFromHandler(
+            "\nmq418: the units not yet erased stop; those being erased and written go on, as "
+            "stopping them now leaves them without firmware. A second SIGTERM or Ctrl-C within "
+            "2 s stops them anyway.\n");
+        return;
+    }
     writeErrorFromHandler(
         what == Interruption::EndRequest
             ? "\nmq418: asked to end (SIGTERM) while the unit is being erased and written: "
@@ -59,7 +71,7 @@ void onInterrupt(Interruption what) {
 
 class GatedConnection : public HidConnection {
   public:
-    GatedConnection(std::unique_ptr<HidConnection> inner, const Interrupts& interrupts)
+    GatedConnection(std::unique_ptr<HidConnection> inner, const UnitStop& interrupts)
         : inner_(std::move(inner)), interrupts_(interrupts) {}
     int write(const uint8_t* data, size_t length) override {
         if (interrupts_.stopRequested()) {
@@ -73,13 +85,14 @@ class GatedConnection : public HidConnection {
 
   private:
     std::unique_ptr<HidConnection> inner_;
-    const Interrupts& interrupts_;
+    const UnitStop& interrupts_;
 };
 
 }  // namespace
 
 Interrupts::Interrupts() {
-    erasing = 0;
+    erasingUnits = 0;
+    several = 0;
     stopAsked = 0;
     stoppedBy = static_cast<int>(Interruption::CtrlC);
     hungUp = 0;
@@ -92,9 +105,22 @@ Interrupts::~Interrupts() {
     releaseInterrupts();
 }
 
-void Interrupts::erasingBegins() {
+void Interrupts::severalUnits() {
+    several = 1;
+}
+
+void UnitStop::erasingBegins() {
     // A stop asked for before this point has already closed the gate; the erase never goes.
-    erasing = 1;
+    if (!erasing_ && !run_.stopRequested()) {
+        erasing_ = true;
+        ++erasingUnits;
+    }
+}
+
+UnitStop::~UnitStop() {
+    if (erasing_) {
+        --erasingUnits;
+    }
 }
 
 bool Interrupts::stopRequested() const {

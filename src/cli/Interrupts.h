@@ -1,10 +1,12 @@
-// Ctrl-C and SIGTERM during an update. Before the first erase either asks the run to stop, and
-// the device gate (InterruptGate) then lets no further report out, so the procedure ends with
-// nothing erased. Once erasing has begun, stopping would leave the unit without firmware: the
-// first only says so and the update goes on; a second one within 2 s ends the program at once.
-// SIGHUP (the terminal gone) ends nothing: the update goes on to its end and asks nothing more.
+// Ctrl-C and SIGTERM during an update, of one unit or of several at once. For a unit whose erase
+// has not begun either asks its run to stop, and its device gate (InterruptGate) then lets no
+// further report out, so its procedure ends with nothing erased. Once a unit's erasing has
+// begun, stopping would leave it without firmware: it goes on, the first request only says so,
+// and a second one within 2 s ends the program at once. SIGHUP (the terminal gone) ends
+// nothing: the updates go on to their end and ask nothing more.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -22,9 +24,9 @@ class Interrupts {
     Interrupts(const Interrupts&) = delete;
     Interrupts& operator=(const Interrupts&) = delete;
 
-    // From now on a Ctrl-C no longer stops the run: the unit is being erased.
-    void erasingBegins();
-    // A Ctrl-C or SIGTERM came before the first erase: the run must stop.
+    // The run updates several units: what a Ctrl-C says speaks of them all.
+    void severalUnits();
+    // A Ctrl-C or SIGTERM came: no unit is to begin anything more (see UnitStop for one unit).
     bool stopRequested() const;
     // What asked for the stop, as the result names it: "Ctrl-C" or "SIGTERM".
     std::string stopCause() const;
@@ -32,11 +34,35 @@ class Interrupts {
     bool terminalGone() const;
 };
 
-// The transport as the update sees it: the real one, except that once a stop was requested
-// before the first erase, every write is refused, so the procedure ends at its next report.
+// One unit's side of the run's interrupts: a stop requested before this unit's erase began
+// stops it; one after goes by it.
+class UnitStop {
+  public:
+    explicit UnitStop(const Interrupts& run) : run_(run) {}
+    ~UnitStop();
+    UnitStop(const UnitStop&) = delete;
+    UnitStop& operator=(const UnitStop&) = delete;
+
+    // From now on a Ctrl-C no longer stops this unit: it is being erased. Nothing changes when
+    // the stop came first: the gate keeps the erase from going out.
+    void erasingBegins();
+    // A Ctrl-C or SIGTERM came before this unit's first erase: its update must stop.
+    bool stopRequested() const { return run_.stopRequested() && !erasing_; }
+    std::string stopCause() const { return run_.stopCause(); }
+    bool terminalGone() const { return run_.terminalGone(); }
+    const Interrupts& run() const { return run_; }
+
+  private:
+    const Interrupts& run_;
+    std::atomic<bool> erasing_{false};
+};
+
+// The transport as one unit's update sees it: the real one, except that once a stop was
+// requested before its first erase, every write is refused, so the procedure ends at its next
+// report.
 class InterruptGate : public Transport {
   public:
-    InterruptGate(Transport& inner, const Interrupts& interrupts)
+    InterruptGate(Transport& inner, const UnitStop& interrupts)
         : inner_(inner), interrupts_(interrupts) {}
     std::vector<HidDeviceInfo> enumerate() override { return inner_.enumerate(); }
     std::unique_ptr<HidConnection> open(const std::string& path) override;
@@ -44,14 +70,14 @@ class InterruptGate : public Transport {
 
   private:
     Transport& inner_;
-    const Interrupts& interrupts_;
+    const UnitStop& interrupts_;
 };
 
 // The clock as the update sees it: once a stop was requested, its waits end at once, so the
 // run does not sit out a restart pause before it reaches its next report.
 class InterruptibleClock : public Clock {
   public:
-    InterruptibleClock(Clock& inner, const Interrupts& interrupts)
+    InterruptibleClock(Clock& inner, const UnitStop& interrupts)
         : inner_(inner), interrupts_(interrupts) {}
     void sleepMs(int ms) override;
     LocalDateTime now() override { return inner_.now(); }
@@ -62,7 +88,7 @@ class InterruptibleClock : public Clock {
 
   private:
     Clock& inner_;
-    const Interrupts& interrupts_;
+    const UnitStop& interrupts_;
 };
 
 }  // namespace mq::cli

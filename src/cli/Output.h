@@ -1,9 +1,13 @@
 // Where mq418's words go: lines for a person on standard output, problems on standard error,
 // or, with --json, one JSON object per line on standard output. The core's message boxes
-// arrive here too (OutputMessageSink), so nothing the procedures say is lost.
+// arrive here too (OutputMessageSink), so nothing the procedures say is lost. When several
+// units are updated at once, each has an Output of its own (forUnit) that names it in every
+// line and object; they write through one lock, a line or an object whole at a time.
 #pragma once
 
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,10 +16,21 @@
 
 namespace mq::cli {
 
+class UnitBoard;
+
 class Output {
   public:
     Output(bool json, bool quiet, std::FILE* out, std::FILE* err)
         : json_(json), quiet_(quiet), out_(out), err_(err) {}
+
+    // The same output for one of several units: `unit` (serial, USB serial, port) goes into
+    // every object, `prefix` ("MQ418-000124: ") leads every line and problem.
+    Output forUnit(nlohmann::ordered_json unit, std::string prefix) const;
+    // Lines and problems are written above `board` (the units' bars, redrawn in place) while
+    // it is set; null: straight out again.
+    void setBoard(UnitBoard* board) { shared_->board = board; }
+    // The lock every write of this output and its units' outputs takes.
+    std::mutex& lock() const { return shared_->mutex; }
 
     bool json() const { return json_; }
     bool quiet() const { return quiet_; }
@@ -39,10 +54,20 @@ class Output {
                nlohmann::ordered_json fields = nlohmann::ordered_json::object());
 
   private:
+    // Writes `text` and a line end to `stream`, above the board when there is one.
+    void write(std::FILE* stream, const std::string& text);
+
+    struct Shared {
+        std::mutex mutex;
+        UnitBoard* board = nullptr;
+    };
     bool json_;
     bool quiet_;
     std::FILE* out_;
     std::FILE* err_;
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    nlohmann::ordered_json unit_;  // null: the output of the run itself
+    std::string prefix_;
 };
 
 // The core's message boxes, written out instead of shown.

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "Interrupts.h"
+#include "TerminalText.h"
+#include "UnitBoard.h"
 #include "update/UpdatePhases.h"
 
 namespace mq::cli {
@@ -124,6 +126,12 @@ void TerminalReporter::drawBar(const PhaseProgress& progress) {
     std::snprintf(percent, sizeof percent, "%3d%%", permille / 10);
     bar += percent;
     bar += "  " + left + "  " + phaseLine(timeline_.kind(), progress);
+    if (board_ != nullptr) {
+        const std::lock_guard<std::mutex> lock(output_.lock());
+        board_->set(slot_, label_ + "  " + terminalText(bar.substr(1)));
+        barShown_ = true;
+        return;
+    }
     const size_t length = bar.size();
     if (length < barLength_) {
         bar += std::string(barLength_ - length, ' ');  // covers the end of a longer bar
@@ -135,7 +143,7 @@ void TerminalReporter::drawBar(const PhaseProgress& progress) {
 }
 
 void TerminalReporter::endBarLine() {
-    if (barShown_) {
+    if (barShown_ && board_ == nullptr) {
         std::fputc('\n', output_.out());
         std::fflush(output_.out());
         barShown_ = false;

@@ -15,17 +15,26 @@
 
 namespace mq::cli {
 
-class Interrupts;
+class UnitStop;
+class UnitBoard;
 
 class TerminalReporter : public UpdateObserver {
   public:
     // `terminal`: standard output is a terminal (a bar redrawn in place).
-    TerminalReporter(Output& output, Interrupts& interrupts, bool terminal)
+    TerminalReporter(Output& output, UnitStop& interrupts, bool terminal)
         : output_(output), interrupts_(interrupts), terminal_(terminal) {}
 
     void started(const TransferPlan& plan) override;
     void progress(const PhaseProgress& progress) override;
     void finished(const UpdateResult& result) override;
+
+    // Draws the bar as `slot`'s line of `board` (one of several units on a terminal), with
+    // `label` (the unit) before it.
+    void onBoard(UnitBoard& board, int slot, std::string label) {
+        board_ = &board;
+        slot_ = slot;
+        label_ = std::move(label);
+    }
 
     bool hasStarted() const { return started_; }
     bool erasingBegan() const { return erasing_; }
@@ -37,8 +46,11 @@ class TerminalReporter : public UpdateObserver {
     void endBarLine();
 
     Output& output_;
-    Interrupts& interrupts_;
+    UnitStop& interrupts_;
     bool terminal_;
+    UnitBoard* board_ = nullptr;
+    int slot_ = -1;
+    std::string label_;
     bool started_ = false;
     bool erasing_ = false;
     bool barShown_ = false;

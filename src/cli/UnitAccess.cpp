@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "Session.h"
 #include "UnitChoice.h"
+#include "UnitSession.h"
 #include "update/LinkFaultText.h"
 #include "update/UpdateSteps.h"
 
@@ -16,7 +16,7 @@ nlohmann::ordered_json deviceJson(const HidDeviceInfo& device) {
 
 namespace {
 
-UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
+UnitStep chooseOneUnit(UnitSession& session, const std::string& wanted) {
     UnitStep step;
     if (session.transport() == nullptr) {
         step.exit = ExitCode::NoUnit;
@@ -69,9 +69,11 @@ UnitStep chooseOneUnit(Session& session, const std::string& wanted) {
 // How often a unit another program holds is tried again under --wait.
 constexpr int kBusyRetryMs = 250;
 
+}  // namespace
+
 // Searches the chosen unit; the link is pinned to it, so only it can be opened. Under --wait a
 // unit another program holds is searched again until it is free or the time is up.
-UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device, int waitSeconds) {
+UnitStep openChosenUnit(UnitSession& session, const HidDeviceInfo& device, int waitSeconds) {
     UnitStep step;
     step.device = device;
     step.fields["device"] = deviceJson(device);
@@ -110,9 +112,7 @@ UnitStep openChosenUnit(Session& session, const HidDeviceInfo& device, int waitS
     return step;
 }
 
-}  // namespace
-
-UnitStep openOneUnit(Session& session, const CliOptions& options, std::optional<UnitPin>& pin) {
+UnitStep openOneUnit(UnitSession& session, const CliOptions& options, std::optional<UnitPin>& pin) {
     Clock& clock = session.context().clock;
     const int64_t deadline = clock.monotonicMs() + int64_t{options.waitSeconds} * 1000;
     for (;;) {

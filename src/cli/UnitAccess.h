@@ -15,7 +15,7 @@
 
 namespace mq::cli {
 
-class Session;
+class UnitSession;
 
 struct UnitStep {
     ExitCode exit = ExitCode::Success;  // Success: go on with `device`
@@ -30,7 +30,11 @@ struct UnitStep {
 // reaches it meanwhile. A unit another program holds ends the step with ExitCode::UnitBusy,
 // naming that program, at once or once --wait has run out; under --wait a unit not on the bus
 // (restarting in another program's update) is waited for too.
-UnitStep openOneUnit(Session& session, const CliOptions& options, std::optional<UnitPin>& pin);
+UnitStep openOneUnit(UnitSession& session, const CliOptions& options, std::optional<UnitPin>& pin);
+
+// Opens `device`, to which the caller has pinned the session's link, taking its lock; a unit
+// another program holds is tried again for up to `waitSeconds`.
+UnitStep openChosenUnit(UnitSession& session, const HidDeviceInfo& device, int waitSeconds);
 
 // A unit as JSON: path, USB port and USB serial string.
 nlohmann::ordered_json deviceJson(const HidDeviceInfo& device);

@@ -513,9 +513,10 @@ class TestMq418Cli : public QObject {
         const QStringList oneUnit = QStringList{"--device", "--wait"} + bus;
         const QStringList update = {"--device", "--yes",   "--json", "--simulate",
                                     "--trace",  "--quiet", "--wait"};
-        const QList<int> every = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        const QStringList several = QStringList{"--all"} + update;
+        const QList<int> every = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         QTest::newRow("mq418") << QStringList{"--help"}
-                               << QStringList{"--help", "--version"} + update << every;
+                               << QStringList{"--help", "--version", "--count"} + several << every;
         QTest::newRow("list") << QStringList{"list", "--help"} << QStringList{"--help"} + bus
                               << QList<int>{0, 2, 4, 6};
         QTest::newRow("info") << QStringList{"--help", "info"} << QStringList{"--help"} + oneUnit
@@ -523,9 +524,13 @@ class TestMq418Cli : public QObject {
         QTest::newRow("check") << QStringList{"check", "-h"}
                                << QStringList{"--help", "--json", "--quiet"} << QList<int>{0, 2, 3};
         QTest::newRow("update-interface") << QStringList{"--simulate", "update-interface", "--help"}
-                                          << QStringList{"--help"} + update << every;
+                                          << QStringList{"--help"} + several << every;
         QTest::newRow("update-analyser") << QStringList{"update-analyser", "x.mq418", "--help"}
-                                         << QStringList{"--help"} + update << every;
+                                         << QStringList{"--help"} + several << every;
+        QTest::newRow("station") << QStringList{"station", "--help"}
+                                 << QStringList{"--help",     "--count", "--yes",  "--json",
+                                                "--simulate", "--trace", "--quiet"}
+                                 << QList<int>{0, 1, 2, 3, 4, 6, 9, 11};
         QTest::newRow("set-clock")
             << QStringList{"--device", "MQ418-000123", "set-clock", "--help"}
             << QStringList{"--help"} + oneUnit << QList<int>{0, 2, 4, 5, 6, 7, 10};
@@ -555,8 +560,8 @@ class TestMq418Cli : public QObject {
     void helpWrapsToTheWidth_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("mq418") << QStringList{"--help"};
-        for (const char* command :
-             {"list", "info", "check", "update-interface", "update-analyser", "set-clock"}) {
+        for (const char* command : {"list", "info", "check", "update-interface", "update-analyser",
+                                    "set-clock", "station"}) {
             QTest::newRow(command) << QStringList{command, "--help"};
         }
     }

@@ -69,24 +69,28 @@ std::string ReportTrace::hex(const HidReport& report) {
 }
 
 void ReportTrace::written(const HidReport& report) {
-    if (writing_) {
+    if (isOpen()) {
         line("W " + hex(report) + "\n");
     }
 }
 
 void ReportTrace::read(const HidReport& report) {
-    if (writing_) {
+    if (isOpen()) {
         line("R " + hex(report) + "\n");
     }
 }
 
 void ReportTrace::note(const std::string& text) {
-    if (writing_) {
+    if (isOpen()) {
         line("# " + text + "\n");
     }
 }
 
 void ReportTrace::line(const std::string& line) {
+    if (shared_ != nullptr) {
+        shared_->line(prefix_ + line);
+        return;
+    }
     std::string failure;
     {
         const std::lock_guard<std::mutex> lock(mutex_);

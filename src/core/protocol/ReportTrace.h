@@ -27,7 +27,14 @@ class ReportTrace {
     // and problem() says why.
     bool open(const std::string& path);
     const std::string& problem() const { return problem_; }
-    bool isOpen() const { return writing_; }
+    bool isOpen() const { return shared_ != nullptr ? shared_->isOpen() : writing_.load(); }
+    // Writes into `shared` (open, and outliving this one) instead of a file of its own, each
+    // line led by `prefix`: the units of one run, each on its own thread, in one file whose
+    // lines say which unit they belong to.
+    void writeInto(ReportTrace& shared, std::string prefix) {
+        shared_ = &shared;
+        prefix_ = std::move(prefix);
+    }
 
     // Called once, on the thread whose line could not be written, with the reason; the trace
     // is closed by then. It must not write to the trace.
@@ -47,6 +54,8 @@ class ReportTrace {
     void endAfterFailure(int error);
     void close();
 
+    ReportTrace* shared_ = nullptr;
+    std::string prefix_;
     std::FILE* file_ = nullptr;
     std::string path_;
     // The file's size after the last whole line; -1 where it has none (a device: /dev/full).
