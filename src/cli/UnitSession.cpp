@@ -7,7 +7,10 @@ namespace mq::cli {
 
 UnitSession::UnitSession(Bus& bus, const CliOptions& options, Output& output, UnitStop* stop,
                          const std::string& tracePrefix)
-    : lane_(bus.lane()), stop_(stop), transport_(lane_.get()), sink_(output),
+    : lane_(bus.lane()),
+      stop_(stop),
+      transport_(lane_.get()),
+      sink_(output),
       messages_(sink_, state_.texts) {
     Clock* clock = &systemClock_;
     if (stop != nullptr) {

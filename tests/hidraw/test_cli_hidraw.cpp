@@ -49,6 +49,12 @@ class TestCliHidraw : public QObject {
             << 0 << "\"outcome\":\"succeeded\",\"exitCode\":0"
             << QStringList{"unit 0 reports 0 erased 0 completed 0",
                            "unit 1 reports 4103 erased 123 completed 1"};
+        // Both units at once, each on its own thread and lock, each with a whole update.
+        QTest::newRow("Step 1 of both units with --all")
+            << two << QStringList{"--yes", "--all", "update-interface", "FILE"} << 0
+            << "2 of 2 units updated."
+            << QStringList{"unit 0 reports 4103 erased 123 completed 1",
+                           "unit 1 reports 4103 erased 123 completed 1"};
         QTest::newRow("Step 1 of the first unit by its node")
             << two << QStringList{"--yes",        "--json",           "--device",
                                   "/dev/hidraw3", "update-interface", "FILE"}
