@@ -116,7 +116,7 @@ int runUpdateOfSeveral(const CliOptions& options, Output& output, Bus& bus) {
     }
 
     ConfirmGate gate(chosen.devices.size());
-    const bool terminal = outputIsTerminal() && output.talks();
+    const bool terminal = output.talks() && outputMovesCursor();
     UnitBoard board(output.out(), outputColumns());
     RunShared shared{bus,
                      options,

@@ -84,7 +84,7 @@ int runStation(const CliOptions& options, Output& output, Bus& bus) {
                              "The station was not confirmed; nothing was sent.");
     }
     openRunTrace(bus, options, output);
-    const bool terminal = outputIsTerminal() && output.talks();
+    const bool terminal = output.talks() && outputMovesCursor();
     UnitBoard board(output.out(), outputColumns());
     RunShared shared{
         bus,     options, output, interrupts, command, requests, terminal ? &board : nullptr,

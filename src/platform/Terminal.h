@@ -13,6 +13,10 @@ bool outputIsTerminal();
 // The columns of the terminal standard output goes to; without one (a pipe, a file) a positive
 // $COLUMNS, and otherwise 80.
 int outputColumns();
+// Lets standard output move the cursor with escape sequences (the units' lines redrawn in place).
+// Terminals on Linux always can; a Windows console is switched to it, and false comes back when
+// it cannot be (an old console), so the caller writes plain lines instead.
+bool outputMovesCursor();
 
 enum class Interruption {
     CtrlC,       // SIGINT; Ctrl-C or Ctrl-Break on Windows

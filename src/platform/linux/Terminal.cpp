@@ -45,6 +45,10 @@ bool outputIsTerminal() {
     return isatty(STDOUT_FILENO) != 0;
 }
 
+bool outputMovesCursor() {
+    return outputIsTerminal();
+}
+
 int outputColumns() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
