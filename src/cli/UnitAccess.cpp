@@ -48,7 +48,7 @@ UnitStep chooseOneUnit(UnitSession& session, const std::string& wanted) {
             step.exit = ExitCode::SeveralUnits;
             step.reason =
                 "Several MQ-418s are on the USB bus and nothing was sent to any: name "
-                "the unit with --device SERIAL or --device PATH:";
+                "the unit with --device SERIAL or --device PATH: ";
             break;
     }
     nlohmann::ordered_json units = nlohmann::ordered_json::array();
@@ -58,10 +58,12 @@ UnitStep chooseOneUnit(UnitSession& session, const std::string& wanted) {
         entry["serial"] = unit.facts.serial;
         entry["version"] = unit.facts.version;
         units.push_back(entry);
-        step.reason += "\n  " + device.path + "  serial " +
-                       (unit.facts.serial.empty() ? std::string("(not read)") : unit.facts.serial) +
-                       (device.port.empty() ? "" : "  port " + device.port);
+        // On the reason's one line: a problem mq418 writes is one line, its line feeds escaped.
+        step.reason += (units.size() == 1 ? "" : "; ") + device.path + " (serial " +
+                       (unit.facts.serial.empty() ? std::string("not read") : unit.facts.serial) +
+                       (device.port.empty() ? "" : ", port " + device.port) + ")";
     }
+    step.reason += ".";
     step.fields["units"] = units;
     return step;
 }
