@@ -4,6 +4,7 @@
 // follows plugging, marks a unit another program holds, and is not shown with one unit.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,9 +84,10 @@ bool choose(int index) {
 class TestUnitChoice : public QObject {
     Q_OBJECT
   private slots:
-    // Both units listed; the second chosen: the panel and a service read show it, Step 1
-    // updates it through its restarts, and the first receives nothing meanwhile. The choice is
-    // still while the update and the service read run, and stays on the restarted unit.
+    // Both units listed; the second chosen: the panel shows it, the service window writes its
+    // serial number, Step 1 updates it through its restarts, and the first receives nothing
+    // meanwhile. The choice is still while the write and the update run, and stays on the
+    // restarted unit.
     void chosenUnitAloneIsUpdated() {
         Units u(2);
         test::TempFiles files;
@@ -102,12 +104,18 @@ class TestUnitChoice : public QObject {
         QVERIFY(choose(1));
         QCOMPARE(shownSerial(), QString("MQ418-000124"));
         const size_t firstHad = u.unit(0).written().size();
-        const size_t secondHad = u.unit(1).written().size();
-        serviceWindow()->onReadPage();
+        // The service window writes the chosen unit's serial number; its entry says so at once.
+        // (The write shows its tick from the build tree's pictures.)
+        u.state.dataFolder = MQ_PROGRAM_DIR "/";
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart1)->setText("1234");
+        control<QLineEdit>(serviceWindow(), serviceControls::kSerialPart2)->setText("56");
+        QTest::mouseClick(control<QPushButton>(serviceWindow(), serviceControls::kWriteSerial),
+                          Qt::LeftButton);
         QVERIFY(!choice()->isEnabled());
         QVERIFY(waitForDevice());
         QVERIFY(choice()->isEnabled());
-        QCOMPARE(u.unit(1).written().size(), secondHad + 8);
+        QCOMPARE(entries(), (QStringList{"MQ418-000123  usb1/1-1", "123456  usb1/1-2"}));
+        QCOMPARE(shownSerial(), QString("123456"));
 
         const int generation = u.unit(1).generation();
         bool enabledDuringRun = true;
@@ -133,8 +141,8 @@ class TestUnitChoice : public QObject {
         QVERIFY(Units::refreshed());
         QVERIFY(choice()->isEnabled());
         QCOMPARE(choice()->currentIndex(), 1);
-        QCOMPARE(entries(), (QStringList{"MQ418-000123  usb1/1-1", "MQ418-000124  usb1/1-2"}));
-        QCOMPARE(shownSerial(), QString("MQ418-000124"));
+        QCOMPARE(entries(), (QStringList{"MQ418-000123  usb1/1-1", "123456  usb1/1-2"}));
+        QCOMPARE(shownSerial(), QString("123456"));
         QCOMPARE(u.unit(0).written().size(), firstHad);
         control<QPushButton>(progressDialog(), progressControls::kOk)->click();
     }

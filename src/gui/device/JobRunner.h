@@ -17,7 +17,8 @@ class JobRunner {
     virtual ~JobRunner() = default;
 
     // Runs `job` where the device work runs, holding the unit's lock from its first report to
-    // its end (UnitClaim); then `done` on the GUI thread. Jobs run one at a time, in the order
+    // its end (UnitClaim) and pinned to the chosen unit, where one is (runDeviceJob); then
+    // `done` on the GUI thread. Jobs run one at a time, in the order
     // posted.
     virtual void post(std::function<void()> job, std::function<void()> done = {}) = 0;
     // True while the runner is shutting down: questions a job asks get their "no" at once.

@@ -391,7 +391,12 @@ void MainWindow::onRefreshDue() {
 void MainWindow::refreshWithinJob() {
     const mq::ConnectionFacts facts =
         mq::readConnection(context_.link, companions_.service != nullptr);
-    mq::tellGuiThread([this, facts] { showConnection(facts); });
+    mq::tellGuiThread([this, facts] {
+        if (facts.found) {
+            unitChoice_->showChosenSerial(facts.serial);
+        }
+        showConnection(facts);
+    });
 }
 
 void MainWindow::refreshConnection() {

@@ -1,6 +1,8 @@
 // Entries of the choice of unit, rebuilt at every refresh from what it found.
 #include "mainwindow/UnitChoiceBox.h"
 
+#include <cstddef>
+
 #include "update/LinkFaultText.h"
 
 namespace mq {
@@ -92,6 +94,17 @@ void UnitChoiceBox::fill() {
     setVisible(units_.size() > 1);
 }
 
+void UnitChoiceBox::showChosenSerial(const std::string& serial) {
+    const int index = currentIndex();
+    if (index < 0 || size_t(index) >= units_.size() || !present_[size_t(index)]) {
+        return;
+    }
+    BusUnit& unit = units_[size_t(index)];
+    unit.serial = serial;
+    unit.serialRead = true;
+    setItemText(index, entryText(unit, true));
+}
+
 std::optional<UnitIdentity> UnitChoiceBox::chosen() const {
     if (!chosen_) {
         return std::nullopt;
@@ -117,8 +130,8 @@ void UnitChoiceBox::onActivated(int index) {
     // A unit that was chosen and is gone leaves the list with the choice.
     for (size_t i = units_.size(); i-- > 0;) {
         if (!present_[i]) {
-            units_.erase(units_.begin() + long(i));
-            present_.erase(present_.begin() + long(i));
+            units_.erase(units_.begin() + std::ptrdiff_t(i));
+            present_.erase(present_.begin() + std::ptrdiff_t(i));
         }
     }
     fill();

@@ -24,6 +24,9 @@ class UnitChoiceBox : public QComboBox {
     // With several units and no choice yet, the one shown becomes the choice.
     void showBus(const std::vector<BusUnit>& units, const HidDeviceInfo* shown,
                  const std::string& shownSerial);
+    // The panel has read the chosen unit again within another job (a service window's write
+    // may have changed its serial number): its entry says what was read.
+    void showChosenSerial(const std::string& serial);
     // The unit chosen, as its pin names it; none while no choice was made.
     std::optional<UnitIdentity> chosen() const;
     // The chosen entry's unit is held by another program, as the last survey found it.
