@@ -17,6 +17,7 @@
 #include "TestRig.h"
 #include "UnitLocks.h"
 #include "WindowAccess.h"
+#include "mainwindow/UnitChoiceBox.h"
 
 using namespace mq;
 using namespace mq::names;
@@ -84,6 +85,47 @@ bool choose(int index) {
 class TestUnitChoice : public QObject {
     Q_OBJECT
   private slots:
+    // An entry names the unit by the serial number read from it, else its USB serial string,
+    // else its node, and by its port from the root hub on, as real systems give ports.
+    void entryTexts_data() {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("usbSerial");
+        QTest::addColumn<QString>("serial");  // read from the unit's EEPROM
+        QTest::addColumn<bool>("busy");       // held by a program whose name is not known
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Linux") << "/devices/pci0000:00/0000:00:14.0/usb1/1-2"
+                               << "SN-9"
+                               << "MQ418-000200" << false << "MQ418-000200  usb1/1-2";
+        QTest::newRow("behind a hub") << "/devices/pci0000:00/0000:00:14.0/usb3/3-1/3-1.4"
+                                      << ""
+                                      << "MQ418-000201" << false << "MQ418-000201  usb3/3-1/3-1.4";
+        QTest::newRow("Windows") << "PCIROOT(0)#PCI(1400)#USBROOT(0)#USB(2)"
+                                 << ""
+                                 << "MQ418-000202" << false << "MQ418-000202  USBROOT(0)#USB(2)";
+        QTest::newRow("serial not read: the USB serial string")
+            << "usb1/1-3"
+            << "SN-9"
+            << "" << true << "SN-9  usb1/1-3  (in use by another program)";
+        QTest::newRow("no port: the node") << ""
+                                           << "SN-9"
+                                           << "" << false << "SN-9  /dev/hidraw7";
+        QTest::newRow("nothing but the node") << ""
+                                              << ""
+                                              << "" << false << "/dev/hidraw7";
+    }
+    void entryTexts() {
+        QFETCH(QString, port);
+        QFETCH(QString, usbSerial);
+        QFETCH(QString, serial);
+        QFETCH(bool, busy);
+        QFETCH(QString, text);
+        BusUnit unit;
+        unit.device = {"/dev/hidraw7", "MQ-418", port.toStdString(), usbSerial.toStdString()};
+        unit.serial = serial.toStdString();
+        unit.busy = busy;
+        QCOMPARE(UnitChoiceBox::entryText(unit, true), text);
+    }
+
     // Both units listed; the second chosen: the panel shows it, the service window writes its
     // serial number, Step 1 updates it through its restarts, and the first receives nothing
     // meanwhile. The choice is still while the write and the update run, and stays on the

@@ -1,6 +1,7 @@
 // Entries of the choice of unit, rebuilt at every refresh from what it found.
 #include "mainwindow/UnitChoiceBox.h"
 
+#include <QAbstractItemView>
 #include <cstddef>
 
 #include "update/LinkFaultText.h"
@@ -8,10 +9,25 @@
 namespace mq {
 
 namespace {
+// The port as the user knows it: from the root hub on ("usb1/1-2", "usb1/1-2/1-2.4" on Linux,
+// "USBROOT(0)#USB(2)" on Windows), not the controller's bus address before it, which the box
+// has no room for; the entry's tooltip gives the whole.
+QString shortPort(const std::string& port) {
+    const size_t linuxHub = port.find("/usb");
+    if (linuxHub != std::string::npos) {
+        return QString::fromStdString(port.substr(linuxHub + 1));
+    }
+    const size_t windowsHub = port.find("USBROOT(");
+    if (windowsHub != std::string::npos) {
+        return QString::fromStdString(port.substr(windowsHub));
+    }
+    return QString::fromStdString(port);
+}
+
 constexpr const char* kTip =
     "Several MQ-418s are connected: the panel, both Steps and the service windows work with the "
     "one chosen here.";
-}
+}  // namespace
 
 UnitChoiceBox::UnitChoiceBox(QWidget* parent) : QComboBox(parent) {
     setToolTip(kTip);
@@ -29,7 +45,7 @@ QString UnitChoiceBox::entryText(const BusUnit& unit, bool present) {
                    : !device.serial.empty() ? QString::fromStdString(device.serial)
                                             : QString::fromStdString(device.path);
     if (!device.port.empty()) {
-        name += "  " + QString::fromStdString(device.port);
+        name += "  " + shortPort(device.port);
     } else if (!unit.serial.empty() || !device.serial.empty()) {
         name += "  " + QString::fromStdString(device.path);
     }
@@ -86,11 +102,19 @@ void UnitChoiceBox::fill() {
     int current = -1;
     for (size_t i = 0; i < units_.size(); ++i) {
         addItem(entryText(units_[i], present_[i]));
+        const HidDeviceInfo& device = units_[i].device;
+        setItemData(int(i),
+                    QString::fromStdString(device.path +
+                                           (device.port.empty() ? "" : ", port " + device.port)),
+                    Qt::ToolTipRole);
         if (chosen_ && current < 0 && sameUnit(units_[i].device, *chosen_)) {
             current = int(i);
         }
     }
     setCurrentIndex(current);
+    // The list opens as wide as its longest entry ("in use by …" with its holder), even where
+    // the closed box shows less of it.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
     setVisible(units_.size() > 1);
 }
 
