@@ -55,6 +55,31 @@ class TestStartup : public QObject {
         QTest::newRow("unknown dashes stay in the path")
             << QStringList{"-x", "--help-all"} << "-x --help-all" << false << "";
     }
+    // --simulate alone is one unit; --simulate=N is N, from 1 to 64; anything else is a
+    // problem the program reports before it opens a window.
+    void simulatedUnits_data() {
+        QTest::addColumn<QString>("arg");
+        QTest::addColumn<int>("units");  // 0: refused
+        QTest::newRow("alone") << "--simulate" << 1;
+        QTest::newRow("two") << "--simulate=2" << 2;
+        QTest::newRow("most") << "--simulate=64" << 64;
+        QTest::newRow("none") << "--simulate=0" << 0;
+        QTest::newRow("too many") << "--simulate=65" << 0;
+        QTest::newRow("not a number") << "--simulate=two" << 0;
+        QTest::newRow("empty") << "--simulate=" << 0;
+    }
+    void simulatedUnits() {
+        QFETCH(QString, arg);
+        QFETCH(int, units);
+        const CommandLine line = parseCommandLine({arg.toStdString(), "/fw/io.hex"});
+        QCOMPARE(QString::fromStdString(line.firmwarePath), QString("/fw/io.hex"));
+        QVERIFY(line.simulate);
+        QCOMPARE(line.problem.empty(), units != 0);
+        if (units != 0) {
+            QCOMPARE(line.simulatedUnits, units);
+        }
+    }
+
     void commandLine() {
         QFETCH(QStringList, args);
         QFETCH(QString, path);

@@ -193,6 +193,33 @@ class TestUnitLock : public QObject {
         QCOMPARE(rig.link.lastFault(), LinkFault::Busy);
     }
 
+    // Within one claim, pins of several units one after another (the window's survey of the
+    // bus): the lock taken for the first does not stand for the second, which another program
+    // holds, so the second is neither opened nor written to, and its holder is named.
+    void lockOfOneUnitDoesNotStandForAnother() {
+        test::TestRig rig;
+        sim::SimInstrument second;
+        second.setNode(9);
+        second.port = "usb1/1-2";
+        rig.bus.add({"", "MQ-418", true, &second});
+        const auto ours = makeSystemUnitLocks("program-a");
+        const auto theirs = makeSystemUnitLocks("program-b");
+        rig.link.setLocks(ours.get());
+        LockAttempt held = theirs->tryTake("port usb1/1-2");
+        QVERIFY(held.lock != nullptr);
+        const UnitClaim claim(rig.link);
+        {
+            const UnitPin pin(rig.link, {"usb1/1-1", ""});
+            QVERIFY(rig.link.reopen());
+        }
+        const UnitPin pin(rig.link, {"usb1/1-2", ""});
+        QVERIFY(!rig.link.reopen());
+        QCOMPARE(rig.link.lastFault(), LinkFault::Busy);
+        QCOMPARE(QString::fromStdString(rig.link.busyHolder().program), QString("program-b"));
+        QVERIFY(!rig.link.hasHandle());
+        QVERIFY(second.written().empty());
+    }
+
     // Step 1 holds the unit from its first search to its result, through the interface's two
     // restarts: the other link, trying at every wait of the run, never gets through, and the
     // interface receives the run's reports alone.

@@ -1,6 +1,6 @@
 // Entry point: takes the command line, answers --help and --version on the terminal before
-// any window system is needed, binds the transport (hidapi, or the simulated instrument with
-// --simulate), creates the windows, runs the start-up work and the message loop.
+// any window system is needed, binds the transport (hidapi, or the simulated bus with
+// --simulate[=N]), creates the windows, runs the start-up work and the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
@@ -8,8 +8,7 @@
 
 #include "EndRequests.h"
 #include "HidapiTransport.h"
-#include "SimInstrument.h"
-#include "SimTransport.h"
+#include "SimBus.h"
 #include "SystemClock.h"
 #include "UnitLocks.h"
 #include "mainwindow/EndRequestWatch.h"
@@ -65,6 +64,10 @@ int main(int argc, char* argv[]) {
         if (early.help || early.version) {
             answerOnTerminal(argc, argv, early.help);
         }
+        if (!early.problem.empty()) {
+            std::fprintf(stderr, "mq418-updater: %s\n", early.problem.c_str());
+            return 2;
+        }
     }
     // A closed standard error or a full trace file must not end an update half way.
     mq::keepRunningWhenWritesFail();
@@ -83,11 +86,15 @@ int main(int argc, char* argv[]) {
     state.programFile = QCoreApplication::applicationFilePath().toStdString();
     mq::setUserFolders(state);
 
-    mq::sim::SimInstrument instrument;
-    mq::sim::SimTransport simBus = mq::sim::SimTransport::withInstrument(instrument);
+    // --simulate: a simulated bus of one MQ-418 (--simulate=N: N of them, each with a serial
+    // number and port of its own), laid out as a real bus is.
+    std::unique_ptr<mq::sim::SimBus> simBus;
     std::unique_ptr<mq::HidapiTransport> hidapi;
-    mq::Transport* transport = &simBus;
-    if (!commandLine.simulate) {
+    mq::Transport* transport = nullptr;
+    if (commandLine.simulate) {
+        simBus = std::make_unique<mq::sim::SimBus>(commandLine.simulatedUnits);
+        transport = &simBus->transport();
+    } else {
         hidapi = std::make_unique<mq::HidapiTransport>();
         transport = hidapi->bound() ? hidapi.get() : nullptr;
     }

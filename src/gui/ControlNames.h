@@ -35,6 +35,8 @@ inline constexpr char kStep2Button[] = "ActualitzarMQ418";
 inline constexpr char kCaption[] = "Label1";
 inline constexpr char kRefreshDebounce[] = "Timer2";
 inline constexpr char kBusyRecheck[] = "BusyRecheck";
+// The choice of unit under the connection panel, shown when several MQ-418s are connected.
+inline constexpr char kUnitChoice[] = "unitChoice";
 // The hidden service menu and its items.
 inline constexpr char kServiceMenu[] = "ServiceMenu";
 inline constexpr char kOpenServiceWindow[] = "OpenServiceWindow";

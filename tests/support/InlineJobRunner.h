@@ -1,7 +1,7 @@
 // A job runner for windows made on their own: each job runs at once on the calling thread,
-// holding the unit's lock as the device thread's jobs do, and its `done` right after. Questions
-// and reports of a job reach the windows directly, as askGuiThread and tellGuiThread do on the
-// GUI thread.
+// holding the unit's lock and pinned to the chosen unit as the device thread's jobs are, and its
+// `done` right after. Questions and reports of a job reach the windows directly, as
+// askGuiThread and tellGuiThread do on the GUI thread.
 #pragma once
 
 #include <functional>
@@ -16,10 +16,7 @@ class InlineJobRunner : public JobRunner {
     explicit InlineJobRunner(DeviceLink& link) : link_(link) {}
 
     void post(std::function<void()> job, std::function<void()> done = {}) override {
-        {
-            const UnitClaim claim(link_);
-            job();
-        }
+        runDeviceJob(link_, chosenUnit(), job);
         if (done) {
             done();
         }

@@ -95,15 +95,30 @@ bool DeviceLink::lockFor(const HidDeviceInfo& device) {
         return true;
     }
     // Under a claim, the lock taken for the pinned unit is that unit's, whatever name it
-    // comes back under after a restart.
-    if (lock_ != nullptr && claims_ > 0 && pin_ &&
-        compareUnits(*pin_, identityOf(device)) == UnitMatch::Same) {
+    // comes back under after a restart; but not a lock taken for another unit, pinned before
+    // within the same claim (the window surveys every unit on the bus in one job).
+    const UnitIdentity found = identityOf(device);
+    if (lock_ != nullptr && claims_ > 0 && pin_ && compareUnits(*pin_, found) == UnitMatch::Same &&
+        compareUnits(lockedUnit_, found) == UnitMatch::Same) {
         return true;
     }
-    return take(lockKey(identityOf(device), device.path), device.path);
+    return take(lockKey(found, device.path), device.path, found);
 }
 
-bool DeviceLink::take(const std::string& key, const std::string& path) {
+std::vector<HidDeviceInfo> DeviceLink::listAnalysers() {
+    std::vector<HidDeviceInfo> analysers;
+    if (transport_ == nullptr) {
+        return analysers;
+    }
+    for (HidDeviceInfo& device : transport_->enumerate()) {
+        if (device.product == kProductName) {
+            analysers.push_back(std::move(device));
+        }
+    }
+    return analysers;
+}
+
+bool DeviceLink::take(const std::string& key, const std::string& path, const UnitIdentity& unit) {
     if (lock_ != nullptr && lockKey_ == key) {
         return true;
     }
@@ -111,6 +126,7 @@ bool DeviceLink::take(const std::string& key, const std::string& path) {
     if (attempt.lock != nullptr) {
         lock_ = std::move(attempt.lock);
         lockKey_ = key;
+        lockedUnit_ = unit;
         return true;
     }
     if (attempt.busy) {
@@ -176,7 +192,7 @@ int DeviceLink::write(const HidReport& report) {
     // A handle left open after a claim ended is written to only once the lock is taken again:
     // another program may have taken the unit meanwhile.
     if (handle_ != nullptr && locks_ != nullptr && lock_ == nullptr && !lockless_ &&
-        !take(lockKey(unit_, openPath_), openPath_)) {
+        !take(lockKey(unit_, openPath_), openPath_, unit_)) {
         fault_ = LinkFault::Busy;
         taken_ = 0;
         return 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ports/Transport.h"
 #include "ports/UnitLocks.h"
@@ -53,6 +54,9 @@ class DeviceLink {
     bool reopen();
     // Closes the handle and unbinds the transport; later searches return false.
     void release();
+    // The MQ-418s present now (product string exactly "MQ-418"), in the transport's order;
+    // nothing is opened. Empty when the HID library could not be bound.
+    std::vector<HidDeviceInfo> listAnalysers();
 
     // The system's unit locks (null: none, as for the simulated instrument, whose units live in
     // this process alone). With them, a search opens only a unit whose lock it could take, and
@@ -68,6 +72,8 @@ class DeviceLink {
     const std::string& model() const { return model_; }
     // The unit the last search opened; empty when it found nothing.
     const UnitIdentity& unit() const { return unit_; }
+    // The node of the unit the last search opened; empty when it found nothing.
+    const std::string& openPath() const { return openPath_; }
     // After a search that found nothing because an MQ-418's node could not be opened for want
     // of permission (LinkFault::PermissionDenied): that node; empty otherwise.
     const std::string& deniedPath() const { return deniedPath_; }
@@ -109,8 +115,8 @@ class DeviceLink {
     // True when the link holds, or could take, the lock of `device`; notes who holds it
     // otherwise. Under a claim, the lock already held for the pinned unit stands for it.
     bool lockFor(const HidDeviceInfo& device);
-    // Takes the lock named `key` unless held; false when another program holds it.
-    bool take(const std::string& key, const std::string& path);
+    // Takes the lock named `key` for `unit` unless held; false when another program holds it.
+    bool take(const std::string& key, const std::string& path, const UnitIdentity& unit);
     void endClaim();
     void drain();
     void note(const std::string& text);
@@ -130,6 +136,7 @@ class DeviceLink {
     UnitLocks* locks_ = nullptr;
     std::unique_ptr<UnitLock> lock_;
     std::string lockKey_;
+    UnitIdentity lockedUnit_;  // the unit lock_ was taken for
     int claims_ = 0;
     bool lockless_ = false;  // no lock can be made for the unit open: go on without
     LockHolder busyHolder_;

@@ -36,10 +36,10 @@ void DeviceThread::post(std::function<void()> job, std::function<void()> done) {
             emit becameIdle();
         }
     };
-    auto run = [this, job = std::move(job), finish = std::move(finish)]() mutable {
+    auto run = [this, chosen = chosenUnit(), job = std::move(job),
+                finish = std::move(finish)]() mutable {
         if (!stopping_) {
-            const UnitClaim claim(link_);
-            job();
+            runDeviceJob(link_, chosen, job);
         }
         QMetaObject::invokeMethod(this, handedOff(std::move(finish), this), Qt::QueuedConnection);
     };

@@ -2,7 +2,8 @@
 // both updates, the clock, the service and test windows' commands — runs here as a job, one at a
 // time and in the order asked, so the windows never wait on the device and no two exchanges mix.
 // Each job holds the unit's lock from its first report to its end (UnitClaim), so no other
-// program reaches the unit in the middle of one.
+// program reaches the unit in the middle of one, and is pinned to the unit chosen in the
+// connection panel when several are connected (runDeviceJob).
 #pragma once
 
 #include <QObject>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "protocol/DeviceLink.h"
@@ -16,7 +17,8 @@ class JobRunner {
     virtual ~JobRunner() = default;
 
     // Runs `job` where the device work runs, holding the unit's lock from its first report to
-    // its end (UnitClaim); then `done` on the GUI thread. Jobs run one at a time, in the order
+    // its end (UnitClaim) and pinned to the chosen unit, where one is (runDeviceJob); then
+    // `done` on the GUI thread. Jobs run one at a time, in the order
     // posted.
     virtual void post(std::function<void()> job, std::function<void()> done = {}) = 0;
     // True while the runner is shutting down: questions a job asks get their "no" at once.
@@ -28,9 +30,47 @@ class JobRunner {
     void setUnitBusy(bool busy) { unitBusy_ = busy; }
     bool unitBusy() const { return unitBusy_; }
 
+    // The unit chosen in the connection panel when several are connected: every job posted from
+    // now on runs pinned to it (UnitPin), so the panel, both Steps, the clock and the service
+    // and test windows reach that unit only. None: the first MQ-418 a search finds, as with one
+    // unit. Set and read on the GUI thread; each job keeps the choice it was posted under.
+    void setChosenUnit(std::optional<UnitIdentity> unit) { chosen_ = std::move(unit); }
+    const std::optional<UnitIdentity>& chosenUnit() const { return chosen_; }
+
+    // The windows' exchanges posted through postExchange whose `done` has not run yet, and who
+    // hears when their number changes (the main window, which keeps the choice of unit still
+    // meanwhile). GUI thread only.
+    int exchangesPending() const { return exchanges_; }
+    void onExchangesChanged(std::function<void()> listener) {
+        exchangesChanged_ = std::move(listener);
+    }
+    void exchangeStarted() { changeExchanges(+1); }
+    void exchangeEnded() { changeExchanges(-1); }
+
   private:
+    void changeExchanges(int by) {
+        exchanges_ += by;
+        if (exchangesChanged_) {
+            exchangesChanged_();
+        }
+    }
     bool unitBusy_ = false;
+    std::optional<UnitIdentity> chosen_;
+    int exchanges_ = 0;
+    std::function<void()> exchangesChanged_;
 };
+
+// How every runner runs a job: holding the unit's lock from its first report to its end
+// (UnitClaim), pinned to `chosen` where a unit was chosen when the job was posted.
+inline void runDeviceJob(DeviceLink& link, const std::optional<UnitIdentity>& chosen,
+                         const std::function<void()>& job) {
+    const UnitClaim claim(link);
+    std::optional<UnitPin> pin;
+    if (chosen) {
+        pin.emplace(link, *chosen);
+    }
+    job();
+}
 
 // A window's exchange with the instrument, posted as a device job; `done` then runs on the GUI
 // thread. False, with nothing done, while a window's update is booked (it holds the instrument
@@ -40,7 +80,13 @@ inline bool postExchange(JobRunner& jobs, const DeviceLink& link, std::function<
     if (link.updateBooked() || jobs.unitBusy()) {
         return false;
     }
-    jobs.post(std::move(work), std::move(done));
+    jobs.exchangeStarted();
+    jobs.post(std::move(work), [&jobs, done = std::move(done)] {
+        if (done) {
+            done();
+        }
+        jobs.exchangeEnded();
+    });
     return true;
 }
 

@@ -26,10 +26,12 @@
 #include "mainwindow/Artwork.h"
 #include "mainwindow/OpenFileDialog.h"
 #include "mainwindow/PlainText.h"
+#include "mainwindow/UnitChoiceBox.h"
 #include "mainwindow/WidgetColours.h"
 #include "ports/DeviceWatch.h"
 #include "program/AppContext.h"
 #include "program/Version.h"
+#include "protocol/BusSurvey.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/ReportTrace.h"
 #include "servicewindows/ServiceWindow.h"
@@ -87,6 +89,7 @@ MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
     openFileDialog_ = new OpenFileDialog(this);
     openFileDialog_->setObjectName(controls::kFileDialog);
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
+    jobs_.onExchangesChanged([this] { updateChoiceEnabled(); });
     qtUser_->setShownUnit([this] {
         return mq::UnitSide{serialValue_->text().toStdString(),
                             versionValue_->text().toStdString()};
@@ -210,6 +213,13 @@ void MainWindow::buildControls() {
     noUsbPicture_->setPixmap(mq::artwork::usbSymbol(false));
     noUsbPicture_->hide();
 
+    // Under the panel, between it and the Step 2 button: the panel is full, and the choice says
+    // which unit it shows.
+    unitChoice_ = new mq::UnitChoiceBox(client);
+    unitChoice_->setObjectName(controls::kUnitChoice);
+    unitChoice_->setGeometry(455, 160, 290, 26);
+    connect(unitChoice_, &mq::UnitChoiceBox::unitChosen, this, &MainWindow::onUnitChosen);
+
     step1Button_ = new QPushButton("Step 1: Update input-output interface", client);
     step1Button_->setObjectName(controls::kStep1Button);
     step1Button_->setToolTip(kStep1Tip);
@@ -315,6 +325,7 @@ void MainWindow::runUpdate(bool analyser) {
         return;  // the Step buttons are off meanwhile; this refuses any other caller too
     }
     booking_ = std::move(booking);
+    updateChoiceEnabled();
     // The controls come back as they were; the Step 2 button was just clicked, so it was on.
     UpdateControls was = updateControlsOff();
     if (analyser) {
@@ -337,6 +348,7 @@ void MainWindow::runUpdate(bool analyser) {
             }
             restoreControls(was);
             booking_.reset();
+            updateChoiceEnabled();
             if (closeAfterUpdate_) {
                 endRequested_ ? endProgram() : (void)close();
                 return;
@@ -379,7 +391,12 @@ void MainWindow::onRefreshDue() {
 void MainWindow::refreshWithinJob() {
     const mq::ConnectionFacts facts =
         mq::readConnection(context_.link, companions_.service != nullptr);
-    mq::tellGuiThread([this, facts] { showConnection(facts); });
+    mq::tellGuiThread([this, facts] {
+        if (facts.found) {
+            unitChoice_->showChosenSerial(facts.serial);
+        }
+        showConnection(facts);
+    });
 }
 
 void MainWindow::refreshConnection() {
@@ -400,13 +417,46 @@ void MainWindow::refreshConnection() {
     }
     refreshQueued_ = true;
     const bool serviceLine = companions_.service != nullptr;
-    auto facts = std::make_shared<mq::ConnectionFacts>();
+    struct Found {
+        std::vector<mq::BusUnit> units;
+        mq::ConnectionFacts facts;
+        mq::HidDeviceInfo shown;  // the unit the facts were read from
+    };
+    auto found = std::make_shared<Found>();
+    const int choice = choices_;
     jobs_.post(
-        [this, facts, serviceLine] { *facts = mq::readConnection(context_.link, serviceLine); },
-        [this, facts] {
+        [this, found, serviceLine, known = unitChoice_->known()] {
+            // The units for the choice first (opened only when several are listed), then the
+            // panel's facts of the chosen one, as the job is pinned to it.
+            found->units = mq::surveyBus(context_.link, known);
+            found->facts = mq::readConnection(context_.link, serviceLine);
+            const mq::UnitIdentity& unit = context_.link.unit();
+            found->shown = {context_.link.openPath(), found->facts.model, unit.port, unit.serial};
+        },
+        [this, found, choice] {
             refreshQueued_ = false;
-            showConnection(*facts);
+            if (choice != choices_) {
+                // Another unit was chosen meanwhile: these facts are not of it.
+                refreshConnection();
+                return;
+            }
+            unitChoice_->showBus(found->units, found->facts.found ? &found->shown : nullptr,
+                                 found->facts.serial);
+            jobs_.setChosenUnit(unitChoice_->chosen());
+            showConnection(found->facts);
         });
+}
+
+void MainWindow::onUnitChosen() {
+    ++choices_;
+    jobs_.setChosenUnit(unitChoice_->chosen());
+    // A unit another program holds takes no Step, from the moment it is chosen.
+    setUnitBusy(unitChoice_->chosenBusy());
+    refreshConnection();
+}
+
+void MainWindow::updateChoiceEnabled() {
+    unitChoice_->setEnabled(!updateRunning() && jobs_.exchangesPending() == 0);
 }
 
 void MainWindow::showConnection(const mq::ConnectionFacts& facts) {

@@ -25,6 +25,7 @@ class UpdateProgressDialog;
 class ConfirmUpdateDialog;
 
 namespace mq {
+class UnitChoiceBox;
 struct AppContext;
 struct ConnectionFacts;
 struct LockHolder;
@@ -139,6 +140,8 @@ class MainWindow : public QMainWindow {
     QLabel* versionValue_;
     QLabel* usbPicture_;
     QLabel* noUsbPicture_;
+    // Which unit, when several MQ-418s are connected; hidden otherwise.
+    mq::UnitChoiceBox* unitChoice_;
     QPushButton* step1Button_;
     QPushButton* step2Button_;
     QLabel* captionLabel_;
@@ -176,6 +179,10 @@ class MainWindow : public QMainWindow {
     // The panel for a unit another program holds, and the controls off until it is free.
     void showUnitBusy(const mq::LockHolder& holder);
     void setUnitBusy(bool busy);
+    // The user chose another unit: the jobs from now on are pinned to it, and the panel reads it.
+    void onUnitChosen();
+    // The choice of unit stays still while an update or a window's exchange runs.
+    void updateChoiceEnabled();
 
     void buildControls();
     void buildMenu();
@@ -190,6 +197,7 @@ class MainWindow : public QMainWindow {
     // Held from the update's click to the end shown: the windows' side of the updates' gate.
     std::unique_ptr<mq::UpdateBooking> booking_;
     bool refreshQueued_ = false;       // a refresh job is posted and has not shown its result
+    int choices_ = 0;                  // counts the user's choices of unit
     bool refreshAfterUpdate_ = false;  // a refresh came due during the update
     bool closeAfterUpdate_ = false;    // Exit was chosen during the update
     bool endRequested_ = false;        // closeOnRequest: the program ends when the window closes

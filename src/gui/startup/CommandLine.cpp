@@ -2,11 +2,16 @@
 // the last argument counts as a word of the path, as --trace always has.
 #include "startup/CommandLine.h"
 
+#include <cstring>
+
 namespace mq {
 
 const std::vector<CommandLineOption>& commandLineOptions() {
     static const std::vector<CommandLineOption> options{
-        {{"simulate"}, "", "Run against the simulated instrument instead of the USB bus."},
+        {{"simulate"},
+         "",
+         "Run against the simulated instrument instead of the USB bus; --simulate=N puts N "
+         "simulated MQ-418s on the bus (1 to 64)."},
         {{"trace"},
          "FILE",
          "Append one line per HID report to FILE (W or R and the 65 bytes in hex)."},
@@ -25,6 +30,21 @@ const std::vector<CommandLineOption>& commandLineOptions() {
 }
 
 namespace {
+// The N of --simulate=N; 0 when it is not a number from 1 to kMostSimulatedUnits.
+int simulatedUnits(const std::string& text) {
+    if (text.empty() || text.size() > 2) {
+        return 0;
+    }
+    int units = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return 0;
+        }
+        units = units * 10 + (digit - '0');
+    }
+    return units >= 1 && units <= kMostSimulatedUnits ? units : 0;
+}
+
 bool isWord(const std::string& arg, const char* shortName, const char* longName) {
     return arg == std::string("--") + longName ||
            (shortName && arg == std::string("-") + shortName);
@@ -39,6 +59,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const bool valueFollows = i + 1 < args.size();
         if (isWord(args[i], nullptr, "simulate")) {
             result.simulate = true;
+        } else if (args[i].rfind("--simulate=", 0) == 0) {
+            result.simulate = true;
+            result.simulatedUnits = simulatedUnits(args[i].substr(std::strlen("--simulate=")));
+            if (result.simulatedUnits == 0) {
+                result.problem = "--simulate=N takes a number of units from 1 to " +
+                                 std::to_string(kMostSimulatedUnits) + ".";
+            }
         } else if (isWord(args[i], nullptr, "service")) {
             result.service = true;
         } else if (isWord(args[i], "h", "help")) {

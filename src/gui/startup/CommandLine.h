@@ -11,8 +11,15 @@
 
 namespace mq {
 
+// The most units --simulate=N simulates, as for mq418.
+constexpr int kMostSimulatedUnits = 64;
+
 struct CommandLine {
     bool simulate = false;
+    // How many simulated MQ-418s are on the bus (--simulate=N; --simulate alone is one).
+    int simulatedUnits = 1;
+    // What is wrong with the command line (--simulate=N out of range); empty when nothing.
+    std::string problem;
     std::string tracePath;
     std::string firmwarePath;  // Step 1 starts with it at once (MainWindow::setCommandLineFile)
     // The Service menu that opens the three service windows.
