@@ -31,6 +31,9 @@ constexpr const char* kTip =
 
 UnitChoiceBox::UnitChoiceBox(QWidget* parent) : QComboBox(parent) {
     setToolTip(kTip);
+    // A screen reader names the box by what it chooses, not by the entry shown in it.
+    setAccessibleName("MQ-418 to work with");
+    setAccessibleDescription(kTip);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     hide();
     connect(this, qOverload<int>(&QComboBox::activated), this, &UnitChoiceBox::onActivated);
