@@ -17,44 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "FullImageFile.h"
 #include "ManyUnits.h"
 #include "SimBus.h"
 #include "SystemClock.h"
 
 namespace {
-
-constexpr int kRecordData = 16;
-constexpr int kImageStart = 0x1000;
-constexpr int kImageEnd = 0x20000;
-
-std::string hexPair(unsigned byte) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", byte & 0xFF);
-    return text;
-}
-
-// The full image in 16-byte records, with the extended-address record at 0x10000.
-std::string writeImageFile() {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "bench-station.hex").string();
-    std::ofstream out(path, std::ios::binary);
-    for (int address = kImageStart; address < kImageEnd; address += kRecordData) {
-        if (address == 0x10000) {
-            out << ":020000040001F9\r\n";
-        }
-        const unsigned field = address & 0xFFFF;
-        unsigned sum = kRecordData + (field >> 8) + (field & 0xFF);
-        std::string line = ":" + hexPair(kRecordData) + hexPair(field >> 8) + hexPair(field) + "00";
-        for (int i = 0; i < kRecordData; ++i) {
-            const unsigned byte = static_cast<unsigned>((address + i) * 7) & 0xFF;
-            sum += byte;
-            line += hexPair(byte);
-        }
-        out << line << hexPair(0x100 - (sum & 0xFF)) << "\r\n";
-    }
-    out << ":00000001FF\r\n";
-    return path;
-}
 
 // The resident set of this process now, in bytes (0 where the system does not say).
 long long residentBytes() {
@@ -137,7 +105,7 @@ std::vector<int> unitCounts(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string file = writeImageFile();
+    const std::string file = mq::bench::writeFullImageFile("bench-station.hex");
     const std::vector<int> counts = unitCounts(argc, argv);
     std::printf("Step 1 of a full image (4103 reports at 1 ms a frame, 4 s restart) on N units\n");
     std::printf("%5s %10s %12s %10s %18s %s\n", "N", "seconds", "ratio to 1", "peak MB",

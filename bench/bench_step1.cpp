@@ -16,6 +16,7 @@
 
 #include "BenchProgram.h"
 #include "ControlNames.h"
+#include "FullImageFile.h"
 #include "SimInstrument.h"
 #include "SimTransport.h"
 #include "SystemClock.h"
@@ -37,39 +38,8 @@ using mq::bench::AnsweringYes;
 using mq::bench::Program;
 using mq::bench::VirtualClock;
 
-constexpr int kRecordData = 32;
-constexpr int kImageStart = 0x1000;
-constexpr int kImageEnd = 0x20000;
+using mq::bench::kImageStart;
 constexpr double kRestartWaitMs = 4000;
-
-std::string pair(unsigned byte) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", byte & 0xFF);
-    return text;
-}
-
-// Intel HEX in 32-byte records from 0x1000 to the end of the image area, CRLF lines as common
-// tools write them; the type-04 record moves the upper address to 1 at 0x10000.
-std::string writeImageFile() {
-    const std::string path = (std::filesystem::temp_directory_path() / "bench-step1.hex").string();
-    std::ofstream out(path, std::ios::binary);
-    for (int address = kImageStart; address < kImageEnd; address += kRecordData) {
-        if (address == 0x10000) {
-            out << ":020000040001F9\r\n";
-        }
-        const unsigned field = address & 0xFFFF;
-        unsigned sum = kRecordData + (field >> 8) + (field & 0xFF);
-        std::string line = ":" + pair(kRecordData) + pair(field >> 8) + pair(field) + "00";
-        for (int i = 0; i < kRecordData; ++i) {
-            const unsigned byte = ((address + i) * 7 + ((address + i) >> 8)) & 0xFF;
-            line += pair(byte);
-            sum += byte;
-        }
-        out << line << pair(0x100 - (sum & 0xFF)) << "\r\n";
-    }
-    out << ":00000001FF\r\n";
-    return path;
-}
 
 mq::HexImage imageOf(const std::string& path) {
     mq::TextFile file;
@@ -123,7 +93,7 @@ size_t timedRun(benchmark::State& state, Program& program, mq::Clock& clock,
 }
 
 void BM_Step1FullImage(benchmark::State& state) {
-    const std::string path = writeImageFile();
+    const std::string path = mq::bench::writeFullImageFile("bench-step1.hex");
     const mq::HexImage image = imageOf(path);
     VirtualClock clock;
     Program program(clock);
@@ -143,7 +113,7 @@ BENCHMARK(BM_Step1FullImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PC's clock: the 4 s wait really elapses and the instrument takes one report per 1 ms.
 void BM_Step1FullImagePaced1ms(benchmark::State& state) {
-    const std::string path = writeImageFile();
+    const std::string path = mq::bench::writeFullImageFile("bench-step1.hex");
     const mq::HexImage image = imageOf(path);
     mq::SystemClock clock;
     Program program(clock);
