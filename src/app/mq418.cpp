@@ -38,6 +38,8 @@ int main(int argc, char* argv[]) {
             return runUpdate(options, output);
         case Command::Station:
             return runStation(options, output);
+        case Command::History:
+            return runHistory(options, output);
     }
     return code(ExitCode::Usage);
 }

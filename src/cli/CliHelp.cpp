@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kDescription =
     "mq418: the MQ-418 Updater on the command line. Lists the MQ-418 analysers on the USB bus, "
     "shows a unit's facts, checks firmware files offline, updates the interface "
-    "(Step 1, Intel HEX) and the analyser (Step 2, .mq418) and sets the analyser's clock.";
+    "(Step 1, Intel HEX) and the analyser (Step 2, .mq418), sets the analyser's clock and lists "
+    "the history of updates.";
 
 // What the help adds after the exit codes, each for the commands it concerns.
 struct Note {
@@ -36,6 +37,11 @@ constexpr Note kNotes[] = {
      "Only one program at a time works with a unit: when another (mq418 or the window program, "
      "any user) holds it, mq418 sends it nothing and exits with code 10 naming that program, or "
      "waits for it with --wait SECONDS."},
+    {kManyUnits | only(Command::History),
+     "Every update attempt (each unit's, each step's) is written to the update history, "
+     "mq418-updater/history.jsonl in the user's state folder ($XDG_STATE_HOME, else "
+     "~/.local/state; on Windows %LOCALAPPDATA%), one JSON object per line as it starts and as "
+     "it ends; one that started and never ended is listed as interrupted."},
 };
 
 constexpr int kNarrowest = 30;

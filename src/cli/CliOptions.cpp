@@ -57,6 +57,9 @@ std::string valueProblem(const CliOptions& options, const CLI::App& app) {
         return "--simulate=N takes a number of units from 1 to " +
                std::to_string(kMostSimulatedUnits) + ".";
     }
+    if (options.limit < 0) {
+        return "--limit takes a number of attempts, 1 or more (0: every one).";
+    }
     if (options.count < 0) {
         return "--count takes a number of units, 1 or more.";
     }

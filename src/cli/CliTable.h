@@ -32,8 +32,9 @@ inline constexpr OptionRow kOptionRows[] = {
     {"--device", "SERIAL|PATH",
      "the unit to work with: its serial number (as 'list' shows it), its USB serial string or "
      "its node path (/dev/hidrawN); an update takes it more than once to update several units "
-     "at once",
-     kOneUnit, &CliOptions::devices},
+     "at once; history: the unit whose attempts to list (its serial number, USB serial string "
+     "or USB port)",
+     kOneUnit | only(Command::History), &CliOptions::devices},
     {"--all", nullptr,
      "update every MQ-418 on the bus at once, each on its own thread, after one confirmation "
      "that lists them",
@@ -57,6 +58,8 @@ inline constexpr OptionRow kOptionRows[] = {
      "and for a unit off the bus (restarting) to come back (without --wait: exit at once, code "
      "10 or 4)",
      kOneUnit, &CliOptions::waitSeconds},
+    {"--limit", "N", "list only the newest N update attempts", only(Command::History),
+     &CliOptions::limit},
 };
 
 struct CommandRow {
@@ -90,6 +93,10 @@ inline constexpr CommandRow kCommandRows[] = {
      "then Step 2 when the .mq418 file is given too), until Ctrl-C or --count units",
      "the .hex file for Step 1, then optionally the .mq418 file for Step 2",
      "FILE.hex [FILE.mq418]"},
+    {"history", Command::History,
+     "the update history: every update attempt of this user's programs, newest first (started, "
+     "program, unit, port, step, versions before and after, outcome, file)",
+     nullptr},
 };
 
 // The options --help and --version, answered before any command runs.

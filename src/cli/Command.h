@@ -4,7 +4,16 @@
 
 namespace mq::cli {
 
-enum class Command { List, Info, Check, UpdateInterface, UpdateAnalyser, SetClock, Station };
+enum class Command {
+    List,
+    Info,
+    Check,
+    UpdateInterface,
+    UpdateAnalyser,
+    SetClock,
+    Station,
+    History
+};
 
 // A set of commands, one bit per command.
 using CommandSet = unsigned;
@@ -24,6 +33,6 @@ constexpr CommandSet kOneUnit = only(Command::Info) | only(Command::SetClock) | 
 constexpr CommandSet kManyUnits = kUpdates | only(Command::Station);
 // The commands that search the bus (hidapi, or the simulated instrument with --simulate).
 constexpr CommandSet kOnTheBus = only(Command::List) | kOneUnit | only(Command::Station);
-constexpr CommandSet kEveryCommand = kOnTheBus | only(Command::Check);
+constexpr CommandSet kEveryCommand = kOnTheBus | only(Command::Check) | only(Command::History);
 
 }  // namespace mq::cli

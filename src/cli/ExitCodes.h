@@ -13,11 +13,11 @@ namespace mq::cli {
 
 enum class ExitCode : int {
     Success = 0,
-    Failed = 1,            // an update broke off, or a second Ctrl-C or SIGTERM stopped it
-    Usage = 2,             // the command line is wrong, or an update has no --yes and no terminal
-    FileRefused = 3,       // the firmware file cannot be read or holds no firmware the unit takes
-    NoUnit = 4,            // no MQ-418 on the bus, or none matches --device
-    SeveralUnits = 5,      // several MQ-418s on the bus and no --device for a command that writes
+    Failed = 1,        // an update broke off, a second Ctrl-C or SIGTERM stopped it, or no history
+    Usage = 2,         // the command line is wrong, or an update has no --yes and no terminal
+    FileRefused = 3,   // the firmware file cannot be read or holds no firmware the unit takes
+    NoUnit = 4,        // no MQ-418 on the bus, or none matches --device
+    SeveralUnits = 5,  // several MQ-418s on the bus and no --device for a command that writes
     PermissionDenied = 6,  // an MQ-418 is there but this user may not open its node (udev rule)
     UnitSilent = 7,        // the unit did not answer, or left the bus, in the middle of a step
     UnitRefused = 8,       // the unit answered but refused a step

@@ -99,7 +99,8 @@ int runUpdateOfSeveral(const CliOptions& options, Output& output, Bus& bus) {
     }
     const UpdateKind kind =
         options.command == Command::UpdateInterface ? UpdateKind::Interface : UpdateKind::Analyser;
-    const CheckedRequest checked = checkedRequest(output, command, options.file, kind);
+    UpdateHistory history;
+    const CheckedRequest checked = checkedRequest(output, command, options.file, kind, history);
     if (!checked.request) {
         return checked.exit;
     }
@@ -126,7 +127,8 @@ int runUpdateOfSeveral(const CliOptions& options, Output& output, Bus& bus) {
                      {*checked.request},
                      terminal ? &board : nullptr,
                      options.yes ? nullptr : &gate,
-                     terminal};
+                     terminal,
+                     &history};
     if (terminal) {
         output.setBoard(&board);
     }

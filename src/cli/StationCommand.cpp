@@ -59,14 +59,16 @@ int runStation(const CliOptions& options, Output& output, Bus& bus) {
                              "on; nothing was sent.");
     }
     std::vector<UpdateRequest> requests;
-    const CheckedRequest hex = checkedRequest(output, command, options.file, UpdateKind::Interface);
+    UpdateHistory history;
+    const CheckedRequest hex =
+        checkedRequest(output, command, options.file, UpdateKind::Interface, history);
     if (!hex.request) {
         return hex.exit;
     }
     requests.push_back(*hex.request);
     if (!options.secondFile.empty()) {
         const CheckedRequest analyser =
-            checkedRequest(output, command, options.secondFile, UpdateKind::Analyser);
+            checkedRequest(output, command, options.secondFile, UpdateKind::Analyser, history);
         if (!analyser.request) {
             return analyser.exit;
         }
@@ -87,8 +89,8 @@ int runStation(const CliOptions& options, Output& output, Bus& bus) {
     const bool terminal = output.talks() && outputMovesCursor();
     UnitBoard board(output.out(), outputColumns());
     RunShared shared{
-        bus,     options, output, interrupts, command, requests, terminal ? &board : nullptr,
-        nullptr, terminal};
+        bus,     options,  output,  interrupts, command, requests, terminal ? &board : nullptr,
+        nullptr, terminal, &history};
     if (terminal) {
         output.setBoard(&board);
     }

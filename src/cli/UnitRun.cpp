@@ -125,6 +125,11 @@ void UnitRun::runSteps(Output& output, UnitSession& session, UnitStop& stop) {
         if (session.trace() != nullptr) {
             session.trace()->note(shared_.command + ": the update procedure starts");
         }
+        UpdateRecord record;
+        if (shared_.history != nullptr) {
+            record = shared_.history->attempt(request, device, facts.serial, facts.version);
+            shared_.history->started(record, output);
+        }
         const UpdateOutcome outcome =
             stop.stopRequested() ? UpdateOutcome{}
                                  : runUpdate(session.context(), questions, reporter, request);
@@ -133,6 +138,10 @@ void UnitRun::runSteps(Output& output, UnitSession& session, UnitStop& stop) {
             shared_.board->remove(slot);
         }
         const UpdateVerdict verdict = verdictOf(outcome, stop, reporter.hasStarted());
+        if (shared_.history != nullptr) {
+            record.versionAfter = outcome.version;
+            shared_.history->ended(record, verdict.exit, verdict.reason, output);
+        }
         result_.exit = verdict.exit;
         result_.reason = verdict.reason;
         if (verdict.exit != ExitCode::Success) {

@@ -19,6 +19,7 @@
 #include "Interrupts.h"
 #include "Output.h"
 #include "UnitBoard.h"
+#include "UpdateHistory.h"
 #include "update/UpdateRequest.h"
 
 namespace mq::cli {
@@ -63,6 +64,7 @@ struct RunShared {
     UnitBoard* board = nullptr;           // the bars on a terminal; null in a pipe or JSON
     ConfirmGate* confirm = nullptr;       // null: confirmed already (--yes, or station's start)
     bool terminal = false;
+    UpdateHistory* history = nullptr;  // null: the attempts are not written down
 };
 
 struct UnitResult {

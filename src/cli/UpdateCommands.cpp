@@ -11,6 +11,7 @@
 #include "Terminal.h"
 #include "TerminalReporter.h"
 #include "UnitAccess.h"
+#include "UpdateHistory.h"
 #include "UpdateVerdict.h"
 #include "protocol/ReportTrace.h"
 #include "protocol/UnitFacts.h"
@@ -29,8 +30,10 @@ int runUpdate(const CliOptions& options, Output& output) {
                              "An update needs --yes when there is no terminal to confirm it on; "
                              "nothing was sent.");
     }
-    const CheckedRequest checked = checkedRequest(
-        output, command, options.file, interface ? UpdateKind::Interface : UpdateKind::Analyser);
+    UpdateHistory history;
+    const CheckedRequest checked =
+        checkedRequest(output, command, options.file,
+                       interface ? UpdateKind::Interface : UpdateKind::Analyser, history);
     if (!checked.request) {
         return checked.exit;
     }
@@ -61,8 +64,14 @@ int runUpdate(const CliOptions& options, Output& output) {
     if (session.trace() != nullptr) {
         session.trace()->note(command + ": the update procedure starts");
     }
+    // On the disk before the procedure's first report: a run killed from here on is told as
+    // interrupted.
+    UpdateRecord record = history.attempt(request, step.device, facts.serial, facts.version);
+    history.started(record, output);
     const UpdateOutcome outcome = runUpdate(session.context(), questions, reporter, request);
     const UpdateVerdict verdict = verdictOf(outcome, stop, reporter.hasStarted());
+    record.versionAfter = outcome.version;
+    history.ended(record, verdict.exit, verdict.reason, output);
     if (verdict.exit == ExitCode::Success) {
         addSuccessFields(outcome, step.fields);
     }

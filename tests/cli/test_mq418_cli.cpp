@@ -516,7 +516,8 @@ class TestMq418Cli : public QObject {
         const QStringList several = QStringList{"--all"} + update;
         const QList<int> every = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         QTest::newRow("mq418") << QStringList{"--help"}
-                               << QStringList{"--help", "--version", "--count"} + several << every;
+                               << QStringList{"--help", "--version", "--count", "--limit"} + several
+                               << every;
         QTest::newRow("list") << QStringList{"list", "--help"} << QStringList{"--help"} + bus
                               << QList<int>{0, 2, 4, 6};
         QTest::newRow("info") << QStringList{"--help", "info"} << QStringList{"--help"} + oneUnit
@@ -534,6 +535,10 @@ class TestMq418Cli : public QObject {
         QTest::newRow("set-clock")
             << QStringList{"--device", "MQ418-000123", "set-clock", "--help"}
             << QStringList{"--help"} + oneUnit << QList<int>{0, 2, 4, 5, 6, 7, 10};
+        QTest::newRow("history") << QStringList{"history", "--help"}
+                                 << QStringList{"--help", "--device", "--limit", "--json",
+                                                "--quiet"}
+                                 << QList<int>{0, 1, 2};
     }
     void helpOfEachCommand() {
         QFETCH(QStringList, arguments);
@@ -561,7 +566,7 @@ class TestMq418Cli : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("mq418") << QStringList{"--help"};
         for (const char* command : {"list", "info", "check", "update-interface", "update-analyser",
-                                    "set-clock", "station"}) {
+                                    "set-clock", "station", "history"}) {
             QTest::newRow(command) << QStringList{command, "--help"};
         }
     }
