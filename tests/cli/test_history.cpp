@@ -342,10 +342,17 @@ class TestHistory : public QObject {
         Fixture fixture;
         QVERIFY(fixture.run({"--simulate", "--yes", "update-interface", q(fixture.fullHex)}).exit ==
                 0);
-        QByteArray bytes = fixture.historyBytes();
-        fixture.writeHistory(bytes + "{\"event\":\"started\",\"id\":\"0123\",\"started\":\"2026-");
+        const QByteArray cut = "{\"event\":\"started\",\"id\":\"0123\",\"started\":\"2026-";
+        fixture.writeHistory(fixture.historyBytes() + cut);
         QCOMPARE(fixture.run({"--simulate", "--yes", "update-analyser", q(fixture.analyser)}).exit,
                  0);
+        // The cut line stays alone, and both lines of the next attempt are whole.
+        const QList<QByteArray> lines = fixture.historyBytes().split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[2], cut);
+        for (const int whole : {0, 1, 3, 4}) {
+            QVERIFY(QJsonDocument::fromJson(lines[whole]).isObject());
+        }
 
         QJsonObject result;
         const QList<QJsonObject> attempts = fixture.attempts({}, &result);
