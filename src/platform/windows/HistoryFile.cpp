@@ -1,6 +1,6 @@
-// The history file on Windows, in the user's local AppData: opened for appending (_O_APPEND
-// asks for FILE_APPEND_DATA, so each _write lands whole at the file's end), flushed to the disk
-// with _commit. Paths are UTF-8 here and wide for the system.
+// The history file on Windows, in the user's local AppData: opened with append access only
+// (FILE_APPEND_DATA), so each WriteFile lands whole at the file's end, and flushed to the disk.
+// Paths are UTF-8 here and wide for the system.
 #include "HistoryFile.h"
 
 #include <fcntl.h>
@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +25,10 @@ std::wstring wide(const std::string& text) {
         MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), size);
     }
     return result;
+}
+
+std::string windowsError(DWORD error) {
+    return "Windows error " + std::to_string(error);
 }
 
 std::string narrow(const wchar_t* text) {
@@ -66,27 +72,38 @@ StoreResult HistoryFile::append(const std::string& line) {
     }
     const size_t slash = path_.find_last_of("/\\");
     if (slash != std::string::npos && !makeFolders(path_.substr(0, slash))) {
-        return {false, "its folder cannot be created"};
+        return {false, "its folder cannot be created (" + windowsError(GetLastError()) + ")"};
     }
-    const int fd = _wopen(wide(path_).c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY,
-                          _S_IREAD | _S_IWRITE);
-    if (fd < 0) {
-        return {false, std::strerror(errno)};
+    // Append access without write access: every WriteFile lands at the file's end, whatever
+    // another program appended meanwhile.
+    const HANDLE file =
+        CreateFileW(wide(path_).c_str(), FILE_READ_DATA | FILE_APPEND_DATA | SYNCHRONIZE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {false, windowsError(GetLastError())};
     }
     // A last line cut by a crash would swallow this one: it starts on a line of its own.
+    LARGE_INTEGER size{};
     char last = '\n';
-    const std::string text =
-        _lseeki64(fd, -1, SEEK_END) >= 0 && _read(fd, &last, 1) == 1 && last != '\n' ? "\n" + line
-                                                                                     : line;
-    const int written = _write(fd, text.data(), unsigned(text.size()));
-    const int error = errno;
-    const bool whole = written == int(text.size());
-    const bool committed = whole && _commit(fd) == 0;
-    _close(fd);
-    if (!whole) {
-        return {false, written < 0 ? std::strerror(error) : "the disk is full"};
+    DWORD got = 0;
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0) {
+        OVERLAPPED at{};
+        at.Offset = DWORD(uint64_t(size.QuadPart - 1) & 0xFFFFFFFFu);
+        at.OffsetHigh = DWORD(uint64_t(size.QuadPart - 1) >> 32);
+        ReadFile(file, &last, 1, &got, &at);
     }
-    if (!committed) {
+    const std::string text = got == 1 && last != '\n' ? "\n" + line : line;
+    DWORD written = 0;
+    const bool whole = WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) &&
+                       written == text.size();
+    const DWORD error = whole ? 0 : GetLastError();
+    const bool flushed = whole && FlushFileBuffers(file);
+    CloseHandle(file);
+    if (!whole) {
+        return {false, error != 0 ? windowsError(error) : "the disk is full"};
+    }
+    if (!flushed) {
         return {false, "it could not be flushed to the disk"};
     }
     return {};
