@@ -2,6 +2,8 @@
 // per file for all the units it goes to), and the outcome from the exit code.
 #include "UpdateHistory.h"
 
+#include <filesystem>
+
 namespace mq::cli {
 
 AttemptOutcome attemptOutcome(ExitCode exit) {
@@ -19,6 +21,14 @@ AttemptOutcome attemptOutcome(ExitCode exit) {
 }
 
 namespace {
+
+// The file as a path from the root: the history is read later, from another folder.
+std::string wholePath(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path path =
+        std::filesystem::absolute(std::filesystem::u8path(file), error);
+    return error ? file : path.lexically_normal().u8string();
+}
 
 const char* stepName(UpdateKind kind) {
     return kind == UpdateKind::Interface ? "interface" : "analyser";
@@ -44,7 +54,7 @@ UpdateRecord UpdateHistory::attempt(const UpdateRequest& request, const HidDevic
     record.port = device.port.empty() ? device.path : device.port;
     record.versionBefore = version;
     record.step = stepName(request.kind);
-    record.file = request.file;
+    record.file = wholePath(request.file);
     const FileDigest digest = digestOf(request.file);
     record.fileSize = digest.size;
     record.fileSha256 = digest.sha256;
@@ -74,7 +84,7 @@ void UpdateHistory::refusedFile(const std::string& file, UpdateKind kind, ExitCo
     UpdateRecord record;
     record.program = "mq418";
     record.step = stepName(kind);
-    record.file = file;
+    record.file = wholePath(file);
     const FileDigest digest = digestOf(file);
     record.fileSize = digest.size;
     record.fileSha256 = digest.sha256;
