@@ -37,7 +37,7 @@ bool makeFolders(const std::string& folder, int& error) {
 
 std::string historyFilePath() {
     const char* state = std::getenv("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_STATE_HOME names no folder of this user's: it is ignored, as desktops do.
     if (state != nullptr && state[0] == '/') {
         return std::string(state) + "/mq418-updater/history.jsonl";
     }
