@@ -38,6 +38,24 @@ inline QString textOf(const QByteArray& written) {
     return QString::fromUtf8(written).replace("\r\n", "\n");
 }
 
+// Reads a running program's standard output into `seen` until `done(seen)` holds or the
+// program has ended; returns whether it holds.
+template <typename Done>
+bool readUntil(QProcess& process, QByteArray& seen, Done done) {
+    while (!done(seen) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        seen += process.readAllStandardOutput();
+    }
+    seen += process.readAllStandardOutput();
+    return done(seen);
+}
+
+// The same until `seen` holds `text`.
+inline bool readUntilSeen(QProcess& process, QByteArray& seen, const QByteArray& text) {
+    return readUntil(process, seen,
+                     [&text](const QByteArray& read) { return read.contains(text); });
+}
+
 inline CliRun runCli(const QStringList& arguments, int timeoutMs = 120000) {
     QProcess process;
     process.setProgram(QStringLiteral(MQ418_BINARY));

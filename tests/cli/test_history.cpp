@@ -235,10 +235,7 @@ class TestHistory : public QObject {
         process.start();
         QVERIFY(process.waitForStarted());
         QByteArray seen;
-        while (!seen.contains("\"type\":\"started\"") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            seen += process.readAllStandardOutput();
-        }
+        QVERIFY(test::readUntilSeen(process, seen, "\"type\":\"started\""));
         QTest::qWait(500);
         QVERIFY(test::interruptProcess(process.processId()));
         QVERIFY(process.waitForFinished(60000));
@@ -259,11 +256,7 @@ class TestHistory : public QObject {
         process.start();
         QVERIFY(process.waitForStarted());
         QByteArray seen;
-        while (!seen.contains("\"type\":\"started\"") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            seen += process.readAllStandardOutput();
-        }
-        QVERIFY(seen.contains("\"type\":\"started\""));
+        QVERIFY(test::readUntilSeen(process, seen, "\"type\":\"started\""));
         process.kill();
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);

@@ -347,11 +347,7 @@ class TestMq418Cli : public QObject {
         process.start();
         QVERIFY(process.waitForStarted());
         QByteArray seen;
-        while (!seen.contains("\"type\":\"started\"") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            seen += process.readAllStandardOutput();
-        }
-        QVERIFY(seen.contains("\"type\":\"started\""));
+        QVERIFY(test::readUntilSeen(process, seen, "\"type\":\"started\""));
         // Into the 4 s the interface is given to restart after the mode command.
         QTest::qWait(500);
         QVERIFY(test::interruptProcess(process.processId()));
@@ -403,11 +399,7 @@ class TestMq418Cli : public QObject {
         QVERIFY(process.waitForStarted());
         // The analyser's 12 s restart pause lies after every erase: wait for the records.
         QByteArray seen;
-        while (!seen.contains("\"phase\":\"writing\"") && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            seen += process.readAllStandardOutput();
-        }
-        QVERIFY(seen.contains("\"phase\":\"writing\""));
+        QVERIFY(test::readUntilSeen(process, seen, "\"phase\":\"writing\""));
         for (int i = 0; i < presses; ++i) {
             QTest::qWait(100);
             QVERIFY(test::interruptProcess(process.processId()));

@@ -377,18 +377,13 @@ class TestSeveralUnits : public QObject {
         QVERIFY(process.waitForStarted());
         // Both units in the phase: a unit's Ctrl-C rule is its own.
         QByteArray seen;
-        auto unitsInPhase = [&] {
+        QVERIFY(test::readUntil(process, seen, [&waitFor](const QByteArray& read) {
             int units = 0;
-            for (const QByteArray& line : seen.split('\n')) {
+            for (const QByteArray& line : read.split('\n')) {
                 units += line.startsWith("{\"type\":\"phase\"") && line.contains(waitFor) ? 1 : 0;
             }
-            return units;
-        };
-        while (unitsInPhase() < 2 && process.state() == QProcess::Running) {
-            process.waitForReadyRead(1000);
-            seen += process.readAllStandardOutput();
-        }
-        QCOMPARE(unitsInPhase(), 2);
+            return units == 2;
+        }));
         QVERIFY(test::interruptProcess(process.processId()));
         QVERIFY(process.waitForFinished(60000));
         seen += process.readAllStandardOutput();
