@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 
+#include "util/CivilDate.h"
+
 namespace mq {
 
 namespace {
@@ -50,18 +52,8 @@ std::string utcTimestamp(int64_t millisecondsSince1970) {
         ms += 86400000;
         --days;
     }
-    // The civil date of a day count (days from 1970-01-01), in the proleptic Gregorian calendar.
-    const int64_t z = days + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t dayOfEra = z - era * 146097;
-    const int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return twoDigits(year, 4) + "-" + twoDigits(month) + "-" + twoDigits(day) + "T" +
+    const CivilDate date = civilDate(days);
+    return twoDigits(date.year, 4) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day) + "T" +
            twoDigits(ms / 3600000) + ":" + twoDigits(ms / 60000 % 60) + ":" +
            twoDigits(ms / 1000 % 60) + "." + twoDigits(ms % 1000, 3) + "Z";
 }

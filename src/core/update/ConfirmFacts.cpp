@@ -12,6 +12,7 @@
 #include "formats/SRecordCheck.h"
 #include "ports/Clock.h"
 #include "update/InterfaceLoader.h"
+#include "util/CivilDate.h"
 #include "util/HexText.h"
 
 namespace mq {
@@ -34,27 +35,16 @@ bool modifiedSeconds(const std::string& path, int64_t& seconds) {
     return true;
 }
 
-// The civil date of a day counted from 1970-01-01 (the proleptic Gregorian calendar).
-void civilDate(int64_t days, int& year, int& month, int& day) {
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t dayOfEra = days - era * 146097;
-    const int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-}
-
 std::string dateText(int64_t seconds, Clock& clock) {
     LocalDateTime shown;
     const bool local = clock.toLocal(seconds, shown);
     if (!local) {
         const int64_t days = (seconds >= 0 ? seconds : seconds - 86399) / 86400;
         const int64_t ofDay = seconds - days * 86400;
-        civilDate(days, shown.year, shown.month, shown.day);
+        const CivilDate date = civilDate(days);
+        shown.year = date.year;
+        shown.month = date.month;
+        shown.day = date.day;
         shown.hour = static_cast<int>(ofDay / 3600);
         shown.minute = static_cast<int>(ofDay / 60 % 60);
     }
