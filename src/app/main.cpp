@@ -9,6 +9,7 @@
 #include "EndRequests.h"
 #include "HidapiTransport.h"
 #include "SimBus.h"
+#include "SupportFacts.h"
 #include "SystemClock.h"
 #include "UnitLocks.h"
 #include "mainwindow/EndRequestWatch.h"
@@ -110,11 +111,14 @@ int main(int argc, char* argv[]) {
     mq::ReportTrace trace;
     mq::QtMessageSink sink;
     mq::Messages messages(sink, state.texts);
-    if (!commandLine.tracePath.empty()) {
+    // A support report written later (by this window or by mq418) finds the trace through the
+    // note rememberTrace keeps.
+    if (!commandLine.tracePath.empty() &&
         mq::startTrace(
             link, trace, commandLine.tracePath,
             commandLine.simulate ? "transport: simulated instrument" : "transport: hidapi",
-            messages, stderr);
+            messages, stderr)) {
+        mq::rememberTrace(commandLine.tracePath);
     }
     mq::SystemClock clock;
     mq::AppContext context{link, messages, clock, state};

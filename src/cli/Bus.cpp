@@ -2,6 +2,7 @@
 #include "Bus.h"
 
 #include "HidapiTransport.h"
+#include "SupportFacts.h"
 
 namespace mq::cli {
 
@@ -39,6 +40,8 @@ void openRunTrace(Bus& bus, const CliOptions& options, Output& output) {
                                                  ". The run goes on without the trace.");
     });
     trace.note(bus.simulated() ? "transport: simulated instruments" : "transport: hidapi");
+    // A support report written later finds the trace through this note.
+    rememberTrace(path);
 }
 
 }  // namespace mq::cli

@@ -51,7 +51,13 @@ int usableWidth(int columns) {
 }
 
 std::string optionHead(const OptionRow& option) {
-    return std::string("  ") + option.name +
+    // "-o,--output" reads "-o, --output" in the help.
+    std::string names = option.name;
+    const size_t comma = names.find(',');
+    if (comma != std::string::npos) {
+        names.insert(comma + 1, " ");
+    }
+    return "  " + names +
            (option.valueName != nullptr ? std::string(" ") + option.valueName
             : std::holds_alternative<int CliOptions::*>(option.field) ? std::string("[=N]")
                                                                       : std::string());

@@ -72,7 +72,21 @@ std::string valueProblem(const CliOptions& options, const CLI::App& app) {
 
 bool takesValue(const std::string& argument) {
     return std::any_of(std::begin(kOptionRows), std::end(kOptionRows), [&](const OptionRow& row) {
-        return row.valueName != nullptr && argument == row.name;
+        if (row.valueName == nullptr) {
+            return false;
+        }
+        // A row may name its option twice: "-o,--output".
+        std::string names = row.name;
+        for (size_t start = 0;;) {
+            const size_t comma = names.find(',', start);
+            if (names.substr(start, comma - start) == argument) {
+                return true;
+            }
+            if (comma == std::string::npos) {
+                return false;
+            }
+            start = comma + 1;
+        }
     });
 }
 

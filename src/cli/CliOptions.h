@@ -27,6 +27,7 @@ struct CliOptions {
     std::string tracePath;
     int waitSeconds = 0;  // --wait: how long to wait for a unit another program holds
     int limit = 0;        // history's --limit: the newest N attempts; 0: every one
+    std::string outputFile;  // report's -o: the file to write; empty: standard output
 
     bool simulate() const { return simulateUnits > 0; }
     // An update of several units at once: --all, or --device given more than once.

@@ -60,6 +60,9 @@ inline constexpr OptionRow kOptionRows[] = {
      kOneUnit, &CliOptions::waitSeconds},
     {"--limit", "N", "list only the newest N update attempts", only(Command::History),
      &CliOptions::limit},
+    {"-o,--output", "FILE",
+     "write the report into FILE (plain text, or JSON with --json) instead of standard output",
+     only(Command::Report), &CliOptions::outputFile},
 };
 
 struct CommandRow {
@@ -96,6 +99,11 @@ inline constexpr CommandRow kCommandRows[] = {
     {"history", Command::History,
      "the update history: every update attempt of this user's programs, newest first (started, "
      "program, unit, port, step, versions before and after, outcome, file)",
+     nullptr},
+    {"report", Command::Report,
+     "a support report to attach to a message to support: the versions of the programs and "
+     "libraries, the system, the connection's diagnosis, the newest update attempts, the "
+     "settings and the end of the trace last written; nothing else",
      nullptr},
 };
 

@@ -12,7 +12,8 @@ enum class Command {
     UpdateAnalyser,
     SetClock,
     Station,
-    History
+    History,
+    Report
 };
 
 // A set of commands, one bit per command.
@@ -33,6 +34,7 @@ constexpr CommandSet kOneUnit = only(Command::Info) | only(Command::SetClock) | 
 constexpr CommandSet kManyUnits = kUpdates | only(Command::Station);
 // The commands that search the bus (hidapi, or the simulated instrument with --simulate).
 constexpr CommandSet kOnTheBus = only(Command::List) | kOneUnit | only(Command::Station);
-constexpr CommandSet kEveryCommand = kOnTheBus | only(Command::Check) | only(Command::History);
+constexpr CommandSet kEveryCommand =
+    kOnTheBus | only(Command::Check) | only(Command::History) | only(Command::Report);
 
 }  // namespace mq::cli

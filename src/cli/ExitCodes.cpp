@@ -18,8 +18,8 @@ constexpr Row kRows[] = {
     {ExitCode::Success, "succeeded", "success", kEveryCommand},
     {ExitCode::Failed, "failed",
      "an update broke off for another reason, or a second Ctrl-C or SIGTERM stopped it; or the "
-     "update history cannot be read",
-     kManyUnits | only(Command::History)},
+     "update history cannot be read, or the report cannot be written",
+     kManyUnits | only(Command::History) | only(Command::Report)},
     {ExitCode::Usage, "usage",
      "wrong command line, or an update without --yes where no terminal can confirm", kEveryCommand},
     {ExitCode::FileRefused, "file-refused",

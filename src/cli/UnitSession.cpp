@@ -1,6 +1,7 @@
 // A unit's session, its parts built in the order each needs the one before.
 #include "UnitSession.h"
 
+#include "SupportFacts.h"
 #include "program/StartTrace.h"
 
 namespace mq::cli {
@@ -31,9 +32,12 @@ UnitSession::UnitSession(Bus& bus, const CliOptions& options, Output& output, Un
         return;
     }
     if (tracePrefix.empty()) {
-        startTrace(*link_, trace_, options.tracePath,
-                   bus.simulated() ? "transport: simulated instrument" : "transport: hidapi",
-                   messages_, nullptr);
+        if (startTrace(*link_, trace_, options.tracePath,
+                       bus.simulated() ? "transport: simulated instrument" : "transport: hidapi",
+                       messages_, nullptr)) {
+            // A support report written later finds the trace through this note.
+            rememberTrace(options.tracePath);
+        }
     } else if (bus.trace().isOpen()) {
         trace_.writeInto(bus.trace(), tracePrefix);
         link_->setTrace(&trace_);

@@ -21,6 +21,7 @@ ALLOWED = {
     "service": {"ports", "protocol", "formats", "texts", "program", "util"},
     "testmode": {"ports", "protocol", "texts", "program", "util"},
     "history": {"ports", "formats", "util"},
+    "support": {"history", "ports", "formats", "util"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/')
 

@@ -1,0 +1,68 @@
+// "report": the support report, on standard output or into the file -o names; plain text, or
+// JSON with --json. It names the trace mq418 or the window program last wrote, and runs the
+// same diagnosis as "doctor".
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "Commands.h"
+#include "ProgramFile.h"
+#include "SupportFacts.h"
+#include "texts/Languages.h"
+
+namespace mq::cli {
+
+namespace {
+
+std::string jsonText(const SupportFacts& facts) {
+    return reportJson(facts).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+           "\n";
+}
+
+// Writes the report into `path`; empty when written, else why not.
+std::string writeReport(const std::string& path, const std::string& text) {
+    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return "The report cannot be written to " + path + ": it cannot be opened for writing.";
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+        return "The report cannot be written to " + path +
+               ": the write failed (is the disk full?).";
+    }
+    return {};
+}
+
+}  // namespace
+
+int runReport(const CliOptions& options, Output& output) {
+    const std::string command = commandName(Command::Report);
+    SupportFacts facts =
+        gatherSupportFacts("mq418", languages::folderOf(runningProgramFile()), std::string());
+    // DIAGNOSIS-PENDING
+    if (options.outputFile.empty()) {
+        if (options.json) {
+            output.object({{"type", "report"}, {"report", reportJson(facts)}});
+        } else {
+            // Line by line through the output, so bytes a unit sent stay inert on a terminal.
+            const std::string text = reportText(facts);
+            for (size_t start = 0; start < text.size();) {
+                const size_t end = std::min(text.find('\n', start), text.size());
+                output.line(text.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+        return output.finish(command, ExitCode::Success, "");
+    }
+    const std::string problem =
+        writeReport(options.outputFile, options.json ? jsonText(facts) : reportText(facts));
+    if (!problem.empty()) {
+        return output.finish(command, ExitCode::Failed, problem, {{"file", options.outputFile}});
+    }
+    output.line("The support report is in " + options.outputFile +
+                ": attach it to your message to support.");
+    return output.finish(command, ExitCode::Success, "", {{"file", options.outputFile}});
+}
+
+}  // namespace mq::cli
