@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BusCommands.h"
 #include "CliTable.h"
 #include "Commands.h"
 #include "Session.h"
@@ -37,7 +38,12 @@ const char* commandName(Command command) {
 }
 
 int runList(const CliOptions& options, Output& output) {
-    Session session(options, output);
+    Bus bus(options);
+    return runList(options, output, bus);
+}
+
+int runList(const CliOptions& options, Output& output, Bus& bus) {
+    Session session(bus, options, output);
     const std::vector<HidDeviceInfo> listed = listedAnalysers(session.transport());
     if (listed.empty()) {
         return output.finish("list", ExitCode::NoUnit, "No MQ-418 found on the USB bus.",
@@ -99,7 +105,12 @@ int runList(const CliOptions& options, Output& output) {
 }
 
 int runInfo(const CliOptions& options, Output& output) {
-    Session session(options, output);
+    Bus bus(options);
+    return runInfo(options, output, bus);
+}
+
+int runInfo(const CliOptions& options, Output& output, Bus& bus) {
+    Session session(bus, options, output);
     std::optional<UnitPin> pin;
     UnitStep step = openOneUnit(session.unit(), options, pin);
     if (step.exit != ExitCode::Success) {

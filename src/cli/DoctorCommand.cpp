@@ -1,5 +1,6 @@
 // "doctor": the connection's diagnosis (src/platform/ConnectionDoctor) printed one line per
 // check, or one JSON object per check, and its verdict as the exit code.
+#include "BusCommands.h"
 #include "Commands.h"
 #include "ConnectionDoctor.h"
 #include "HistoryFile.h"
@@ -27,13 +28,18 @@ ExitCode exitFor(DiagnosisVerdict verdict) {
 }  // namespace
 
 int runDoctor(const CliOptions& options, Output& output) {
-    Session session(options, output);
+    Bus bus(options);
+    return runDoctor(options, output, bus);
+}
+
+int runDoctor(const CliOptions& options, Output& output, Bus& bus) {
+    Session session(bus, options, output);
     const std::string historyPath = historyFilePath();
     HistoryFile history(historyPath);
     DoctorSettings settings;
     settings.qtVersion = std::string(MQ_WINDOW_QT_VERSION) + " (the window program's)";
     settings.history = historyPath.empty() ? nullptr : &history;
-    settings.probeTheSystem = !options.simulate();
+    settings.probeTheSystem = !bus.simulated();
     settings.device = options.device;
     const Diagnosis diagnosis =
         diagnoseConnection(session.link(), session.transport() != nullptr, settings);
