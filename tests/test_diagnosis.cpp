@@ -118,21 +118,18 @@ class TestDiagnosis : public QObject {
                                       << "ok"
                                       << "MQ-418 Updater 1.4.0, Qt 6.4.2, hidapi 0.13.1"
                                       << "updatable";
-        QTest::newRow("no unit")
-            << FactsChange([](SystemFacts& f) { f.units.clear(); }) << "units"
-            << "problem"
-            << "a charge-only cable carries no data"
-            << "no-unit";
-        QTest::newRow("the HID library missing")
-            << FactsChange([](SystemFacts& f) {
-                   f.hidLibrary = false;
-                   f.hidapiVersion.clear();
-                   f.units.clear();
-               })
-            << "versions"
-            << "problem"
-            << "sudo apt install libhidapi-hidraw0"
-            << "no-unit";
+        QTest::newRow("no unit") << FactsChange([](SystemFacts& f) { f.units.clear(); }) << "units"
+                                 << "problem"
+                                 << "a charge-only cable carries no data"
+                                 << "no-unit";
+        QTest::newRow("the HID library missing") << FactsChange([](SystemFacts& f) {
+            f.hidLibrary = false;
+            f.hidapiVersion.clear();
+            f.units.clear();
+        }) << "versions"
+                                                 << "problem"
+                                                 << "sudo apt install libhidapi-hidraw0"
+                                                 << "no-unit";
         QTest::newRow("denied, no rule: the rule's fix")
             << FactsChange([](SystemFacts& f) {
                    denied(f);
@@ -193,14 +190,12 @@ class TestDiagnosis : public QObject {
             << "warning"
             << "(this user's sessions (c1) are on no seat)"
             << "updatable";
-        QTest::newRow("the seat cannot be told")
-            << FactsChange([](SystemFacts& f) {
-                   f.seat = {true, Known::CannotTell, "logind's record cannot be read"};
-               })
-            << "seat"
-            << "warning"
-            << "cannot tell: logind's record cannot be read"
-            << "updatable";
+        QTest::newRow("the seat cannot be told") << FactsChange([](SystemFacts& f) {
+            f.seat = {true, Known::CannotTell, "logind's record cannot be read"};
+        }) << "seat"
+                                                 << "warning"
+                                                 << "cannot tell: logind's record cannot be read"
+                                                 << "updatable";
         QTest::newRow("no udev daemon: polling every second")
             << FactsChange([](SystemFacts& f) { f.udevDaemon = Known::No; }) << "udev-daemon"
             << "warning"
@@ -220,15 +215,13 @@ class TestDiagnosis : public QObject {
             << "another program holds it (mq418-updater, process 4242); its node is open in "
                "mq418-updater (process 4242)"
             << "unit-busy";
-        QTest::newRow("held: its answer is not asked")
-            << FactsChange([](SystemFacts& f) {
-                   f.units.front().opened = false;
-                   f.units.front().busy = true;
-               })
-            << "answers"
-            << "absent"
-            << ""
-            << "unit-busy";
+        QTest::newRow("held: its answer is not asked") << FactsChange([](SystemFacts& f) {
+            f.units.front().opened = false;
+            f.units.front().busy = true;
+        }) << "answers"
+                                                       << "absent"
+                                                       << ""
+                                                       << "unit-busy";
         QTest::newRow("the lock free, the node open in another program")
             << FactsChange([](SystemFacts& f) {
                    f.units.front().openers.processes = {{77, "cat"}};
@@ -272,24 +265,20 @@ class TestDiagnosis : public QObject {
             << "ok"
             << "2: /dev/hidraw3 (USB port usb1/1-1); /dev/hidraw20 (USB port usb1/1-2)"
             << "updatable";
-        QTest::newRow("Windows: no udev checks")
-            << FactsChange([](SystemFacts& f) {
-                   f.udevApplies = false;
-                   f.units.front().node = {};
-               })
-            << "udev-rule"
-            << "absent"
-            << ""
-            << "updatable";
-        QTest::newRow("Windows: no node check")
-            << FactsChange([](SystemFacts& f) {
-                   f.udevApplies = false;
-                   f.units.front().node = {};
-               })
-            << "access"
-            << "absent"
-            << ""
-            << "updatable";
+        QTest::newRow("Windows: no udev checks") << FactsChange([](SystemFacts& f) {
+            f.udevApplies = false;
+            f.units.front().node = {};
+        }) << "udev-rule"
+                                                 << "absent"
+                                                 << ""
+                                                 << "updatable";
+        QTest::newRow("Windows: no node check") << FactsChange([](SystemFacts& f) {
+            f.udevApplies = false;
+            f.units.front().node = {};
+        }) << "access"
+                                                << "absent"
+                                                << ""
+                                                << "updatable";
     }
     void checks() {
         QFETCH(FactsChange, change);
@@ -326,10 +315,11 @@ class TestDiagnosis : public QObject {
         QTest::addColumn<bool>("likely");
         QTest::addColumn<QString>("says");
         const HidDeviceInfo loader = unitDevice(kPort, "LOADER-1");
-        const QString maybe = "It may be an interface left in its loader by an interrupted Step "
-                              "1 (a closed laptop, a pulled cable): its loader answers no command, "
-                              "yet takes Step 1 again: mq418 update-interface FILE.hex brings the "
-                              "unit back.";
+        const QString maybe =
+            "It may be an interface left in its loader by an interrupted Step "
+            "1 (a closed laptop, a pulled cable): its loader answers no command, "
+            "yet takes Step 1 again: mq418 update-interface FILE.hex brings the "
+            "unit back.";
         QTest::newRow("no history") << Records{} << loader << false << maybe;
         QTest::newRow("an interrupted Step 1 on its port, another USB serial")
             << Records{attempt("interface", AttemptOutcome::Interrupted, kPort, "MQ418-000123")}
@@ -342,8 +332,7 @@ class TestDiagnosis : public QObject {
                        attempt("analyser", AttemptOutcome::Failed)}
             << loader << false << maybe;
         QTest::newRow("a Step 1 that succeeded")
-            << Records{attempt("interface", AttemptOutcome::Succeeded)} << loader << false
-            << maybe;
+            << Records{attempt("interface", AttemptOutcome::Succeeded)} << loader << false << maybe;
         QTest::newRow("a refused file leaves the interface as it was")
             << Records{attempt("interface", AttemptOutcome::Refused)} << loader << false << maybe;
         QTest::newRow("another port's interrupted Step 1")
@@ -450,8 +439,8 @@ class TestDiagnosis : public QObject {
         QTest::newRow("a remote login")
             << "NAME=ann\nSESSIONS=c1\nSEATS=\nACTIVE_SESSIONS=c1\nACTIVE_SEATS=\n"
             << int(Known::No) << "this user's sessions (c1) are on no seat: a remote";
-        QTest::newRow("no record") << "" << int(Known::No)
-                                   << "logind knows no session of this user";
+        QTest::newRow("no record")
+            << "" << int(Known::No) << "logind knows no session of this user";
     }
     void seatOfTheUser() {
         QFETCH(QString, record);
@@ -468,9 +457,12 @@ class TestDiagnosis : public QObject {
     void accessList() {
         auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
             std::string bytes;
-            for (int i = 0; i < 2; ++i) bytes += char((tag >> (8 * i)) & 0xFF);
-            for (int i = 0; i < 2; ++i) bytes += char((permissions >> (8 * i)) & 0xFF);
-            for (int i = 0; i < 4; ++i) bytes += char((id >> (8 * i)) & 0xFF);
+            for (int i = 0; i < 2; ++i)
+                bytes += char((tag >> (8 * i)) & 0xFF);
+            for (int i = 0; i < 2; ++i)
+                bytes += char((permissions >> (8 * i)) & 0xFF);
+            for (int i = 0; i < 4; ++i)
+                bytes += char((id >> (8 * i)) & 0xFF);
             return bytes;
         };
         const std::string header("\x02\x00\x00\x00", 4);
@@ -493,14 +485,16 @@ class TestDiagnosis : public QObject {
         const std::string lib = temp.folder() + "/lib";
         QVERIFY(QDir().mkpath(QString::fromStdString(etc)));
         QVERIFY(QDir().mkpath(QString::fromStdString(lib)));
-        const std::string rule = "SUBSYSTEM==\"hidraw\", ATTRS{product}==\"MQ-418\", "
-                                 "TAG+=\"uaccess\"\n";
+        const std::string rule =
+            "SUBSYSTEM==\"hidraw\", ATTRS{product}==\"MQ-418\", "
+            "TAG+=\"uaccess\"\n";
         temp.write("lib/70-mq418-updater.rules", rule);
         temp.write("lib/71-other.rules", "# for the \"MQ-418\" see 70-mq418-updater.rules\n");
         temp.write("lib/99-bench.rules", rule);
         temp.write("etc/99-bench.rules", "");
         temp.write("etc/60-copy.rules", rule);
-        const std::vector<RuleFile> rules = rulesNamingTheAnalyser({etc, lib, temp.folder() + "/none"});
+        const std::vector<RuleFile> rules =
+            rulesNamingTheAnalyser({etc, lib, temp.folder() + "/none"});
         QCOMPARE(rules.size(), size_t(2));
         QCOMPARE(QString::fromStdString(rules[0].folder + "/" + rules[0].name),
                  QString::fromStdString(etc + "/60-copy.rules"));

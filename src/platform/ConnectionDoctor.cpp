@@ -29,7 +29,8 @@ Diagnosis diagnoseConnection(DeviceLink& link, bool hidLibraryBound,
         std::vector<UnitProbe> chosen;
         for (UnitProbe& unit : facts.units) {
             const HidDeviceInfo& device = unit.device;
-            if (device.path == settings.device || resolveNodePath(device.path).path == wanted.path ||
+            if (device.path == settings.device ||
+                resolveNodePath(device.path).path == wanted.path ||
                 (!device.serial.empty() && device.serial == settings.device) ||
                 (!unit.serial.empty() && unit.serial == settings.device)) {
                 chosen.push_back(std::move(unit));

@@ -96,17 +96,22 @@ class TestDoctorCli : public QObject {
         QTest::addColumn<bool>("history");
         QTest::addColumn<int>("exit");
         QTest::addColumn<QStringList>("says");  // a text led by '!' must not be there
-        const Command info = [](auto& o, auto& out, auto& bus) { return cli::runInfo(o, out, bus); };
-        const Command list = [](auto& o, auto& out, auto& bus) { return cli::runList(o, out, bus); };
+        const Command info = [](auto& o, auto& out, auto& bus) {
+            return cli::runInfo(o, out, bus);
+        };
+        const Command list = [](auto& o, auto& out, auto& bus) {
+            return cli::runList(o, out, bus);
+        };
         const Command doctor = [](auto& o, auto& out, auto& bus) {
             return cli::runDoctor(o, out, bus);
         };
         QTest::newRow("info, in its loader")
             << info << BusSetUp(inLoader) << false << 7
-            << QStringList{"The MQ-418 at /dev/hidraw3 stopped answering: the MQ-418 did not "
-                           "answer within 6 s. " +
-                               kMaybe,
-                           kWayOut};
+            << QStringList{
+                   "The MQ-418 at /dev/hidraw3 stopped answering: the MQ-418 did not "
+                   "answer within 6 s. " +
+                       kMaybe,
+                   kWayOut};
         QTest::newRow("info, in its loader after an interrupted Step 1")
             << info << BusSetUp(inLoader) << true << 7
             << QStringList{"stopped answering", kLikely, kWayOut};
@@ -114,18 +119,18 @@ class TestDoctorCli : public QObject {
             << list << BusSetUp(inLoader) << false << 0
             << QStringList{"(no answer)", "/dev/hidraw3 answers nothing. " + kMaybe, kWayOut};
         QTest::newRow("list, in its loader after an interrupted Step 1")
-            << list << BusSetUp(inLoader) << true << 0
-            << QStringList{"(no answer)", kLikely};
+            << list << BusSetUp(inLoader) << true << 0 << QStringList{"(no answer)", kLikely};
         QTest::newRow("list, running: no hint")
             << list << BusSetUp([](sim::SimBus&) {}) << true << 0
-            << QStringList{"/dev/hidraw3 (simulated)", "!loader"};
+            << QStringList{"/dev/hidraw3    MQ418-000123    IO 2.14", "!loader"};
         QTest::newRow("doctor, in its loader after an interrupted Step 1")
             << doctor << BusSetUp(inLoader) << true << 7
-            << QStringList{"problem  Answer from /dev/hidraw3: it answered nothing: the MQ-418 "
-                           "did not answer the version request within 2 s",
-                           "         Fix: The update history's last attempt for this unit, a "
-                           "Step 1 started 2026-12-13 20:24 UTC",
-                           kWayOut, "No MQ-418 answered: see the fix above."};
+            << QStringList{
+                   "problem  Answer from /dev/hidraw3: it answered nothing: the MQ-418 "
+                   "did not answer the version request within 2 s",
+                   "         Fix: The update history's last attempt for this unit, a "
+                   "Step 1 started 2026-12-13 20:24 UTC",
+                   kWayOut, "No MQ-418 answered: see the fix above."};
         QTest::newRow("doctor, running")
             << doctor << BusSetUp([](sim::SimBus&) {}) << true << 0
             << QStringList{"ok       MQ-418s on the bus: 1: /dev/hidraw3 (USB port usb1/1-1)",
@@ -238,8 +243,9 @@ class TestDoctorCli : public QObject {
         QCOMPARE(objects.last()["verdict"].toString(), QString("updatable"));
         const test::CliRun help = test::runCli({"doctor", "--help"});
         QCOMPARE(help.exit, 0);
-        for (const char* code : {"\n   0  success", "\n   4  no MQ-418 found", "\n   6  the MQ-418's",
-                                 "\n   7  the unit did not answer", "\n  10  another program"}) {
+        for (const char* code :
+             {"\n   0  success", "\n   4  no MQ-418 found", "\n   6  the MQ-418's",
+              "\n   7  the unit did not answer", "\n  10  another program"}) {
             QVERIFY2(help.out.contains(code), qPrintable(help.out));
         }
         QVERIFY2(!help.out.contains("\n   8  "), qPrintable(help.out));

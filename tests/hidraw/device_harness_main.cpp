@@ -5,8 +5,9 @@
 //   mq418-device-harness [--version TEXT] [--serial TEXT] [--usb-serial TEXT] [--until-reports N]
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
 //                        [--usb-serial TEXT] [--loader-serial TEXT] [--second-usb-serial TEXT]
-//                        [--deny] [--in-loader] [--unplugged] [--report FILE] [--expect-flash FILE.hex] [--flash FILE]
-//                        [--node-link NAME] [--signal-at N SIGNAL]... -- PROGRAM ARGS
+//                        [--deny] [--in-loader] [--unplugged] [--report FILE]
+//                        [--expect-flash FILE.hex] [--flash FILE] [--node-link NAME]
+//                        [--signal-at N SIGNAL]... -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
@@ -61,13 +62,14 @@ void requestStop(int) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
-                 "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
-                 "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
-                 "[--second-usb-serial TEXT] [--deny] [--in-loader] [--unplugged] [--report FILE] [--expect-flash FILE.hex] "
-                 "[--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
-                 "-- PROGRAM [ARGS...]\n");
+    std::fprintf(
+        stderr,
+        "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
+        "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
+        "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
+        "[--second-usb-serial TEXT] [--deny] [--in-loader] [--unplugged] [--report FILE] "
+        "[--expect-flash FILE.hex] [--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
+        "-- PROGRAM [ARGS...]\n");
     return 2;
 }
 

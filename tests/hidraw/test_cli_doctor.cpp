@@ -4,10 +4,11 @@
 // lock with its node open, a silent unit, an interface left in its loader (the history's Step 1
 // its likely cause, info and list saying so too, and Step 1 bringing it back), and no unit. The
 // udev rules folders and the state folder are the test's own, so the PC's do not count.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "FirmwareFiles.h"
 #include "TempFiles.h"
@@ -19,7 +20,7 @@ using namespace mq;
 namespace {
 
 // The emulated analyser's USB port, as udev names it.
-const char* const kEmulatedPort = "/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+const char* const kEmulatedPort = "/devices/pci0000:00/0000:00:14.0/usb1/1-2";
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
@@ -54,7 +55,8 @@ class TestCliDoctor : public QObject {
                            "ok       Other programs at /dev/hidraw3: no other program holds it",
                            "ok       Answer from /dev/hidraw3: interface IO 2.14, serial number "
                            "MQ418-000123",
-                           "An MQ-418 can be updated.", "!problem"}
+                           "An MQ-418 can be updated.",
+                           "!problem"}
             << "unit 0 reports 9 erased 0 completed 0";
         QTest::newRow("denied, no rule")
             << QStringList{"--deny"} << true << false << false << QStringList{"doctor"} << 6
@@ -105,8 +107,7 @@ class TestCliDoctor : public QObject {
             << "unit 0 reports 1 erased 0 completed 0";
         QTest::newRow("info on it")
             << QStringList{"--in-loader"} << false << true << true << QStringList{"info"} << 7
-            << QStringList{"stopped answering", likely}
-            << "unit 0 reports 1 erased 0 completed 0";
+            << QStringList{"stopped answering", likely} << "unit 0 reports 1 erased 0 completed 0";
         QTest::newRow("list of it")
             << QStringList{"--in-loader"} << false << true << true << QStringList{"list"} << 0
             << QStringList{"(no answer)", "/dev/hidraw3 answers nothing. The update history's",
@@ -116,12 +117,13 @@ class TestCliDoctor : public QObject {
             << QStringList{"--in-loader"} << false << true << true
             << QStringList{"--yes", "update-interface", "FILE"} << 0
             << QStringList{"Updated successfully"}
-            << "unit 0 reports 4103 erased 123 completed 1";
+            // The whole image, after the serial number's first read, which the loader leaves
+            // unanswered, ended the reads before the switch.
+            << "unit 0 reports 4095 erased 123 completed 1";
         QTest::newRow("no unit")
             << QStringList{"--unplugged"} << false << true << false << QStringList{"doctor"} << 4
             << QStringList{"problem  MQ-418s on the bus: none found",
-                           "No MQ-418 can be updated: none was found on the USB bus.",
-                           "!Access to"}
+                           "No MQ-418 can be updated: none was found on the USB bus.", "!Access to"}
             << "unit 0 reports 0 erased 0 completed 0";
     }
     void runs() {
@@ -142,7 +144,8 @@ class TestCliDoctor : public QObject {
         QVERIFY(openToAll(rules) && openToAll(state) && openToAll(locks));
         chmod(locks.c_str(), 01777);
         if (rule) {
-            QVERIFY(QFile::copy(QStringLiteral(MQ_UDEV_RULE), q(rules + "/70-mq418-updater.rules")));
+            QVERIFY(
+                QFile::copy(QStringLiteral(MQ_UDEV_RULE), q(rules + "/70-mq418-updater.rules")));
         }
         if (history) {
             QVERIFY(openToAll(state + "/mq418-updater"));
@@ -161,7 +164,7 @@ class TestCliDoctor : public QObject {
             arguments.prepend("MQ418");
         }
         for (QString& argument : arguments) {
-            argument = argument == "MQ418" ? QStringLiteral(MQ418_BINARY)
+            argument = argument == "MQ418"  ? QStringLiteral(MQ418_BINARY)
                        : argument == "FILE" ? hex
                                             : argument;
         }

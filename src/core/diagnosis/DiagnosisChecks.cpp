@@ -59,8 +59,8 @@ DiagnosisCheck versionsCheck(const SystemFacts& facts) {
     if (!facts.qtVersion.empty()) {
         parts.push_back("Qt " + facts.qtVersion);
     }
-    parts.push_back("hidapi " +
-                    (facts.hidapiVersion.empty() ? std::string("not loaded") : facts.hidapiVersion));
+    parts.push_back("hidapi " + (facts.hidapiVersion.empty() ? std::string("not loaded")
+                                                             : facts.hidapiVersion));
     check.finding = joined(parts, ", ");
     if (!facts.hidLibrary) {
         check.level = CheckLevel::Problem;
@@ -131,8 +131,7 @@ DiagnosisCheck seatCheck(const SeatFacts& seat) {
             break;
         case Known::No:
             check.level = CheckLevel::Warning;
-            check.finding = "no session of this user is the active one on a seat (" +
-                            seat.detail +
+            check.finding = "no session of this user is the active one on a seat (" + seat.detail +
                             "): the rule gives the node to the user at the seat alone";
             check.fix =
                 "log in at the PC itself, or give the node to a group as a copy of the rule in "
@@ -160,8 +159,9 @@ DiagnosisCheck daemonCheck(Known running) {
             break;
         case Known::CannotTell:
             check.level = CheckLevel::Warning;
-            check.finding = "cannot tell whether it runs; the window program then looks for "
-                            "MQ-418s on the bus every 1 s";
+            check.finding =
+                "cannot tell whether it runs; the window program then looks for "
+                "MQ-418s on the bus every 1 s";
             break;
     }
     return check;
@@ -180,9 +180,9 @@ DiagnosisCheck accessCheck(const UnitProbe& unit, const SystemFacts& facts) {
     check.level = CheckLevel::Problem;
     std::vector<std::string> why = {"this user may not open it" + mode};
     if (facts.udevApplies) {
-        why.push_back(facts.rules.empty() ? "no udev rule names the MQ-418"
-                                          : "the rule is installed (" + rulesText(facts.rules) +
-                                                ")");
+        why.push_back(facts.rules.empty()
+                          ? "no udev rule names the MQ-418"
+                          : "the rule is installed (" + rulesText(facts.rules) + ")");
     }
     switch (unit.node.aclNamesUser) {
         case Known::Yes:
@@ -239,11 +239,10 @@ DiagnosisCheck inUseCheck(const UnitProbe& unit, const SystemFacts& facts) {
     if (unit.busy) {
         check.level = CheckLevel::Problem;
         const std::string holder = holderName(unit.holder);
-        check.finding = "another program holds it" +
-                        (holder.empty() ? std::string(facts.unitLocksByMutex
-                                                          ? " (its name is not known)"
-                                                          : "")
-                                        : " (" + holder + ")");
+        check.finding =
+            "another program holds it" +
+            (holder.empty() ? std::string(facts.unitLocksByMutex ? " (its name is not known)" : "")
+                            : " (" + holder + ")");
         if (!openedBy.empty()) {
             check.finding += "; its node is open in " + openedBy;
         }

@@ -23,16 +23,16 @@ struct RuleFile {
 
 // The seat of this user's session (logind), which the udev rule's access list follows.
 struct SeatFacts {
-    bool seatManager = false;            // logind runs (its seats' folder is there)
-    Known onSeat = Known::CannotTell;    // a session of this user is the active one on a seat
-    std::string detail;                  // "seat0, session 3", or why it cannot tell
+    bool seatManager = false;          // logind runs (its seats' folder is there)
+    Known onSeat = Known::CannotTell;  // a session of this user is the active one on a seat
+    std::string detail;                // "seat0, session 3", or why it cannot tell
 };
 
 // What the system says of a unit's node before anything is opened (Linux's hidraw nodes).
 struct NodeFacts {
-    bool checked = false;   // the system has such nodes and they were looked at
-    bool mayOpen = true;    // this user may open it for reading and writing
-    std::string modeText;   // "crw------- root:root"
+    bool checked = false;                    // the system has such nodes and they were looked at
+    bool mayOpen = true;                     // this user may open it for reading and writing
+    std::string modeText;                    // "crw------- root:root"
     Known aclNamesUser = Known::CannotTell;  // the node's access list names this user
     std::string aclDetail;                   // why it cannot tell, where it cannot
 };
@@ -60,8 +60,9 @@ struct UnitProbe {
     LockHolder holder;
     bool answered = false;  // it answered the connection panel's version request
     std::string version;
-    std::string serial;   // from its EEPROM, where it answered
-    std::string silence;  // why it did not answer, in words ("the MQ-418 did not answer within 2 s")
+    std::string serial;  // from its EEPROM, where it answered
+    std::string
+        silence;  // why it did not answer, in words ("the MQ-418 did not answer within 2 s")
 };
 
 struct SystemFacts {

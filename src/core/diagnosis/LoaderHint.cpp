@@ -23,9 +23,9 @@ LoaderHint loaderHint(const HidDeviceInfo& device, const std::vector<UpdateRecor
             continue;
         }
         // Only the unit's last attempt counts: one after it found the interface running.
-        const bool brokenStep1 = attempt->step == "interface" &&
-                                 (attempt->outcome == AttemptOutcome::Interrupted ||
-                                  attempt->outcome == AttemptOutcome::Failed);
+        const bool brokenStep1 =
+            attempt->step == "interface" && (attempt->outcome == AttemptOutcome::Interrupted ||
+                                             attempt->outcome == AttemptOutcome::Failed);
         if (brokenStep1) {
             hint.lastStep1 = *attempt;
         }
@@ -60,7 +60,7 @@ std::string loaderHintText(const LoaderHint& hint, const std::string& recovery) 
     }
     const std::string how = record.outcome == AttemptOutcome::Interrupted ? "was interrupted"
                             : reason.empty()                              ? "failed"
-                                                                          : "failed (" + reason + ")";
+                                             : "failed (" + reason + ")";
     return "The update history's last attempt for this unit, a Step 1 started " +
            whenText(record.started) + " by " + record.program + ", " + how +
            ": its interface is most likely left in its loader, and " + takesStep1;

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <grp.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -102,6 +103,13 @@ NodeOpeners openersOf(const std::string& path) {
         return openers;
     }
     openers.checked = true;
+    // A process's open file names its node; where the node itself reads as a link (the test
+    // emulation's node, whose stat(2) is made up, stands for a terminal), its target too.
+    std::set<std::string> names = {path};
+    char target[PATH_MAX] = {};
+    if (readlink(path.c_str(), target, sizeof target - 1) > 0 && target[0] == '/') {
+        names.insert(target);
+    }
     const std::string self = std::to_string(getpid());
     while (const dirent* entry = readdir(proc)) {
         const std::string pid = entry->d_name;
@@ -118,10 +126,15 @@ NodeOpeners openersOf(const std::string& path) {
         }
         bool holds = false;
         while (const dirent* fd = readdir(fds)) {
+            if (fd->d_name[0] == '.') {
+                continue;
+            }
+            const std::string entryPath = fdFolder + "/" + fd->d_name;
             struct stat opened {};
-            if (fd->d_name[0] != '.' &&
-                stat((fdFolder + "/" + fd->d_name).c_str(), &opened) == 0 &&
-                sameNode(node, opened)) {
+            char name[PATH_MAX] = {};
+            const bool named =
+                readlink(entryPath.c_str(), name, sizeof name - 1) > 0 && names.count(name) > 0;
+            if (named || (stat(entryPath.c_str(), &opened) == 0 && sameNode(node, opened))) {
                 holds = true;
                 break;
             }
@@ -214,17 +227,18 @@ SeatFacts seatFromUserRecord(const std::string& record, bool seatManager) {
     const std::string activeSeats = values["ACTIVE_SEATS"];
     if (!activeSeats.empty()) {
         seat.onSeat = Known::Yes;
-        seat.detail = activeSeats + (values["ACTIVE_SESSIONS"].empty()
-                                         ? ""
-                                         : ", session " + values["ACTIVE_SESSIONS"]);
+        seat.detail =
+            activeSeats +
+            (values["ACTIVE_SESSIONS"].empty() ? "" : ", session " + values["ACTIVE_SESSIONS"]);
         return seat;
     }
     seat.onSeat = Known::No;
-    seat.detail = values["SEATS"].empty()
-                      ? "this user's sessions (" +
-                            (values["SESSIONS"].empty() ? std::string("none") : values["SESSIONS"]) +
-                            ") are on no seat: a remote or background login"
-                      : "this user's session on " + values["SEATS"] + " is not the active one";
+    seat.detail =
+        values["SEATS"].empty()
+            ? "this user's sessions (" +
+                  (values["SESSIONS"].empty() ? std::string("none") : values["SESSIONS"]) +
+                  ") are on no seat: a remote or background login"
+            : "this user's session on " + values["SEATS"] + " is not the active one";
     return seat;
 }
 
@@ -236,7 +250,8 @@ Known aclGivesUser(const std::string& xattr, unsigned uid) {
     auto at = [&xattr](size_t offset, size_t bytes) {
         unsigned value = 0;
         for (size_t i = 0; i < bytes; ++i) {
-            value |= static_cast<unsigned>(static_cast<unsigned char>(xattr[offset + i])) << (8 * i);
+            value |= static_cast<unsigned>(static_cast<unsigned char>(xattr[offset + i]))
+                     << (8 * i);
         }
         return value;
     };
@@ -259,8 +274,7 @@ void probeSystem(SystemFacts& facts) {
     facts.rules = rulesNamingTheAnalyser(facts.ruleFolders);
     const bool seatManager = isFolder("/run/systemd/seats");
     facts.seat = seatFromUserRecord(
-        seatManager ? fileText("/run/systemd/users/" + std::to_string(getuid())) : "",
-        seatManager);
+        seatManager ? fileText("/run/systemd/users/" + std::to_string(getuid())) : "", seatManager);
     if (!seatManager) {
         facts.seat.detail = "no /run/systemd/seats";
     }
