@@ -40,6 +40,8 @@ int main(int argc, char* argv[]) {
             return runStation(options, output);
         case Command::History:
             return runHistory(options, output);
+        case Command::Doctor:
+            return runDoctor(options, output);
         case Command::Report:
             return runReport(options, output);
     }

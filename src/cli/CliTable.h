@@ -33,8 +33,8 @@ inline constexpr OptionRow kOptionRows[] = {
      "the unit to work with: its serial number (as 'list' shows it), its USB serial string or "
      "its node path (/dev/hidrawN); an update takes it more than once to update several units "
      "at once; history: the unit whose attempts to list (its serial number, USB serial string "
-     "or USB port)",
-     kOneUnit | only(Command::History), &CliOptions::devices},
+     "or USB port); doctor: the one unit to diagnose",
+     kOneUnit | only(Command::History) | only(Command::Doctor), &CliOptions::devices},
     {"--all", nullptr,
      "update every MQ-418 on the bus at once, each on its own thread, after one confirmation "
      "that lists them",
@@ -99,6 +99,12 @@ inline constexpr CommandRow kCommandRows[] = {
     {"history", Command::History,
      "the update history: every update attempt of this user's programs, newest first (started, "
      "program, unit, port, step, versions before and after, outcome, file)",
+     nullptr},
+    {"doctor", Command::Doctor,
+     "diagnose the connection: one line per check (ok, warning, problem) with the fix for each "
+     "problem: the MQ-418s on the bus, whether this user may open each node and why not (udev "
+     "rule, access list, seat), the udev daemon, other programs holding a unit, whether each "
+     "unit answers, the program's versions; exit code 0 when a unit can be updated",
      nullptr},
     {"report", Command::Report,
      "a support report to attach to a message to support: the versions of the programs and "

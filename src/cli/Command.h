@@ -13,6 +13,7 @@ enum class Command {
     SetClock,
     Station,
     History,
+    Doctor,
     Report
 };
 
@@ -33,7 +34,8 @@ constexpr CommandSet kOneUnit = only(Command::Info) | only(Command::SetClock) | 
 // The commands that may update several units at once.
 constexpr CommandSet kManyUnits = kUpdates | only(Command::Station);
 // The commands that search the bus (hidapi, or the simulated instrument with --simulate).
-constexpr CommandSet kOnTheBus = only(Command::List) | kOneUnit | only(Command::Station);
+constexpr CommandSet kOnTheBus =
+    only(Command::List) | kOneUnit | only(Command::Station) | only(Command::Doctor);
 constexpr CommandSet kEveryCommand =
     kOnTheBus | only(Command::Check) | only(Command::History) | only(Command::Report);
 

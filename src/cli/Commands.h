@@ -18,6 +18,7 @@ int runUpdate(const CliOptions& options, Output& output);
 int runUpdateOfSeveral(const CliOptions& options, Output& output);
 int runStation(const CliOptions& options, Output& output);
 int runHistory(const CliOptions& options, Output& output);
+int runDoctor(const CliOptions& options, Output& output);
 int runReport(const CliOptions& options, Output& output);
 
 // The name of a command as typed ("update-interface").

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BusCommands.h"
 #include "CliTable.h"
 #include "Commands.h"
 #include "Session.h"
+#include "SilentUnitHint.h"
 #include "UnitAccess.h"
 #include "UnitChoice.h"
 #include "protocol/DeviceClock.h"
@@ -36,7 +38,12 @@ const char* commandName(Command command) {
 }
 
 int runList(const CliOptions& options, Output& output) {
-    Session session(options, output);
+    Bus bus(options);
+    return runList(options, output, bus);
+}
+
+int runList(const CliOptions& options, Output& output, Bus& bus) {
+    Session session(bus, options, output);
     const std::vector<HidDeviceInfo> listed = listedAnalysers(session.transport());
     if (listed.empty()) {
         return output.finish("list", ExitCode::NoUnit, "No MQ-418 found on the USB bus.",
@@ -48,6 +55,8 @@ int runList(const CliOptions& options, Output& output) {
     }
     output.line(padded("PATH", nodeWidth) + padded("SERIAL", 16) + padded("VERSION", 12) + "PORT");
     std::string deniedPath;
+    // What the table cannot hold: the hint for each unit that answered nothing, under it.
+    std::vector<std::string> hints;
     for (const HidDeviceInfo& device : listed) {
         const SurveyedUnit unit = surveyUnit(session.link(), device, false);
         std::string state = unit.facts.version;
@@ -62,6 +71,11 @@ int runList(const CliOptions& options, Output& output) {
         } else if (!unit.facts.answered) {
             state = "(no answer)";
         }
+        SilentUnitHint hint;
+        if (unit.opened && !unit.facts.answered) {
+            hint = silentUnitHint(device);
+            hints.push_back(device.path + " answers nothing. " + hint.text);
+        }
         output.line(padded(nodeText(device, options.simulate()), nodeWidth) +
                     padded(unit.facts.serial, 16) + padded(state, 12) + device.port);
         nlohmann::ordered_json entry = deviceJson(device);
@@ -73,7 +87,13 @@ int runList(const CliOptions& options, Output& output) {
                       {"answered", unit.facts.answered},
                       {"permissionDenied", unit.denied},
                       {"inUse", unit.busy}});
+        if (!hint.text.empty()) {
+            entry.update({{"hint", hint.text}, {"loaderLikely", hint.likely}});
+        }
         output.object(entry);
+    }
+    for (const std::string& hint : hints) {
+        output.line(hint);
     }
     if (!deniedPath.empty()) {
         return output.finish(
@@ -85,7 +105,12 @@ int runList(const CliOptions& options, Output& output) {
 }
 
 int runInfo(const CliOptions& options, Output& output) {
-    Session session(options, output);
+    Bus bus(options);
+    return runInfo(options, output, bus);
+}
+
+int runInfo(const CliOptions& options, Output& output, Bus& bus) {
+    Session session(bus, options, output);
     std::optional<UnitPin> pin;
     UnitStep step = openOneUnit(session.unit(), options, pin);
     if (step.exit != ExitCode::Success) {
@@ -93,9 +118,11 @@ int runInfo(const CliOptions& options, Output& output) {
     }
     const UnitFacts facts = readUnitFacts(session.link(), true);
     if (!facts.answered) {
+        const SilentUnitHint hint = silentUnitHint(step.device);
+        step.fields.update({{"hint", hint.text}, {"loaderLikely", hint.likely}});
         return output.finish("info", ExitCode::UnitSilent,
-                             "The MQ-418 at " + step.device.path +
-                                 " stopped answering: " + linkFaultText(session.link(), "") + ".",
+                             "The MQ-418 at " + step.device.path + " stopped answering: " +
+                                 linkFaultText(session.link(), "") + ". " + hint.text,
                              step.fields);
     }
     output.line("model:         " + facts.model);

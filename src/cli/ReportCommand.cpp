@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BusCommands.h"
 #include "Commands.h"
 #include "ProgramFile.h"
 #include "SupportFacts.h"
@@ -40,7 +41,12 @@ int runReport(const CliOptions& options, Output& output) {
     const std::string command = commandName(Command::Report);
     SupportFacts facts =
         gatherSupportFacts("mq418", languages::folderOf(runningProgramFile()), std::string());
-    // DIAGNOSIS-PENDING
+    facts.versions.push_back({"Qt", std::string(MQ_WINDOW_QT_VERSION) +
+                                        " (the window program's; mq418 runs without Qt)"});
+    Bus bus(options);
+    const Diagnosis diagnosis = diagnoseBus(options, output, bus);
+    facts.diagnosisText = diagnosisText(diagnosis);
+    facts.diagnosisJson = diagnosisJson(diagnosis);
     if (options.outputFile.empty()) {
         if (options.json) {
             output.object({{"type", "report"}, {"report", reportJson(facts)}});

@@ -3,6 +3,8 @@
 // locks, clock, messages and AppContext).
 #pragma once
 
+#include <memory>
+
 #include "Bus.h"
 #include "UnitSession.h"
 
@@ -12,7 +14,12 @@ class Session {
   public:
     // With `stop`, every report and wait goes through its gate (an update's session).
     Session(const CliOptions& options, Output& output, UnitStop* stop = nullptr)
-        : bus_(options), unit_(bus_, options, output, stop) {}
+        : ownBus_(std::make_unique<Bus>(options)),
+          bus_(*ownBus_),
+          unit_(bus_, options, output, stop) {}
+    // On a bus the caller owns (a simulated one a test sets up).
+    Session(Bus& bus, const CliOptions& options, Output& output)
+        : bus_(bus), unit_(bus_, options, output, nullptr) {}
 
     Bus& bus() { return bus_; }
     UnitSession& unit() { return unit_; }
@@ -24,7 +31,8 @@ class Session {
     ReportTrace* trace() { return unit_.trace(); }
 
   private:
-    Bus bus_;
+    std::unique_ptr<Bus> ownBus_;
+    Bus& bus_;
     UnitSession unit_;
 };
 

@@ -30,6 +30,10 @@ class SimLoader {
     // In its update mode the interface runs only its loader, which knows nothing but loader
     // reports: command reports (a version request) go unanswered.
     bool inUpdateMode() const { return updateMode_; }
+    // Leaves the interface in its update mode with no mode command, as an interface update cut
+    // off after the switch leaves it (a closed laptop, a pulled cable): from now on only its
+    // loader runs, answering no command, until Step 1 is run again.
+    void leaveInUpdateMode() { updateMode_ = true; }
 
     // What the interface holds and went through, for tests to read back.
     std::vector<uint8_t> flash;

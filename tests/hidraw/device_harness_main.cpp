@@ -5,8 +5,9 @@
 //   mq418-device-harness [--version TEXT] [--serial TEXT] [--usb-serial TEXT] [--until-reports N]
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
 //                        [--usb-serial TEXT] [--loader-serial TEXT] [--second-usb-serial TEXT]
-//                        [--deny] [--report FILE] [--expect-flash FILE.hex] [--flash FILE]
-//                        [--node-link NAME] [--signal-at N SIGNAL]... -- PROGRAM ARGS
+//                        [--deny] [--in-loader] [--unplugged] [--report FILE]
+//                        [--expect-flash FILE.hex] [--flash FILE] [--node-link NAME]
+//                        [--signal-at N SIGNAL]... -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
@@ -17,7 +18,9 @@
 // its EEPROM and as its USB serial string). --usb-serial and --second-usb-serial set the USB
 // serial strings the analysers report; --loader-serial the one the first analyser's loader
 // reports (empty: none) when it comes back from its restart into the loader. The faults are the
-// first analyser's: it hangs after N reports, or refuses the text command TEXT. --deny leaves the
+// first analyser's: it hangs after N reports, or refuses the text command TEXT; --in-loader starts
+// it in its loader, as an interrupted Step 1 leaves it; --unplugged takes it off the bus before
+// the program starts. --deny leaves the
 // first analyser's node to root alone (mode 0600) and lets others into the testbed: run the program
 // as another user (setpriv) and its open fails for want of permission. --report writes, when the
 // program has ended, one line per analyser: "unit N reports R erased E completed C"; with
@@ -59,13 +62,14 @@ void requestStop(int) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
-                 "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
-                 "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
-                 "[--second-usb-serial TEXT] [--deny] [--report FILE] [--expect-flash FILE.hex] "
-                 "[--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
-                 "-- PROGRAM [ARGS...]\n");
+    std::fprintf(
+        stderr,
+        "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
+        "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
+        "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
+        "[--second-usb-serial TEXT] [--deny] [--in-loader] [--unplugged] [--report FILE] "
+        "[--expect-flash FILE.hex] [--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
+        "-- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -183,6 +187,7 @@ int main(int argc, char** argv) {
     mq::sim::SimInstrument second;
     bool withSecond = false;
     bool deny = false;
+    bool unplugged = false;
     std::string reportPath;
     std::string expectedFlash;
     std::string flashPath;
@@ -194,6 +199,14 @@ int main(int argc, char** argv) {
         const std::string option = argv[at];
         if (option == "--deny") {
             deny = true;
+            continue;
+        }
+        if (option == "--in-loader") {
+            instrument.loader.leaveInUpdateMode();
+            continue;
+        }
+        if (option == "--unplugged") {
+            unplugged = true;
             continue;
         }
         if (at + 1 >= argc) {
@@ -309,6 +322,11 @@ int main(int argc, char** argv) {
                      "mq418-device-harness: SKIP: libumockdev-preload.so.0 does not "
                      "show the emulated devices to programs here\n");
         return 77;
+    }
+    if (unplugged) {
+        // After the probe above, which looks for the analyser's sysfs entry.
+        harness.unplug();
+        harness.settle();
     }
     if (posix_spawnp(&child, argv[at + 1], nullptr, nullptr, argv + at + 1, envp.data()) != 0) {
         std::perror("mq418-device-harness: cannot start the program");

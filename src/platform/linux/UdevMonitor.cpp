@@ -19,6 +19,16 @@ bool daemonRunning(udev* context) {
 }
 }  // namespace
 
+bool UdevMonitor::daemonRuns() {
+    udev* context = udev_new();
+    if (context == nullptr) {
+        return false;
+    }
+    const bool running = daemonRunning(context);
+    udev_unref(context);
+    return running;
+}
+
 std::unique_ptr<UdevMonitor> UdevMonitor::open(std::string& why) {
     udev* context = udev_new();
     if (context == nullptr) {

@@ -16,6 +16,8 @@ class UdevMonitor {
     // A monitor receiving from the udev daemon, or null (with `why` filled) when none can be
     // made or no udev daemon runs to send it anything, for example in a container.
     static std::unique_ptr<UdevMonitor> open(std::string& why);
+    // Whether the udev daemon runs (libudev's own test), as open() decides it.
+    static bool daemonRuns();
     ~UdevMonitor();
     UdevMonitor(const UdevMonitor&) = delete;
     UdevMonitor& operator=(const UdevMonitor&) = delete;
