@@ -186,7 +186,7 @@ SupportFacts gatherSupportFacts(const std::string& writtenBy, const std::string&
     facts.created = utcTimestamp(now.count());
     facts.writtenBy = writtenBy;
     facts.versions = {{writtenBy, kProgramVersion}, {"hidapi", hidapiVersion()}};
-    facts.system = systemFacts();
+    facts.system = systemDescription();
 
     HistoryFile file(historyFilePath());
     HistoryLog log(file);

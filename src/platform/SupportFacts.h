@@ -12,7 +12,7 @@
 namespace mq {
 
 // The operating system's name and version, the kernel and the processor architecture.
-std::vector<ReportValue> systemFacts();
+std::vector<ReportValue> systemDescription();
 
 // The folder of the user's settings ("config.txt", "dialogs.ini") as the window program keeps
 // it, with a trailing separator; empty when the system names none.

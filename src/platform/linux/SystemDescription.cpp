@@ -33,7 +33,7 @@ std::string distribution() {
 
 }  // namespace
 
-std::vector<ReportValue> systemFacts() {
+std::vector<ReportValue> systemDescription() {
     std::vector<ReportValue> facts{{"Operating system", distribution()}};
     utsname names{};
     if (uname(&names) == 0) {

@@ -30,7 +30,7 @@ std::string architecture() {
 
 }  // namespace
 
-std::vector<ReportValue> systemFacts() {
+std::vector<ReportValue> systemDescription() {
     std::vector<ReportValue> facts;
     OSVERSIONINFOW version{};
     version.dwOSVersionInfoSize = sizeof(version);
