@@ -248,9 +248,10 @@ class TestConnectionPanel : public QObject {
         mainWindow()->start();
         QVERIFY(waitForDevice());
         QVERIFY(!control<QLabel>(mainWindow(), mainControls::kNoUsbTile)->isHidden());
-        QVERIFY(control<QLabel>(mainWindow(), mainControls::kConnectionLine)
-                    ->toolTip()
-                    .contains("/dev/hidraw7 (permission denied)"));
+        const QString deniedTip =
+            control<QLabel>(mainWindow(), mainControls::kConnectionLine)->toolTip();
+        QVERIFY(deniedTip.contains("/dev/hidraw7 (permission denied)"));
+        QVERIFY(deniedTip.contains("Diagnose the connection"));
         QCOMPARE(int(p.rig.sink.shown.size()), 1);
         QVERIFY(QString::fromStdString(p.rig.sink.shown[0].text)
                     .contains("Install the udev rule 70-mq418-updater.rules"));
@@ -266,7 +267,8 @@ class TestConnectionPanel : public QObject {
     }
 
     // With --simulate the panel looks as it does for a unit on the bus: its tooltips say it is
-    // the simulated instrument, with the instrument there and after it left; without, none.
+    // the simulated instrument, with the instrument there and after it left; without, none but
+    // the pointer to Help's diagnosis once the unit is gone.
     void simulatedInstrumentIsNamedInTheTooltips_data() {
         QTest::addColumn<bool>("simulated");
         QTest::newRow("--simulate") << true;
@@ -289,9 +291,15 @@ class TestConnectionPanel : public QObject {
             QCOMPARE(control<QLabel>(mainWindow(), mainControls::kUsbTile)->isHidden(), !present);
             for (const QString& name : controls) {
                 const QString tip = control<QWidget>(mainWindow(), name)->toolTip();
+                // On the USB bus, a unit not found sends the user to Help's diagnosis from the
+                // line and the box; the values say nothing.
+                const bool pointsToDiagnosis =
+                    !simulated && !present &&
+                    (name == mainControls::kConnectionBox || name == mainControls::kConnectionLine);
                 QVERIFY2(simulated ? tip.contains("simulated instrument") &&
                                          tip.contains("no USB device is used")
-                                   : tip.isEmpty(),
+                         : pointsToDiagnosis ? tip.contains("Diagnose the connection")
+                                             : tip.isEmpty(),
                          qPrintable(name + ": " + tip));
             }
         }

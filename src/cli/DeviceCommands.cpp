@@ -10,6 +10,7 @@
 #include "SilentUnitHint.h"
 #include "UnitAccess.h"
 #include "UnitChoice.h"
+#include "diagnosis/LoaderHint.h"
 #include "protocol/DeviceClock.h"
 #include "update/LinkFaultText.h"
 
@@ -73,7 +74,7 @@ int runList(const CliOptions& options, Output& output, Bus& bus) {
         }
         SilentUnitHint hint;
         if (unit.opened && !unit.facts.answered) {
-            hint = silentUnitHint(device);
+            hint = silentUnitHint(device, kCommandLineRecovery);
             hints.push_back(device.path + " answers nothing. " + hint.text);
         }
         output.line(padded(nodeText(device, options.simulate()), nodeWidth) +
@@ -118,7 +119,7 @@ int runInfo(const CliOptions& options, Output& output, Bus& bus) {
     }
     const UnitFacts facts = readUnitFacts(session.link(), true);
     if (!facts.answered) {
-        const SilentUnitHint hint = silentUnitHint(step.device);
+        const SilentUnitHint hint = silentUnitHint(step.device, kCommandLineRecovery);
         step.fields.update({{"hint", hint.text}, {"loaderLikely", hint.likely}});
         return output.finish("info", ExitCode::UnitSilent,
                              "The MQ-418 at " + step.device.path + " stopped answering: " +

@@ -16,6 +16,8 @@ inline constexpr char kLanguageMenu[] = "Idioma1";
 inline constexpr char kHelpMenu[] = "Ayuda1";
 inline constexpr char kAboutInstrument[] = "AboutMQ418";
 inline constexpr char kAboutUpdater[] = "AboutMQ418Updater";
+inline constexpr char kDiagnose[] = "diagnoseConnection";
+inline constexpr char kSaveSupportReport[] = "saveSupportReport";
 inline constexpr char kClientArea[] = "client";
 inline constexpr char kBanner[] = "Panel1";
 inline constexpr char kLogo[] = "Logo";
@@ -43,6 +45,16 @@ inline constexpr char kOpenServiceWindow[] = "OpenServiceWindow";
 inline constexpr char kOpenWavelengthEditor[] = "OpenWavelengthEditor";
 inline constexpr char kOpenHardwareTest[] = "OpenHardwareTest";
 }  // namespace mainControls
+
+// The diagnosis of the connection (Help) and its controls.
+namespace diagnosisControls {
+inline constexpr char kWindow[] = "diagnosisDialog";
+inline constexpr char kText[] = "diagnosisText";
+inline constexpr char kRunAgain[] = "diagnoseAgain";
+inline constexpr char kCopy[] = "copyDiagnosis";
+inline constexpr char kSaveReport[] = "saveReportFromDiagnosis";
+inline constexpr char kClose[] = "closeDiagnosis";
+}  // namespace diagnosisControls
 
 // A message box the program shows (a notice, a warning, an error).
 inline constexpr char kMessageBox[] = "Notice";

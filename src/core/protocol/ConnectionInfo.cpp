@@ -68,6 +68,7 @@ ConnectionFacts readConnection(DeviceLink& link, bool serviceLine) {
     facts.model = link.model();
     facts.serial = readSerial(link);
     facts.version = readVersion(link);
+    facts.silent = link.lastFault() == LinkFault::NoReply;
     if (serviceLine) {
         facts.serviceSerial = readSerial(link);
     }

@@ -36,6 +36,9 @@ struct ConnectionFacts {
     // Not read because another program holds the unit (`holder`, where known): nothing sent.
     bool busy = false;
     LockHolder holder;
+    // Found, but its version request went unanswered: an interface left in its loader answers
+    // no command.
+    bool silent = false;
 };
 // Searches the instrument; when found, reads its serial number, then its version, then (with
 // `serviceLine`) the serial number again for the service window. Raw instrument text, Latin-1.

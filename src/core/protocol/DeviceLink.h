@@ -54,6 +54,8 @@ class DeviceLink {
     bool reopen();
     // Closes the handle and unbinds the transport; later searches return false.
     void release();
+    // False when the HID library could not be bound (or the link was released).
+    bool hasTransport() const { return transport_ != nullptr; }
     // The MQ-418s present now (product string exactly "MQ-418"), in the transport's order;
     // nothing is opened. Empty when the HID library could not be bound.
     std::vector<HidDeviceInfo> listAnalysers();

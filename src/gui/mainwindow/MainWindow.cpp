@@ -18,6 +18,7 @@
 #include <initializer_list>
 
 #include "ControlNames.h"
+#include "SilentUnitHint.h"
 #include "device/DeviceSideUser.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/Artwork.h"
 #include "mainwindow/OpenFileDialog.h"
 #include "mainwindow/PlainText.h"
+#include "mainwindow/SupportTools.h"
 #include "mainwindow/UnitChoiceBox.h"
 #include "mainwindow/WidgetColours.h"
 #include "ports/DeviceWatch.h"
@@ -60,6 +62,11 @@ constexpr int kSmallestLinePixels = 9;
 constexpr const char* kSimulatedTip =
     "The simulated instrument (--simulate): no USB device is used; nothing is written to a real "
     "MQ-418.";
+constexpr const char* kDiagnoseTip =
+    "Help \u2192 Diagnose the connection\u2026 checks the cable, the permissions and other "
+    "programs "
+    "and names the fix.";
+constexpr const char* kNotAnsweringText = "Not answering";
 constexpr const char* kInterfaceVersionTip =
     "The firmware version of the interface, the processor behind the MQ-418's USB connector.";
 constexpr const char* kStep1Tip =
@@ -86,6 +93,7 @@ MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    supportTools_ = new mq::SupportTools(this, context_, jobs_, simulated_);
     openFileDialog_ = new OpenFileDialog(this);
     openFileDialog_->setObjectName(controls::kFileDialog);
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
@@ -141,6 +149,13 @@ void MainWindow::buildMenu() {
     aboutUpdaterAction_ =
         helpMenu_->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
     aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
+    helpMenu_->addSeparator();
+    diagnoseAction_ =
+        helpMenu_->addAction("Diagnose the connection\u2026", this, &MainWindow::onDiagnose);
+    diagnoseAction_->setObjectName(controls::kDiagnose);
+    supportReportAction_ =
+        helpMenu_->addAction("Save a support report\u2026", this, &MainWindow::onSaveSupportReport);
+    supportReportAction_->setObjectName(controls::kSaveSupportReport);
 }
 
 void MainWindow::buildControls() {
@@ -286,6 +301,9 @@ MainWindow::UpdateControls MainWindow::updateControlsOff() {
     step2Button_->setEnabled(false);
     aboutInstrumentAction_->setEnabled(false);
     aboutUpdaterAction_->setEnabled(false);
+    // The diagnosis opens every unit: not while an update holds one.
+    diagnoseAction_->setEnabled(false);
+    supportReportAction_->setEnabled(false);
     return was;
 }
 
@@ -294,10 +312,13 @@ void MainWindow::restoreControls(const UpdateControls& was) {
     step2Button_->setEnabled(was.step2);
     aboutInstrumentAction_->setEnabled(was.about1);
     aboutUpdaterAction_->setEnabled(was.about2);
+    diagnoseAction_->setEnabled(true);
+    supportReportAction_->setEnabled(true);
 }
 
 void MainWindow::setSimulatedInstrument(bool simulated) {
     simulated_ = simulated;
+    supportTools_->setSimulated(simulated);
     const QString tip = simulated ? QString(kSimulatedTip) : QString();
     // The box carries it for its captions and pictures; the labels a refresh fills, for
     // themselves (the state label's tip is set again at every refresh).
@@ -391,12 +412,23 @@ void MainWindow::onRefreshDue() {
 void MainWindow::refreshWithinJob() {
     const mq::ConnectionFacts facts =
         mq::readConnection(context_.link, companions_.service != nullptr);
-    mq::tellGuiThread([this, facts] {
+    const std::string hint = silentHintOf(facts);
+    mq::tellGuiThread([this, facts, hint] {
         if (facts.found) {
             unitChoice_->showChosenSerial(facts.serial);
         }
-        showConnection(facts);
+        showConnection(facts, hint);
     });
+}
+
+std::string MainWindow::silentHintOf(const mq::ConnectionFacts& facts) {
+    if (!facts.found || !facts.silent) {
+        return {};
+    }
+    const mq::UnitIdentity& unit = context_.link.unit();
+    const mq::HidDeviceInfo device{context_.link.openPath(), facts.model, unit.port, unit.serial};
+    return "The MQ-418 at " + device.path + " answers nothing. " +
+           mq::silentUnitHint(device, mq::kWindowRecovery).text;
 }
 
 void MainWindow::refreshConnection() {
@@ -421,6 +453,7 @@ void MainWindow::refreshConnection() {
         std::vector<mq::BusUnit> units;
         mq::ConnectionFacts facts;
         mq::HidDeviceInfo shown;  // the unit the facts were read from
+        std::string silentHint;
     };
     auto found = std::make_shared<Found>();
     const int choice = choices_;
@@ -432,6 +465,7 @@ void MainWindow::refreshConnection() {
             found->facts = mq::readConnection(context_.link, serviceLine);
             const mq::UnitIdentity& unit = context_.link.unit();
             found->shown = {context_.link.openPath(), found->facts.model, unit.port, unit.serial};
+            found->silentHint = silentHintOf(found->facts);
         },
         [this, found, choice] {
             refreshQueued_ = false;
@@ -443,7 +477,7 @@ void MainWindow::refreshConnection() {
             unitChoice_->showBus(found->units, found->facts.found ? &found->shown : nullptr,
                                  found->facts.serial);
             jobs_.setChosenUnit(unitChoice_->chosen());
-            showConnection(found->facts);
+            showConnection(found->facts, found->silentHint);
         });
 }
 
@@ -459,15 +493,18 @@ void MainWindow::updateChoiceEnabled() {
     unitChoice_->setEnabled(!updateRunning() && jobs_.exchangesPending() == 0);
 }
 
-void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
+void MainWindow::showConnection(const mq::ConnectionFacts& facts, const std::string& silentHint) {
     shownFacts_ = facts;
     const mq::TextTable& texts = context_.state.texts;
     usbPicture_->setVisible(facts.found || facts.busy);
     noUsbPicture_->setVisible(!facts.found && !facts.busy);
     setUnitBusy(facts.busy);
     const QString simulatedTip = simulated_ ? QString(kSimulatedTip) : QString();
-    if (facts.found) {
+    if (facts.found && !silentHint.empty()) {
+        showSilentUnit(facts, silentHint);
+    } else if (facts.found) {
         deniedNodeShown_.clear();
+        silentNodeShown_.clear();
         setConnectionLine(QString::fromStdString(mq::connectedText(texts)), kBlue, simulatedTip);
         modelCaption_->setEnabled(true);
         modelValue_->setText(QString::fromStdString(facts.model));
@@ -493,12 +530,18 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
         // An analyser whose node this user may not open is there, not "not connected": the
         // line says so, its tooltip and the whole box's name the udev rule that mends it (and
         // a box, once per node, says it too).
+        // Both point to Help's diagnosis, which tells a missing rule from a charge-only cable.
+        silentNodeShown_.clear();
         const QString deniedText =
-            facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) : "";
+            facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) +
+                               "\n\n" + kDiagnoseTip
+                         : "";
         const QString lineText = facts.denied ? QString(mq::kNoPermissionText)
                                               : QString::fromStdString(mq::disconnectedText(texts));
         setConnectionLine(lineText, kRed,
-                          facts.denied ? mq::plainToolTip(deniedText) : simulatedTip);
+                          facts.denied ? mq::plainToolTip(deniedText)
+                          : simulated_ ? simulatedTip
+                                       : QString(kDiagnoseTip));
         if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
             deniedNodeShown_ = facts.deniedPath;
             context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,
@@ -516,6 +559,38 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
                 facts.denied ? mq::plainToolTip(deniedText) : QString());
         }
     }
+}
+
+void MainWindow::showSilentUnit(const mq::ConnectionFacts& facts, const std::string& hint) {
+    // A unit on the bus that answers nothing is neither connected nor absent: the line says so,
+    // its tooltip and one box per node say what it may be (an interface left in its loader) and
+    // that Step 1 brings it back. Step 1 stays available for that reason.
+    deniedNodeShown_.clear();
+    const QString text = QString::fromStdString(hint);
+    setConnectionLine(kNotAnsweringText, kRed, mq::plainToolTip(text + "\n\n" + kDiagnoseTip));
+    modelCaption_->setEnabled(true);
+    modelValue_->setText(QString::fromStdString(facts.model));
+    modelValue_->adjustSize();
+    serialValue_->clear();
+    serialCaption_->setEnabled(false);
+    versionValue_->clear();
+    versionCaption_->setEnabled(false);
+    if (silentNodeShown_ != context_.link.openPath()) {
+        silentNodeShown_ = context_.link.openPath();
+        context_.messages.notify(mq::MessageIcon::Warning, mq::Messages::kWarning, hint);
+    }
+    if (companions_.service != nullptr) {
+        companions_.service->showConnection(false, kNotAnsweringText, QString(),
+                                            mq::plainToolTip(text));
+    }
+}
+
+void MainWindow::onDiagnose() {
+    supportTools_->diagnose();
+}
+
+void MainWindow::onSaveSupportReport() {
+    supportTools_->saveReport();
 }
 
 void MainWindow::setConnectionLine(const QString& text, const QColor& colour, const QString& tip) {

@@ -33,6 +33,7 @@ class DeviceWatch;
 class JobRunner;
 class UpdateBooking;
 class QtUpdateUser;
+class SupportTools;
 }  // namespace mq
 
 class MainWindow : public QMainWindow {
@@ -52,6 +53,8 @@ class MainWindow : public QMainWindow {
     // takes it instead of asking with the dialog until it was sent or refused.
     void setCommandLineFile(const std::string& path) { commandLineFile_ = path; }
     const std::string& commandLineFile() const { return commandLineFile_; }
+    // Help's diagnosis and support report.
+    mq::SupportTools& supportTools() { return *supportTools_; }
     // Reads the instrument and refreshes the connection panel. While an update runs it
     // exchanges nothing and leaves refreshDebounce_ armed, and the refresh runs once the update
     // ends; one already waiting to run absorbs the call.
@@ -116,6 +119,9 @@ class MainWindow : public QMainWindow {
     void onExit();
     void onAboutInstrument();
     void onAboutUpdater();
+    // Help's "Diagnose the connection…" and "Save a support report…".
+    void onDiagnose();
+    void onSaveSupportReport();
     void onRefreshDue();
     // "Step 2: Update MQ-418": runs the analyser update with both Step buttons off meanwhile.
     void runAnalyserUpdate();
@@ -154,6 +160,8 @@ class MainWindow : public QMainWindow {
     QMenu* helpMenu_;
     QAction* aboutInstrumentAction_;
     QAction* aboutUpdaterAction_;
+    QAction* diagnoseAction_;
+    QAction* supportReportAction_;
     OpenFileDialog* openFileDialog_;
 
     // What an update turns off while it runs, as it was before: both step buttons and the
@@ -172,7 +180,12 @@ class MainWindow : public QMainWindow {
     // Both updates start and end alike: controls off and back, the refresh and the close that
     // waited for the end.
     void runUpdate(bool analyser);
-    void showConnection(const mq::ConnectionFacts& facts);
+    void showSilentUnit(const mq::ConnectionFacts& facts, const std::string& hint);
+    // Within a device job: for a unit found that answered nothing, the loader hint in the
+    // window's words (what it may be and what brings it back); empty otherwise.
+    std::string silentHintOf(const mq::ConnectionFacts& facts);
+    // `silentHint`: for a unit that answers nothing, what it may be and what brings it back.
+    void showConnection(const mq::ConnectionFacts& facts, const std::string& silentHint = {});
     // The connection line: its text (sized to fit it), colour and tooltip; the box takes the
     // same tooltip, or the simulated instrument's where there is none.
     void setConnectionLine(const QString& text, const QColor& colour, const QString& tip);
@@ -202,6 +215,8 @@ class MainWindow : public QMainWindow {
     bool closeAfterUpdate_ = false;    // Exit was chosen during the update
     bool endRequested_ = false;        // closeOnRequest: the program ends when the window closes
     bool simulated_ = false;           // the transport is the simulated instrument
+    mq::SupportTools* supportTools_;
+    std::string silentNodeShown_;  // the silent unit whose box was shown, once per node
     // The node whose permission problem the last box told of, so a refresh that finds it
     // again does not repeat the box; cleared once the panel finds the instrument.
     std::string deniedNodeShown_;

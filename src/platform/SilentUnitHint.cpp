@@ -6,9 +6,9 @@
 #include "diagnosis/LoaderHint.h"
 #include "history/HistoryLog.h"
 
-namespace mq::cli {
+namespace mq {
 
-SilentUnitHint silentUnitHint(const HidDeviceInfo& device) {
+SilentUnitHint silentUnitHint(const HidDeviceInfo& device, const std::string& recovery) {
     std::vector<UpdateRecord> attempts;
     const std::string path = historyFilePath();
     if (!path.empty()) {
@@ -17,7 +17,7 @@ SilentUnitHint silentUnitHint(const HidDeviceInfo& device) {
         attempts = log.read().attempts;
     }
     const LoaderHint hint = loaderHint(device, attempts);
-    return {loaderHintText(hint, kCommandLineRecovery), hint.likely()};
+    return {loaderHintText(hint, recovery), hint.likely()};
 }
 
-}  // namespace mq::cli
+}  // namespace mq

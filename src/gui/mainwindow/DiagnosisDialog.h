@@ -1,0 +1,33 @@
+// "Diagnose the connection": the same checks as mq418 doctor, one line each with its fix, in a
+// window the user can read, copy from, run again, and turn into a support report.
+#pragma once
+
+#include <QDialog>
+
+#include "diagnosis/Diagnosis.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class DiagnosisDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit DiagnosisDialog(QWidget* parent);
+
+    // While the checks run: the buttons that would start more wait.
+    void showRunning();
+    void showDiagnosis(const mq::Diagnosis& diagnosis);
+    QString text() const;
+
+  signals:
+    void runAgainRequested();
+    void saveReportRequested();
+
+  private:
+    QLabel* verdict_;
+    QPlainTextEdit* text_;
+    QPushButton* runAgain_;
+    QPushButton* copy_;
+    QPushButton* saveReport_;
+};
