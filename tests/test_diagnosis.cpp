@@ -230,6 +230,24 @@ class TestDiagnosis : public QObject {
             << "warning"
             << "no program holds its lock, but its node is open in cat (process 77)"
             << "updatable";
+        QTest::newRow("the lock free, the node open in the window program")
+            << FactsChange([](SystemFacts& f) {
+                   f.units.front().openers.processes = {{51, "mq418-updater"}};
+               })
+            << "in-use"
+            << "ok"
+            << "no other program holds it; its node is open in mq418-updater (process 51), "
+               "which takes the unit's lock before it sends anything"
+            << "updatable";
+        QTest::newRow("the lock free, the node open in the window program and another")
+            << FactsChange([](SystemFacts& f) {
+                   f.units.front().openers.processes = {{51, "mq418-updater"}, {77, "cat"}};
+               })
+            << "in-use"
+            << "warning"
+            << "its node is open in mq418-updater (process 51), cat (process 77) | Close cat "
+               "(process 77) before updating"
+            << "updatable";
         QTest::newRow("other users' processes cannot be looked at")
             << FactsChange([](SystemFacts& f) { f.units.front().openers.unreadable = 3; })
             << "in-use"

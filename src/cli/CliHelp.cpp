@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kDescription =
     "mq418: the MQ-418 Updater on the command line. Lists the MQ-418 analysers on the USB bus, "
     "shows a unit's facts, checks firmware files offline, updates the interface "
-    "(Step 1, Intel HEX) and the analyser (Step 2, .mq418), sets the analyser's clock and lists "
-    "the history of updates.";
+    "(Step 1, Intel HEX) and the analyser (Step 2, .mq418), sets the analyser's clock, lists "
+    "the history of updates and diagnoses why a unit cannot be reached.";
 
 // What the help adds after the exit codes, each for the commands it concerns.
 struct Note {

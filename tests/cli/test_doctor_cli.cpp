@@ -82,9 +82,14 @@ class TestDoctorCli : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { qputenv("XDG_STATE_HOME", QByteArray::fromStdString(temp_.folder())); }
+    // The state folder on Linux, the local application data on Windows: the same layout.
+    void init() {
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(temp_.folder()));
+        qputenv("LOCALAPPDATA", QByteArray::fromStdString(temp_.folder()));
+    }
     void cleanup() {
         qunsetenv("XDG_STATE_HOME");
+        qunsetenv("LOCALAPPDATA");
         QFile::remove(QString::fromStdString(historyPath()));
     }
 
