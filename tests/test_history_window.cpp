@@ -322,6 +322,29 @@ class TestHistoryWindow : public QObject {
         QVERIFY2(copied[3].contains("\tline 1: a bad checksum\t"), qPrintable(copied[3]));
     }
 
+    // Of a history longer than the window reads, its end: the newest attempts.
+    void aLongHistoryIsReadFromItsEnd() {
+        HistoryHome home;
+        QDir().mkpath(home.dir.filePath("mq418-updater"));
+        QFile file(home.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        auto attempt = [](const char* id, const char* started) {
+            return QByteArray("{\"event\":\"ended\",\"id\":\"") + id + "\",\"started\":\"" +
+                   started +
+                   "\",\"program\":\"mq418\",\"step\":\"interface\",\"outcome\":"
+                   "\"succeeded\"}\n";
+        };
+        file.write(attempt("old", "2026-01-01T10:00:00.000Z"));
+        file.write(QByteArray(int(HistoryDialog::kMostBytes), '\n'));
+        file.write(attempt("new", "2026-01-02T10:00:00.000Z"));
+        file.close();
+        test::ProgramWindows w;
+        HistoryDialog* dialog = openHistory();
+        QCOMPARE(control<QTableWidget>(dialog, historyControls::kTable)->rowCount(), 1);
+        QCOMPARE(cell(dialog, 0, 0), QString("02/01/2026 10:00:00"));
+        QVERIFY(control<QLabel>(dialog, historyControls::kWhere)->text().contains("last 8 MB"));
+    }
+
     void anEmptyHistorySaysSo() {
         HistoryHome home;
         test::ProgramWindows w;

@@ -53,7 +53,7 @@ class RecordingUser : public UpdateQuestions, public UpdateObserver {
     UpdateRecord recordNow() {
         UpdateRecord record = attempts_.attempt(kind_, file_);
         const DeviceLink& link = context_.link;
-        HidDeviceInfo device{link.openPath(), link.model(), link.unit().port, link.unit().serial};
+        const HidDeviceInfo device{link.openPath(), {}, link.unit().port, link.unit().serial};
         AttemptLog::nameUnit(record, device, shown_.serial, shown_.version);
         return record;
     }

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,6 +76,11 @@ struct Cell {
     QString copied;  // what the copy holds: the shown text, or the whole of it
 };
 
+// A cell shown and copied as it is, without a tooltip.
+Cell plain(const QString& shown) {
+    return {shown, {}, shown};
+}
+
 Cell cellOf(const mq::UpdateRecord& attempt, int column) {
     switch (column) {
         case kStarted: {
@@ -83,23 +88,21 @@ Cell cellOf(const mq::UpdateRecord& attempt, int column) {
             return {shown, text(attempt.started), shown};
         }
         case kProgram:
-            return {text(attempt.program), {}, text(attempt.program)};
+            return plain(text(attempt.program));
         case kSerial:
-            return {text(attempt.serial), {}, text(attempt.serial)};
+            return plain(text(attempt.serial));
         case kUsbSerial:
-            return {text(attempt.usbSerial), {}, text(attempt.usbSerial)};
+            return plain(text(attempt.usbSerial));
         case kPort:
-            return {text(attempt.port), {}, text(attempt.port)};
+            return plain(text(attempt.port));
         case kStep:
-            return {text(attempt.step), {}, text(attempt.step)};
+            return plain(text(attempt.step));
         case kVersionBefore:
-            return {text(attempt.versionBefore), {}, text(attempt.versionBefore)};
+            return plain(text(attempt.versionBefore));
         case kVersionAfter:
-            return {text(attempt.versionAfter), {}, text(attempt.versionAfter)};
-        case kOutcome: {
-            const QString outcome = QString::fromLatin1(mq::outcomeText(attempt.outcome));
-            return {outcome, {}, outcome};
-        }
+            return plain(text(attempt.versionAfter));
+        case kOutcome:
+            return plain(QString::fromLatin1(mq::outcomeText(attempt.outcome)));
         case kReason:
             return {text(attempt.reason), text(attempt.reason), text(attempt.reason)};
         case kFile: {
@@ -114,11 +117,10 @@ Cell cellOf(const mq::UpdateRecord& attempt, int column) {
             if (attempt.fileSize < 0) {
                 return {};
             }
-            const QString size = QString::number(attempt.fileSize);
-            return {size, {}, size};
+            return plain(QString::number(attempt.fileSize));
         }
         case kSha256:
-            return {text(attempt.fileSha256), {}, text(attempt.fileSha256)};
+            return plain(text(attempt.fileSha256));
         case kDuration: {
             if (attempt.durationMs < 0) {
                 return {};
@@ -143,6 +145,24 @@ QString oneLine(QString text) {
 
 constexpr int kCopiedRole = Qt::UserRole + 1;
 
+// The history as the window reads it: the whole file, or of a longer file its last
+// kMostBytes from their first whole line on, so the window opens at once however long the
+// history has grown. `cut` says which.
+mq::HistoryReading readHistoryFile(const std::string& path, bool& cut) {
+    QFile file(QString::fromStdString(path));
+    cut = file.size() > HistoryDialog::kMostBytes;
+    if (cut && file.open(QIODevice::ReadOnly) &&
+        file.seek(file.size() - HistoryDialog::kMostBytes)) {
+        const QByteArray tail = file.read(HistoryDialog::kMostBytes);
+        const qsizetype firstLine = tail.indexOf('\n') + 1;
+        return mq::readHistory(tail.mid(firstLine).toStdString());
+    }
+    cut = false;
+    mq::HistoryFile store(path);
+    mq::HistoryLog log(store);
+    return log.read();
+}
+
 }  // namespace
 
 HistoryDialog::HistoryDialog(std::string path, QWidget* parent)
@@ -160,7 +180,6 @@ HistoryDialog::HistoryDialog(std::string path, QWidget* parent)
     warnings_ = mq::plainLabel(new QLabel(this));
     warnings_->setObjectName(controls::kWarnings);
     warnings_->setWordWrap(true);
-    warnings_->setAccessibleName("Lines of the history that could not be read");
     layout->addWidget(warnings_);
 
     empty_ = mq::plainLabel(new QLabel("No update has been attempted yet.", this));
@@ -208,9 +227,8 @@ HistoryDialog::HistoryDialog(std::string path, QWidget* parent)
 }
 
 void HistoryDialog::reload() {
-    mq::HistoryFile file(path_);
-    mq::HistoryLog log(file);
-    mq::HistoryReading reading = log.read();
+    bool cut = false;
+    mq::HistoryReading reading = readHistoryFile(path_, cut);
     std::vector<mq::UpdateRecord>& attempts = reading.attempts;
     // Newest first; the stamps are all UTC in one form, so their text sorts as they do. Of two
     // started in the same millisecond the one written later comes first.
@@ -218,7 +236,13 @@ void HistoryDialog::reload() {
     std::stable_sort(
         attempts.begin(), attempts.end(),
         [](const mq::UpdateRecord& a, const mq::UpdateRecord& b) { return a.started > b.started; });
-    QString where = "The update history is kept in " + text(file.where()) + ".";
+    QString where = "The update history is kept in " + text(path_) + ".";
+    if (cut) {
+        where += QString(
+                     " It is larger than %1 MB: its last %1 MB are read, and line numbers "
+                     "count from there.")
+                     .arg(kMostBytes / (1024 * 1024));
+    }
     if (attempts.size() > size_t(kMostRows)) {
         where += QString(" The newest %1 of its %2 attempts are shown.")
                      .arg(kMostRows)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QtGlobal>
 #include <string>
 
 class QLabel;
@@ -16,6 +17,8 @@ class HistoryDialog : public QDialog {
   public:
     // The most attempts the table shows, the newest; the rest stay in the file.
     static constexpr int kMostRows = 5000;
+    // The most of the file read, its end: some 8000 attempts.
+    static constexpr qint64 kMostBytes = 8 * 1024 * 1024;
 
     // `path`: the history file.
     explicit HistoryDialog(std::string path, QWidget* parent = nullptr);
