@@ -1,8 +1,8 @@
 // Checking the file and naming why it is refused.
 #include "CheckedRequest.h"
 
-#include "history/AttemptLog.h"
 #include "update/FirmwareCheck.h"
+#include "update/RecordedUpdate.h"
 
 namespace mq::cli {
 

@@ -1,10 +1,7 @@
-// Building the records of update attempts, the file digests they share, and the outcome of each
-// cause an update procedure ends with.
+// Building the records of update attempts and the file digests they share.
 #include "history/AttemptLog.h"
 
 #include <filesystem>
-
-#include "update/UpdateSteps.h"
 
 namespace mq {
 
@@ -23,41 +20,6 @@ const char* stepName(UpdateKind kind) {
 }
 
 }  // namespace
-
-bool isAttempt(UpdateCause cause) {
-    switch (cause) {
-        case UpdateCause::AnotherUpdate:
-        case UpdateCause::NotFound:
-        case UpdateCause::NotPermitted:
-        case UpdateCause::InUse:
-        case UpdateCause::NoFile:
-            return false;
-        default:
-            return true;
-    }
-}
-
-AttemptOutcome attemptOutcome(UpdateCause cause) {
-    switch (cause) {
-        case UpdateCause::Succeeded:
-            return AttemptOutcome::Succeeded;
-        case UpdateCause::WrongName:
-        case UpdateCause::Unreadable:
-        case UpdateCause::BadContent:
-        case UpdateCause::UnitRefused:
-            return AttemptOutcome::Refused;
-        case UpdateCause::Declined:
-            return AttemptOutcome::Cancelled;
-        default:
-            return AttemptOutcome::Failed;
-    }
-}
-
-std::string refusedFileReason(const std::string& file, UpdateCause cause, const std::string& text) {
-    const std::string why =
-        cause == UpdateCause::WrongName ? file + ": unrecognizable file format: " + text : text;
-    return why + ". " + kNothingSent;
-}
 
 FileDigest AttemptLog::digestOf(const std::string& file) {
     const std::lock_guard<std::mutex> hold(mutex_);

@@ -1,6 +1,6 @@
 // One program's update attempts as the history keeps them: the record of a step on a file and a
 // unit (the file named by its whole path, its size and SHA-256 taken once per file for every
-// unit it goes to), its "started" and "ended" lines, and the outcome of each way an update ends.
+// unit it goes to), and its "started" and "ended" lines.
 #pragma once
 
 #include <map>
@@ -10,21 +10,9 @@
 #include "history/FileDigest.h"
 #include "history/HistoryLog.h"
 #include "ports/Transport.h"
-#include "update/UpdateRequest.h"
+#include "ports/UpdateObserver.h"
 
 namespace mq {
-
-// Whether a run that ended with `cause` was an attempt the history keeps: one that found its
-// unit and got as far as its file (a file question cancelled, a unit not found, held or not
-// permitted, another update running: none).
-bool isAttempt(UpdateCause cause);
-// The history's outcome of an attempt that ended with `cause`: a refused file and a refused step
-// are refused, a declined confirmation cancelled.
-AttemptOutcome attemptOutcome(UpdateCause cause);
-// The reason of a file refused (WrongName, Unreadable, BadContent) for `text`, the refusal's
-// reason without its full stop: "....hex: unrecognizable file format: Step 1 takes ... Nothing
-// was sent to the MQ-418."
-std::string refusedFileReason(const std::string& file, UpdateCause cause, const std::string& text);
 
 class AttemptLog {
   public:

@@ -14,6 +14,18 @@ struct AppContext;
 class UpdateObserver;
 class UpdateQuestions;
 
+// Whether a run that ended with `cause` was an attempt the history keeps: one that found its
+// unit and got as far as its file (a file question cancelled, a unit not found, held or not
+// permitted, another update running: none).
+bool isAttempt(UpdateCause cause);
+// The history's outcome of an attempt that ended with `cause`: a refused file and a refused step
+// are refused, a declined confirmation cancelled.
+AttemptOutcome attemptOutcome(UpdateCause cause);
+// The reason of a file refused (WrongName, Unreadable, BadContent) for `text`, the refusal's
+// reason without its full stop: "....hex: unrecognizable file format: Step 1 takes ... Nothing
+// was sent to the MQ-418."
+std::string refusedFileReason(const std::string& file, UpdateCause cause, const std::string& text);
+
 // runUpdate, with each attempt written to `attempts`. `shown` is the unit as the connection
 // panel read it (serial number, interface version): the update asks nothing again.
 UpdateOutcome runRecordedUpdate(AppContext& context, UpdateQuestions& questions,

@@ -1,12 +1,13 @@
 // Stands between the procedure and its user: notes the file chosen, writes the attempt's start
 // as the transfer begins (the unit as the link found it), and its end from the outcome.
-#include "history/RecordedUpdate.h"
+#include "update/RecordedUpdate.h"
 
 #include <optional>
 
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
 #include "program/AppContext.h"
+#include "update/UpdateSteps.h"
 
 namespace mq {
 
@@ -75,6 +76,41 @@ class RecordingUser : public UpdateQuestions, public UpdateObserver {
 };
 
 }  // namespace
+
+bool isAttempt(UpdateCause cause) {
+    switch (cause) {
+        case UpdateCause::AnotherUpdate:
+        case UpdateCause::NotFound:
+        case UpdateCause::NotPermitted:
+        case UpdateCause::InUse:
+        case UpdateCause::NoFile:
+            return false;
+        default:
+            return true;
+    }
+}
+
+AttemptOutcome attemptOutcome(UpdateCause cause) {
+    switch (cause) {
+        case UpdateCause::Succeeded:
+            return AttemptOutcome::Succeeded;
+        case UpdateCause::WrongName:
+        case UpdateCause::Unreadable:
+        case UpdateCause::BadContent:
+        case UpdateCause::UnitRefused:
+            return AttemptOutcome::Refused;
+        case UpdateCause::Declined:
+            return AttemptOutcome::Cancelled;
+        default:
+            return AttemptOutcome::Failed;
+    }
+}
+
+std::string refusedFileReason(const std::string& file, UpdateCause cause, const std::string& text) {
+    const std::string why =
+        cause == UpdateCause::WrongName ? file + ": unrecognizable file format: " + text : text;
+    return why + ". " + kNothingSent;
+}
 
 std::string attemptReason(const UpdateOutcome& outcome, const std::string& file) {
     switch (outcome.cause) {
