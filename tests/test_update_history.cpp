@@ -86,6 +86,25 @@ class TestUpdateHistory : public QObject {
         const QString expected =
             QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss.zzzZ");
         QCOMPARE(QString::fromStdString(utcTimestamp(ms)), expected);
+        // Read back, the stamp names the moment it was made from.
+        const std::optional<int64_t> back = timestampMs(utcTimestamp(ms));
+        QVERIFY(back.has_value());
+        QCOMPARE(qint64(*back), ms);
+    }
+
+    // Text that is not a stamp of the history's form names no moment.
+    void notTimestamps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("no zone") << "2026-12-13T20:24:09.123";
+        QTest::newRow("no milliseconds") << "2026-12-13T20:24:09Z";
+        QTest::newRow("a letter for a digit") << "2026-12-1xT20:24:09.123Z";
+        QTest::newRow("month 13") << "2026-13-13T20:24:09.123Z";
+        QTest::newRow("hour 24") << "2026-12-13T24:00:00.000Z";
+    }
+    void notTimestamps() {
+        QFETCH(QString, text);
+        QVERIFY(!timestampMs(text.toStdString()).has_value());
     }
 
     // Written through the log and read back: the end completes its start, one without an end

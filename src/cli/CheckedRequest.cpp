@@ -2,6 +2,7 @@
 #include "CheckedRequest.h"
 
 #include "update/FirmwareCheck.h"
+#include "update/RecordedUpdate.h"
 
 namespace mq::cli {
 
@@ -9,11 +10,8 @@ CheckedRequest checkedRequest(Output& output, const std::string& command, const 
                               UpdateKind kind, UpdateHistory& history) {
     FirmwareCheck check = checkFirmwareFile(file, kind);
     if (const FileRefusal* refusal = check.refusal()) {
-        const std::string why = refusal->cause == UpdateCause::WrongName
-                                    ? file + ": unrecognizable file format: " + refusal->text
-                                    : refusal->text;
         const ExitCode exit = exitCodeFor(refusal->cause);
-        const std::string reason = why + ". Nothing was sent to the MQ-418.";
+        const std::string reason = refusedFileReason(file, refusal->cause, refusal->text);
         history.refusedFile(file, kind, exit, reason, output);
         return {std::nullopt, output.finish(command, exit, reason, {{"file", file}})};
     }

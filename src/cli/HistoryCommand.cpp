@@ -1,10 +1,13 @@
 // "history": the update attempts of the history file, newest first, those of one unit with
 // --device, the newest N with --limit; a table for a person, an object per attempt with --json.
-// Lines the history could not read are told and skipped; the rest is listed.
+// Lines the history could not read are told and skipped; the rest is listed. The table gives
+// the start in the PC's local time, --json the history's own UTC stamps.
 #include <algorithm>
+#include <cstdio>
 
 #include "Commands.h"
 #include "HistoryFile.h"
+#include "SystemClock.h"
 #include "history/HistoryLog.h"
 
 namespace mq::cli {
@@ -20,13 +23,27 @@ std::string orDash(const std::string& text) {
     return text.empty() ? "-" : text;
 }
 
+// "2026-12-13 21:24:09" in the PC's time zone; a stamp that cannot be read is shown as written.
+std::string localStart(const std::string& utc) {
+    const std::optional<int64_t> ms = timestampMs(utc);
+    SystemClock clock;
+    LocalDateTime local;
+    if (!ms || !clock.toLocal((*ms >= 0 ? *ms : *ms - 999) / 1000, local)) {
+        return orDash(utc);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month,
+                  local.day, local.hour, local.minute, local.second);
+    return text;
+}
+
 struct Column {
     const char* title;
     std::string (*text)(const UpdateRecord&);
 };
 
 constexpr Column kColumns[] = {
-    {"STARTED (UTC)", [](const UpdateRecord& a) { return orDash(a.started); }},
+    {"STARTED", [](const UpdateRecord& a) { return localStart(a.started); }},
     {"PROGRAM", [](const UpdateRecord& a) { return orDash(a.program); }},
     {"SERIAL", [](const UpdateRecord& a) { return orDash(a.serial); }},
     {"PORT", [](const UpdateRecord& a) { return orDash(a.port); }},
@@ -83,7 +100,9 @@ int runHistory(const CliOptions& options, Output& output) {
             attempts.push_back(std::move(attempt));
         }
     }
-    // Newest first; the times are all UTC in one format, so their text sorts as they do.
+    // Newest first; the times are all UTC in one format, so their text sorts as they do. Of two
+    // started in the same millisecond the one written later comes first.
+    std::reverse(attempts.begin(), attempts.end());
     std::stable_sort(
         attempts.begin(), attempts.end(),
         [](const UpdateRecord& a, const UpdateRecord& b) { return a.started > b.started; });

@@ -4,15 +4,12 @@
 // written is told once on the output and never changes how the update ends.
 #pragma once
 
-#include <map>
-#include <mutex>
 #include <string>
 
 #include "ExitCodes.h"
 #include "HistoryFile.h"
 #include "Output.h"
-#include "history/FileDigest.h"
-#include "history/HistoryLog.h"
+#include "history/AttemptLog.h"
 #include "ports/Transport.h"
 #include "update/UpdateRequest.h"
 
@@ -23,7 +20,7 @@ AttemptOutcome attemptOutcome(ExitCode exit);
 
 class UpdateHistory {
   public:
-    UpdateHistory() : file_(historyFilePath()), log_(file_) {}
+    UpdateHistory() : file_(historyFilePath()), attempts_(file_, "mq418") {}
 
     // A record of `request` on the unit `device`, whose serial number and interface version
     // are `serial` and `version`.
@@ -36,13 +33,10 @@ class UpdateHistory {
                      const std::string& reason, Output& output);
 
   private:
-    FileDigest digestOf(const std::string& file);
     void tell(const std::string& warning, Output& output);
 
     HistoryFile file_;
-    HistoryLog log_;
-    std::mutex mutex_;  // the units of a run share the digests
-    std::map<std::string, FileDigest> digests_;
+    AttemptLog attempts_;
 };
 
 }  // namespace mq::cli

@@ -44,6 +44,8 @@ inline constexpr char kServiceMenu[] = "ServiceMenu";
 inline constexpr char kOpenServiceWindow[] = "OpenServiceWindow";
 inline constexpr char kOpenWavelengthEditor[] = "OpenWavelengthEditor";
 inline constexpr char kOpenHardwareTest[] = "OpenHardwareTest";
+// Help's item that opens the update history.
+inline constexpr char kUpdateHistory[] = "updateHistory";
 }  // namespace mainControls
 
 // The diagnosis of the connection (Help) and its controls.
@@ -55,6 +57,16 @@ inline constexpr char kCopy[] = "copyDiagnosis";
 inline constexpr char kSaveReport[] = "saveReportFromDiagnosis";
 inline constexpr char kClose[] = "closeDiagnosis";
 }  // namespace diagnosisControls
+// The update history's window: the attempts' table, where the file is, the lines skipped.
+namespace historyControls {
+inline constexpr char kWindow[] = "historyDialog";
+inline constexpr char kTable[] = "historyTable";
+inline constexpr char kWhere[] = "historyWhere";
+inline constexpr char kWarnings[] = "historyWarnings";
+inline constexpr char kEmpty[] = "historyEmpty";
+inline constexpr char kCopy[] = "historyCopy";
+inline constexpr char kClose[] = "historyClose";
+}  // namespace historyControls
 
 // A message box the program shows (a notice, a warning, an error).
 inline constexpr char kMessageBox[] = "Notice";

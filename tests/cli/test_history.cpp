@@ -377,7 +377,8 @@ class TestHistory : public QObject {
     }
 
     // Newest first, one unit's with --device (serial number, USB serial or port), the newest
-    // N with --limit; the table names every attempt's outcome.
+    // N with --limit; the table names every attempt's outcome and its start in local time (the
+    // program runs five and a half hours east of UTC), --json the stamps as written.
     void listing_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("ids");
@@ -404,11 +405,22 @@ class TestHistory : public QObject {
             "\n"
             R"({"event":"ended","id":"b","started":"2026-01-02T10:00:00.000Z","program":"mq418-updater","serial":"MQ418-000002","usbSerial":"U2","port":"usb1/1-2","step":"analyser","outcome":"failed","reason":"The unit did not answer."})"
             "\n");
+        const QByteArray zoneWas = qgetenv("TZ");
+        qputenv("TZ", "XST-5:30");
+        struct ZoneBack {
+            QByteArray was;
+            ~ZoneBack() { was.isNull() ? qunsetenv("TZ") : qputenv("TZ", was); }
+        } zoneBack{zoneWas};
         QStringList listed;
+        QStringList stamps;
         for (const QJsonObject& attempt : fixture.attempts(options)) {
             listed << attempt["id"].toString();
+            stamps << attempt["started"].toString();
         }
         QCOMPARE(listed, ids);
+        if (ids.contains("a")) {
+            QVERIFY(stamps.contains("2026-01-01T10:00:00.000Z"));
+        }
 
         const test::CliRun table = fixture.run(QStringList{"history"} + options);
         QCOMPARE(table.exit, 0);
@@ -426,6 +438,7 @@ class TestHistory : public QObject {
         }
         if (ids.contains("a")) {
             QVERIFY(table.out.contains("IO 2.13 -> IO 2.14"));
+            QVERIFY2(table.out.contains("\n2026-01-01 15:30:00  "), qPrintable(table.out));
         }
     }
 };

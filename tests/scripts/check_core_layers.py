@@ -2,8 +2,8 @@
 """The layers inside the core: each folder of src/core may include only the folders below it.
 The protocol knows no messages, no service window and no update; the file formats know nothing
 but themselves; the texts (numbered messages, languages) know only the utilities; the program's
-context sits on the protocol and the texts; the procedures (update, service, testmode) on top; the history of updates on its port and the formats; the diagnosis of the connection on
-the protocol, the update's texts and the history. Prints every include that
+context sits on the protocol and the texts; the history of updates on its port and the formats; the procedures (update, service, testmode)
+on top, the updates writing their attempts to the history; the diagnosis of the connection on the protocol, the update's texts and the history. Prints every include that
 runs the wrong way, with its file and line, and exits 1 when there is one.
     check_core_layers.py ROOT   (ROOT holds src/core)"""
 import pathlib
@@ -18,7 +18,7 @@ ALLOWED = {
     "formats": {"util"},
     "texts": {"util"},
     "program": {"ports", "protocol", "texts", "util"},
-    "update": {"ports", "protocol", "formats", "texts", "program", "util"},
+    "update": {"ports", "protocol", "formats", "texts", "program", "util", "history"},
     "service": {"ports", "protocol", "formats", "texts", "program", "util"},
     "testmode": {"ports", "protocol", "texts", "program", "util"},
     "history": {"ports", "formats", "util"},

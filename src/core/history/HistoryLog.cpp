@@ -58,6 +58,37 @@ std::string utcTimestamp(int64_t millisecondsSince1970) {
            twoDigits(ms / 1000 % 60) + "." + twoDigits(ms % 1000, 3) + "Z";
 }
 
+std::optional<int64_t> timestampMs(const std::string& utc) {
+    // "2026-12-13T20:24:09.123Z": digits where the form has them, its separators elsewhere.
+    static constexpr char kForm[] = "0000-00-00T00:00:00.000Z";
+    if (utc.size() != sizeof kForm - 1) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < utc.size(); ++i) {
+        const bool digit = utc[i] >= '0' && utc[i] <= '9';
+        if (kForm[i] == '0' ? !digit : utc[i] != kForm[i]) {
+            return std::nullopt;
+        }
+    }
+    auto number = [&](size_t from, size_t count) {
+        int value = 0;
+        for (size_t i = from; i < from + count; ++i) {
+            value = value * 10 + (utc[i] - '0');
+        }
+        return value;
+    };
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    const int hour = number(11, 2);
+    const int minute = number(14, 2);
+    const int second = number(17, 2);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) {
+        return std::nullopt;
+    }
+    const int64_t days = daysSince1970(number(0, 4), month, day);
+    return ((days * 24 + hour) * 60 + minute) * 60000 + second * 1000 + number(20, 3);
+}
+
 HistoryReading readHistory(const std::string& text) {
     HistoryReading reading;
     std::map<std::string, size_t> byId;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ HistoryReading readHistory(const std::string& text);
 
 // A moment in milliseconds since 1970 as ISO 8601 in UTC: "2026-12-13T20:24:09.123Z".
 std::string utcTimestamp(int64_t millisecondsSince1970);
+// The moment a stamp of that form names, in milliseconds since 1970; nothing for any other text.
+std::optional<int64_t> timestampMs(const std::string& utc);
 
 class HistoryLog {
   public:

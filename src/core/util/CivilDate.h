@@ -27,4 +27,14 @@ inline CivilDate civilDate(int64_t daysSince1970) {
     return date;
 }
 
+// The day counted from 1970-01-01 of a calendar date: civilDate's inverse.
+inline int64_t daysSince1970(int year, int month, int day) {
+    const int64_t y = int64_t(year) - (month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yearOfEra = y - era * 400;
+    const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
 }  // namespace mq

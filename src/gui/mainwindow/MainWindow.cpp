@@ -18,13 +18,16 @@
 #include <initializer_list>
 
 #include "ControlNames.h"
+#include "HistoryFile.h"
 #include "SilentUnitHint.h"
 #include "device/DeviceSideUser.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
+#include "history/AttemptLog.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/Artwork.h"
+#include "mainwindow/HistoryDialog.h"
 #include "mainwindow/OpenFileDialog.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/SupportTools.h"
@@ -39,6 +42,7 @@
 #include "servicewindows/ServiceWindow.h"
 #include "texts/ConnectionTexts.h"
 #include "update/LinkFaultText.h"
+#include "update/RecordedUpdate.h"
 #include "update/UpdateRequest.h"
 #include "update/UpdateSteps.h"
 #include "updatewindows/QtUpdateUser.h"
@@ -97,6 +101,8 @@ MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
     openFileDialog_ = new OpenFileDialog(this);
     openFileDialog_->setObjectName(controls::kFileDialog);
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
+    historyFile_ = std::make_unique<mq::HistoryFile>(mq::historyFilePath());
+    attempts_ = std::make_unique<mq::AttemptLog>(*historyFile_, "mq418-updater");
     jobs_.onExchangesChanged([this] { updateChoiceEnabled(); });
     qtUser_->setShownUnit([this] {
         return mq::UnitSide{serialValue_->text().toStdString(),
@@ -143,19 +149,23 @@ void MainWindow::buildMenu() {
     languageMenu_->menuAction()->setEnabled(false);
     helpMenu_ = bar->addMenu("Help");
     helpMenu_->setObjectName(controls::kHelpMenu);
-    aboutInstrumentAction_ =
-        helpMenu_->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
-    aboutInstrumentAction_->setObjectName(controls::kAboutInstrument);
-    aboutUpdaterAction_ =
-        helpMenu_->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
-    aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
-    helpMenu_->addSeparator();
+    // What happened and what is wrong first, then who made what.
+    historyAction_ =
+        helpMenu_->addAction("Update history\u2026", this, &MainWindow::onUpdateHistory);
+    historyAction_->setObjectName(controls::kUpdateHistory);
     diagnoseAction_ =
         helpMenu_->addAction("Diagnose the connection\u2026", this, &MainWindow::onDiagnose);
     diagnoseAction_->setObjectName(controls::kDiagnose);
     supportReportAction_ =
         helpMenu_->addAction("Save a support report\u2026", this, &MainWindow::onSaveSupportReport);
     supportReportAction_->setObjectName(controls::kSaveSupportReport);
+    helpMenu_->addSeparator();
+    aboutInstrumentAction_ =
+        helpMenu_->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
+    aboutInstrumentAction_->setObjectName(controls::kAboutInstrument);
+    aboutUpdaterAction_ =
+        helpMenu_->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
+    aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
 }
 
 void MainWindow::buildControls() {
@@ -356,12 +366,16 @@ void MainWindow::runUpdate(bool analyser) {
     openFileDialog_->prepareFor(kind);
     // Step 1 takes the command-line file where there is one; otherwise the procedure asks.
     const mq::UpdateRequest request{kind, analyser ? std::string() : commandLineFile_, {}};
+    // The unit as the panel shows it, as the confirmation names it, for the history.
+    const mq::UnitSide shown{serialValue_->text().toStdString(),
+                             versionValue_->text().toStdString()};
     auto outcome = std::make_shared<mq::UpdateOutcome>();
     jobs_.post(
-        [this, request, outcome] {
+        [this, request, shown, outcome] {
             mq::QtUpdateUser& user = updateUser();
             mq::DeviceSideUser deviceSide(user, user, jobs_);
-            *outcome = mq::runUpdate(context_, deviceSide, deviceSide, request);
+            *outcome =
+                mq::runRecordedUpdate(context_, deviceSide, deviceSide, request, *attempts_, shown);
         },
         [this, was, request, outcome] {
             if (!request.file.empty() && mq::fileSpent(outcome->cause)) {
@@ -719,4 +733,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     jobs_.post([this] { context_.link.release(); });
     event->accept();
     emit closed();
+}
+
+void MainWindow::onUpdateHistory() {
+    if (historyDialog_ == nullptr) {
+        historyDialog_ = new HistoryDialog(historyFile_->where(), this);
+    }
+    historyDialog_->reload();
+    historyDialog_->show();
+    historyDialog_->raise();
+    historyDialog_->activateWindow();
 }

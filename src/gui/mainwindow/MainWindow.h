@@ -23,6 +23,7 @@ class AboutInstrumentDialog;
 class AboutUpdaterDialog;
 class UpdateProgressDialog;
 class ConfirmUpdateDialog;
+class HistoryDialog;
 
 namespace mq {
 class UnitChoiceBox;
@@ -34,6 +35,8 @@ class JobRunner;
 class UpdateBooking;
 class QtUpdateUser;
 class SupportTools;
+class HistoryFile;
+class AttemptLog;
 }  // namespace mq
 
 class MainWindow : public QMainWindow {
@@ -122,6 +125,8 @@ class MainWindow : public QMainWindow {
     // Help's "Diagnose the connection…" and "Save a support report…".
     void onDiagnose();
     void onSaveSupportReport();
+    // Help's "Update history…": the attempts of both programs, newest first.
+    void onUpdateHistory();
     void onRefreshDue();
     // "Step 2: Update MQ-418": runs the analyser update with both Step buttons off meanwhile.
     void runAnalyserUpdate();
@@ -162,7 +167,9 @@ class MainWindow : public QMainWindow {
     QAction* aboutUpdaterAction_;
     QAction* diagnoseAction_;
     QAction* supportReportAction_;
+    QAction* historyAction_;
     OpenFileDialog* openFileDialog_;
+    HistoryDialog* historyDialog_ = nullptr;  // made when first opened
 
     // What an update turns off while it runs, as it was before: both step buttons and the
     // About items.
@@ -223,5 +230,9 @@ class MainWindow : public QMainWindow {
     // What the panel shows now, for the instrument's About window.
     mq::ConnectionFacts shownFacts_;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
+    // This program's attempts, written to the history file in the user's state folder. One log
+    // for the program's life, so a history that cannot be written is told once.
+    std::unique_ptr<mq::HistoryFile> historyFile_;
+    std::unique_ptr<mq::AttemptLog> attempts_;
     Companions companions_;
 };
