@@ -32,6 +32,9 @@ class WavelengthEditor : public QDialog {
 
     // Whether the main window's panel shows the instrument connected; unset: not connected.
     void setConnectedShown(std::function<bool()> shown) { connectedShown_ = std::move(shown); }
+    // Escape and the close box: with values typed and not sent the window asks first (send,
+    // close anyway, or stay), as its next opening reads the instrument's list over them.
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -57,4 +60,6 @@ class WavelengthEditor : public QDialog {
 
     mq::AppContext& context_;
     mq::JobRunner& jobs_;
+    // A value was typed since the list was last received or sent.
+    bool unsentEdits_ = false;
 };
