@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "ControlNames.h"
 #include "HexRecords.h"
@@ -87,6 +89,12 @@ void openProgram(test::TestRig& rig) {
 bool activate(QWidget* window) {
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// A button's Alt key clicks it as a click looks, pressed and then released a moment later: the
+// window answered with one is left to close before the next question is looked for.
+void closedByKey(QWidget* window) {
+    QTest::qWaitFor([window] { return !window->isVisible(); });
 }
 
 QList<QWidget*> everyWindow() {
@@ -249,30 +257,45 @@ class TestWindowAccess : public QObject {
             QVERIFY(!mainWindow()->isVisible());
             return;
         }
-        bool pressed = false;
-        bool visibleAfterQuit = false;
-        auto* bar = control<QProgressBar>(progressDialog(), progressControls::kBar);
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
-            if (pressed || value == 0) {
+        // The device thread is held in the middle of the transfer while the user, back at the
+        // main window, presses Ctrl+Q.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool released = false;
+        const int base = int(rig.instrument.written().size());
+        rig.instrument.onReceive = [&](int received) {
+            if (received - base != 20) {
                 return;
             }
-            pressed = true;
-            activate(mainWindow());
-            QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::ControlModifier);
-            visibleAfterQuit = mainWindow()->isVisible() && mainWindow()->updateRunning();
-        });
+            std::unique_lock<std::mutex> lock(mutex);
+            held = true;
+            changed.wait(lock, [&] { return released; });
+        };
+        const auto isHeld = [&] {
+            const std::lock_guard<std::mutex> lock(mutex);
+            return held;
+        };
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(interfaceFile(files)));
         answerer.answer(confirmControls::kYes);
         mainWindow()->runInterfaceUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(isHeld(), 30000);
+        QVERIFY(activate(mainWindow()));
+        QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::ControlModifier);
+        const bool stayed = mainWindow()->isVisible() && mainWindow()->updateRunning();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
         QVERIFY(waitForDevice());
-        QVERIFY(pressed);
-        QVERIFY(visibleAfterQuit);
+        rig.instrument.onReceive = nullptr;
+        QVERIFY(stayed);
         QCOMPARE(rig.sink.shown.size(), size_t(1));
         QVERIFY(rig.sink.shown[0].text.find("closes as soon as it has ended") != std::string::npos);
         QCOMPARE(rig.instrument.loader.completed, 1);
         QTRY_VERIFY(!mainWindow()->isVisible());
-        bar->disconnect(this);
     }
 
     // No is the default and has the focus at every showing of the confirmation, whatever was
@@ -302,7 +325,9 @@ class TestWindowAccess : public QObject {
         answerer.chooseFile(path);
         answerer.expect(confirmControls::kWindow, [&](QWidget* dialog) {
             look(dialog);
+            activate(dialog);
             QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier);
+            closedByKey(dialog);
         });
         // Then: Enter.
         answerer.chooseFile(path);
@@ -315,7 +340,7 @@ class TestWindowAccess : public QObject {
             QVERIFY(waitForDevice());
         }
         QCOMPARE(answerer.pending(), 0);
-        QVERIFY(answerer.unexpected.isEmpty());
+        QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QCOMPARE(shown, QStringList(3, "focus No, default No"));
         QVERIFY(!progressDialog()->isVisible());
         QCOMPARE(rig.instrument.loader.completed, 0);
@@ -333,7 +358,9 @@ class TestWindowAccess : public QObject {
                 boxFaults << test::mnemonicFaults(box) << test::unnamedControls(box);
                 auto* question = static_cast<QMessageBox*>(box);
                 defaults << question->defaultButton()->text();
+                activate(box);
                 QTest::keyClick(box, key, modifiers);
+                closedByKey(box);
             });
         };
 
@@ -342,14 +369,17 @@ class TestWindowAccess : public QObject {
         service->show();
         QVERIFY(activate(service));
         auto* grid = control<QTableWidget>(service, serviceControls::kPageGrid);
+        QTest::keyClick(service, Qt::Key_R, Qt::AltModifier);  // the page read first
+        QTRY_VERIFY(!grid->item(1, 1)->text().isEmpty());
+        QVERIFY(waitForDevice());
         grid->setFocus();
         grid->setCurrentCell(1, 1);
-        QTest::keyClick(grid, Qt::Key_A);  // a key opens the cell's editor with it
+        QTest::keyClick(grid, Qt::Key_F2);  // opens the cell's editor
         auto* cellEditor = grid->findChild<QLineEdit*>();
         QVERIFY(cellEditor != nullptr);
-        QTest::keyClicks(cellEditor, "B");
-        QTest::keyClick(cellEditor, Qt::Key_Return);
-        QCOMPARE(grid->item(1, 1)->text(), QString("AB"));
+        QTest::keyClicks(cellEditor, "AB");
+        QTest::keyClick(cellEditor, Qt::Key_Return);  // commits at the next turn of the loop
+        QTRY_COMPARE(grid->item(1, 1)->text(), QString("AB"));
         {
             test::ModalAnswerer answerer;
             answerWith(answerer, Qt::Key_Return, Qt::NoModifier);  // the default: stay
@@ -366,6 +396,7 @@ class TestWindowAccess : public QObject {
         service->show();
         QVERIFY(activate(service));
         QTest::keyClick(service, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(!control<QLabel>(service, serviceControls::kTick)->pixmap().isNull());
         QVERIFY(waitForDevice());
         {
             test::ModalAnswerer answerer;
@@ -394,6 +425,7 @@ class TestWindowAccess : public QObject {
         QVERIFY(activate(editor));
         QTest::keyClicks(control<QLineEdit>(editor, "WL1"), "1490");
         QTest::keyClick(editor, Qt::Key_S, Qt::AltModifier);  // Send
+        QTRY_VERIFY(!control<QLabel>(editor, "v2")->pixmap().isNull());
         QVERIFY(waitForDevice());
         {
             test::ModalAnswerer answerer;
@@ -477,12 +509,16 @@ class TestWindowAccess : public QObject {
         answerer.Try(mainControls::kFileDialog,
                      [path](QWidget* dialog) { return typeFileName(dialog, path); });
         answerer.expect(confirmControls::kWindow, [](QWidget* dialog) {
+            activate(dialog);
             QTest::keyClick(dialog, Qt::Key_Y, Qt::AltModifier);
+            closedByKey(dialog);
         });
+        // The button's Alt key clicks it the way a click looks: pressed, then released a moment
+        // later.
         QTest::keyClick(mainWindow(), analyser ? Qt::Key_2 : Qt::Key_1, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.pending(), 0, 30000);
         QVERIFY(waitForDevice());
-        QCOMPARE(answerer.pending(), 0);
-        QVERIFY(answerer.unexpected.isEmpty());
+        QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(", ")));
         QTRY_COMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text(),
                      QString("Updated successfully"));
         if (analyser) {
