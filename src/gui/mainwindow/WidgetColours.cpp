@@ -67,9 +67,16 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    // The desktop's own text colour where it reads on the ground, else black or white, which
+    // ever reads better: a plain text has no hue to keep.
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor plain =
+        contrastRatio(black, colour) >= contrastRatio(white, colour) ? black : white;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::WindowText);
         palette.setColor(group, QPalette::WindowText,
-                         readableOn(palette.color(group, QPalette::WindowText), colour));
+                         contrastRatio(text, colour) >= kReadableContrast ? text : plain);
     }
     palette.setColor(QPalette::Disabled, QPalette::WindowText,
                      readableOn(palette.color(QPalette::Disabled, QPalette::WindowText), colour,
