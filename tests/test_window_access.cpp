@@ -213,6 +213,51 @@ class TestWindowAccess : public QObject {
         QVERIFY2(found.contains("Faulty/grey: #646464 on #808080"), qPrintable(found));
     }
 
+    // The control Tab reaches is drawn so that the user sees it: each looks different with the
+    // focus than without it.
+    void focusIsShown() {
+        test::TestRig rig;
+        openProgram(rig);
+        QVERIFY(waitForDevice());
+        QStringList unseen;
+        int seen = 0;
+        for (QWidget* window :
+             {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(serviceWindow()),
+              static_cast<QWidget*>(wavelengthEditor()),
+              static_cast<QWidget*>(hardwareTestWindow())}) {
+            window->show();
+            QVERIFY(activate(window));
+            const QList<QWidget*> chain = test::focusableControls(window);
+            QList<QPair<QWidget*, QImage>> focused;
+            for (qsizetype step = 0; step < chain.size(); ++step) {
+                QWidget* at = QApplication::focusWidget();
+                QTest::keyClick(at != nullptr ? at : window, Qt::Key_Tab);
+                // The control itself, or the control whose part took the focus (a spin box's
+                // field).
+                QWidget* control = QApplication::focusWidget();
+                while (control != nullptr && !chain.contains(control)) {
+                    control = control->parentWidget();
+                }
+                if (control != nullptr) {
+                    focused << qMakePair(control, control->grab().toImage());
+                }
+            }
+            QApplication::focusWidget()->clearFocus();
+            for (const auto& [control, withFocus] : focused) {
+                ++seen;
+                if (control->grab().toImage() == withFocus) {
+                    unseen << test::nameOf(window, control);
+                }
+            }
+            if (window != mainWindow()) {
+                window->hide();
+            }
+        }
+        QVERIFY(seen >= 20);
+        unseen.removeDuplicates();
+        QVERIFY2(unseen.isEmpty(), qPrintable("focus not drawn: " + unseen.join(", ")));
+    }
+
     // F10 opens the menu bar at File, Alt+F opens File and Alt+H Help; Escape closes them.
     void menusFromTheKeyboard() {
         test::TestRig rig;
