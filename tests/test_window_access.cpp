@@ -93,8 +93,10 @@ bool activate(QWidget* window) {
 
 // A button's Alt key clicks it as a click looks, pressed and then released a moment later: the
 // window answered with one is left to close before the next question is looked for.
+// One still up after the wait is met again by the answerer as a window nothing was expected of,
+// and the test fails there.
 void closedByKey(QWidget* window) {
-    QTest::qWaitFor([window] { return !window->isVisible(); });
+    static_cast<void>(QTest::qWaitFor([window] { return !window->isVisible(); }));
 }
 
 QList<QWidget*> everyWindow() {
@@ -481,6 +483,45 @@ class TestWindowAccess : public QObject {
         QCOMPARE(defaults, QStringList(4, "&Cancel"));
         boxFaults.removeDuplicates();
         QVERIFY2(boxFaults.isEmpty(), qPrintable(boxFaults.join("\n")));
+    }
+
+    // Enter in a service window's field or grid presses no button (a default "Read" would read
+    // the page over the grid's edits, "Receive" the list over the values typed); on a button
+    // it presses that button.
+    void enterPressesOnlyTheFocusedButton() {
+        test::ServiceWindows w;
+        WavelengthEditor* editor = wavelengthEditor();
+        editor->show();
+        QVERIFY(activate(editor));
+        auto* row = control<QLineEdit>(editor, "WL0");
+        row->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(row, "1310");
+        const size_t before = w.rig.instrument.written().size();
+        QTest::keyClick(row, Qt::Key_Return);
+        QVERIFY(waitForDevice());
+        QCOMPARE(row->text(), QString("1310"));
+        QCOMPARE(w.rig.instrument.written().size(), before);
+        auto* send = control<QPushButton>(editor, wavelengthControls::kSend);
+        send->setFocus(Qt::TabFocusReason);
+        QVERIFY(control<QLabel>(editor, "v1")->pixmap().isNull());  // nothing sent yet
+        QTest::keyClick(send, Qt::Key_Return);
+        QVERIFY(waitForDevice());
+        QVERIFY(!control<QLabel>(editor, "v1")->pixmap().isNull());  // sent, row by row
+        editor->hide();
+
+        ServiceWindow* service = serviceWindow();
+        service->show();
+        QVERIFY(activate(service));
+        auto* grid = control<QTableWidget>(service, serviceControls::kPageGrid);
+        grid->setFocus(Qt::TabFocusReason);
+        const size_t beforeGrid = w.rig.instrument.written().size();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(service, serviceControls::kTemperature), Qt::Key_Return);
+        QVERIFY(waitForDevice());
+        QCOMPARE(w.rig.instrument.written().size(), beforeGrid);
+        for (QPushButton* button : service->findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+        }
     }
 
     // What a screen reader reads when a change is announced: the connection line's name is its

@@ -26,6 +26,7 @@
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
 #include "servicewindows/CloseQuestion.h"
+#include "servicewindows/EnterKey.h"
 #include "servicewindows/ServicePictures.h"
 #include "servicewindows/UpDownArrows.h"
 #include "servicewindows/WavelengthEditor.h"
@@ -86,6 +87,7 @@ ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
     serialLabel_->setGeometry(8, 28, 200, 17);
     buildGrid();
     buildControls();
+    mq::noDefaultButton(this);
     qtDialogs_ = std::make_unique<QtE82Dialogs>(saveDialog_, loadDialog_);
     dialogs_ = qtDialogs_.get();
     setFixedSize(780, 520);
@@ -560,4 +562,10 @@ void ServiceWindow::showConnection(bool connected, const QString& state, const Q
                       mq::readableOn(connected ? QColor(0, 0, 255) : QColor(255, 0, 0), white));
     mq::setTextColour(connectionState_, white);
     serialLabel_->setText(serial);
+}
+
+void ServiceWindow::keyPressEvent(QKeyEvent* event) {
+    if (!mq::enterPressesFocusedButtonOnly(this, event)) {
+        QDialog::keyPressEvent(event);
+    }
 }

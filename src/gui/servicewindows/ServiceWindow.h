@@ -72,6 +72,10 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // first (write the page, close anyway, or stay).
     void reject() override;
 
+  protected:
+    // Enter clicks the focused button and nothing else.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     // The controls; tests and tools find them by their object names.
     QLabel* connectionState_;

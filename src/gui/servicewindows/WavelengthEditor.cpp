@@ -15,6 +15,7 @@
 #include "program/AppContext.h"
 #include "service/Wavelengths.h"
 #include "servicewindows/CloseQuestion.h"
+#include "servicewindows/EnterKey.h"
 #include "servicewindows/ServicePictures.h"
 
 namespace controls = mq::names::wavelengthControls;
@@ -54,6 +55,7 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     sendButton_ = new QPushButton("&Send", this);
     sendButton_->setObjectName(controls::kSend);
     sendButton_->setGeometry(140, 340, 90, 25);
+    mq::noDefaultButton(this);
     connect(receiveButton_, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
     connect(sendButton_, &QPushButton::clicked, this, &WavelengthEditor::onSend);
 
@@ -168,4 +170,10 @@ void WavelengthEditor::reject() {
         }
     }
     QDialog::reject();
+}
+
+void WavelengthEditor::keyPressEvent(QKeyEvent* event) {
+    if (!mq::enterPressesFocusedButtonOnly(this, event)) {
+        QDialog::keyPressEvent(event);
+    }
 }

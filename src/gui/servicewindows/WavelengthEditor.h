@@ -38,6 +38,8 @@ class WavelengthEditor : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Enter clicks the focused button and nothing else.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The controls; tests and tools find them by their object names.
