@@ -56,14 +56,14 @@ env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR
     QT_QPA_PLATFORM=xcb "$program" --simulate --trace "$scratch/trace" "$hex" 2>"$scratch/stderr" &
 program_pid=$!
 
-# Yes has the focus: a click in the dialog's empty corner gives it the keyboard (there is no
-# window manager to do so), and the space bar presses it.
+# No has the focus (the safe answer): a click in the dialog's empty corner gives the dialog the
+# keyboard (there is no window manager to do so), and Alt+Y presses Yes.
 confirm=$(window_named "Confirm input-output interface Update" 60) ||
     { cat "$scratch/stderr" >&2; fail "no confirmation came up"; }
 sleep 1
 xdotool mousemove --window "$confirm" 3 3 click 1
 sleep 0.5
-xdotool key space
+xdotool key alt+y
 
 # The transfer is under way once the erase reports go out; the request comes then.
 for _ in $(seq 600); do

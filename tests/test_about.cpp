@@ -116,7 +116,7 @@ class TestAbout : public QObject {
         QTest::newRow("1 Image1") << a1 << aboutControls::kLogo << QRect(255, 176, 294, 49) << ""
                                   << false;
         QTest::newRow("1 Button1")
-            << a1 << aboutControls::kOk << QRect(232, 264, 129, 25) << "OK" << false;
+            << a1 << aboutControls::kOk << QRect(232, 264, 129, 25) << "&OK" << false;
         const QString a2 = aboutControls::kUpdaterWindow;
         QTest::newRow("2 Panel1") << a2 << aboutControls::kPanel << QRect(8, 8, 0, 0) << ""
                                   << false;
@@ -127,7 +127,7 @@ class TestAbout : public QObject {
         QTest::newRow("2 Label3") << a2 << aboutControls::kProductName << QRect(16, 104, 0, 0)
                                   << QString(kProgramCaption) << false;
         QTest::newRow("2 Button1")
-            << a2 << aboutControls::kOk << QRect(240, -1, 129, 25) << "OK" << false;
+            << a2 << aboutControls::kOk << QRect(240, -1, 129, 25) << "&OK" << false;
     }
     void controls() {
         QFETCH(QString, window);

@@ -13,6 +13,7 @@
 #include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
+#include "Shades.h"
 #include "Spin.h"
 #include "TestRig.h"
 #include "UnitLocks.h"
@@ -41,8 +42,9 @@ struct Program : test::ProgramWindows {
     void notify() { mainWindow()->onDevicesChanged(); }
 };
 
-QColor textColour(QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
+// The shade of the widget's text colour ("blue", "red").
+QString textColour(QWidget* w) {
+    return test::shade(w->palette().color(QPalette::WindowText));
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(state->text(), QString("In use by another program (mq418, process %1)")
                                     .arg(QCoreApplication::applicationPid()));
 #endif
-        QCOMPARE(textColour(state), QColor(255, 0, 0));
+        QCOMPARE(textColour(state), QString("red"));
         // The long line is set smaller rather than run under the USB tile or out of the box.
         QVERIFY(state->geometry().right() <
                 control<QLabel>(mainWindow(), mainControls::kUsbTile)->x());
@@ -91,7 +93,7 @@ class TestConnectionPanel : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(mainWindow(), mainControls::kSerial)->text(),
                                   QString("MQ418-000123"), 30000);
         QVERIFY(waitForDevice());
-        QCOMPARE(textColour(state), QColor(0, 0, 255));
+        QCOMPARE(textColour(state), QString("blue"));
         QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep1Button)->isEnabled());
         QVERIFY(control<QPushButton>(mainWindow(), mainControls::kStep2Button)->isEnabled());
         QCOMPARE(p.refreshes(), 1);
@@ -117,7 +119,7 @@ class TestConnectionPanel : public QObject {
         QCOMPARE(control<QLabel>(mainWindow(), mainControls::kConnectionLine)->text(),
                  present ? QString("Connected") : QString("Not connected"));
         QCOMPARE(textColour(control<QLabel>(mainWindow(), mainControls::kConnectionLine)),
-                 present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+                 present ? QString("blue") : QString("red"));
         for (QLabel* caption : {control<QLabel>(mainWindow(), mainControls::kModelCaption),
                                 control<QLabel>(mainWindow(), mainControls::kSerialCaption),
                                 control<QLabel>(mainWindow(), mainControls::kVersionCaption)}) {
@@ -131,10 +133,10 @@ class TestConnectionPanel : public QObject {
                  present ? QString("IO 2.14") : QString());
         QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text(),
                  present ? QString("Serial: MQ418-000123") : QString());
-        QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kConnectionLine)
-                     ->palette()
-                     .color(QPalette::Window),
-                 present ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(test::shade(control<QLabel>(serviceWindow(), serviceControls::kConnectionLine)
+                                 ->palette()
+                                 .color(QPalette::Window)),
+                 present ? QString("blue") : QString("red"));
         QVERIFY(serviceWindow()->isHidden());
         QCOMPARE(p.rig.sink.shown.size(), size_t(0));
     }
@@ -198,7 +200,7 @@ class TestConnectionPanel : public QObject {
         if (state == "denied") {
             QVERIFY(line->toolTip().contains("/dev/hidraw7 (permission denied)"));
         }
-        QCOMPARE(textColour(line), state == "connected" ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(textColour(line), state == "connected" ? QString("blue") : QString("red"));
     }
 
     // Before the first search has ended the line claims neither state: it says the program is

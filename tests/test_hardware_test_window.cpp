@@ -125,11 +125,11 @@ class TestHardwareTestWindow : public QObject {
         QVERIFY(hardwareTestWindow()->isHidden());
         QCOMPARE(hardwareTestWindow()->windowTitle(), QString("Hardware test"));
         QCOMPARE(control<QLabel>(hardwareTestWindow(), testControls::kIC21Heading)->text(),
-                 QString("Senyals H/L (IC21)"));
+                 QString("Signals H/L (IC&21)"));
         QCOMPARE(control<QLabel>(hardwareTestWindow(), testControls::kIC41Heading)->text(),
-                 QString("Senyals H/L (IC41)"));
+                 QString("Signals H/L (IC&41)"));
         QCOMPARE(control<QLabel>(hardwareTestWindow(), testControls::kAttenuatorHeading)->text(),
-                 QString("Atenuador"));
+                 QString("&Attenuator"));
         for (QLabel* label :
              {control<QLabel>(hardwareTestWindow(), testControls::kIC21Heading),
               control<QLabel>(hardwareTestWindow(), testControls::kIC41Heading),

@@ -45,10 +45,12 @@ struct Installed {
 // a link to a file whose every read fails, or a FIFO (opening it would wait for a writer).
 enum Config { kMissing, kFile, kFolder, kFailingFile, kFifo };
 
+// The items' texts without their Alt key's marker.
 QStringList captions(QMenu* menu) {
     QStringList captions;
     for (QAction* item : menu->actions()) {
-        captions << item->text();
+        captions << QString::fromStdString(
+            languages::withoutFirstAmpersand(item->text().toStdString()));
     }
     return captions;
 }

@@ -41,17 +41,17 @@ class TestLum82Window : public QObject {
     void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Read") << serviceControls::kReadPage << "Read";
-        QTest::newRow("Write") << serviceControls::kWritePage << "Write";
-        QTest::newRow("Save") << serviceControls::kSave << "Save";
-        QTest::newRow("Load") << serviceControls::kLoad << "Load";
-        QTest::newRow("Init") << serviceControls::kQuickInit << "Init Quick EEPROM";
-        QTest::newRow("MENU") << serviceControls::kMenuKey << "MENU";
-        QTest::newRow("STO/RCL") << serviceControls::kStoreRecallKey << "STO/RCL";
-        QTest::newRow("SEL") << serviceControls::kSelectKey << "SEL";
-        QTest::newRow("readings") << serviceControls::kReadValues << "Read";
-        QTest::newRow("serial") << serviceControls::kWriteSerial << "WriteSerialN";
-        QTest::newRow("wavelengths") << serviceControls::kEditWavelengths << "EDIT";
+        QTest::newRow("Read") << serviceControls::kReadPage << "&Read";
+        QTest::newRow("Write") << serviceControls::kWritePage << "&Write";
+        QTest::newRow("Save") << serviceControls::kSave << "&Save";
+        QTest::newRow("Load") << serviceControls::kLoad << "&Load";
+        QTest::newRow("Init") << serviceControls::kQuickInit << "&Initialise quick EEPROM";
+        QTest::newRow("MENU") << serviceControls::kMenuKey << "&MENU";
+        QTest::newRow("STO/RCL") << serviceControls::kStoreRecallKey << "ST&O/RCL";
+        QTest::newRow("SEL") << serviceControls::kSelectKey << "S&EL";
+        QTest::newRow("readings") << serviceControls::kReadValues << "Re&ad";
+        QTest::newRow("serial") << serviceControls::kWriteSerial << "Write serial n&umber";
+        QTest::newRow("wavelengths") << serviceControls::kEditWavelengths << "E&DIT";
     }
     void controls() {
         QFETCH(QString, name);
@@ -102,7 +102,7 @@ class TestLum82Window : public QObject {
             QVERIFY2(serviceWindow()->findChild<QObject*>(name) != nullptr, name);
         }
         QCOMPARE(control<QGroupBox>(serviceWindow(), serviceControls::kKeyboard)->title(),
-                 QString("KEYBOARD"));
+                 QString("&KEYBOARD"));
         QTableWidget* grid = control<QTableWidget>(serviceWindow(), serviceControls::kPageGrid);
         QCOMPARE(grid->rowCount(), 17);
         QCOMPARE(grid->columnCount(), 17);
@@ -267,9 +267,9 @@ class TestLum82Window : public QObject {
         QTest::addColumn<int>("battery");
         QTest::addColumn<QString>("celsius");
         QTest::addColumn<QString>("volts");
-        QTest::newRow("typical") << 51 << 163 << QString("25.5 ºC") << "8.40 V";
-        QTest::newRow("zero, full") << 0 << 255 << QString("0.0 ºC") << "13.14 V";
-        QTest::newRow("full, zero") << 255 << 0 << QString("127.5 ºC") << "0.00 V";
+        QTest::newRow("typical") << 51 << 163 << QString("25.5 °C") << "8.40 V";
+        QTest::newRow("zero, full") << 0 << 255 << QString("0.0 °C") << "13.14 V";
+        QTest::newRow("full, zero") << 255 << 0 << QString("127.5 °C") << "0.00 V";
     }
     void readings() {
         QFETCH(int, temperature);

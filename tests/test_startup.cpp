@@ -128,12 +128,12 @@ class TestStartup : public QObject {
             }
             return titles;
         };
-        QCOMPARE(titles(), (QStringList{"File", "Language", "Help"}));
+        QCOMPARE(titles(), (QStringList{"&File", "&Language", "&Help"}));
         QVERIFY(mainWindow()->findChild<QMenu*>(mainControls::kServiceMenu) == nullptr);
 
         QMenu* menu = addServiceMenu(*mainWindow(), *serviceWindow(), *wavelengthEditor(),
                                      *hardwareTestWindow());
-        QCOMPARE(titles(), (QStringList{"File", "Language", "Service", "Help"}));
+        QCOMPARE(titles(), (QStringList{"&File", "&Language", "&Service", "&Help"}));
         QCOMPARE(menu->objectName(), QString(mainControls::kServiceMenu));
         const QList<QPair<QString, QWidget*>> items{
             {mainControls::kOpenServiceWindow, serviceWindow()},
@@ -235,9 +235,9 @@ class TestStartup : public QObject {
         QTest::newRow("Nousb") << mainControls::kNoUsbTile << "" << QPoint(216, 16)
                                << QSize(65, 41);
         QTest::newRow("ActualitzarConnector")
-            << mainControls::kStep1Button << "Step 1: Update input-output interface"
+            << mainControls::kStep1Button << "Step &1: Update input-output interface"
             << QPoint(104, 208) << QSize(265, 129);
-        QTest::newRow("ActualitzarMQ418") << mainControls::kStep2Button << "Step 2: Update MQ-418"
+        QTest::newRow("ActualitzarMQ418") << mainControls::kStep2Button << "Step &2: Update MQ-418"
                                           << QPoint(416, 208) << QSize(265, 129);
         QTest::newRow("Label1") << mainControls::kCaption << QString(kProgramCaption)
                                 << QPoint(564, 453) << QSize();
@@ -326,15 +326,15 @@ class TestStartup : public QObject {
         test::TestRig rig;
         test::InlineJobRunner jobs(rig.link);
         MainWindow form(rig.context, jobs);
-        QCOMPARE(control<QMenu>(&form, mainControls::kFileMenu)->title(), QString("File"));
-        QCOMPARE(control<QAction>(&form, mainControls::kExit)->text(), QString("Exit"));
-        QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->title(), QString("Language"));
+        QCOMPARE(control<QMenu>(&form, mainControls::kFileMenu)->title(), QString("&File"));
+        QCOMPARE(control<QAction>(&form, mainControls::kExit)->text(), QString("E&xit"));
+        QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->title(), QString("&Language"));
         QVERIFY(!control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
-        QCOMPARE(control<QMenu>(&form, mainControls::kHelpMenu)->title(), QString("Help"));
+        QCOMPARE(control<QMenu>(&form, mainControls::kHelpMenu)->title(), QString("&Help"));
         QCOMPARE(control<QAction>(&form, mainControls::kAboutInstrument)->text(),
-                 QString("About MQ-418"));
+                 QString("&About MQ-418"));
         QCOMPARE(control<QAction>(&form, mainControls::kAboutUpdater)->text(),
-                 QString("About MQ-418 Updater"));
+                 QString("About MQ-418 &Updater"));
         QVERIFY(control<QLabel>(&form, mainControls::kNoUsbTile)->isHidden());
         QCOMPARE(control<QTimer>(&form, mainControls::kRefreshDebounce)->interval(), 200);
         QVERIFY(!control<QTimer>(&form, mainControls::kRefreshDebounce)->isActive());

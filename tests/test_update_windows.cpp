@@ -14,6 +14,7 @@
 #include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
+#include "Shades.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
 #include "mainwindow/MainWindow.h"
@@ -45,19 +46,20 @@ class TestUpdateWindows : public QObject {
         QVERIFY(control<QLabel>(confirmDialog(), confirmControls::kQuestion)->font().bold());
         QVERIFY(control<QLabel>(confirmDialog(), confirmControls::kFileLine)->wordWrap());
         QCOMPARE(control<QPushButton>(confirmDialog(), confirmControls::kYes)->text(),
-                 QString("Yes"));
+                 QString("&Yes"));
         QCOMPARE(control<QPushButton>(confirmDialog(), confirmControls::kNo)->text(),
-                 QString("No"));
+                 QString("&No"));
+        // No, the safe answer, is the default.
         QVERIFY(!control<QPushButton>(confirmDialog(), confirmControls::kYes)->isDefault());
-        QVERIFY(!control<QPushButton>(confirmDialog(), confirmControls::kNo)->isDefault());
+        QVERIFY(control<QPushButton>(confirmDialog(), confirmControls::kNo)->isDefault());
         QCOMPARE(
             control<QPushButton>(confirmDialog(), confirmControls::kYes)->nextInFocusChain(),
             static_cast<QWidget*>(control<QPushButton>(confirmDialog(), confirmControls::kNo)));
         QCOMPARE(confirmDialog()->palette().color(QPalette::Window), QColor(136, 153, 255));
-        QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)
-                     ->palette()
-                     .color(QPalette::WindowText),
-                 QColor(Qt::red));
+        QCOMPARE(test::shade(control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)
+                                 ->palette()
+                                 .color(QPalette::WindowText)),
+                 QString("red"));
         QVERIFY(confirmDialog()->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
@@ -325,7 +327,7 @@ class TestUpdateWindows : public QObject {
         QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->maximum(), 100);
         QCOMPARE(control<QProgressBar>(progressDialog(), progressControls::kBar)->value(), 0);
         QCOMPARE(control<QPushButton>(progressDialog(), progressControls::kOk)->text(),
-                 QString("OK"));
+                 QString("&OK"));
         QVERIFY(!progressDialog()->isModal());
     }
 

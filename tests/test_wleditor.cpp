@@ -44,20 +44,20 @@ class TestWLEditor : public QObject {
         QVERIFY(!wavelengthEditor()->isVisible());
         QCOMPARE(wavelengthEditor()->windowTitle(), QString("Wavelength editor"));
         QCOMPARE(control<QLabel>(wavelengthEditor(), wavelengthControls::kTitle)->text(),
-                 QString("Wavelenght Editor"));
+                 QString("Wavelength editor"));
         QCOMPARE(control<QLabel>(wavelengthEditor(), wavelengthControls::kSentState)->text(),
-                 QString("WLSended"));
+                 QString("Sent"));
         QCOMPARE(control<QPushButton>(wavelengthEditor(), wavelengthControls::kReceive)->text(),
-                 QString("Receive"));
+                 QString("&Receive"));
         QCOMPARE(control<QPushButton>(wavelengthEditor(), wavelengthControls::kSend)->text(),
-                 QString("Send"));
+                 QString("&Send"));
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(control<QLineEdit>(wavelengthEditor(), QString("WL%1").arg(i))->objectName(),
                      QString("WL%1").arg(i));
             QCOMPARE(control<QLabel>(wavelengthEditor(), QString("v%1").arg(i + 1))->objectName(),
                      QString("v%1").arg(i + 1));
             QCOMPARE(control<QLabel>(wavelengthEditor(), QString("w%1").arg(i))->text(),
-                     QString::number(i));
+                     "&" + QString::number(i));
         }
     }
 

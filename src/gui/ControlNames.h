@@ -70,6 +70,8 @@ inline constexpr char kClose[] = "historyClose";
 
 // A message box the program shows (a notice, a warning, an error).
 inline constexpr char kMessageBox[] = "Notice";
+// The question a service window asks before closing with edits not sent to the instrument.
+inline constexpr char kCloseQuestion[] = "CloseQuestion";
 
 // Both About windows are built of the same blocks.
 namespace aboutControls {

@@ -33,7 +33,7 @@ Readings readReadings(DeviceLink& link) {
 
 std::string temperatureText(uint8_t raw) {
     return std::to_string(raw / 2) + (raw % 2 != 0 ? ".5" : ".0") +
-           " \xC2\xBA"
+           " \xC2\xB0"
            "C";
 }
 

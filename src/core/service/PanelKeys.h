@@ -30,7 +30,7 @@ struct Readings {
 // One opcode-23 exchange.
 Readings readReadings(DeviceLink& link);
 
-// "25.5 ºC" (UTF-8): the byte × 0.5 with one decimal.
+// "25.5 °C" (UTF-8, the degree sign): the byte × 0.5 with one decimal.
 std::string temperatureText(uint8_t raw);
 // "8.40 V": raw × 13.190756302521006 / 256 with two decimals. Both use "." whatever the
 // locale.

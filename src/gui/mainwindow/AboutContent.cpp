@@ -102,7 +102,7 @@ void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok) {
 }
 
 QPushButton* makeOkButton(QDialog* window, int left, int top) {
-    auto* button = new QPushButton("OK", window);
+    auto* button = new QPushButton("&OK", window);
     button->setObjectName(controls::kOk);
     button->setGeometry(left, top, 129, 25);
     button->setDefault(true);

@@ -1,15 +1,29 @@
-// Pictures drawn with QPainter.
+// Pictures drawn with QPainter, at the screens' pixel ratio so they stay sharp at 150 % and
+// 200 %.
 #include "mainwindow/Artwork.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace mq::artwork {
 
+namespace {
+// A picture of width × height logical pixels, with as many device pixels as the screens show.
+QPixmap canvas(int width, int height) {
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const qreal ratio = app != nullptr ? std::max<qreal>(1.0, app->devicePixelRatio()) : 1.0;
+    QPixmap pixmap(QSize(width, height) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+}  // namespace
+
 QPixmap usbSymbol(bool connected) {
-    QPixmap pixmap(60, 38);
+    QPixmap pixmap = canvas(60, 38);
     pixmap.fill(connected ? QColor(0, 255, 255) : QColor(255, 0, 0));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -35,7 +49,7 @@ QPixmap usbSymbol(bool connected) {
 }
 
 QPixmap Logo(int width, int height, const QColor& text) {
-    QPixmap pixmap(width, height);
+    QPixmap pixmap = canvas(width, height);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -60,7 +74,7 @@ QPixmap Logo(int width, int height, const QColor& text) {
 }
 
 QPixmap flag() {
-    QPixmap pixmap(32, 20);
+    QPixmap pixmap = canvas(32, 20);
     pixmap.fill(QColor(0, 36, 125));
     QPainter p(&pixmap);
     p.setPen(QPen(Qt::white, 4));
@@ -77,7 +91,7 @@ QPixmap flag() {
 }
 
 QPixmap programIcon() {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap = canvas(32, 32);
     pixmap.fill(QColor(0, 0, 128));
     QPainter p(&pixmap);
     p.drawPixmap(QRect(1, 7, 30, 19), usbSymbol(true));

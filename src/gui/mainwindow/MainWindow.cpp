@@ -140,14 +140,17 @@ QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int left, int t
 void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(controls::kMenuBar);
-    fileMenu_ = bar->addMenu("File");
+    fileMenu_ = bar->addMenu("&File");
     fileMenu_->setObjectName(controls::kFileMenu);
-    exitAction_ = fileMenu_->addAction("Exit", this, &MainWindow::onExit);
+    exitAction_ = fileMenu_->addAction("E&xit", this, &MainWindow::onExit);
     exitAction_->setObjectName(controls::kExit);
-    languageMenu_ = bar->addMenu("Language");
+    // Ctrl+Q on every system (Qt's own Quit key is empty on Windows); it closes the window as
+    // Exit does, so during an update the program ends once the update has ended.
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    languageMenu_ = bar->addMenu("&Language");
     languageMenu_->setObjectName(controls::kLanguageMenu);
     languageMenu_->menuAction()->setEnabled(false);
-    helpMenu_ = bar->addMenu("Help");
+    helpMenu_ = bar->addMenu("&Help");
     helpMenu_->setObjectName(controls::kHelpMenu);
     // What happened and what is wrong first, then who made what.
     historyAction_ =
@@ -161,11 +164,27 @@ void MainWindow::buildMenu() {
     supportReportAction_->setObjectName(controls::kSaveSupportReport);
     helpMenu_->addSeparator();
     aboutInstrumentAction_ =
-        helpMenu_->addAction("About MQ-418", this, &MainWindow::onAboutInstrument);
+        helpMenu_->addAction("&About MQ-418", this, &MainWindow::onAboutInstrument);
     aboutInstrumentAction_->setObjectName(controls::kAboutInstrument);
     aboutUpdaterAction_ =
-        helpMenu_->addAction("About MQ-418 Updater", this, &MainWindow::onAboutUpdater);
+        helpMenu_->addAction("About MQ-418 &Updater", this, &MainWindow::onAboutUpdater);
     aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
+    // F10 opens the menu bar at its first menu, as on the desktops the program runs on; the
+    // arrows then move along it.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, &MainWindow::openMenuBar);
+    addAction(menuKey);
+}
+
+void MainWindow::openMenuBar() {
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu->isVisible() && menu->isEnabled() && menu->menu() != nullptr) {
+            menuBar()->setActiveAction(menu);
+            return;
+        }
+    }
 }
 
 void MainWindow::buildControls() {
@@ -245,12 +264,12 @@ void MainWindow::buildControls() {
     unitChoice_->setGeometry(455, 160, 290, 26);
     connect(unitChoice_, &mq::UnitChoiceBox::unitChosen, this, &MainWindow::onUnitChosen);
 
-    step1Button_ = new QPushButton("Step 1: Update input-output interface", client);
+    step1Button_ = new QPushButton("Step &1: Update input-output interface", client);
     step1Button_->setObjectName(controls::kStep1Button);
     step1Button_->setToolTip(kStep1Tip);
     step1Button_->setGeometry(104, 208, 265, 129);
     connect(step1Button_, &QPushButton::clicked, this, &MainWindow::onStep1);
-    step2Button_ = new QPushButton("Step 2: Update MQ-418", client);
+    step2Button_ = new QPushButton("Step &2: Update MQ-418", client);
     step2Button_->setObjectName(controls::kStep2Button);
     step2Button_->setGeometry(416, 208, 265, 129);
     connect(step2Button_, &QPushButton::clicked, this, &MainWindow::runAnalyserUpdate);
@@ -629,6 +648,8 @@ void MainWindow::setConnectionLine(const QString& text, const QColor& colour, co
     }
     connectionState_->setFont(font);
     connectionState_->setWordWrap(wrapped);
+    // The label tells assistive technology of its new text (a NameChanged event), so a screen
+    // reader hears the new state without moving to the line: it is given no fixed name.
     connectionState_->setText(text);
     // The label is as wide as its text, so its tooltip can be hovered wherever the text is.
     if (wrapped) {

@@ -206,6 +206,8 @@ class MainWindow : public QMainWindow {
 
     void buildControls();
     void buildMenu();
+    // F10: the menu bar's first menu opened, for the keyboard.
+    void openMenuBar();
     void hookDeviceWatch();
     QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
 

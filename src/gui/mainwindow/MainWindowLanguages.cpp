@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ProgramFile.h"
+#include "mainwindow/AltKeys.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramPaths.h"
 #include "program/AppContext.h"
@@ -40,6 +41,7 @@ void MainWindow::fillLanguageMenu() {
         connect(item, &QAction::triggered, this, [this, item] { onLanguageChosen(item); });
         languageMenu_->addAction(item);
     }
+    mq::giveItemsAltKeys(languageMenu_);
 }
 
 void MainWindow::readLanguage() {

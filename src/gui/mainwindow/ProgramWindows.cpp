@@ -32,12 +32,13 @@ ProgramWindows::ProgramWindows(AppContext& context)
     MainWindow* window = main_.get();
     service_->setConnectionRefresh([window] { window->refreshWithinJob(); });
     // The windows opened from the main window's Service menu go with it: Exit ends the program,
-    // and none of them works without the main window's connection refresh.
+    // and none of them works without the main window's connection refresh. The program is
+    // ending: the service windows close without their question about unsent edits.
     QObject::connect(
         window, &MainWindow::closed, window,
         [service = service_.get(), editor = wavelengths_.get(), test = hardwareTest_.get()] {
-            editor->close();
-            service->close();
+            editor->done(QDialog::Rejected);
+            service->done(QDialog::Rejected);
             test->close();
         });
     wavelengths_->setConnectedShown([window] { return window->showsConnected(); });

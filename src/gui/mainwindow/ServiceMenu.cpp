@@ -28,11 +28,11 @@ void addItem(QMenu* menu, const char* objectName, const char* text, QWidget& win
 QMenu* addServiceMenu(QMainWindow& main, QWidget& serviceWindow, QWidget& wavelengthEditor,
                       QWidget& hardwareTest) {
     QMenuBar* bar = main.menuBar();
-    auto* menu = new QMenu("Service", bar);
+    auto* menu = new QMenu("&Service", bar);
     menu->setObjectName(controls::kServiceMenu);
-    addItem(menu, controls::kOpenServiceWindow, "LUMETRA-82 Service Window", serviceWindow);
-    addItem(menu, controls::kOpenWavelengthEditor, "Wavelength Editor", wavelengthEditor);
-    addItem(menu, controls::kOpenHardwareTest, "Hardware Test Window", hardwareTest);
+    addItem(menu, controls::kOpenServiceWindow, "&LUMETRA-82 service window", serviceWindow);
+    addItem(menu, controls::kOpenWavelengthEditor, "&Wavelength editor", wavelengthEditor);
+    addItem(menu, controls::kOpenHardwareTest, "&Hardware test window", hardwareTest);
     const auto* help = main.findChild<QMenu*>("Ayuda1");
     if (help != nullptr) {
         bar->insertMenu(help->menuAction(), menu);

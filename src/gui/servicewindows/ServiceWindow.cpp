@@ -25,6 +25,8 @@
 #include "program/AppContext.h"
 #include "service/EepromPages.h"
 #include "service/PanelKeys.h"
+#include "servicewindows/CloseQuestion.h"
+#include "servicewindows/EnterKey.h"
 #include "servicewindows/ServicePictures.h"
 #include "servicewindows/UpDownArrows.h"
 #include "servicewindows/WavelengthEditor.h"
@@ -85,6 +87,7 @@ ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
     serialLabel_->setGeometry(8, 28, 200, 17);
     buildGrid();
     buildControls();
+    mq::noDefaultButton(this);
     qtDialogs_ = std::make_unique<QtE82Dialogs>(saveDialog_, loadDialog_);
     dialogs_ = qtDialogs_.get();
     setFixedSize(780, 520);
@@ -130,6 +133,11 @@ void ServiceWindow::buildGrid() {
     pageGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pageGrid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // The arrows move between the cells; Tab leaves the grid for the next control.
+    pageGrid_->setTabKeyNavigation(false);
+    pageGrid_->setAccessibleName("EEPROM page");
+    pageGrid_->setAccessibleDescription(
+        "The chosen page's 256 bytes in hexadecimal, 16 to a row; Write sends the page");
     const QBrush headerBrush = palette().button();
     for (int i = 0; i < mq::EepromGrid::kSide; ++i) {
         for (int j = 0; j < mq::EepromGrid::kSide; ++j) {
@@ -154,8 +162,9 @@ void ServiceWindow::buildGrid() {
 
 void ServiceWindow::buildControls() {
     const int x = 480;
-    caption("Page", x, 76);
+    QLabel* pageCaption = caption("&Page", x, 76);
     pageBox_ = new QComboBox(this);
+    pageCaption->setBuddy(pageBox_);
     pageBox_->setObjectName(controls::kPage);
     for (int page = 0; page <= mq::kLastPage; ++page) {
         pageBox_->addItem(QString::number(page));
@@ -163,21 +172,21 @@ void ServiceWindow::buildControls() {
     pageBox_->setGeometry(x + 40, 72, 64, 22);
     connect(pageBox_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { service_.pagePicked(index); });
-    readPageButton_ = button(controls::kReadPage, "Read", x, 104, 75);
-    writePageButton_ = button(controls::kWritePage, "Write", x + 85, 104, 75);
+    readPageButton_ = button(controls::kReadPage, "&Read", x, 104, 75);
+    writePageButton_ = button(controls::kWritePage, "&Write", x + 85, 104, 75);
     tick_ = new QLabel(this);
     tick_->setObjectName(controls::kTick);
     tick_->setGeometry(x + 170, 104, 25, 25);
-    saveButton_ = button(controls::kSave, "Save", x, 140, 75);
-    loadButton_ = button(controls::kLoad, "Load", x + 85, 140, 75);
+    saveButton_ = button(controls::kSave, "&Save", x, 140, 75);
+    loadButton_ = button(controls::kLoad, "&Load", x + 85, 140, 75);
     imagePath_ = new QLineEdit(this);
     imagePath_->setObjectName(controls::kImagePath);
     imagePath_->setReadOnly(true);
     imagePath_->setGeometry(x, 172, 290, 21);
     imagePath_->hide();
-    quickInitButton_ = button(controls::kQuickInit, "Init Quick EEPROM", x, 204, 160);
+    quickInitButton_ = button(controls::kQuickInit, "&Initialise quick EEPROM", x, 204, 180);
 
-    keyboard_ = new QGroupBox("KEYBOARD", this);
+    keyboard_ = new QGroupBox("&KEYBOARD", this);
     keyboard_->setObjectName(controls::kKeyboard);
     keyboard_->setGeometry(x, 240, 290, 70);
     auto keyButton = [this](const char* name, const char* text, int left, int width) {
@@ -187,9 +196,9 @@ void ServiceWindow::buildControls() {
         connect(button, &QPushButton::clicked, this, [this, button] { onKey(button); });
         return button;
     };
-    menuKey_ = keyButton(controls::kMenuKey, "MENU", 10, 60);
-    storeRecallKey_ = keyButton(controls::kStoreRecallKey, "STO/RCL", 76, 70);
-    selectKey_ = keyButton(controls::kSelectKey, "SEL", 152, 50);
+    menuKey_ = keyButton(controls::kMenuKey, "&MENU", 10, 60);
+    storeRecallKey_ = keyButton(controls::kStoreRecallKey, "ST&O/RCL", 76, 70);
+    selectKey_ = keyButton(controls::kSelectKey, "S&EL", 152, 50);
     arrowKeys_ = new mq::UpDownArrows(keyboard_);
     arrowKeys_->setObjectName(controls::kArrowKeys);
     arrowKeys_->setGeometry(220, 18, 24, 44);
@@ -198,31 +207,35 @@ void ServiceWindow::buildControls() {
     describe(arrowKeys_->down(), "Press the instrument's Down key");
     connect(arrowKeys_, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
-    caption("Temperature", x, 326);
+    QLabel* temperatureCaption = caption("&Temperature", x, 326);
     temperature_ = new QLineEdit(this);
+    temperatureCaption->setBuddy(temperature_);
     temperature_->setObjectName(controls::kTemperature);
     temperature_->setGeometry(x + 90, 322, 80, 21);
-    caption("Batt. Voltage", x, 354);
+    QLabel* batteryCaption = caption("&Battery voltage", x, 354);
     battery_ = new QLineEdit(this);
+    batteryCaption->setBuddy(battery_);
     battery_->setObjectName(controls::kBattery);
     battery_->setGeometry(x + 90, 350, 80, 21);
-    readValuesButton_ = button(controls::kReadValues, "Read", x + 180, 334, 75);
+    readValuesButton_ = button(controls::kReadValues, "Re&ad", x + 180, 334, 75);
 
     const int y = 440;
-    caption("Get Time from PC", 8, y);
+    QLabel* clockCaption = caption("&Get time from PC", 8, y);
     setClockButton_ = button(controls::kSetClock, "", 8, y + 20, 40);
+    clockCaption->setBuddy(setClockButton_);
     setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     describe(setClockButton_, "Set the instrument's clock to the PC's date and time");
-    caption("Serial Number", 140, y);
+    QLabel* serialCaption = caption("Serial &number", 140, y);
     serialPart1_ = new QLineEdit(this);
+    serialCaption->setBuddy(serialPart1_);
     serialPart1_->setObjectName(controls::kSerialPart1);
     serialPart1_->setGeometry(140, y + 22, 80, 21);
     serialPart2_ = new QLineEdit(this);
     serialPart2_->setObjectName(controls::kSerialPart2);
     serialPart2_->setGeometry(226, y + 22, 60, 21);
-    writeSerialButton_ = button(controls::kWriteSerial, "WriteSerialN", 296, y + 20, 100);
+    writeSerialButton_ = button(controls::kWriteSerial, "Write serial n&umber", 296, y + 20, 150);
     caption("Wavelengths", x, y);
-    wavelengthButton_ = button(controls::kEditWavelengths, "EDIT", x, y + 20, 75);
+    wavelengthButton_ = button(controls::kEditWavelengths, "E&DIT", x, y + 20, 75);
 
     saveDialog_ = new QFileDialog(this, "Save");
     saveDialog_->setObjectName(controls::kSaveDialog);
@@ -253,6 +266,32 @@ void ServiceWindow::buildControls() {
     connect(setClockButton_, &QPushButton::clicked, this, &ServiceWindow::onSetInstrumentClock);
     connect(writeSerialButton_, &QPushButton::clicked, this, &ServiceWindow::onWriteSerial);
     connect(wavelengthButton_, &QPushButton::clicked, this, &ServiceWindow::WLButtonEditClick);
+
+    // What a screen reader says beside each control's own words.
+    readPageButton_->setAccessibleName("Read page");
+    readPageButton_->setAccessibleDescription(
+        "Reads the chosen page from the instrument into the grid");
+    writePageButton_->setAccessibleName("Write page");
+    writePageButton_->setAccessibleDescription(
+        "Writes the grid to the chosen page of the instrument");
+    saveButton_->setAccessibleDescription(
+        "Saves the instrument's EEPROM pages 0 and 1 to an .e82 file");
+    loadButton_->setAccessibleDescription(
+        "Writes the pages of an .e82 file to the instrument's EEPROM");
+    quickInitButton_->setAccessibleDescription(
+        "Writes the default pages 0 and 1 and sets the instrument's clock");
+    menuKey_->setAccessibleDescription("Presses the instrument's MENU key");
+    storeRecallKey_->setAccessibleDescription("Presses the instrument's STO/RCL key");
+    selectKey_->setAccessibleDescription("Presses the instrument's SEL key");
+    readValuesButton_->setAccessibleName("Read temperature and battery voltage");
+    temperature_->setAccessibleDescription("The instrument's temperature, as last read");
+    battery_->setAccessibleDescription("The instrument's battery voltage, as last read");
+    serialPart2_->setAccessibleName("Serial number, second part");
+    writeSerialButton_->setAccessibleDescription(
+        "Writes the serial number of the two fields to the instrument");
+    wavelengthButton_->setAccessibleName("Edit wavelengths");
+    wavelengthButton_->setAccessibleDescription("Opens the wavelength editor");
+    imagePath_->setAccessibleName("Image file loaded");
 }
 
 void ServiceWindow::cellEdited(QTableWidgetItem* item) {
@@ -262,15 +301,21 @@ void ServiceWindow::cellEdited(QTableWidgetItem* item) {
     const int column = item->column();
     const int row = item->row();
     const std::string text = item->text().toStdString();
+    unsavedEdits_ = true;
+    ++editCount_;
     if (exchanges_ == 0) {
         service_.grid().setCell(column, row, text);
         return;
     }
     // The grid is not editable while an exchange is under way, but an edit committed just as one
-    // started still reaches the grid, behind that exchange, and the window shows what it holds.
+    // started still reaches the grid, behind that exchange, and the window shows what it holds;
+    // a read by that exchange does not replace it.
     jobs_.post([this, column, row, text] {
         service_.grid().setCell(column, row, text);
-        showGrid();
+        mq::askGuiThread([this] {
+            mirrorGrid();
+            unsavedEdits_ = true;
+        });
     });
 }
 
@@ -284,6 +329,11 @@ void ServiceWindow::exchange(std::function<void()> work, std::function<void()> d
     const auto ended = [this] {
         if (--exchanges_ == 0) {
             pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+            // The arrows move between the cells; Tab leaves the grid for the next control.
+            pageGrid_->setTabKeyNavigation(false);
+            pageGrid_->setAccessibleName("EEPROM page");
+            pageGrid_->setAccessibleDescription(
+                "The chosen page's 256 bytes in hexadecimal, 16 to a row; Write sends the page");
         }
     };
     const bool queued =
@@ -303,7 +353,38 @@ void ServiceWindow::onReadPage() {
 }
 
 void ServiceWindow::onWritePage() {
-    exchange([this] { service_.writeGridPage(); });
+    // Only a whole write (its tick) sends the edits; one made meanwhile is still unsent.
+    const int edits = editCount_;
+    auto whole = std::make_shared<bool>(false);
+    exchange(
+        [this, whole] {
+            const int ticks = ticksShown_;
+            service_.writeGridPage();
+            *whole = ticksShown_ != ticks;
+        },
+        [this, whole, edits] {
+            if (*whole && edits == editCount_) {
+                unsavedEdits_ = false;
+            }
+        });
+}
+
+void ServiceWindow::reject() {
+    if (unsavedEdits_ && isVisible()) {
+        const mq::CloseAnswer answer = mq::askBeforeClosing(
+            this,
+            "The EEPROM grid holds changes that are not written to the instrument. Write the page "
+            "first? Closing without writing keeps them in the grid, unwritten, until the program "
+            "ends.",
+            "&Write page", "Close &anyway");
+        if (answer == mq::CloseAnswer::Stay) {
+            return;
+        }
+        if (answer == mq::CloseAnswer::SendFirst) {
+            onWritePage();
+        }
+    }
+    QDialog::reject();
 }
 
 void ServiceWindow::onTickExpired() {
@@ -359,7 +440,7 @@ void ServiceWindow::showReadings(const std::optional<mq::Readings>& readings) {
     if (!readings) {
         return;
     }
-    // Without an answer the fields are emptied: an old reading, or 0.0 ºC, would pass for a
+    // Without an answer the fields are emptied: an old reading, or 0.0 °C, would pass for a
     // measurement.
     if (!readings->answered) {
         temperature_->clear();
@@ -406,6 +487,12 @@ void ServiceWindow::showGrid() {
         mq::askGuiThread([this] { showGrid(); });
         return;
     }
+    // The service filled the grid from the instrument or a file: the edits are gone from it.
+    mirrorGrid();
+    unsavedEdits_ = false;
+}
+
+void ServiceWindow::mirrorGrid() {
     mirroring_ = true;
     for (int r = 1; r < mq::EepromGrid::kSide; ++r) {
         for (int c = 1; c < mq::EepromGrid::kSide; ++c) {
@@ -440,6 +527,7 @@ bool ServiceWindow::showTick() {
         return false;
     }
     tick_->setPixmap(tick);
+    ++ticksShown_;
     // A write while the tick shows restarts nothing: it goes 1300 ms after the first start.
     if (!tickTimer_->isActive()) {
         tickTimer_->start();
@@ -468,8 +556,16 @@ void ServiceWindow::showConnection(bool connected, const QString& state, const Q
     connectionState_->setText(state);
     fitStateBar(connectionState_);
     connectionState_->setToolTip(tip);
-    mq::setBackground(connectionState_, connected ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    // Black text on the blue is hard to read; white reads on both colours.
-    mq::setTextColour(connectionState_, Qt::white);
+    // White text: the blue carries it, the red is darkened just enough to.
+    const QColor white(Qt::white);
+    mq::setBackground(connectionState_,
+                      mq::readableOn(connected ? QColor(0, 0, 255) : QColor(255, 0, 0), white));
+    mq::setTextColour(connectionState_, white);
     serialLabel_->setText(serial);
+}
+
+void ServiceWindow::keyPressEvent(QKeyEvent* event) {
+    if (!mq::enterPressesFocusedButtonOnly(this, event)) {
+        QDialog::keyPressEvent(event);
+    }
 }

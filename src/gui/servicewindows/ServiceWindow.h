@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -67,6 +68,13 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     void onSetInstrumentClock();
     void onWriteSerial();
     void WLButtonEditClick();
+    // Escape and the close box: with grid edits not written to the instrument the window asks
+    // first (write the page, close anyway, or stay).
+    void reject() override;
+
+  protected:
+    // Enter clicks the focused button and nothing else.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The controls; tests and tools find them by their object names.
@@ -104,6 +112,13 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     QLabel* caption(const QString& text, int left, int top);
     QPushButton* button(const char* name, const QString& text, int left, int top, int width);
     void cellEdited(QTableWidgetItem* item);
+    // The grid's cells show what the service's grid holds.
+    void mirrorGrid();
+    // The grid holds edits of the user that no whole write of the page has sent since, and no
+    // read has replaced; editCount_ counts the edits, ticksShown_ the whole writes.
+    bool unsavedEdits_ = false;
+    int editCount_ = 0;
+    std::atomic<int> ticksShown_{0};
 
     // Lum82View
     std::string saveFileName() override;

@@ -11,8 +11,11 @@
 
 #include "ControlNames.h"
 #include "device/JobRunner.h"
+#include "mainwindow/WidgetColours.h"
 #include "program/AppContext.h"
 #include "service/Wavelengths.h"
+#include "servicewindows/CloseQuestion.h"
+#include "servicewindows/EnterKey.h"
 #include "servicewindows/ServicePictures.h"
 
 namespace controls = mq::names::wavelengthControls;
@@ -28,12 +31,9 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     headerPanel_ = new QWidget(this);
     headerPanel_->setObjectName(controls::kHeader);
     headerPanel_->setGeometry(0, 0, 260, 36);
-    headerPanel_->setAutoFillBackground(true);
-    QPalette palette = headerPanel_->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 128));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    headerPanel_->setPalette(palette);
-    title_ = new QLabel("Wavelenght Editor", headerPanel_);
+    mq::setBackground(headerPanel_, QColor(0, 0, 128));
+    mq::setTextColour(headerPanel_, Qt::white);
+    title_ = new QLabel("Wavelength editor", headerPanel_);
     title_->setObjectName(controls::kTitle);
     QFont bold = title_->font();
     bold.setBold(true);
@@ -41,20 +41,21 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     title_->move(12, 10);
     title_->adjustSize();
 
-    columnHeading_ = new QLabel("WaveLenght", this);
+    columnHeading_ = new QLabel("Wavelength", this);
     columnHeading_->setObjectName(controls::kColumnHeading);
     columnHeading_->move(40, 44);
-    sentState_ = new QLabel("WLSended", this);
+    sentState_ = new QLabel("Sent", this);
     sentState_->setObjectName(controls::kSentState);
     sentState_->move(160, 44);
     assignE82Value();
 
-    receiveButton_ = new QPushButton("Receive", this);
+    receiveButton_ = new QPushButton("&Receive", this);
     receiveButton_->setObjectName(controls::kReceive);
     receiveButton_->setGeometry(30, 340, 90, 25);
-    sendButton_ = new QPushButton("Send", this);
+    sendButton_ = new QPushButton("&Send", this);
     sendButton_->setObjectName(controls::kSend);
     sendButton_->setGeometry(140, 340, 90, 25);
+    mq::noDefaultButton(this);
     connect(receiveButton_, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
     connect(sendButton_, &QPushButton::clicked, this, &WavelengthEditor::onSend);
 
@@ -66,12 +67,18 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
 void WavelengthEditor::assignE82Value() {
     for (int i = 0; i < mq::kWavelengthRows; ++i) {
         const int top = 66 + 27 * i;
-        rowLabels_[i] = new QLabel(QString::number(i), this);
+        // Alt and the row's digit reach its field.
+        rowLabels_[i] = new QLabel("&" + QString::number(i), this);
         rowLabels_[i]->setObjectName(controls::kRowLabelPrefix + QString::number(i));
         rowLabels_[i]->move(16, top + 3);
         edits_[i] = new QLineEdit(this);
         edits_[i]->setObjectName(controls::kRowEditPrefix + QString::number(i));
         edits_[i]->setGeometry(40, top, 90, 21);
+        rowLabels_[i]->setBuddy(edits_[i]);
+        connect(edits_[i], &QLineEdit::textEdited, this, [this] { unsentEdits_ = true; });
+        edits_[i]->setAccessibleName("Wavelength " + QString::number(i));
+        edits_[i]->setAccessibleDescription(
+            "A whole number of nanometres; empty rows are not sent");
         sentMarks_[i] = new QLabel(this);
         sentMarks_[i]->setObjectName(controls::kSentMarkPrefix + QString::number(i + 1));
         sentMarks_[i]->setGeometry(170, top - 2, 25, 25);
@@ -109,6 +116,7 @@ void WavelengthEditor::showReceived(const std::optional<std::vector<int>>& value
     for (QLineEdit* edit : edits_) {
         edit->clear();
     }
+    unsentEdits_ = false;
     for (size_t i = 0; i < values->size(); ++i) {
         edits_[i]->setText(QString::number((*values)[i]));
     }
@@ -138,7 +146,34 @@ void WavelengthEditor::onSend() {
         badLoaded = true;
         sentMarks_[i]->setPixmap(bad);
     }
-    mq::postExchange(jobs_, context_.link, [this, report = mq::wavelengthReport(rows)] {
-        mq::sendWavelengths(context_.link, report);
-    });
+    const bool queued =
+        mq::postExchange(jobs_, context_.link, [this, report = mq::wavelengthReport(rows)] {
+            mq::sendWavelengths(context_.link, report);
+        });
+    if (queued) {
+        unsentEdits_ = false;
+    }
+}
+
+void WavelengthEditor::reject() {
+    if (unsentEdits_ && isVisible()) {
+        const mq::CloseAnswer answer = mq::askBeforeClosing(
+            this,
+            "Wavelengths were typed and not sent to the instrument. Send them first? The next "
+            "opening of the editor reads the instrument's list over them.",
+            "&Send", "Close &anyway");
+        if (answer == mq::CloseAnswer::Stay) {
+            return;
+        }
+        if (answer == mq::CloseAnswer::SendFirst) {
+            onSend();
+        }
+    }
+    QDialog::reject();
+}
+
+void WavelengthEditor::keyPressEvent(QKeyEvent* event) {
+    if (!mq::enterPressesFocusedButtonOnly(this, event)) {
+        QDialog::keyPressEvent(event);
+    }
 }

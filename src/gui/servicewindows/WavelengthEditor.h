@@ -32,9 +32,14 @@ class WavelengthEditor : public QDialog {
 
     // Whether the main window's panel shows the instrument connected; unset: not connected.
     void setConnectedShown(std::function<bool()> shown) { connectedShown_ = std::move(shown); }
+    // Escape and the close box: with values typed and not sent the window asks first (send,
+    // close anyway, or stay), as its next opening reads the instrument's list over them.
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Enter clicks the focused button and nothing else.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The controls; tests and tools find them by their object names.
@@ -57,4 +62,6 @@ class WavelengthEditor : public QDialog {
 
     mq::AppContext& context_;
     mq::JobRunner& jobs_;
+    // A value was typed since the list was last received or sent.
+    bool unsentEdits_ = false;
 };

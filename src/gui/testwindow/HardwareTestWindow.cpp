@@ -37,11 +37,11 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& j
     : context_(context), jobs_(jobs) {
     setObjectName(controls::kWindow);
     setWindowTitle("Hardware test");
-    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8, "Senyals H/L (IC21)");
+    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8, "Signals H/L (IC&21)");
     ic41Heading_ =
-        boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
+        boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8, "Signals H/L (IC&41)");
     attenuatorHeading_ =
-        boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8), "Atenuador");
+        boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8), "&Attenuator");
     ic21Signals_ = makeList(controls::kIC21Signals, 8, tmode::signalNames(tmode::Chip::IC21));
     ic41Signals_ = makeList(controls::kIC41Signals, 8 + kColumnWidth + 8,
                             tmode::signalNames(tmode::Chip::IC41));
@@ -53,6 +53,18 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& j
     attenuator_ = new AttenuatorBox(this);
     attenuator_->setObjectName(controls::kAttenuator);
     attenuator_->setGeometry(8 + 2 * (kColumnWidth + 8), kControlTop, 80, 24);
+    // Each heading's Alt key reaches the control under it, and names it for a screen reader.
+    ic21Heading_->setBuddy(ic21Signals_);
+    ic41Heading_->setBuddy(ic41Signals_);
+    attenuatorHeading_->setBuddy(attenuator_);
+    // A list takes no name from its heading: it is given its own.
+    ic21Signals_->setAccessibleName("IC21 signals");
+    ic41Signals_->setAccessibleName("IC41 signals");
+    ic21Signals_->setAccessibleDescription(
+        "Each checked signal of IC21 is set high; every change is sent at once");
+    ic41Signals_->setAccessibleDescription(
+        "Each checked signal of IC41 is set high; every change is sent at once");
+    attenuator_->setAccessibleDescription("The attenuation, 0 to 61, sent at every change");
     attenuator_->setRange(0, 61);
     attenuator_->setSingleStep(2);
     attenuator_->setValue(0);

@@ -9,6 +9,7 @@
 
 #include "ControlNames.h"
 #include "mainwindow/PlainText.h"
+#include "mainwindow/WidgetColours.h"
 
 namespace controls = mq::names::confirmControls;
 
@@ -23,16 +24,11 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(631, 164);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    mq::setBackground(this, kBackground);
 
     currentVersion_ = mq::plainLabel(new QLabel("version ", this));
     currentVersion_->setObjectName(controls::kCurrentVersion);
-    QPalette red = currentVersion_->palette();
-    red.setColor(QPalette::WindowText, kRed);
-    currentVersion_->setPalette(red);
+    mq::setTextColour(currentVersion_, kRed);
 
     question_ = new QLabel("Are you sure you want to update the firmware with this version?", this);
     question_->setObjectName(controls::kQuestion);
@@ -53,18 +49,19 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     outsideNote_ = mq::plainLabel(new QLabel(this));
     outsideNote_->setObjectName(controls::kOutsideNote);
     outsideNote_->setWordWrap(true);
-    outsideNote_->setPalette(red);
+    mq::setTextColour(outsideNote_, kRed);
     outsideNote_->hide();
 
-    yesButton_ = new QPushButton("Yes", this);
+    yesButton_ = new QPushButton("&Yes", this);
     yesButton_->setObjectName(controls::kYes);
-    noButton_ = new QPushButton("No", this);
+    noButton_ = new QPushButton("&No", this);
     noButton_->setObjectName(controls::kNo);
-    // Neither is the default button: Enter acts on the focused one, as in any dialog.
+    // No, the safe answer, is the default button and has the focus at every showing, whatever
+    // was answered the time before: Enter declines unless the user moved to Yes.
     for (QPushButton* button : {yesButton_, noButton_}) {
-        button->setDefault(false);
-        button->setFixedSize(75, 25);
+        button->setMinimumSize(75, 25);
     }
+    noButton_->setDefault(true);
     setTabOrder(yesButton_, noButton_);
     connect(yesButton_, &QPushButton::clicked, this, &ConfirmUpdateDialog::onYes);
     connect(noButton_, &QPushButton::clicked, this, &ConfirmUpdateDialog::onNo);
@@ -107,5 +104,8 @@ void ConfirmUpdateDialog::showEvent(QShowEvent* event) {
     if (centreOver_ != nullptr) {
         move(centreOver_->frameGeometry().center() - rect().center());
     }
+    yesButton_->setDefault(false);
+    noButton_->setDefault(true);
+    noButton_->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }

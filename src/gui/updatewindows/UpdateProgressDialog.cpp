@@ -71,7 +71,9 @@ UpdateProgressDialog::UpdateProgressDialog() {
     phaseLine_->setWordWrap(true);
     phaseLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    okButton_ = new QPushButton("OK", this);
+    okButton_ = new QPushButton("&OK", this);
+    // Enter closes the window once the update has ended (the button is off until then).
+    okButton_->setDefault(true);
     okButton_->setObjectName(controls::kOk);
     okButton_->setGeometry(136, 176, 75, 25);
     connect(okButton_, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
