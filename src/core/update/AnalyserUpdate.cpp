@@ -19,10 +19,28 @@
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateSteps.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 
 namespace mq {
 
 namespace {
+
+// What a success says: how the correction went, and what to do next.
+constexpr const char* kPassed = MQ_TRANSLATABLE(
+    "Core", "The analyser restarted with its new firmware and passed its correction check.");
+constexpr const char* kRefusedAndPassed =
+    MQ_TRANSLATABLE("Core",
+                    "The analyser restarted with its new firmware; it refused the correction "
+                    "(error 2) and passed its correction check.");
+constexpr const char* kAnswered = MQ_TRANSLATABLE(
+    "Core",
+    "The analyser restarted with its new firmware; its correction check answered \"%1\".");
+constexpr const char* kRefusedAndAnswered =
+    MQ_TRANSLATABLE("Core",
+                    "The analyser restarted with its new firmware; it refused the correction "
+                    "(error 2); its correction check answered \"%1\".");
+constexpr const char* kDisconnectNow = MQ_TRANSLATABLE("Core", "You can disconnect MQ-418 now");
 
 constexpr const char* kUpdateMode = "*RS2";
 constexpr const char* kRestart = "*RS0";
@@ -143,7 +161,7 @@ UpdateOutcome AnalyserUpdate::finish() {
                     linkFaultText(c_.link, "") + "." + kRunAgain);
     }
     phases_.begin(UpdatePhase::Checking, 2);
-    std::string state = "The analyser restarted with its new firmware";
+    bool refusedCorrection = false;
     if (sendCommand(c_.link, kCorrection) == 0) {
         // A refusal the analyser answered is its own to report; no answer at all means the
         // correction never reached it.
@@ -152,7 +170,7 @@ UpdateOutcome AnalyserUpdate::finish() {
                         "." + kRunAgain);
         }
         c_.messages.show(MessageIcon::Information, Messages::kWarning, "error 2");
-        state += "; it refused the correction (error 2)";
+        refusedCorrection = true;
     }
     phases_.advance(1);
     const std::string reply = sendQuery(c_.link, kCorrectionQuery);
@@ -164,11 +182,13 @@ UpdateOutcome AnalyserUpdate::finish() {
     if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
         c_.messages.show(MessageIcon::Information, Messages::kWarning,
                          "Correction error: " + latin1ToUtf8(reply));
-        state += "; its correction check answered \"" + latin1ToUtf8(reply) + "\"";
-    } else {
-        state += " and passed its correction check";
     }
-    const UpdateResult result{true, {}, {}, state + ".", "You can disconnect MQ-418 now"};
+    const bool passed = reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) == 0;
+    const std::string state =
+        passed ? std::string(refusedCorrection ? kRefusedAndPassed : kPassed)
+               : fillPattern(refusedCorrection ? kRefusedAndAnswered : kAnswered,
+                             {latin1ToUtf8(reply)});
+    const UpdateResult result{true, {}, {}, state, kDisconnectNow};
     observer_.finished(result);
     return outcomeOf(UpdateCause::Succeeded, result);
 }
@@ -258,6 +278,10 @@ UpdateOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
         return endedBy(UpdateCause::AnotherUpdate);
     }
     return AnalyserUpdate(context, questions, observer).run(request);
+}
+
+std::vector<const char*> analyserUpdatePatterns() {
+    return {kAnswered, kRefusedAndAnswered};
 }
 
 }  // namespace mq

@@ -19,6 +19,8 @@
 #include "update/PhaseReporter.h"
 #include "update/UpdateSteps.h"
 #include "util/HexText.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 
 namespace mq {
 
@@ -41,14 +43,36 @@ constexpr int kComeBackMs = 10000;
 constexpr int kVersionProbeMs = 1000;
 
 // The confirmation's line for data the update will not write; empty when there is none.
+constexpr const char* kBytesOutside = MQ_TRANSLATABLE(
+    "Core",
+    "%1 bytes of the file lie outside the interface's area (0x01000 to 0x1FFFF) and will not be "
+    "written.");
+constexpr const char* kOneByteOutside = MQ_TRANSLATABLE(
+    "Core",
+    "1 byte of the file lies outside the interface's area (0x01000 to 0x1FFFF) and will not be "
+    "written.");
+// A success's two sentences: what the interface now reports, and what to do next.
+constexpr const char* kReportsVersion = MQ_TRANSLATABLE("Core", "The interface reports version %1.");
+constexpr const char* kNextAfterInterface = MQ_TRANSLATABLE(
+    "Core",
+    "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the "
+    "MQ-418.");
+
+}  // namespace
+
+std::vector<const char*> interfaceUpdatePatterns() {
+    return {kBytesOutside, kReportsVersion};
+}
+
+namespace {
+
 std::string outsideNote(const HexImage& image) {
     if (image.bytesOutside == 0) {
         return {};
     }
-    const bool one = image.bytesOutside == 1;
-    return std::to_string(image.bytesOutside) + (one ? " byte" : " bytes") + " of the file " +
-           (one ? "lies" : "lie") +
-           " outside the interface's area (0x01000 to 0x1FFFF) and will not be written.";
+    return image.bytesOutside == 1
+               ? std::string(kOneByteOutside)
+               : fillPattern(kBytesOutside, {std::to_string(image.bytesOutside)});
 }
 
 UpdateResult failedTransfer(std::string reason) {
@@ -90,9 +114,8 @@ UpdateResult awaitRestart(AppContext& context, PhaseReporter& phases) {
             return {true,
                     {},
                     shown,
-                    "The interface reports version " + shown + ".",
-                    "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may "
-                    "disconnect the MQ-418."};
+                    fillPattern(kReportsVersion, {shown}),
+                    kNextAfterInterface};
         }
         phases.begin(UpdatePhase::WaitingForRestart, kComeBackMs, since);
     }

@@ -2,6 +2,7 @@
 // service procedures or to the key, readings and serial-number routines of the core.
 #include "servicewindows/ServiceWindow.h"
 
+#include <QEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "servicewindows/ServicePictures.h"
 #include "servicewindows/UpDownArrows.h"
 #include "servicewindows/WavelengthEditor.h"
+#include "language/CoreTexts.h"
 #include "texts/ConnectionTexts.h"
 
 namespace controls = mq::names::serviceControls;
@@ -44,11 +46,6 @@ void fitStateBar(QLabel* bar) {
     bar->resize(std::max(kStateBarWidth, bar->sizeHint().width() + 8), bar->height());
 }
 
-// A control without text: the tooltip and the name a screen reader speaks.
-void describe(QWidget* control, const QString& what) {
-    control->setToolTip(what);
-    control->setAccessibleName(what);
-}
 
 // The real dialogs saveDialog_ and loadDialog_.
 class QtE82Dialogs : public mq::E82Dialogs {
@@ -73,9 +70,9 @@ class QtE82Dialogs : public mq::E82Dialogs {
 ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), service_(context, *this), jobs_(jobs) {
     setObjectName(controls::kWindow);
-    setWindowTitle("LUMETRA-82");
+    texts_.title(this, QT_TRANSLATE_NOOP("ServiceWindow", "LUMETRA-82"));
     // Until the main window's first search has ended nothing is known about the connection.
-    connectionState_ = mq::plainLabel(new QLabel(QString::fromUtf8(mq::kLookingText), this));
+    connectionState_ = mq::plainLabel(new QLabel(mq::coreText(mq::kLookingText), this));
     connectionState_->setObjectName(controls::kConnectionLine);
     connectionState_->setAutoFillBackground(true);
     connectionState_->setGeometry(8, 8, kStateBarWidth, 17);
@@ -96,23 +93,27 @@ void ServiceWindow::setDialogs(mq::E82Dialogs* dialogs) {
     dialogs_ = dialogs != nullptr ? dialogs : qtDialogs_.get();
 }
 
-QLabel* ServiceWindow::caption(const QString& text, int left, int top) {
-    auto* label = mq::plainLabel(new QLabel(text, this));
+QLabel* ServiceWindow::caption(const char* english, int left, int top) {
+    auto* label = mq::plainLabel(new QLabel(this));
     label->move(left, top);
+    texts_.text(label, english);
     label->adjustSize();
     return label;
 }
 
-QPushButton* ServiceWindow::button(const char* name, const QString& text, int left, int top,
+QPushButton* ServiceWindow::button(const char* name, const char* english, int left, int top,
                                    int width) {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(this);
     button->setObjectName(name);
     button->setGeometry(left, top, width, 25);
+    if (english[0] != '\0') {
+        texts_.text(button, english);
+    }
     return button;
 }
 
 void ServiceWindow::buildGrid() {
-    eepromHeading_ = caption("EEPROM", 8, 52);
+    eepromHeading_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "EEPROM"), 8, 52);
     eepromHeading_->setObjectName(controls::kEepromHeading);
     QFont bold = eepromHeading_->font();
     bold.setBold(true);
@@ -154,7 +155,7 @@ void ServiceWindow::buildGrid() {
 
 void ServiceWindow::buildControls() {
     const int x = 480;
-    caption("Page", x, 76);
+    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Page"), x, 76);
     pageBox_ = new QComboBox(this);
     pageBox_->setObjectName(controls::kPage);
     for (int page = 0; page <= mq::kLastPage; ++page) {
@@ -163,73 +164,77 @@ void ServiceWindow::buildControls() {
     pageBox_->setGeometry(x + 40, 72, 64, 22);
     connect(pageBox_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { service_.pagePicked(index); });
-    readPageButton_ = button(controls::kReadPage, "Read", x, 104, 75);
-    writePageButton_ = button(controls::kWritePage, "Write", x + 85, 104, 75);
+    readPageButton_ = button(controls::kReadPage, QT_TRANSLATE_NOOP("ServiceWindow", "Read"), x, 104, 75);
+    writePageButton_ = button(controls::kWritePage, QT_TRANSLATE_NOOP("ServiceWindow", "Write"), x + 85, 104, 75);
     tick_ = new QLabel(this);
     tick_->setObjectName(controls::kTick);
     tick_->setGeometry(x + 170, 104, 25, 25);
-    saveButton_ = button(controls::kSave, "Save", x, 140, 75);
-    loadButton_ = button(controls::kLoad, "Load", x + 85, 140, 75);
+    saveButton_ = button(controls::kSave, QT_TRANSLATE_NOOP("ServiceWindow", "Save"), x, 140, 75);
+    loadButton_ = button(controls::kLoad, QT_TRANSLATE_NOOP("ServiceWindow", "Load"), x + 85, 140, 75);
     imagePath_ = new QLineEdit(this);
     imagePath_->setObjectName(controls::kImagePath);
     imagePath_->setReadOnly(true);
     imagePath_->setGeometry(x, 172, 290, 21);
     imagePath_->hide();
-    quickInitButton_ = button(controls::kQuickInit, "Init Quick EEPROM", x, 204, 160);
+    quickInitButton_ = button(controls::kQuickInit, QT_TRANSLATE_NOOP("ServiceWindow", "Init Quick EEPROM"), x, 204, 160);
 
-    keyboard_ = new QGroupBox("KEYBOARD", this);
+    keyboard_ = new QGroupBox(this);
     keyboard_->setObjectName(controls::kKeyboard);
     keyboard_->setGeometry(x, 240, 290, 70);
-    auto keyButton = [this](const char* name, const char* text, int left, int width) {
-        auto* button = new QPushButton(text, keyboard_);
+    texts_.text(keyboard_, QT_TRANSLATE_NOOP("ServiceWindow", "KEYBOARD"));
+    auto keyButton = [this](const char* name, const char* english, int left, int width) {
+        auto* button = new QPushButton(keyboard_);
         button->setObjectName(name);
         button->setGeometry(left, 30, width, 25);
+        texts_.text(button, english);
         connect(button, &QPushButton::clicked, this, [this, button] { onKey(button); });
         return button;
     };
-    menuKey_ = keyButton(controls::kMenuKey, "MENU", 10, 60);
-    storeRecallKey_ = keyButton(controls::kStoreRecallKey, "STO/RCL", 76, 70);
-    selectKey_ = keyButton(controls::kSelectKey, "SEL", 152, 50);
+    menuKey_ = keyButton(controls::kMenuKey, QT_TRANSLATE_NOOP("ServiceWindow", "MENU"), 10, 60);
+    storeRecallKey_ = keyButton(controls::kStoreRecallKey, QT_TRANSLATE_NOOP("ServiceWindow", "STO/RCL"), 76, 70);
+    selectKey_ = keyButton(controls::kSelectKey, QT_TRANSLATE_NOOP("ServiceWindow", "SEL"), 152, 50);
     arrowKeys_ = new mq::UpDownArrows(keyboard_);
     arrowKeys_->setObjectName(controls::kArrowKeys);
     arrowKeys_->setGeometry(220, 18, 24, 44);
     // The arrows and the clock carry no text: their tooltips and spoken names say what they do.
-    describe(arrowKeys_->up(), "Press the instrument's Up key");
-    describe(arrowKeys_->down(), "Press the instrument's Down key");
+    texts_.toolTip(arrowKeys_->up(), QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Up key"), true);
+    texts_.toolTip(arrowKeys_->down(), QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Down key"), true);
     connect(arrowKeys_, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
-    caption("Temperature", x, 326);
+    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Temperature"), x, 326);
     temperature_ = new QLineEdit(this);
     temperature_->setObjectName(controls::kTemperature);
     temperature_->setGeometry(x + 90, 322, 80, 21);
-    caption("Batt. Voltage", x, 354);
+    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Batt. Voltage"), x, 354);
     battery_ = new QLineEdit(this);
     battery_->setObjectName(controls::kBattery);
     battery_->setGeometry(x + 90, 350, 80, 21);
-    readValuesButton_ = button(controls::kReadValues, "Read", x + 180, 334, 75);
+    readValuesButton_ = button(controls::kReadValues, QT_TRANSLATE_NOOP("ServiceWindow", "Read"), x + 180, 334, 75);
 
     const int y = 440;
-    caption("Get Time from PC", 8, y);
+    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Get Time from PC"), 8, y);
     setClockButton_ = button(controls::kSetClock, "", 8, y + 20, 40);
     setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    describe(setClockButton_, "Set the instrument's clock to the PC's date and time");
-    caption("Serial Number", 140, y);
+    texts_.toolTip(setClockButton_, QT_TRANSLATE_NOOP("ServiceWindow", "Set the instrument's clock to the PC's date and time"), true);
+    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Serial Number"), 140, y);
     serialPart1_ = new QLineEdit(this);
     serialPart1_->setObjectName(controls::kSerialPart1);
     serialPart1_->setGeometry(140, y + 22, 80, 21);
     serialPart2_ = new QLineEdit(this);
     serialPart2_->setObjectName(controls::kSerialPart2);
     serialPart2_->setGeometry(226, y + 22, 60, 21);
-    writeSerialButton_ = button(controls::kWriteSerial, "WriteSerialN", 296, y + 20, 100);
-    caption("Wavelengths", x, y);
-    wavelengthButton_ = button(controls::kEditWavelengths, "EDIT", x, y + 20, 75);
+    writeSerialButton_ = button(controls::kWriteSerial, QT_TRANSLATE_NOOP("ServiceWindow", "WriteSerialN"), 296, y + 20, 100);
+    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Wavelengths"), x, y);
+    wavelengthButton_ = button(controls::kEditWavelengths, QT_TRANSLATE_NOOP("ServiceWindow", "EDIT"), x, y + 20, 75);
 
-    saveDialog_ = new QFileDialog(this, "Save");
+    saveDialog_ = new QFileDialog(this);
+    texts_.title(saveDialog_, QT_TRANSLATE_NOOP("ServiceWindow", "Save"));
     saveDialog_->setObjectName(controls::kSaveDialog);
     saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog_->setNameFilter("Lum82 EEPROM (*.e82)");
     saveDialog_->selectFile("EEPROM");
-    loadDialog_ = new QFileDialog(this, "Open");
+    loadDialog_ = new QFileDialog(this);
+    texts_.title(loadDialog_, QT_TRANSLATE_NOOP("ServiceWindow", "Open"));
     loadDialog_->setObjectName(controls::kLoadDialog);
     loadDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     loadDialog_->setFileMode(QFileDialog::ExistingFile);
@@ -463,8 +468,20 @@ void ServiceWindow::showLoadedPath(const std::string& path) {
     imagePath_->setText(full.left(20) + " {...} " + full.right(20));
 }
 
+void ServiceWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.apply();
+        if (!connectionShown_) {
+            connectionState_->setText(mq::coreText(mq::kLookingText));
+            fitStateBar(connectionState_);
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
 void ServiceWindow::showConnection(bool connected, const QString& state, const QString& serial,
                                    const QString& tip) {
+    connectionShown_ = true;
     connectionState_->setText(state);
     fitStateBar(connectionState_);
     connectionState_->setToolTip(tip);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "language/WindowTexts.h"
 #include "service/Lum82Service.h"
 #include "service/Lum82View.h"
 
@@ -68,7 +69,14 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     void onWriteSerial();
     void WLButtonEditClick();
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's fixed texts, said again when a language is loaded.
+    mq::WindowTexts texts_{"ServiceWindow"};
+    bool connectionShown_ = false;  // the main window has shown a connection state here
     // The controls; tests and tools find them by their object names.
     QLabel* connectionState_;
     QLabel* serialLabel_;
@@ -101,8 +109,9 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
 
     void buildGrid();
     void buildControls();
-    QLabel* caption(const QString& text, int left, int top);
-    QPushButton* button(const char* name, const QString& text, int left, int top, int width);
+    // A caption and a button whose English text (marked for translation) is kept in texts_.
+    QLabel* caption(const char* english, int left, int top);
+    QPushButton* button(const char* name, const char* english, int left, int top, int width);
     void cellEdited(QTableWidgetItem* item);
 
     // Lum82View

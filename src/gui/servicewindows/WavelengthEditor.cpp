@@ -1,6 +1,7 @@
 // Wavelength editor: rows, receive and send.
 #include "servicewindows/WavelengthEditor.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ namespace controls = mq::names::wavelengthControls;
 WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
     setObjectName(controls::kWindow);
-    setWindowTitle("Wavelength editor");
+    texts_.title(this, QT_TRANSLATE_NOOP("WavelengthEditor", "Wavelength editor"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(260, 380);
@@ -33,28 +34,35 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     palette.setColor(QPalette::Window, QColor(0, 0, 128));
     palette.setColor(QPalette::WindowText, Qt::white);
     headerPanel_->setPalette(palette);
-    title_ = new QLabel("Wavelenght Editor", headerPanel_);
+    title_ = new QLabel(headerPanel_);
     title_->setObjectName(controls::kTitle);
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
     title_->move(12, 10);
+    texts_.text(title_, QT_TRANSLATE_NOOP("WavelengthEditor", "Wavelenght Editor"));
     title_->adjustSize();
 
-    columnHeading_ = new QLabel("WaveLenght", this);
+    columnHeading_ = new QLabel(this);
     columnHeading_->setObjectName(controls::kColumnHeading);
     columnHeading_->move(40, 44);
-    sentState_ = new QLabel("WLSended", this);
+    texts_.text(columnHeading_, QT_TRANSLATE_NOOP("WavelengthEditor", "WaveLenght"));
+    columnHeading_->adjustSize();
+    sentState_ = new QLabel(this);
     sentState_->setObjectName(controls::kSentState);
     sentState_->move(160, 44);
+    texts_.text(sentState_, QT_TRANSLATE_NOOP("WavelengthEditor", "WLSended"));
+    sentState_->adjustSize();
     assignE82Value();
 
-    receiveButton_ = new QPushButton("Receive", this);
+    receiveButton_ = new QPushButton(this);
     receiveButton_->setObjectName(controls::kReceive);
     receiveButton_->setGeometry(30, 340, 90, 25);
-    sendButton_ = new QPushButton("Send", this);
+    texts_.text(receiveButton_, QT_TRANSLATE_NOOP("WavelengthEditor", "Receive"));
+    sendButton_ = new QPushButton(this);
     sendButton_->setObjectName(controls::kSend);
     sendButton_->setGeometry(140, 340, 90, 25);
+    texts_.text(sendButton_, QT_TRANSLATE_NOOP("WavelengthEditor", "Send"));
     connect(receiveButton_, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
     connect(sendButton_, &QPushButton::clicked, this, &WavelengthEditor::onSend);
 
@@ -76,6 +84,13 @@ void WavelengthEditor::assignE82Value() {
         sentMarks_[i]->setObjectName(controls::kSentMarkPrefix + QString::number(i + 1));
         sentMarks_[i]->setGeometry(170, top - 2, 25, 25);
     }
+}
+
+void WavelengthEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.apply();
+    }
+    QDialog::changeEvent(event);
 }
 
 void WavelengthEditor::showEvent(QShowEvent* event) {

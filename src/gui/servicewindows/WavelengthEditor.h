@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "language/WindowTexts.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,8 +37,12 @@ class WavelengthEditor : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The window's fixed texts, said again when a language is loaded.
+    mq::WindowTexts texts_{"WavelengthEditor"};
     // The controls; tests and tools find them by their object names.
     QWidget* headerPanel_;
     QLabel* title_;

@@ -1,6 +1,7 @@
 // Layout and handlers of the hardware test window.
 #include "testwindow/HardwareTestWindow.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,8 +22,8 @@ constexpr int kTop = 8;
 constexpr int kControlTop = 28;
 constexpr int kColumnWidth = 140;
 
-QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text) {
-    auto* label = new QLabel(text, parent);
+QLabel* boldLabel(QWidget* parent, const char* name, int left) {
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     QFont font = label->font();
     font.setBold(true);
@@ -36,12 +37,13 @@ QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text)
 HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
     setObjectName(controls::kWindow);
-    setWindowTitle("Hardware test");
-    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8, "Senyals H/L (IC21)");
-    ic41Heading_ =
-        boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8, "Senyals H/L (IC41)");
-    attenuatorHeading_ =
-        boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8), "Atenuador");
+    texts_.title(this, QT_TRANSLATE_NOOP("HardwareTestWindow", "Hardware test"));
+    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8);
+    texts_.text(ic21Heading_, QT_TRANSLATE_NOOP("HardwareTestWindow", "Senyals H/L (IC21)"));
+    ic41Heading_ = boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8);
+    texts_.text(ic41Heading_, QT_TRANSLATE_NOOP("HardwareTestWindow", "Senyals H/L (IC41)"));
+    attenuatorHeading_ = boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8));
+    texts_.text(attenuatorHeading_, QT_TRANSLATE_NOOP("HardwareTestWindow", "Atenuador"));
     ic21Signals_ = makeList(controls::kIC21Signals, 8, tmode::signalNames(tmode::Chip::IC21));
     ic41Signals_ = makeList(controls::kIC41Signals, 8 + kColumnWidth + 8,
                             tmode::signalNames(tmode::Chip::IC41));
@@ -70,6 +72,13 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& j
     connect(attenuator_, &QSpinBox::editingFinished, this, &HardwareTestWindow::onAttenuatorLeft);
 
     setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
+}
+
+void HardwareTestWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.apply();
+    }
+    QDialog::changeEvent(event);
 }
 
 HardwareTestWindow::~HardwareTestWindow() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "language/WindowTexts.h"
 #include "testmode/TestCommands.h"
 
 class QLabel;
@@ -38,7 +39,13 @@ class HardwareTestWindow : public QDialog {
     // into range, if that differs from the value last sent.
     void onAttenuatorLeft();
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's fixed texts, said again when a language is loaded.
+    mq::WindowTexts texts_{"HardwareTestWindow"};
     // The controls; tests and tools find them by their object names.
     QLabel* ic21Heading_;
     QLabel* ic41Heading_;

@@ -7,7 +7,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include <QEvent>
+
 #include "ControlNames.h"
+#include "language/CoreTexts.h"
 #include "mainwindow/PlainText.h"
 
 namespace controls = mq::names::confirmControls;
@@ -19,7 +22,6 @@ const QColor kRed(255, 0, 0);
 
 ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setObjectName(controls::kWindow);
-    setWindowTitle("Confirm update");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(631, 164);
@@ -28,19 +30,21 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    currentVersion_ = mq::plainLabel(new QLabel("version ", this));
+    currentVersion_ = mq::plainLabel(new QLabel(this));
     currentVersion_->setObjectName(controls::kCurrentVersion);
     QPalette red = currentVersion_->palette();
     red.setColor(QPalette::WindowText, kRed);
     currentVersion_->setPalette(red);
 
-    question_ = new QLabel("Are you sure you want to update the firmware with this version?", this);
+    question_ = new QLabel(this);
+    // A longer question in another language wraps rather than runs out of the window.
+    question_->setWordWrap(true);
     question_->setObjectName(controls::kQuestion);
     QFont bold = question_->font();
     bold.setBold(true);
     question_->setFont(bold);
 
-    fileLine_ = mq::plainLabel(new QLabel("VersionTo", this));
+    fileLine_ = mq::plainLabel(new QLabel(this));
     fileLine_->setObjectName(controls::kFileLine);
     fileLine_->setWordWrap(true);
 
@@ -56,14 +60,16 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     outsideNote_->setPalette(red);
     outsideNote_->hide();
 
-    yesButton_ = new QPushButton("Yes", this);
+    yesButton_ = new QPushButton(this);
     yesButton_->setObjectName(controls::kYes);
-    noButton_ = new QPushButton("No", this);
+    noButton_ = new QPushButton(this);
     noButton_->setObjectName(controls::kNo);
     // Neither is the default button: Enter acts on the focused one, as in any dialog.
     for (QPushButton* button : {yesButton_, noButton_}) {
         button->setDefault(false);
-        button->setFixedSize(75, 25);
+        // 75 × 25, or as wide as a longer word needs.
+        button->setMinimumSize(75, 25);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     setTabOrder(yesButton_, noButton_);
     connect(yesButton_, &QPushButton::clicked, this, &ConfirmUpdateDialog::onYes);
@@ -83,24 +89,49 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     column->addWidget(outsideNote_);
     column->addStretch();
     column->addLayout(buttons);
+    retranslate();
 }
 
 void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, const QString& file,
                                   const QString& note, const QString& facts) {
-    if (interfaceUpdate) {
-        currentVersion_->setText("Input-output interface " + version);
-        setWindowTitle("Confirm input-output interface Update");
+    prepared_ = true;
+    interfaceUpdate_ = interfaceUpdate;
+    version_ = version;
+    note_ = note;
+    factsEnglish_ = facts;
+    fileLine_->setText(file);
+    facts_->setVisible(!facts.isEmpty());
+    outsideNote_->setVisible(!note.isEmpty());
+    retranslate();
+}
+
+void ConfirmUpdateDialog::retranslate() {
+    if (interfaceUpdate_) {
+        currentVersion_->setText(tr("Input-output interface %1").arg(version_));
+        setWindowTitle(tr("Confirm input-output interface Update"));
     } else {
         currentVersion_->clear();
-        setWindowTitle("Confirm Firmware Update");
+        setWindowTitle(prepared_ ? tr("Confirm Firmware Update") : tr("Confirm update"));
     }
-    fileLine_->setText(file);
-    facts_->setText(facts);
-    facts_->setVisible(!facts.isEmpty());
-    outsideNote_->setText(note);
-    outsideNote_->setVisible(!note.isEmpty());
+    question_->setText(tr("Are you sure you want to update the firmware with this version?"));
+    yesButton_->setText(tr("Yes"));
+    noButton_->setText(tr("No"));
+    // The facts come from the core one per line, each said in the language spoken.
+    QStringList lines;
+    for (const QString& line : factsEnglish_.split('\n', Qt::SkipEmptyParts)) {
+        lines << mq::coreText(line.toStdString());
+    }
+    facts_->setText(lines.join('\n'));
+    outsideNote_->setText(mq::coreText(note_.toStdString()));
     // The window grows by the facts' and the note's lines, so the buttons keep their room.
-    resize(width(), std::max(164, sizeHint().height()));
+    resize(std::max(631, minimumSizeHint().width()), std::max(164, sizeHint().height()));
+}
+
+void ConfirmUpdateDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void ConfirmUpdateDialog::showEvent(QShowEvent* event) {

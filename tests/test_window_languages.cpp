@@ -1,0 +1,349 @@
+// Every window of the program in every shipped language and in the pseudo-language, switched
+// through the Language menu while the windows are open: each text fits its control and no two
+// texts run into each other, and under the pseudo-language (every text bracketed, accented and
+// 40 % longer) every text the program owns shows its marks, so none is left untranslated. The
+// main window of each shipped language is saved as a picture (MQ_SCREENSHOTS_TO, else the build
+// folder). Run once at the normal scale and once at QT_SCALE_FACTOR=2.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QtTest>
+
+#include "ControlNames.h"
+#include "TempFiles.h"
+#include "TestRig.h"
+#include "WindowAccess.h"
+#include "update/ConfirmFacts.h"
+#include "update/UpdatePhases.h"
+
+using namespace mq;
+using namespace mq::names;
+
+namespace {
+
+constexpr const char* kPseudo = "Pseudo";
+
+// The shipped languages as the menu lists them, and the name of each one's picture.
+struct Shipped {
+    const char* name;
+    const char* picture;
+};
+const Shipped kShipped[] = {{"English", "main-en"},  {"Català", "main-ca"},
+                            {"Deutsch", "main-de"},  {"Español", "main-es"},
+                            {"Français", "main-fr"}};
+
+QString plainText(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        return box->title();
+    }
+    return {};
+}
+
+// The room a text takes in its control's parent: a label's text where its alignment puts it, a
+// button or a box the whole control.
+QRect textArea(QWidget* control) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label == nullptr || label->text().isEmpty()) {
+        return control->geometry();
+    }
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect used = label->fontMetrics().boundingRect(room, flags, label->text());
+    return used.intersected(room).translated(label->pos());
+}
+
+// What of a text does not fit its control; empty when it fits.
+QString clipping(QWidget* control) {
+    const QString text = plainText(control);
+    if (text.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics(control->font());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(room, flags, text);
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+            return QString("label needs %1 × %2, has %3 × %4")
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
+        }
+        return {};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        // The style's margin on each side of a button's text.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const QString shown = QString(text).remove('&');
+        int widest = 0;
+        for (const QString& line : shown.split('\n')) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const int lines = int(shown.count('\n')) + 1;
+        const int available = button->width() - 2 * margin + (button->icon().isNull() ? 0 : 0);
+        if (widest > available || lines * metrics.height() > button->height()) {
+            return QString("button needs %1 wide, %2 lines; has %3 × %4")
+                .arg(widest)
+                .arg(lines)
+                .arg(available)
+                .arg(button->height());
+        }
+        return {};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        const int needed = metrics.horizontalAdvance(text) + 16;
+        if (needed > box->width()) {
+            return QString("title needs %1, box is %2").arg(needed).arg(box->width());
+        }
+    }
+    return {};
+}
+
+// Texts that are not the program's words: what the unit, a file or the system says, numbers,
+// names of products and of chips' pins.
+bool isValue(QWidget* control) {
+    static const QStringList kValueNames = {
+        mainControls::kModel,          mainControls::kSerial,     mainControls::kVersion,
+        mainControls::kCaption,        aboutControls::kProductName, aboutControls::kMakerName,
+        confirmControls::kFileLine,    progressControls::kNewVersion, serviceControls::kSerial};
+    if (kValueNames.contains(control->objectName())) {
+        // The About window of the instrument names the product in words of the program.
+        return !(control->objectName() == aboutControls::kProductName &&
+                 control->window()->objectName() == aboutControls::kInstrumentWindow);
+    }
+    static const QRegularExpression kNumber("^[0-9 .%:,-]*$");
+    return kNumber.match(plainText(control)).hasMatch();
+}
+
+// The program's own controls with a text, visible in `window`.
+QList<QWidget*> textControls(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(window) || plainText(child).isEmpty()) {
+            continue;
+        }
+        // Qt's own parts of a control (a spin box's line, a combo box's view) are not the
+        // window's.
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
+            qobject_cast<QGroupBox*>(child)) {
+            found << child;
+        }
+    }
+    return found;
+}
+
+QString describe(QWidget* control) {
+    return control->window()->objectName() + "/" + control->objectName() + " \"" +
+           plainText(control) + "\"";
+}
+
+}  // namespace
+
+class TestWindowLanguages : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        rig_.state.programFile = std::string(MQ_PROGRAM_DIR) + "/mq418-updater";
+        rig_.state.userDataFolder = MQ_PSEUDO_DATA_FOLDER;
+        rig_.state.userConfigFolder = files_.folder();
+        createWindows(rig_.context);
+        mainWindow()->show();
+        mainWindow()->start();
+        QVERIFY(waitForDevice());
+    }
+    void cleanupTestCase() { destroyWindows(); }
+
+    void menuListsTheLanguages() {
+        QStringList listed;
+        for (QAction* item : languageMenu()->actions()) {
+            listed << item->text();
+        }
+        QStringList expected;
+        for (const Shipped& language : kShipped) {
+            expected << QString::fromUtf8(language.name);
+        }
+        expected << kPseudo;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(listed, expected);
+        QVERIFY(languageMenu()->menuAction()->isEnabled());
+    }
+
+    void everyWindowFitsEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("picture");
+        for (const Shipped& language : kShipped) {
+            QTest::newRow(language.picture)
+                << QString::fromUtf8(language.name) << QString(language.picture);
+        }
+        QTest::newRow("pseudo") << QString(kPseudo) << QString();
+    }
+    void everyWindowFitsEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, picture);
+        choose(language);
+        // The choice is kept for the next start.
+        QFile config(QString::fromStdString(files_.folder()) + "config.txt");
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(config.readAll()), language);
+
+        const bool pseudo = language == kPseudo;
+        QStringList faults;
+        for (QWidget* window : showEveryWindow()) {
+            faults << checkWindow(window, pseudo);
+        }
+        hideEveryWindow();
+        QVERIFY2(faults.isEmpty(), qPrintable(language + ":\n" + faults.join('\n')));
+        if (!picture.isEmpty() && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+            QVERIFY(mainWindow()->grab().save(screenshotFolder() + "/" + picture + ".png"));
+        }
+    }
+
+    // The windows speak the language at once, and English again when it is chosen back: no
+    // text of another language stays behind.
+    void englishComesBack() {
+        choose(kPseudo);
+        QVERIFY(step2Text().startsWith('['));
+        choose("English");
+        QCOMPARE(step2Text(), QString("Step 2: Update MQ-418"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->text().left(1),
+                 QString("U"));
+        choose("Deutsch");
+        QCOMPARE(step2Text(), QString("Schritt 2: MQ-418 aktualisieren"));
+        QCOMPARE(languageMenu()->title(), QString("Sprache"));
+    }
+
+  private:
+    test::TestRig rig_;
+    test::TempFiles files_;
+
+    static QString screenshotFolder() {
+        const QString chosen = qEnvironmentVariable("MQ_SCREENSHOTS_TO");
+        const QString folder = chosen.isEmpty() ? QStringLiteral(MQ_SCREENSHOT_DIR) : chosen;
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    static QMenu* languageMenu() {
+        return mainWindow()->findChild<QMenu*>(mainControls::kLanguageMenu);
+    }
+
+    static QString step2Text() {
+        return control<QPushButton>(mainWindow(), mainControls::kStep2Button)->text();
+    }
+
+    static void choose(const QString& language) {
+        for (QAction* item : languageMenu()->actions()) {
+            if (item->text() == language) {
+                item->trigger();
+                // The windows hear of the new language through their event queues.
+                QCoreApplication::processEvents();
+                QVERIFY(item->isChecked());
+                return;
+            }
+        }
+        QFAIL(qPrintable("no menu item " + language));
+    }
+
+    // Each window as the user meets it: the confirmation and the progress window filled as an
+    // update fills them, the About windows with the unit the panel shows.
+    QList<QWidget*> showEveryWindow() {
+        ConfirmRequest request;
+        request.kind = UpdateKind::Interface;
+        request.file = "/home/user/firmware/io-2.14.hex";
+        request.facts.name = "io-2.14.hex";
+        request.facts.size = 5231;
+        request.facts.modified = "2024-03-05 14:07";
+        request.facts.firstSent = 0x1000;
+        request.facts.lastSent = 0x1FFFF;
+        request.facts.crc32 = 0x1234ABCDu;
+        QStringList facts;
+        for (const std::string& line : confirmFactLines(request, {"MQ418-000123", "IO 2.13"})) {
+            facts << QString::fromStdString(line);
+        }
+        confirmDialog()->prepare(true, "IO 2.13", QString::fromStdString(request.file),
+                                 QString(), facts.join('\n'));
+        progressDialog()->started({UpdateKind::Interface, 60000});
+        PhaseProgress writing;
+        writing.phase = UpdatePhase::Writing;
+        writing.done = 30000;
+        writing.total = 60000;
+        progressDialog()->progress(writing);
+        aboutInstrumentDialog()->showUnit(nullptr);
+        QList<QWidget*> windows = {mainWindow(),         confirmDialog(),         progressDialog(),
+                                   aboutUpdaterDialog(), aboutInstrumentDialog(), serviceWindow(),
+                                   wavelengthEditor(),   hardwareTestWindow()};
+        for (QWidget* window : windows) {
+            window->show();
+        }
+        QCoreApplication::processEvents();
+        return windows;
+    }
+
+    static void hideEveryWindow() {
+        for (QWidget* window : QList<QWidget*>{confirmDialog(), progressDialog(),
+                                               aboutUpdaterDialog(), aboutInstrumentDialog(),
+                                               serviceWindow(), wavelengthEditor(),
+                                               hardwareTestWindow()}) {
+            window->hide();
+        }
+    }
+
+    static QStringList checkWindow(QWidget* window, bool pseudo) {
+        QStringList faults;
+        if (pseudo && !window->windowTitle().contains('[')) {
+            faults << window->objectName() + ": title not translated: " + window->windowTitle();
+        }
+        const QList<QWidget*> controls = textControls(window);
+        for (QWidget* control : controls) {
+            const QString clipped = clipping(control);
+            if (!clipped.isEmpty()) {
+                faults << describe(control) + ": " + clipped;
+            }
+            // Inside the window: a control that grew must not run out of it.
+            const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+            if (!window->rect().contains(inWindow)) {
+                faults << describe(control) + ": runs out of the window";
+            }
+            if (pseudo && !isValue(control)) {
+                const QString text = plainText(control);
+                // Every line of the program's own words carries the marks; a text composed of a
+                // translated pattern and a value carries them around the pattern.
+                if (!text.contains('[') || !text.contains(']')) {
+                    faults << describe(control) + ": not translated";
+                }
+            }
+        }
+        for (int i = 0; i < controls.size(); ++i) {
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget* a = controls[i];
+                QWidget* b = controls[j];
+                if (a->parentWidget() != b->parentWidget() || a->isAncestorOf(b) ||
+                    b->isAncestorOf(a)) {
+                    continue;
+                }
+                if (textArea(a).intersects(textArea(b))) {
+                    faults << describe(a) + " overlaps " + describe(b);
+                }
+            }
+        }
+        return faults;
+    }
+};
+
+QTEST_MAIN(TestWindowLanguages)
+#include "test_window_languages.moc"

@@ -1,0 +1,812 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>AboutInstrumentDialog</name>
+    <message>
+        <location filename="../src/gui/mainwindow/AboutInstrumentDialog.cpp" line="+43"/>
+        <source>About MQ-418</source>
+        <translation>Über das MQ-418</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MQ-418 RF Spectrum Analyser</source>
+        <translation>HF-Spektrumanalysator MQ-418</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected: %1
+Serial number: %2
+Interface version: %3</source>
+        <translation>Verbunden: %1
+Seriennummer: %2
+Version der Schnittstelle: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No MQ-418 is connected.</source>
+        <translation>Kein MQ-418 verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutUpdaterDialog</name>
+    <message>
+        <location filename="../src/gui/mainwindow/AboutUpdaterDialog.cpp" line="+34"/>
+        <source>About MQ-418 Updater</source>
+        <translation>Über MQ-418 Updater</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (erstellt mit %2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version %1
+Licence: %2
+%3, hidapi %4
+System: %5, %6 %7 (%8)</source>
+        <translation>Version %1
+Lizenz: %2
+%3, hidapi %4
+System: %5, %6 %7 (%8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(unknown)</source>
+        <translation>(unbekannt)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+36"/>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web: %1</source>
+        <translation>Web: %1</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmUpdateDialog</name>
+    <message>
+        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+110"/>
+        <source>Input-output interface %1</source>
+        <translation>Ein-/Ausgabe-Schnittstelle %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm input-output interface Update</source>
+        <translation>Aktualisierung der Ein-/Ausgabe-Schnittstelle bestätigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm Firmware Update</source>
+        <translation>Firmware-Aktualisierung bestätigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Confirm update</source>
+        <translation>Aktualisierung bestätigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to update the firmware with this version?</source>
+        <translation>Möchten Sie die Firmware wirklich mit dieser Version aktualisieren?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <location filename="../src/core/texts/ConnectionTexts.cpp" line="+14"/>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/texts/ConnectionTexts.h" line="+14"/>
+        <source>Looking for the MQ-418…</source>
+        <translation>MQ-418 wird gesucht…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No permission</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <location filename="../src/core/texts/Messages.h" line="+49"/>
+        <source>MQ-418 not connected.</source>
+        <translation>MQ-418 nicht verbunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning!</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/UpdatePhases.cpp" line="+25"/>
+        <source>Waiting for the interface&apos;s loader</source>
+        <translation>Warten auf den Bootloader der Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the update mode</source>
+        <translation>Warten auf den Aktualisierungsmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing %1 pages</source>
+        <translation>%1 Seiten werden gelöscht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing %1 sectors</source>
+        <translation>%1 Sektoren werden gelöscht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing %1 bytes</source>
+        <translation>%1 Bytes werden geschrieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the interface to restart</source>
+        <translation>Warten auf den Neustart der Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the analyser to restart</source>
+        <translation>Warten auf den Neustart des Analysators</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switching the interface to its loader</source>
+        <translation>Schnittstelle wird in den Bootloader versetzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switching the analyser to its update mode</source>
+        <translation>Analysator wird in den Aktualisierungsmodus versetzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the interface&apos;s loader (%1 s)</source>
+        <translation>Warten auf den Bootloader der Schnittstelle (%1 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the update mode (%1 s)</source>
+        <translation>Warten auf den Aktualisierungsmodus (%1 s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing: %1 of %2 pages</source>
+        <translation>Löschen: %1 von %2 Seiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing: %1 of %2 sectors</source>
+        <translation>Löschen: %1 von %2 Sektoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing: %1 of %2 bytes</source>
+        <translation>Schreiben: %1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting the interface&apos;s new firmware</source>
+        <translation>Neue Firmware der Schnittstelle wird gestartet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restarting the analyser</source>
+        <translation>Analysator wird neu gestartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the interface to restart (up to %1 s)</source>
+        <translation>Warten auf den Neustart der Schnittstelle (bis zu %1 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the analyser to restart (up to %1 s)</source>
+        <translation>Warten auf den Neustart des Analysators (bis zu %1 s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checking the interface&apos;s version</source>
+        <translation>Version der Schnittstelle wird geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checking the analyser&apos;s correction</source>
+        <translation>Korrektur des Analysators wird geprüft</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/updatewindows/ProgressWindowModel.cpp" line="+12"/>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not disconnect</source>
+        <translation>Nicht trennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing memory...</source>
+        <translation>Speicher wird gelöscht...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updating</source>
+        <translation>Aktualisierung läuft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updating. Please wait.</source>
+        <translation>Aktualisierung läuft. Bitte warten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updated successfully</source>
+        <translation>Erfolgreich aktualisiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updating failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/AnalyserUpdate.cpp" line="+30"/>
+        <source>The analyser restarted with its new firmware and passed its correction check.</source>
+        <translation>Der Analysator wurde mit der neuen Firmware neu gestartet und hat die Korrekturprüfung bestanden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The analyser restarted with its new firmware; it refused the correction (error 2) and passed its correction check.</source>
+        <translation>Der Analysator wurde mit der neuen Firmware neu gestartet; er hat die Korrektur abgelehnt (Fehler 2) und die Korrekturprüfung bestanden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The analyser restarted with its new firmware; its correction check answered &quot;%1&quot;.</source>
+        <translation>Der Analysator wurde mit der neuen Firmware neu gestartet; die Korrekturprüfung antwortete „%1“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The analyser restarted with its new firmware; it refused the correction (error 2); its correction check answered &quot;%1&quot;.</source>
+        <translation>Der Analysator wurde mit der neuen Firmware neu gestartet; er hat die Korrektur abgelehnt (Fehler 2); die Korrekturprüfung antwortete „%1“.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You can disconnect MQ-418 now</source>
+        <translation>Sie können das MQ-418 jetzt trennen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/ConfirmFacts.cpp" line="+100"/>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unit: serial number %1, interface version %2</source>
+        <translation>Gerät: Seriennummer %1, Version der Schnittstelle %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File: %1, %2 bytes</source>
+        <translation>Datei: %1, %2 Bytes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File: %1, 1 byte</source>
+        <translation>Datei: %1, 1 Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File: %1, %2 bytes, modified %3</source>
+        <translation>Datei: %1, %2 Bytes, geändert am %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File: %1, 1 byte, modified %2</source>
+        <translation>Datei: %1, 1 Byte, geändert am %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writes %1 to %2, CRC-32 of the image sent %3</source>
+        <translation>Schreibt %1 bis %2, CRC-32 des gesendeten Abbilds %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Holds %1 S-records, each sent as one report</source>
+        <translation>Enthält %1 S-Records, jeder als ein Report gesendet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Holds 1 S-record, each sent as one report</source>
+        <translation>Enthält 1 S-Record, als ein Report gesendet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/InterfaceUpdate.cpp" line="+46"/>
+        <source>%1 bytes of the file lie outside the interface&apos;s area (0x01000 to 0x1FFFF) and will not be written.</source>
+        <translation>%1 Bytes der Datei liegen außerhalb des Bereichs der Schnittstelle (0x01000 bis 0x1FFFF) und werden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 byte of the file lies outside the interface&apos;s area (0x01000 to 0x1FFFF) and will not be written.</source>
+        <translation>1 Byte der Datei liegt außerhalb des Bereichs der Schnittstelle (0x01000 bis 0x1FFFF) und wird nicht geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The interface reports version %1.</source>
+        <translation>Die Schnittstelle meldet Version %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the MQ-418.</source>
+        <translation>Führen Sie jetzt Schritt 2 aus, wenn Sie eine Analysatordatei (.mq418) haben; andernfalls können Sie das MQ-418 trennen.</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareTestWindow</name>
+    <message>
+        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+40"/>
+        <source>Hardware test</source>
+        <translation>Hardwaretest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senyals H/L (IC21)</source>
+        <translation>H/L-Signale (IC21)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senyals H/L (IC41)</source>
+        <translation>H/L-Signale (IC41)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenuador</source>
+        <translation>Dämpfungsglied</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+66"/>
+        <source>The simulated instrument (--simulate): no USB device is used; nothing is written to a real MQ-418.</source>
+        <translation>Das simulierte Gerät (--simulate): Es wird kein USB-Gerät verwendet; auf kein echtes MQ-418 wird geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <location line="+422"/>
+        <source>MQ-418 Updater</source>
+        <translation>MQ-418 Updater</translation>
+    </message>
+    <message>
+        <location line="-421"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About MQ-418</source>
+        <translation>Über das MQ-418</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About MQ-418 Updater</source>
+        <translation>Über MQ-418 Updater</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MQ-418 USB CONNECTION STATUS</source>
+        <translation>USB-STATUS DES MQ-418</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connector Version</source>
+        <translation>Anschlussversion</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The firmware version of the interface, the processor behind the MQ-418&apos;s USB connector.</source>
+        <translation>Die Firmware-Version der Schnittstelle, des Prozessors hinter dem USB-Anschluss des MQ-418.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 1: Update input-output interface</source>
+        <translation>Schritt 1: Ein-/Ausgabe-Schnittstelle aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updates the interface, the processor behind the MQ-418&apos;s USB connector, from an Intel HEX file (.hex).</source>
+        <translation>Aktualisiert die Schnittstelle, den Prozessor hinter dem USB-Anschluss des MQ-418, aus einer Intel-HEX-Datei (.hex).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 2: Update MQ-418</source>
+        <translation>Schritt 2: MQ-418 aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <source>Serial: %1</source>
+        <translation>Seriennr.: %1</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>In use by another program</source>
+        <translation>Von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In use by another program (%1)</source>
+        <translation>Von einem anderen Programm belegt (%1)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>The update is still running. The program closes as soon as it has ended; do not disconnect the MQ-418 meanwhile.</source>
+        <translation>Die Aktualisierung läuft noch. Das Programm wird beendet, sobald sie abgeschlossen ist; trennen Sie das MQ-418 bis dahin nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/mainwindow/MainWindowLanguages.cpp" line="+28"/>
+        <source>The language &quot;%1&quot; cannot be loaded: its translation %2 is missing or damaged. The windows stay in the language they speak now.</source>
+        <translation>Die Sprache „%1“ kann nicht geladen werden: Ihre Übersetzung %2 fehlt oder ist beschädigt. Die Fenster bleiben in der aktuellen Sprache.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The language &quot;%1&quot; is not installed: there is no %1.lng in a Languages folder. The language stays %2.</source>
+        <translation>Die Sprache „%1“ ist nicht installiert: In keinem Ordner „Languages“ gibt es %1.lng. Die Sprache bleibt %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The language cannot be kept for the next start: %1 cannot be written (%2).</source>
+        <translation>Die Sprache kann nicht für den nächsten Start gespeichert werden: %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Warning!</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <location filename="../src/gui/mainwindow/OpenFileDialog.cpp" line="+31"/>
+        <source>Step 1: choose the interface firmware (Intel HEX)</source>
+        <translation>Schritt 1: Firmware der Schnittstelle wählen (Intel HEX)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Intel HEX files (*.hex *.HEX)</source>
+        <translation>Intel-HEX-Dateien (*.hex *.HEX)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Step 2: choose the analyser firmware (.mq418)</source>
+        <translation>Schritt 2: Firmware des Analysators wählen (.mq418)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MQ-418 analyser files (*.mq418 *.MQ418)</source>
+        <translation>MQ-418-Analysatordateien (*.mq418 *.MQ418)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceMenu</name>
+    <message>
+        <location filename="../src/gui/mainwindow/ServiceMenu.cpp" line="+38"/>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>LUMETRA-82 Service Window</source>
+        <translation>LUMETRA-82-Servicefenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wavelength Editor</source>
+        <translation>Wellenlängen-Editor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hardware Test Window</source>
+        <translation>Hardwaretest-Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceWindow</name>
+    <message>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+73"/>
+        <source>LUMETRA-82</source>
+        <translation>LUMETRA-82</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+45"/>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+59"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Init Quick EEPROM</source>
+        <translation>EEPROM schnell initialisieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>KEYBOARD</source>
+        <translation>TASTATUR</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>STO/RCL</source>
+        <translation>STO/RCL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SEL</source>
+        <translation>SEL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Press the instrument&apos;s Up key</source>
+        <translation>Taste „Auf“ des Geräts drücken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the instrument&apos;s Down key</source>
+        <translation>Taste „Ab“ des Geräts drücken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Batt. Voltage</source>
+        <translation>Batt.-Spannung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Get Time from PC</source>
+        <translation>Uhrzeit vom PC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set the instrument&apos;s clock to the PC&apos;s date and time</source>
+        <translation>Uhr des Geräts auf Datum und Uhrzeit des PCs stellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>WriteSerialN</source>
+        <translation>Seriennr. schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelengths</source>
+        <translation>Wellenlängen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDIT</source>
+        <translation>BEARBEITEN</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+84"/>
+        <source>Updating Firmware</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Updating....</source>
+        <translation>Aktualisierung....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not disconnect</source>
+        <translation>Nicht trennen</translation>
+    </message>
+</context>
+<context>
+    <name>WavelengthEditor</name>
+    <message>
+        <location filename="../src/gui/servicewindows/WavelengthEditor.cpp" line="+24"/>
+        <source>Wavelength editor</source>
+        <translation>Wellenlängen-Editor</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Wavelenght Editor</source>
+        <translation>Wellenlängen-Editor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WaveLenght</source>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>WLSended</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>mq::UnitChoiceBox</name>
+    <message>
+        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+38"/>
+        <source>Several MQ-418s are connected: the panel, both Steps and the service windows work with the one chosen here.</source>
+        <translation>Mehrere MQ-418 sind verbunden: Die Anzeige, beide Schritte und die Servicefenster arbeiten mit dem hier gewählten Gerät.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MQ-418 to work with</source>
+        <translation>MQ-418, mit dem gearbeitet wird</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1  (not connected)</source>
+        <translation>%1  (nicht verbunden)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1  (in use by another program)</source>
+        <translation>%1  (von einem anderen Programm belegt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1  (in use by %2)</source>
+        <translation>%1  (belegt von %2)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1, port %2</source>
+        <translation>%1, Port %2</translation>
+    </message>
+</context>
+</TS>

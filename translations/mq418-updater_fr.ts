@@ -1,0 +1,812 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AboutInstrumentDialog</name>
+    <message>
+        <location filename="../src/gui/mainwindow/AboutInstrumentDialog.cpp" line="+43"/>
+        <source>About MQ-418</source>
+        <translation>À propos du MQ-418</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MQ-418 RF Spectrum Analyser</source>
+        <translation>Analyseur de spectre RF MQ-418</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected: %1
+Serial number: %2
+Interface version: %3</source>
+        <translation>Connecté&#xa0;: %1
+Numéro de série&#xa0;: %2
+Version de l&apos;interface&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No MQ-418 is connected.</source>
+        <translation>Aucun MQ-418 n&apos;est connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutUpdaterDialog</name>
+    <message>
+        <location filename="../src/gui/mainwindow/AboutUpdaterDialog.cpp" line="+34"/>
+        <source>About MQ-418 Updater</source>
+        <translation>À propos de MQ-418 Updater</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Qt %1 (built with %2)</source>
+        <translation>Qt %1 (compilé avec %2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version %1
+Licence: %2
+%3, hidapi %4
+System: %5, %6 %7 (%8)</source>
+        <translation>Version %1
+Licence&#xa0;: %2
+%3, hidapi %4
+Système&#xa0;: %5, %6 %7 (%8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(unknown)</source>
+        <translation>(inconnue)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+36"/>
+        <source>E-mail: %1</source>
+        <translation>Courriel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web: %1</source>
+        <translation>Web&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmUpdateDialog</name>
+    <message>
+        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+110"/>
+        <source>Input-output interface %1</source>
+        <translation>Interface d&apos;entrée-sortie %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm input-output interface Update</source>
+        <translation>Confirmer la mise à jour de l&apos;interface d&apos;entrée-sortie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm Firmware Update</source>
+        <translation>Confirmer la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Confirm update</source>
+        <translation>Confirmer la mise à jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to update the firmware with this version?</source>
+        <translation>Voulez-vous vraiment mettre à jour le micrologiciel avec cette version&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <location filename="../src/core/texts/ConnectionTexts.cpp" line="+14"/>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <location filename="../src/core/texts/ConnectionTexts.h" line="+14"/>
+        <source>Looking for the MQ-418…</source>
+        <translation>Recherche du MQ-418…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No permission</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <location filename="../src/core/texts/Messages.h" line="+49"/>
+        <source>MQ-418 not connected.</source>
+        <translation>MQ-418 non connecté.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/UpdatePhases.cpp" line="+25"/>
+        <source>Waiting for the interface&apos;s loader</source>
+        <translation>Attente du chargeur de l&apos;interface</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the update mode</source>
+        <translation>Attente du mode de mise à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing %1 pages</source>
+        <translation>Effacement de %1 pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing %1 sectors</source>
+        <translation>Effacement de %1 secteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing %1 bytes</source>
+        <translation>Écriture de %1 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the interface to restart</source>
+        <translation>Attente du redémarrage de l&apos;interface</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the analyser to restart</source>
+        <translation>Attente du redémarrage de l&apos;analyseur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switching the interface to its loader</source>
+        <translation>Passage de l&apos;interface à son chargeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Switching the analyser to its update mode</source>
+        <translation>Passage de l&apos;analyseur en mode de mise à jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the interface&apos;s loader (%1 s)</source>
+        <translation>Attente du chargeur de l&apos;interface (%1 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the update mode (%1 s)</source>
+        <translation>Attente du mode de mise à jour (%1 s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing: %1 of %2 pages</source>
+        <translation>Effacement&#xa0;: %1 sur %2 pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing: %1 of %2 sectors</source>
+        <translation>Effacement&#xa0;: %1 sur %2 secteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing: %1 of %2 bytes</source>
+        <translation>Écriture&#xa0;: %1 sur %2 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting the interface&apos;s new firmware</source>
+        <translation>Démarrage du nouveau micrologiciel de l&apos;interface</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restarting the analyser</source>
+        <translation>Redémarrage de l&apos;analyseur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the interface to restart (up to %1 s)</source>
+        <translation>Attente du redémarrage de l&apos;interface (jusqu&apos;à %1 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for the analyser to restart (up to %1 s)</source>
+        <translation>Attente du redémarrage de l&apos;analyseur (jusqu&apos;à %1 s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checking the interface&apos;s version</source>
+        <translation>Vérification de la version de l&apos;interface</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>about %1 s left</source>
+        <translation>encore environ %1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>about %1 min left</source>
+        <translation>encore environ %1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Checking the analyser&apos;s correction</source>
+        <translation>Vérification de la correction de l&apos;analyseur</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/updatewindows/ProgressWindowModel.cpp" line="+12"/>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not disconnect</source>
+        <translation>Ne pas déconnecter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing memory...</source>
+        <translation>Effacement de la mémoire...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updating</source>
+        <translation>Mise à jour en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updating. Please wait.</source>
+        <translation>Mise à jour en cours. Veuillez patienter.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updated successfully</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updating failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/AnalyserUpdate.cpp" line="+30"/>
+        <source>The analyser restarted with its new firmware and passed its correction check.</source>
+        <translation>L&apos;analyseur a redémarré avec son nouveau micrologiciel et a réussi la vérification de la correction.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The analyser restarted with its new firmware; it refused the correction (error 2) and passed its correction check.</source>
+        <translation>L&apos;analyseur a redémarré avec son nouveau micrologiciel&#xa0;; il a refusé la correction (erreur 2) et a réussi la vérification de la correction.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The analyser restarted with its new firmware; its correction check answered &quot;%1&quot;.</source>
+        <translation>L&apos;analyseur a redémarré avec son nouveau micrologiciel&#xa0;; la vérification de la correction a répondu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The analyser restarted with its new firmware; it refused the correction (error 2); its correction check answered &quot;%1&quot;.</source>
+        <translation>L&apos;analyseur a redémarré avec son nouveau micrologiciel&#xa0;; il a refusé la correction (erreur 2)&#xa0;; la vérification de la correction a répondu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You can disconnect MQ-418 now</source>
+        <translation>Vous pouvez maintenant déconnecter le MQ-418</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/ConfirmFacts.cpp" line="+100"/>
+        <source>not read</source>
+        <translation>non lu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unit: serial number %1, interface version %2</source>
+        <translation>Appareil&#xa0;: numéro de série %1, version de l&apos;interface %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File: %1, %2 bytes</source>
+        <translation>Fichier&#xa0;: %1, %2 octets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File: %1, 1 byte</source>
+        <translation>Fichier&#xa0;: %1, 1 octet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File: %1, %2 bytes, modified %3</source>
+        <translation>Fichier&#xa0;: %1, %2 octets, modifié le %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File: %1, 1 byte, modified %2</source>
+        <translation>Fichier&#xa0;: %1, 1 octet, modifié le %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writes %1 to %2, CRC-32 of the image sent %3</source>
+        <translation>Écrit de %1 à %2, CRC-32 de l&apos;image envoyée&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Holds %1 S-records, each sent as one report</source>
+        <translation>Contient %1 enregistrements S, chacun envoyé dans un rapport</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Holds 1 S-record, each sent as one report</source>
+        <translation>Contient 1 enregistrement S, envoyé dans un rapport</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/InterfaceUpdate.cpp" line="+46"/>
+        <source>%1 bytes of the file lie outside the interface&apos;s area (0x01000 to 0x1FFFF) and will not be written.</source>
+        <translation>%1 octets du fichier se trouvent hors de la zone de l&apos;interface (0x01000 à 0x1FFFF) et ne seront pas écrits.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 byte of the file lies outside the interface&apos;s area (0x01000 to 0x1FFFF) and will not be written.</source>
+        <translation>1 octet du fichier se trouve hors de la zone de l&apos;interface (0x01000 à 0x1FFFF) et ne sera pas écrit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The interface reports version %1.</source>
+        <translation>L&apos;interface indique la version %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the MQ-418.</source>
+        <translation>Lancez maintenant l&apos;étape 2 si vous avez un fichier de l&apos;analyseur (.mq418)&#xa0;; sinon, vous pouvez déconnecter le MQ-418.</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareTestWindow</name>
+    <message>
+        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+40"/>
+        <source>Hardware test</source>
+        <translation>Test matériel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senyals H/L (IC21)</source>
+        <translation>Signaux H/L (IC21)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Senyals H/L (IC41)</source>
+        <translation>Signaux H/L (IC41)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Atenuador</source>
+        <translation>Atténuateur</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+66"/>
+        <source>The simulated instrument (--simulate): no USB device is used; nothing is written to a real MQ-418.</source>
+        <translation>L&apos;instrument simulé (--simulate)&#xa0;: aucun périphérique USB n&apos;est utilisé&#xa0;; rien n&apos;est écrit sur un vrai MQ-418.</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <location line="+422"/>
+        <source>MQ-418 Updater</source>
+        <translation>MQ-418 Updater</translation>
+    </message>
+    <message>
+        <location line="-421"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About MQ-418</source>
+        <translation>À propos du MQ-418</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About MQ-418 Updater</source>
+        <translation>À propos de MQ-418 Updater</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MQ-418 USB CONNECTION STATUS</source>
+        <translation>ÉTAT USB DU MQ-418</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connector Version</source>
+        <translation>Version du connecteur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The firmware version of the interface, the processor behind the MQ-418&apos;s USB connector.</source>
+        <translation>La version du micrologiciel de l&apos;interface, le processeur situé derrière le connecteur USB du MQ-418.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 1: Update input-output interface</source>
+        <translation>Étape 1&#xa0;: Mettre à jour l&apos;interface d&apos;entrée-sortie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updates the interface, the processor behind the MQ-418&apos;s USB connector, from an Intel HEX file (.hex).</source>
+        <translation>Met à jour l&apos;interface, le processeur situé derrière le connecteur USB du MQ-418, à partir d&apos;un fichier Intel HEX (.hex).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step 2: Update MQ-418</source>
+        <translation>Étape 2&#xa0;: Mettre à jour le MQ-418</translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <source>Serial: %1</source>
+        <translation>N° de série&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>In use by another program</source>
+        <translation>Utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In use by another program (%1)</source>
+        <translation>Utilisé par un autre programme (%1)</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>The update is still running. The program closes as soon as it has ended; do not disconnect the MQ-418 meanwhile.</source>
+        <translation>La mise à jour est toujours en cours. Le programme se fermera dès qu&apos;elle sera terminée&#xa0;; ne déconnectez pas le MQ-418 d&apos;ici là.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/mainwindow/MainWindowLanguages.cpp" line="+28"/>
+        <source>The language &quot;%1&quot; cannot be loaded: its translation %2 is missing or damaged. The windows stay in the language they speak now.</source>
+        <translation>Impossible de charger la langue «&#xa0;%1&#xa0;»&#xa0;: sa traduction %2 est absente ou endommagée. Les fenêtres restent dans la langue actuelle.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The language &quot;%1&quot; is not installed: there is no %1.lng in a Languages folder. The language stays %2.</source>
+        <translation>La langue «&#xa0;%1&#xa0;» n&apos;est pas installée&#xa0;: aucun dossier Languages ne contient %1.lng. La langue reste %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The language cannot be kept for the next start: %1 cannot be written (%2).</source>
+        <translation>La langue ne peut pas être conservée pour le prochain démarrage&#xa0;: impossible d&apos;écrire %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Warning!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <location filename="../src/gui/mainwindow/OpenFileDialog.cpp" line="+31"/>
+        <source>Step 1: choose the interface firmware (Intel HEX)</source>
+        <translation>Étape 1&#xa0;: choisir le micrologiciel de l&apos;interface (Intel HEX)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Intel HEX files (*.hex *.HEX)</source>
+        <translation>Fichiers Intel HEX (*.hex *.HEX)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Step 2: choose the analyser firmware (.mq418)</source>
+        <translation>Étape 2&#xa0;: choisir le micrologiciel de l&apos;analyseur (.mq418)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MQ-418 analyser files (*.mq418 *.MQ418)</source>
+        <translation>Fichiers de l&apos;analyseur MQ-418 (*.mq418 *.MQ418)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceMenu</name>
+    <message>
+        <location filename="../src/gui/mainwindow/ServiceMenu.cpp" line="+38"/>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>LUMETRA-82 Service Window</source>
+        <translation>Fenêtre de service LUMETRA-82</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wavelength Editor</source>
+        <translation>Éditeur de longueurs d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hardware Test Window</source>
+        <translation>Fenêtre de test matériel</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceWindow</name>
+    <message>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+73"/>
+        <source>LUMETRA-82</source>
+        <translation>LUMETRA-82</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>EEPROM</source>
+        <translation>EEPROM</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+45"/>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+59"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Init Quick EEPROM</source>
+        <translation>Initialiser l&apos;EEPROM (rapide)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>STO/RCL</source>
+        <translation>STO/RCL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SEL</source>
+        <translation>SEL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Press the instrument&apos;s Up key</source>
+        <translation>Appuyer sur la touche Haut de l&apos;instrument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the instrument&apos;s Down key</source>
+        <translation>Appuyer sur la touche Bas de l&apos;instrument</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Batt. Voltage</source>
+        <translation>Tension batt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Get Time from PC</source>
+        <translation>Heure du PC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set the instrument&apos;s clock to the PC&apos;s date and time</source>
+        <translation>Régler l&apos;horloge de l&apos;instrument sur la date et l&apos;heure du PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>WriteSerialN</source>
+        <translation>Écrire n° série</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelengths</source>
+        <translation>Longueurs d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDIT</source>
+        <translation>MODIFIER</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+84"/>
+        <source>Updating Firmware</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Updating....</source>
+        <translation>Mise à jour....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not disconnect</source>
+        <translation>Ne pas déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>WavelengthEditor</name>
+    <message>
+        <location filename="../src/gui/servicewindows/WavelengthEditor.cpp" line="+24"/>
+        <source>Wavelength editor</source>
+        <translation>Éditeur de longueurs d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Wavelenght Editor</source>
+        <translation>Éditeur de longueurs d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WaveLenght</source>
+        <translation>Longueur d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>WLSended</source>
+        <translation>Envoyée</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Receive</source>
+        <translation>Recevoir</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>mq::UnitChoiceBox</name>
+    <message>
+        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+38"/>
+        <source>Several MQ-418s are connected: the panel, both Steps and the service windows work with the one chosen here.</source>
+        <translation>Plusieurs MQ-418 sont connectés&#xa0;: le panneau, les deux étapes et les fenêtres de service utilisent celui choisi ici.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MQ-418 to work with</source>
+        <translation>MQ-418 utilisé</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1  (not connected)</source>
+        <translation>%1  (non connecté)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1  (in use by another program)</source>
+        <translation>%1  (utilisé par un autre programme)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1  (in use by %2)</source>
+        <translation>%1  (utilisé par %2)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1, port %2</source>
+        <translation>%1, port %2</translation>
+    </message>
+</context>
+</TS>
