@@ -381,13 +381,18 @@ class TestLanguages : public QObject {
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QString>("flag");
         QTest::newRow("both") << QByteArray("catalogue=mq418-updater_de\nflag=de\n")
-                              << "mq418-updater_de" << "de";
+                              << "mq418-updater_de"
+                              << "de";
         QTest::newRow("CRLF and no last break")
-            << QByteArray("catalogue=mq418-updater_fr\r\nflag=fr") << "mq418-updater_fr" << "fr";
+            << QByteArray("catalogue=mq418-updater_fr\r\nflag=fr") << "mq418-updater_fr"
+            << "fr";
         QTest::newRow("comments, blanks, unknown keys")
-            << QByteArray("# French\n\nauthor=x\ncatalogue=c\n") << "c" << "";
-        QTest::newRow("English: no catalogue") << QByteArray("flag=gb\n") << "" << "gb";
-        QTest::newRow("an old file: just its name") << QByteArray("Catala") << "" << "";
+            << QByteArray("# French\n\nauthor=x\ncatalogue=c\n") << "c"
+            << "";
+        QTest::newRow("English: no catalogue") << QByteArray("flag=gb\n") << ""
+                                               << "gb";
+        QTest::newRow("an old file: just its name") << QByteArray("Catala") << ""
+                                                    << "";
     }
     void languageFileLines() {
         QFETCH(QByteArray, text);
@@ -407,7 +412,8 @@ class TestLanguages : public QObject {
             languages::readLanguageFile({"", at.folder}, "Deutsch");
         QVERIFY(file.found);
         QCOMPARE(QString::fromStdString(file.catalogue), QString("mq418-updater_de"));
-        QCOMPARE(QString::fromStdString(file.folder), QString::fromStdString(at.folder) + "Languages/");
+        QCOMPARE(QString::fromStdString(file.folder),
+                 QString::fromStdString(at.folder) + "Languages/");
         QVERIFY(!languages::readLanguageFile({at.folder}, "Klingon").found);
     }
 };

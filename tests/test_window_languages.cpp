@@ -5,12 +5,17 @@
 // main window of each shipped language is saved as a picture (MQ_SCREENSHOTS_TO, else the build
 // folder). Run once at the normal scale and once at QT_SCALE_FACTOR=2.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -35,8 +40,10 @@ struct Shipped {
     const char* name;
     const char* picture;
 };
-const Shipped kShipped[] = {{"English", "main-en"},  {"Català", "main-ca"},
-                            {"Deutsch", "main-de"},  {"Español", "main-es"},
+const Shipped kShipped[] = {{"English", "main-en"},
+                            {"Català", "main-ca"},
+                            {"Deutsch", "main-de"},
+                            {"Español", "main-es"},
                             {"Français", "main-fr"}};
 
 QString plainText(QWidget* control) {
@@ -118,9 +125,9 @@ QString clipping(QWidget* control) {
 // names of products and of chips' pins.
 bool isValue(QWidget* control) {
     static const QStringList kValueNames = {
-        mainControls::kModel,          mainControls::kSerial,     mainControls::kVersion,
-        mainControls::kCaption,        aboutControls::kProductName, aboutControls::kMakerName,
-        confirmControls::kFileLine,    progressControls::kNewVersion, serviceControls::kSerial};
+        mainControls::kModel,       mainControls::kSerial,         mainControls::kVersion,
+        mainControls::kCaption,     aboutControls::kProductName,   aboutControls::kMakerName,
+        confirmControls::kFileLine, progressControls::kNewVersion, serviceControls::kSerial};
     if (kValueNames.contains(control->objectName())) {
         // The About window of the instrument names the product in words of the program.
         return !(control->objectName() == aboutControls::kProductName &&
@@ -141,6 +148,21 @@ QList<QWidget*> textControls(QWidget* window) {
         // window's.
         if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
             qobject_cast<QGroupBox*>(child)) {
+            found << child;
+        }
+    }
+    return found;
+}
+
+// The controls a text may run into: those with a text, fields, lists, boxes and bars.
+QList<QWidget*> layoutControls(QWidget* window) {
+    QList<QWidget*> found = textControls(window);
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->isVisibleTo(window) &&
+            (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child) ||
+             qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractItemView*>(child) ||
+             qobject_cast<QProgressBar*>(child)) &&
+            !found.contains(child)) {
             found << child;
         }
     }
@@ -275,8 +297,8 @@ class TestWindowLanguages : public QObject {
         for (const std::string& line : confirmFactLines(request, {"MQ418-000123", "IO 2.13"})) {
             facts << QString::fromStdString(line);
         }
-        confirmDialog()->prepare(true, "IO 2.13", QString::fromStdString(request.file),
-                                 QString(), facts.join('\n'));
+        confirmDialog()->prepare(true, "IO 2.13", QString::fromStdString(request.file), QString(),
+                                 facts.join('\n'));
         progressDialog()->started({UpdateKind::Interface, 60000});
         PhaseProgress writing;
         writing.phase = UpdatePhase::Writing;
@@ -295,10 +317,9 @@ class TestWindowLanguages : public QObject {
     }
 
     static void hideEveryWindow() {
-        for (QWidget* window : QList<QWidget*>{confirmDialog(), progressDialog(),
-                                               aboutUpdaterDialog(), aboutInstrumentDialog(),
-                                               serviceWindow(), wavelengthEditor(),
-                                               hardwareTestWindow()}) {
+        for (QWidget* window : QList<QWidget*>{
+                 confirmDialog(), progressDialog(), aboutUpdaterDialog(), aboutInstrumentDialog(),
+                 serviceWindow(), wavelengthEditor(), hardwareTestWindow()}) {
             window->hide();
         }
     }
@@ -328,10 +349,11 @@ class TestWindowLanguages : public QObject {
                 }
             }
         }
-        for (int i = 0; i < controls.size(); ++i) {
-            for (int j = i + 1; j < controls.size(); ++j) {
-                QWidget* a = controls[i];
-                QWidget* b = controls[j];
+        const QList<QWidget*> placed = layoutControls(window);
+        for (int i = 0; i < placed.size(); ++i) {
+            for (int j = i + 1; j < placed.size(); ++j) {
+                QWidget* a = placed[i];
+                QWidget* b = placed[j];
                 if (a->parentWidget() != b->parentWidget() || a->isAncestorOf(b) ||
                     b->isAncestorOf(a)) {
                     continue;

@@ -10,8 +10,8 @@ namespace mq {
 
 std::vector<const char*> composedTextPatterns() {
     std::vector<const char*> patterns = updatePhasePatterns();
-    for (const auto& more : {confirmFactPatterns(), interfaceUpdatePatterns(),
-                             analyserUpdatePatterns()}) {
+    for (const auto& more :
+         {confirmFactPatterns(), interfaceUpdatePatterns(), analyserUpdatePatterns()}) {
         patterns.insert(patterns.end(), more.begin(), more.end());
     }
     return patterns;

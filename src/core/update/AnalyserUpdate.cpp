@@ -14,13 +14,13 @@
 #include "protocol/DeviceClock.h"
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 #include "update/ConfirmFacts.h"
 #include "update/FirmwareCheck.h"
 #include "update/LinkFaultText.h"
 #include "update/PhaseReporter.h"
 #include "update/UpdateSteps.h"
-#include "texts/ComposedTexts.h"
-#include "texts/TranslatableText.h"
 
 namespace mq {
 
@@ -34,8 +34,7 @@ constexpr const char* kRefusedAndPassed =
                     "The analyser restarted with its new firmware; it refused the correction "
                     "(error 2) and passed its correction check.");
 constexpr const char* kAnswered = MQ_TRANSLATABLE(
-    "Core",
-    "The analyser restarted with its new firmware; its correction check answered \"%1\".");
+    "Core", "The analyser restarted with its new firmware; its correction check answered \"%1\".");
 constexpr const char* kRefusedAndAnswered =
     MQ_TRANSLATABLE("Core",
                     "The analyser restarted with its new firmware; it refused the correction "
@@ -184,10 +183,10 @@ UpdateOutcome AnalyserUpdate::finish() {
                          "Correction error: " + latin1ToUtf8(reply));
     }
     const bool passed = reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) == 0;
-    const std::string state =
-        passed ? std::string(refusedCorrection ? kRefusedAndPassed : kPassed)
-               : fillPattern(refusedCorrection ? kRefusedAndAnswered : kAnswered,
-                             {latin1ToUtf8(reply)});
+    const std::string state = passed
+                                  ? std::string(refusedCorrection ? kRefusedAndPassed : kPassed)
+                                  : fillPattern(refusedCorrection ? kRefusedAndAnswered : kAnswered,
+                                                {latin1ToUtf8(reply)});
     const UpdateResult result{true, {}, {}, state, kDisconnectNow};
     observer_.finished(result);
     return outcomeOf(UpdateCause::Succeeded, result);

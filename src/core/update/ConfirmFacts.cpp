@@ -102,17 +102,20 @@ constexpr const char* kUnitLine =
     MQ_TRANSLATABLE("Core", "Unit: serial number %1, interface version %2");
 constexpr const char* kFileLine = MQ_TRANSLATABLE("Core", "File: %1, %2 bytes");
 constexpr const char* kFileLineOneByte = MQ_TRANSLATABLE("Core", "File: %1, 1 byte");
-constexpr const char* kFileLineModified = MQ_TRANSLATABLE("Core", "File: %1, %2 bytes, modified %3");
+constexpr const char* kFileLineModified =
+    MQ_TRANSLATABLE("Core", "File: %1, %2 bytes, modified %3");
 constexpr const char* kFileLineOneByteModified =
     MQ_TRANSLATABLE("Core", "File: %1, 1 byte, modified %2");
 constexpr const char* kWritesLine =
     MQ_TRANSLATABLE("Core", "Writes %1 to %2, CRC-32 of the image sent %3");
-constexpr const char* kHoldsLine = MQ_TRANSLATABLE("Core", "Holds %1 S-records, each sent as one report");
-constexpr const char* kHoldsOneLine = MQ_TRANSLATABLE("Core", "Holds 1 S-record, each sent as one report");
+constexpr const char* kHoldsLine =
+    MQ_TRANSLATABLE("Core", "Holds %1 S-records, each sent as one report");
+constexpr const char* kHoldsOneLine =
+    MQ_TRANSLATABLE("Core", "Holds 1 S-record, each sent as one report");
 }  // namespace
 
 std::vector<const char*> confirmFactPatterns() {
-    return {kUnitLine,   kFileLine,   kFileLineOneByte, kFileLineModified, kFileLineOneByteModified,
+    return {kUnitLine,   kFileLine, kFileLineOneByte, kFileLineModified, kFileLineOneByteModified,
             kWritesLine, kHoldsLine};
 }
 
@@ -128,18 +131,20 @@ std::vector<std::string> confirmFactLines(const ConfirmRequest& request, const U
         lines.push_back(oneByte ? fillPattern(kFileLineOneByte, {file.name})
                                 : fillPattern(kFileLine, {file.name, std::to_string(file.size)}));
     } else {
-        lines.push_back(oneByte ? fillPattern(kFileLineOneByteModified, {file.name, file.modified})
-                                : fillPattern(kFileLineModified,
-                                              {file.name, std::to_string(file.size), file.modified}));
+        lines.push_back(oneByte
+                            ? fillPattern(kFileLineOneByteModified, {file.name, file.modified})
+                            : fillPattern(kFileLineModified,
+                                          {file.name, std::to_string(file.size), file.modified}));
     }
     if (request.kind == UpdateKind::Interface && file.lastSent >= file.firstSent) {
-        lines.push_back(fillPattern(kWritesLine, {interfaceAddressText(file.firstSent),
-                                                  interfaceAddressText(file.lastSent),
-                                                  crc32Text(file.crc32)}));
+        lines.push_back(
+            fillPattern(kWritesLine, {interfaceAddressText(file.firstSent),
+                                      interfaceAddressText(file.lastSent), crc32Text(file.crc32)}));
     }
     if (request.kind == UpdateKind::Analyser) {
-        lines.push_back(file.records == 1 ? std::string(kHoldsOneLine)
-                                          : fillPattern(kHoldsLine, {std::to_string(file.records)}));
+        lines.push_back(file.records == 1
+                            ? std::string(kHoldsOneLine)
+                            : fillPattern(kHoldsLine, {std::to_string(file.records)}));
     }
     return lines;
 }

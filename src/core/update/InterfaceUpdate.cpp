@@ -12,6 +12,8 @@
 #include "program/AppContext.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/InstrumentText.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 #include "update/ConfirmFacts.h"
 #include "update/FirmwareCheck.h"
 #include "update/InterfaceLoader.h"
@@ -19,8 +21,6 @@
 #include "update/PhaseReporter.h"
 #include "update/UpdateSteps.h"
 #include "util/HexText.h"
-#include "texts/ComposedTexts.h"
-#include "texts/TranslatableText.h"
 
 namespace mq {
 
@@ -52,7 +52,8 @@ constexpr const char* kOneByteOutside = MQ_TRANSLATABLE(
     "1 byte of the file lies outside the interface's area (0x01000 to 0x1FFFF) and will not be "
     "written.");
 // A success's two sentences: what the interface now reports, and what to do next.
-constexpr const char* kReportsVersion = MQ_TRANSLATABLE("Core", "The interface reports version %1.");
+constexpr const char* kReportsVersion =
+    MQ_TRANSLATABLE("Core", "The interface reports version %1.");
 constexpr const char* kNextAfterInterface = MQ_TRANSLATABLE(
     "Core",
     "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the "
@@ -111,11 +112,7 @@ UpdateResult awaitRestart(AppContext& context, PhaseReporter& phases) {
         if (context.link.lastFault() == LinkFault::None && isPrintableText(version)) {
             phases.advance(1);
             const std::string shown = latin1ToUtf8(version);
-            return {true,
-                    {},
-                    shown,
-                    fillPattern(kReportsVersion, {shown}),
-                    kNextAfterInterface};
+            return {true, {}, shown, fillPattern(kReportsVersion, {shown}), kNextAfterInterface};
         }
         phases.begin(UpdatePhase::WaitingForRestart, kComeBackMs, since);
     }

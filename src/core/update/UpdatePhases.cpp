@@ -49,7 +49,8 @@ constexpr const char* kInterfaceRestartWaitLeft =
     MQ_TRANSLATABLE("Core", "Waiting for the interface to restart (up to %1 s)");
 constexpr const char* kAnalyserRestartWaitLeft =
     MQ_TRANSLATABLE("Core", "Waiting for the analyser to restart (up to %1 s)");
-constexpr const char* kCheckingVersion = MQ_TRANSLATABLE("Core", "Checking the interface's version");
+constexpr const char* kCheckingVersion =
+    MQ_TRANSLATABLE("Core", "Checking the interface's version");
 constexpr const char* kSecondsLeft = MQ_TRANSLATABLE("Core", "about %1 s left");
 constexpr const char* kMinutesLeft = MQ_TRANSLATABLE("Core", "about %1 min left");
 constexpr const char* kCheckingCorrection =
@@ -89,10 +90,18 @@ std::string phaseKey(UpdateKind kind, UpdatePhase phase) {
 }
 
 std::vector<const char*> updatePhasePatterns() {
-    return {kErasingPages,   kErasingSectors,           kWritingBytes,
-            kLoaderWaitLeft, kUpdateModeWaitLeft,       kErasingPagesCount,
-            kErasingSectorsCount, kWritingBytesCount,   kInterfaceRestartWaitLeft,
-            kAnalyserRestartWaitLeft, kSecondsLeft, kMinutesLeft};
+    return {kErasingPages,
+            kErasingSectors,
+            kWritingBytes,
+            kLoaderWaitLeft,
+            kUpdateModeWaitLeft,
+            kErasingPagesCount,
+            kErasingSectorsCount,
+            kWritingBytesCount,
+            kInterfaceRestartWaitLeft,
+            kAnalyserRestartWaitLeft,
+            kSecondsLeft,
+            kMinutesLeft};
 }
 
 std::string timeLeftText(int64_t seconds) {

@@ -50,9 +50,10 @@ bool LanguageSwitch::speak(const languages::LanguageFile& file, QString* problem
     // ones installed with Qt; without either, Qt's dialogs stay English.
     auto qt = std::make_unique<QTranslator>();
     const QString qtCatalogue = "qtbase_" + languageCode(catalogue);
-    const bool qtLoaded = !languageCode(catalogue).isEmpty() &&
-                          (qt->load(qtCatalogue, folder) ||
-                           qt->load(qtCatalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const bool qtLoaded =
+        !languageCode(catalogue).isEmpty() &&
+        (qt->load(qtCatalogue, folder) ||
+         qt->load(qtCatalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     remove();
     program_ = std::move(program);
     QCoreApplication::installTranslator(program_.get());

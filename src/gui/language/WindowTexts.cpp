@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QVariant>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
+#include <QVariant>
 #include <algorithm>
 
 namespace mq {

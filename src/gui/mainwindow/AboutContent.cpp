@@ -31,11 +31,12 @@ struct ContactLine {
     QString text;
 };
 QList<ContactLine> contactLines() {
-    return {{controls::kMakerName, mq::kMakerName},
-            {controls::kMakerMail,
-             QCoreApplication::translate("AboutWindow", "E-mail: %1").arg(mq::kSupportMail)},
-            {controls::kMakerWeb,
-             QCoreApplication::translate("AboutWindow", "Web: %1").arg(QUrl(mq::kHomePage).host())}};
+    return {
+        {controls::kMakerName, mq::kMakerName},
+        {controls::kMakerMail,
+         QCoreApplication::translate("AboutWindow", "E-mail: %1").arg(mq::kSupportMail)},
+        {controls::kMakerWeb,
+         QCoreApplication::translate("AboutWindow", "Web: %1").arg(QUrl(mq::kHomePage).host())}};
 }
 }  // namespace
 

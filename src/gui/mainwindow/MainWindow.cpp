@@ -3,10 +3,10 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -138,8 +138,7 @@ void MainWindow::buildMenu() {
     languageItems_->setExclusive(true);
     helpMenu_ = bar->addMenu(QString());
     helpMenu_->setObjectName(controls::kHelpMenu);
-    aboutInstrumentAction_ =
-        helpMenu_->addAction(QString(), this, &MainWindow::onAboutInstrument);
+    aboutInstrumentAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onAboutInstrument);
     aboutInstrumentAction_->setObjectName(controls::kAboutInstrument);
     aboutUpdaterAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onAboutUpdater);
     aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
@@ -268,8 +267,9 @@ void MainWindow::retranslate() {
     versionCaption_->setToolTip(tr(
         "The firmware version of the interface, the processor behind the MQ-418's USB connector."));
     mq::setButtonText(step1Button_, tr("Step 1: Update input-output interface"));
-    step1Button_->setToolTip(tr("Updates the interface, the processor behind the MQ-418's USB "
-                                "connector, from an Intel HEX file (.hex)."));
+    step1Button_->setToolTip(
+        tr("Updates the interface, the processor behind the MQ-418's USB "
+           "connector, from an Intel HEX file (.hex)."));
     mq::setButtonText(step2Button_, tr("Step 2: Update MQ-418"));
     setSimulatedInstrument(simulated_);
     // The connection line and the values say what the last refresh found, in the new words.
@@ -519,8 +519,9 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts) {
             value->adjustSize();
         }
         if (companions_.service != nullptr) {
-            companions_.service->showConnection(true, mq::coreText(mq::connectedText(texts)),
-                                                tr("Serial: %1").arg(latin1Text(facts.serviceSerial)));
+            companions_.service->showConnection(
+                true, mq::coreText(mq::connectedText(texts)),
+                tr("Serial: %1").arg(latin1Text(facts.serviceSerial)));
         }
     } else if (facts.busy) {
         showUnitBusy(facts.holder);
@@ -608,9 +609,9 @@ void MainWindow::setUnitBusy(bool busy) {
 
 void MainWindow::showUnitBusy(const mq::LockHolder& holder) {
     const std::string named = mq::holderName(holder);
-    const QString text = named.empty() ? tr("In use by another program")
-                                       : tr("In use by another program (%1)")
-                                             .arg(QString::fromStdString(named));
+    const QString text =
+        named.empty() ? tr("In use by another program")
+                      : tr("In use by another program (%1)").arg(QString::fromStdString(named));
     setConnectionLine(text, kRed, mq::coreText(mq::inUseText(holder)));
     for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
         value->clear();

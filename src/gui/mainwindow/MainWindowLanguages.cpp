@@ -91,7 +91,9 @@ void MainWindow::loadLanguage(const std::string& name) {
     if (!languageSwitch_->speak(file, &problem)) {
         report(context_.messages, kNotLoaded, {QString::fromStdString(name), problem});
     }
-    flag_->setPixmap(mq::artwork::flag(file.flag));
+    // A language spoken in the program's own English shows the English flag unless it names one.
+    flag_->setPixmap(
+        mq::artwork::flag(file.flag.empty() && file.catalogue.empty() ? "gb" : file.flag));
     markLanguage();
 }
 

@@ -55,8 +55,8 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
 
 void QtMessageSink::notify(MessageIcon icon, const std::string& caption, const std::string& text) {
     tellGuiThread([icon, caption, text] {
-        auto* box = new QMessageBox(qtIcon(icon), coreText(caption), coreText(text),
-                                    QMessageBox::Ok);
+        auto* box =
+            new QMessageBox(qtIcon(icon), coreText(caption), coreText(text), QMessageBox::Ok);
         box->setObjectName(mq::names::kMessageBox);
         box->setAttribute(Qt::WA_DeleteOnClose);
         // A notice left open does not keep the program running once its windows are closed.

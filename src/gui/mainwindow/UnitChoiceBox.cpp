@@ -35,8 +35,9 @@ UnitChoiceBox::UnitChoiceBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void UnitChoiceBox::retranslate() {
-    const QString tip = tr("Several MQ-418s are connected: the panel, both Steps and the service "
-                           "windows work with the one chosen here.");
+    const QString tip =
+        tr("Several MQ-418s are connected: the panel, both Steps and the service "
+           "windows work with the one chosen here.");
     setToolTip(tip);
     // A screen reader names the box by what it chooses, not by the entry shown in it.
     setAccessibleName(tr("MQ-418 to work with"));
@@ -121,11 +122,10 @@ void UnitChoiceBox::fill() {
         addItem(entryText(units_[i], present_[i]));
         const HidDeviceInfo& device = units_[i].device;
         setItemData(int(i),
-                    device.port.empty()
-                        ? QString::fromStdString(device.path)
-                        : tr("%1, port %2")
-                              .arg(QString::fromStdString(device.path),
-                                   QString::fromStdString(device.port)),
+                    device.port.empty() ? QString::fromStdString(device.path)
+                                        : tr("%1, port %2")
+                                              .arg(QString::fromStdString(device.path),
+                                                   QString::fromStdString(device.port)),
                     Qt::ToolTipRole);
         if (chosen_ && current < 0 && sameUnit(units_[i].device, *chosen_)) {
             current = int(i);

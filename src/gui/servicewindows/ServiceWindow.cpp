@@ -2,9 +2,9 @@
 // service procedures or to the key, readings and serial-number routines of the core.
 #include "servicewindows/ServiceWindow.h"
 
-#include <QEvent>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -21,6 +21,7 @@
 #include "ControlNames.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
+#include "language/CoreTexts.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
 #include "program/AppContext.h"
@@ -29,7 +30,6 @@
 #include "servicewindows/ServicePictures.h"
 #include "servicewindows/UpDownArrows.h"
 #include "servicewindows/WavelengthEditor.h"
-#include "language/CoreTexts.h"
 #include "texts/ConnectionTexts.h"
 
 namespace controls = mq::names::serviceControls;
@@ -45,7 +45,6 @@ constexpr int kStateBarWidth = 120;  // the connection bar's width for the usual
 void fitStateBar(QLabel* bar) {
     bar->resize(std::max(kStateBarWidth, bar->sizeHint().width() + 8), bar->height());
 }
-
 
 // The real dialogs saveDialog_ and loadDialog_.
 class QtE82Dialogs : public mq::E82Dialogs {
@@ -91,6 +90,33 @@ ServiceWindow::~ServiceWindow() = default;
 
 void ServiceWindow::setDialogs(mq::E82Dialogs* dialogs) {
     dialogs_ = dialogs != nullptr ? dialogs : qtDialogs_.get();
+}
+
+void ServiceWindow::layOutRows() {
+    constexpr int kGap = 6;
+    // The keys side by side, each as wide as its legend needs, the arrows after them; the box
+    // grows to the right when they need more than its width.
+    int left = 10;
+    for (QPushButton* key : {menuKey_, storeRecallKey_, selectKey_}) {
+        key->move(left, key->y());
+        left = key->geometry().right() + 1 + kGap;
+    }
+    arrowKeys_->move(std::max(220, left + 8), arrowKeys_->y());
+    keyboard_->resize(std::max(keyboard_->width(), arrowKeys_->geometry().right() + 1 + 20),
+                      keyboard_->height());
+    // The readings' fields right of the longer caption, the Read button right of the fields.
+    const int fieldsLeft = std::max({480 + 90, temperatureCaption_->geometry().right() + 1 + kGap,
+                                     batteryCaption_->geometry().right() + 1 + kGap});
+    temperature_->move(fieldsLeft, temperature_->y());
+    battery_->move(fieldsLeft, battery_->y());
+    readValuesButton_->move(std::max(480 + 180, fieldsLeft + temperature_->width() + 10),
+                            readValuesButton_->y());
+    // The serial number's caption, fields and button right of the clock's caption.
+    const int shift = std::max(0, clockCaption_->geometry().right() + 1 + 12 - 140);
+    serialCaption_->move(140 + shift, serialCaption_->y());
+    serialPart1_->move(140 + shift, serialPart1_->y());
+    serialPart2_->move(226 + shift, serialPart2_->y());
+    writeSerialButton_->move(296 + shift, writeSerialButton_->y());
 }
 
 QLabel* ServiceWindow::caption(const char* english, int left, int top) {
@@ -164,19 +190,23 @@ void ServiceWindow::buildControls() {
     pageBox_->setGeometry(x + 40, 72, 64, 22);
     connect(pageBox_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { service_.pagePicked(index); });
-    readPageButton_ = button(controls::kReadPage, QT_TRANSLATE_NOOP("ServiceWindow", "Read"), x, 104, 75);
-    writePageButton_ = button(controls::kWritePage, QT_TRANSLATE_NOOP("ServiceWindow", "Write"), x + 85, 104, 75);
+    readPageButton_ =
+        button(controls::kReadPage, QT_TRANSLATE_NOOP("ServiceWindow", "Read"), x, 104, 75);
+    writePageButton_ =
+        button(controls::kWritePage, QT_TRANSLATE_NOOP("ServiceWindow", "Write"), x + 85, 104, 75);
     tick_ = new QLabel(this);
     tick_->setObjectName(controls::kTick);
     tick_->setGeometry(x + 170, 104, 25, 25);
     saveButton_ = button(controls::kSave, QT_TRANSLATE_NOOP("ServiceWindow", "Save"), x, 140, 75);
-    loadButton_ = button(controls::kLoad, QT_TRANSLATE_NOOP("ServiceWindow", "Load"), x + 85, 140, 75);
+    loadButton_ =
+        button(controls::kLoad, QT_TRANSLATE_NOOP("ServiceWindow", "Load"), x + 85, 140, 75);
     imagePath_ = new QLineEdit(this);
     imagePath_->setObjectName(controls::kImagePath);
     imagePath_->setReadOnly(true);
     imagePath_->setGeometry(x, 172, 290, 21);
     imagePath_->hide();
-    quickInitButton_ = button(controls::kQuickInit, QT_TRANSLATE_NOOP("ServiceWindow", "Init Quick EEPROM"), x, 204, 160);
+    quickInitButton_ = button(controls::kQuickInit,
+                              QT_TRANSLATE_NOOP("ServiceWindow", "Init Quick EEPROM"), x, 204, 160);
 
     keyboard_ = new QGroupBox(this);
     keyboard_->setObjectName(controls::kKeyboard);
@@ -191,41 +221,54 @@ void ServiceWindow::buildControls() {
         return button;
     };
     menuKey_ = keyButton(controls::kMenuKey, QT_TRANSLATE_NOOP("ServiceWindow", "MENU"), 10, 60);
-    storeRecallKey_ = keyButton(controls::kStoreRecallKey, QT_TRANSLATE_NOOP("ServiceWindow", "STO/RCL"), 76, 70);
-    selectKey_ = keyButton(controls::kSelectKey, QT_TRANSLATE_NOOP("ServiceWindow", "SEL"), 152, 50);
+    storeRecallKey_ =
+        keyButton(controls::kStoreRecallKey, QT_TRANSLATE_NOOP("ServiceWindow", "STO/RCL"), 76, 70);
+    selectKey_ =
+        keyButton(controls::kSelectKey, QT_TRANSLATE_NOOP("ServiceWindow", "SEL"), 152, 50);
     arrowKeys_ = new mq::UpDownArrows(keyboard_);
     arrowKeys_->setObjectName(controls::kArrowKeys);
     arrowKeys_->setGeometry(220, 18, 24, 44);
     // The arrows and the clock carry no text: their tooltips and spoken names say what they do.
-    texts_.toolTip(arrowKeys_->up(), QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Up key"), true);
-    texts_.toolTip(arrowKeys_->down(), QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Down key"), true);
+    texts_.toolTip(arrowKeys_->up(),
+                   QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Up key"), true);
+    texts_.toolTip(arrowKeys_->down(),
+                   QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Down key"), true);
     connect(arrowKeys_, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
-    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Temperature"), x, 326);
+    temperatureCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Temperature"), x, 326);
     temperature_ = new QLineEdit(this);
     temperature_->setObjectName(controls::kTemperature);
     temperature_->setGeometry(x + 90, 322, 80, 21);
-    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Batt. Voltage"), x, 354);
+    batteryCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Batt. Voltage"), x, 354);
     battery_ = new QLineEdit(this);
     battery_->setObjectName(controls::kBattery);
     battery_->setGeometry(x + 90, 350, 80, 21);
-    readValuesButton_ = button(controls::kReadValues, QT_TRANSLATE_NOOP("ServiceWindow", "Read"), x + 180, 334, 75);
+    readValuesButton_ =
+        button(controls::kReadValues, QT_TRANSLATE_NOOP("ServiceWindow", "Read"), x + 180, 334, 75);
 
     const int y = 440;
-    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Get Time from PC"), 8, y);
+    clockCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Get Time from PC"), 8, y);
     setClockButton_ = button(controls::kSetClock, "", 8, y + 20, 40);
     setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    texts_.toolTip(setClockButton_, QT_TRANSLATE_NOOP("ServiceWindow", "Set the instrument's clock to the PC's date and time"), true);
-    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Serial Number"), 140, y);
+    texts_.toolTip(
+        setClockButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "Set the instrument's clock to the PC's date and time"),
+        true);
+    serialCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Serial Number"), 140, y);
     serialPart1_ = new QLineEdit(this);
     serialPart1_->setObjectName(controls::kSerialPart1);
     serialPart1_->setGeometry(140, y + 22, 80, 21);
     serialPart2_ = new QLineEdit(this);
     serialPart2_->setObjectName(controls::kSerialPart2);
     serialPart2_->setGeometry(226, y + 22, 60, 21);
-    writeSerialButton_ = button(controls::kWriteSerial, QT_TRANSLATE_NOOP("ServiceWindow", "WriteSerialN"), 296, y + 20, 100);
+    writeSerialButton_ =
+        button(controls::kWriteSerial, QT_TRANSLATE_NOOP("ServiceWindow", "WriteSerialN"), 296,
+               y + 20, 100);
     caption(QT_TRANSLATE_NOOP("ServiceWindow", "Wavelengths"), x, y);
-    wavelengthButton_ = button(controls::kEditWavelengths, QT_TRANSLATE_NOOP("ServiceWindow", "EDIT"), x, y + 20, 75);
+    wavelengthButton_ = button(controls::kEditWavelengths,
+                               QT_TRANSLATE_NOOP("ServiceWindow", "EDIT"), x, y + 20, 75);
+
+    layOutRows();
 
     saveDialog_ = new QFileDialog(this);
     texts_.title(saveDialog_, QT_TRANSLATE_NOOP("ServiceWindow", "Save"));
@@ -471,6 +514,7 @@ void ServiceWindow::showLoadedPath(const std::string& path) {
 void ServiceWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         texts_.apply();
+        layOutRows();
         if (!connectionShown_) {
             connectionState_->setText(mq::coreText(mq::kLookingText));
             fitStateBar(connectionState_);

@@ -109,6 +109,13 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
 
     void buildGrid();
     void buildControls();
+    // Places the rows whose controls follow each other (the keys, the readings, the clock and
+    // the serial number) so that a longer text in another language pushes the next along.
+    void layOutRows();
+    QLabel* temperatureCaption_;
+    QLabel* batteryCaption_;
+    QLabel* clockCaption_;
+    QLabel* serialCaption_;
     // A caption and a button whose English text (marked for translation) is kept in texts_.
     QLabel* caption(const char* english, int left, int top);
     QPushButton* button(const char* name, const char* english, int left, int top, int width);

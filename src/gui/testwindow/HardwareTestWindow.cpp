@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <algorithm>
+#include <utility>
 
 #include "ControlNames.h"
 #include "device/JobRunner.h"
@@ -71,12 +73,27 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& j
     connect(attenuator_, &QSpinBox::textChanged, this, &HardwareTestWindow::onAttenuatorEdited);
     connect(attenuator_, &QSpinBox::editingFinished, this, &HardwareTestWindow::onAttenuatorLeft);
 
-    setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
+    layOutColumns();
+}
+
+void HardwareTestWindow::layOutColumns() {
+    // Each column is as wide as its heading needs, and no narrower than it was drawn.
+    int left = 8;
+    const std::array<std::pair<QLabel*, QWidget*>, 3> columns{{{ic21Heading_, ic21Signals_},
+                                                               {ic41Heading_, ic41Signals_},
+                                                               {attenuatorHeading_, attenuator_}}};
+    for (const auto& [heading, content] : columns) {
+        heading->move(left, kTop);
+        content->move(left, kControlTop);
+        left += std::max(kColumnWidth, heading->width()) + 8;
+    }
+    setFixedSize(std::max(8 + 3 * (kColumnWidth + 8), left), kControlTop + 16 * 18 + 16);
 }
 
 void HardwareTestWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         texts_.apply();
+        layOutColumns();
     }
     QDialog::changeEvent(event);
 }

@@ -66,6 +66,8 @@ class HardwareTestWindow : public QDialog {
     int atenValue_ = 0;
     // Exchanges of this window queued and not done: a command on its way, or its refusal box up.
     int sending_ = 0;
+    // Places the three columns side by side, each as wide as its heading needs.
+    void layOutColumns();
     QListWidget* makeList(const char* name, int left, const std::array<const char*, 16>& items);
     static uint16_t bits(const QListWidget* list);
 

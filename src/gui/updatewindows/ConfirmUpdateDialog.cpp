@@ -1,13 +1,12 @@
 // The confirmation dialog's controls and what it shows on each showing.
 #include "updatewindows/ConfirmUpdateDialog.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-
-#include <QEvent>
 
 #include "ControlNames.h"
 #include "language/CoreTexts.h"

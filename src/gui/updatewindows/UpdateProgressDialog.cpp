@@ -1,14 +1,13 @@
 // The progress window's controls, and how each of an update's events shows in them.
 #include "updatewindows/UpdateProgressDialog.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-
-#include <QEvent>
 
 #include "ControlNames.h"
 #include "language/CoreTexts.h"
