@@ -80,7 +80,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+36"/>
+        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+37"/>
         <source>E-mail: %1</source>
         <translation>Correu electrònic: %1</translation>
     </message>
@@ -90,7 +90,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Web: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>OK</source>
         <translation>D&apos;acord</translation>
     </message>
@@ -98,7 +98,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>ConfirmUpdateDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+110"/>
+        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+109"/>
         <source>Input-output interface %1</source>
         <translation>Interfície d&apos;entrada/sortida %1</translation>
     </message>
@@ -256,7 +256,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>S&apos;està esperant que l&apos;analitzador es reiniciï (fins a %1 s)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Checking the interface&apos;s version</source>
         <translation>S&apos;està comprovant la versió de la interfície</translation>
     </message>
@@ -326,7 +326,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>L&apos;analitzador s&apos;ha reiniciat amb el nou microprogramari; la comprovació de la correcció ha respost «%1».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The analyser restarted with its new firmware; it refused the correction (error 2); its correction check answered &quot;%1&quot;.</source>
         <translation>L&apos;analitzador s&apos;ha reiniciat amb el nou microprogramari; ha refusat la correcció (error 2); la comprovació de la correcció ha respost «%1».</translation>
     </message>
@@ -334,6 +334,56 @@ Sistema: %5, %6 %7 (%8)</translation>
         <location line="+3"/>
         <source>You can disconnect MQ-418 now</source>
         <translation>Ja podeu desconnectar l&apos;MQ-418</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the MQ-418 refused it</source>
+        <translation>l&apos;MQ-418 ho ha refusat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 refused it %1 times</source>
+        <translation>l&apos;MQ-418 ho ha refusat %1 vegades</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entering the update mode failed: %1. Nothing was erased; the MQ-418 keeps its firmware: check the cable and run Step 2 again.</source>
+        <translation>No s&apos;ha pogut entrar en el mode d&apos;actualització: %1. No s&apos;ha esborrat res; l&apos;MQ-418 conserva el seu microprogramari: comproveu el cable i torneu a executar el pas 2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restarting the analyser failed: %1. The records were written: run Step 2 again.</source>
+        <translation>No s&apos;ha pogut reiniciar l&apos;analitzador: %1. Els registres s&apos;han escrit: torneu a executar el pas 2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 did not come back after its restart: %1. The records were written: run Step 2 again.</source>
+        <translation>L&apos;MQ-418 no ha tornat després de reiniciar-se: %1. Els registres s&apos;han escrit: torneu a executar el pas 2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The correction after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>La correcció després del reinici ha fallat: %1. Els registres s&apos;han escrit: torneu a executar el pas 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The correction check after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>La comprovació de la correcció després del reinici ha fallat: %1. Els registres s&apos;han escrit: torneu a executar el pas 2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analyser refused to erase sector %1 of its memory.</source>
+        <translation>L&apos;analitzador ha refusat esborrar el sector %1 de la seva memòria.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing sector %1 failed: %2. The analyser may be left without firmware: run Step 2 again.</source>
+        <translation>No s&apos;ha pogut esborrar el sector %1: %2. Pot ser que l&apos;analitzador s&apos;hagi quedat sense microprogramari: torneu a executar el pas 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Record %1 (line %2) failed: %3. The analyser holds no whole firmware: run Step 2 again.</source>
+        <translation>El registre %1 (línia %2) ha fallat: %3. L&apos;analitzador no té cap microprogramari sencer: torneu a executar el pas 2.</translation>
     </message>
     <message>
         <location filename="../src/core/update/ConfirmFacts.cpp" line="+100"/>
@@ -356,7 +406,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Fitxer: %1, 1 byte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>File: %1, %2 bytes, modified %3</source>
         <translation>Fitxer: %1, %2 bytes, modificat el %3</translation>
     </message>
@@ -371,12 +421,12 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Escriu de %1 a %2; CRC-32 de la imatge enviada: %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds %1 S-records, each sent as one report</source>
         <translation>Conté %1 registres S, cadascun enviat en un informe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds 1 S-record, each sent as one report</source>
         <translation>Conté 1 registre S, enviat en un informe</translation>
     </message>
@@ -391,7 +441,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>1 byte del fitxer és fora de l&apos;àrea de la interfície (0x01000 a 0x1FFFF) i no s&apos;escriurà.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The interface reports version %1.</source>
         <translation>La interfície indica la versió %1.</translation>
     </message>
@@ -400,11 +450,101 @@ Sistema: %5, %6 %7 (%8)</translation>
         <source>Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the MQ-418.</source>
         <translation>Ara executeu el pas 2 si teniu un fitxer de l&apos;analitzador (.mq418); si no, ja podeu desconnectar l&apos;MQ-418.</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The interface did not restart after the update; unplug it, plug it in again and run Step 1 again.</source>
+        <translation>La interfície no s&apos;ha reiniciat després de l&apos;actualització; desconnecteu-la, torneu-la a connectar i torneu a executar el pas 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching the interface to its loader failed: %1. Nothing was erased: check the cable and run Step 1 again.</source>
+        <translation>No s&apos;ha pogut passar la interfície al seu carregador: %1. No s&apos;ha esborrat res: comproveu el cable i torneu a executar el pas 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, plug it in again and run Step 1 again.</source>
+        <translation>La interfície no ha tornat en el seu carregador. No s&apos;ha esborrat res: desconnecteu l&apos;MQ-418, torneu-lo a connectar i torneu a executar el pas 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Erasing flash page %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>No s&apos;ha pogut esborrar la pàgina de memòria flash %1: %2. La interfície no té cap microprogramari sencer: torneu a executar el pas 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writing the block at %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>No s&apos;ha pogut escriure el bloc a %1: %2. La interfície no té cap microprogramari sencer: torneu a executar el pas 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/LinkFaultText.cpp" line="+13"/>
+        <source>the MQ-418 was not found on the USB bus</source>
+        <translation>no s&apos;ha trobat l&apos;MQ-418 al bus USB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 did not take the report: it has left the USB bus</source>
+        <translation>l&apos;MQ-418 no ha acceptat l&apos;informe: ha sortit del bus USB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 took only %1 of %2 bytes of the report</source>
+        <translation>l&apos;MQ-418 només ha acceptat %1 de %2 bytes de l&apos;informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 did not answer within %1 s</source>
+        <translation>l&apos;MQ-418 no ha respost en %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418&apos;s answer could not be read: it has left the USB bus</source>
+        <translation>no s&apos;ha pogut llegir la resposta de l&apos;MQ-418: ha sortit del bus USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this user may not open the MQ-418&apos;s node %1 (the udev rule %2 is not installed)</source>
+        <translation>aquest usuari no pot obrir el node %1 de l&apos;MQ-418 (la regla udev %2 no està instal·lada)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program</source>
+        <translation>l&apos;MQ-418 està en ús per un altre programa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program (%1)</source>
+        <translation>l&apos;MQ-418 està en ús per un altre programa (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation>procés %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, process %2</source>
+        <translation>%1, procés %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program: nothing was sent to it</source>
+        <translation>L&apos;MQ-418 està en ús per un altre programa: no se li ha enviat res</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program (%1): nothing was sent to it</source>
+        <translation>L&apos;MQ-418 està en ús per un altre programa (%1): no se li ha enviat res</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Try again once that program has finished with it.</source>
+        <translation>%1. Torneu-ho a provar quan aquell programa hagi acabat.</translation>
+    </message>
 </context>
 <context>
     <name>HardwareTestWindow</name>
     <message>
-        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+40"/>
+        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+42"/>
         <source>Hardware test</source>
         <translation>Prova del maquinari</translation>
     </message>
@@ -432,13 +572,13 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>L&apos;instrument simulat (--simulate): no s&apos;utilitza cap dispositiu USB; no s&apos;escriu res en cap MQ-418 real.</translation>
     </message>
     <message>
-        <location line="+187"/>
-        <location line="+422"/>
+        <location line="+185"/>
+        <location line="+424"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-421"/>
+        <location line="-423"/>
         <source>File</source>
         <translation>Fitxer</translation>
     </message>
@@ -498,7 +638,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Pas 1: Actualitza la interfície d&apos;entrada/sortida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Updates the interface, the processor behind the MQ-418&apos;s USB connector, from an Intel HEX file (.hex).</source>
         <translation>Actualitza la interfície, el processador que hi ha darrere del connector USB de l&apos;MQ-418, a partir d&apos;un fitxer Intel HEX (.hex).</translation>
     </message>
@@ -508,12 +648,12 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Pas 2: Actualitza l&apos;MQ-418</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+251"/>
         <source>Serial: %1</source>
         <translation>Núm. de sèrie: %1</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>In use by another program</source>
         <translation>En ús per un altre programa</translation>
     </message>
@@ -523,7 +663,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>En ús per un altre programa (%1)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>The update is still running. The program closes as soon as it has ended; do not disconnect the MQ-418 meanwhile.</source>
         <translation>L&apos;actualització encara està en curs. El programa es tancarà tan bon punt acabi; no desconnecteu l&apos;MQ-418 mentrestant.</translation>
     </message>
@@ -603,12 +743,12 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+73"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+72"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+70"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -618,59 +758,59 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Pàgina</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+45"/>
+        <location line="+10"/>
+        <location line="+53"/>
         <source>Read</source>
         <translation>Llegeix</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-51"/>
         <source>Write</source>
         <translation>Escriu</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Save</source>
         <translation>Desa</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-72"/>
         <source>Load</source>
         <translation>Carrega</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Init Quick EEPROM</source>
         <translation>Inicia l&apos;EEPROM (ràpid)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>KEYBOARD</source>
         <translation>TECLAT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>MENU</source>
         <translation>MENU</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>STO/RCL</source>
         <translation>STO/RCL</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SEL</source>
         <translation>SEL</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Press the instrument&apos;s Up key</source>
         <translation>Prem la tecla Amunt de l&apos;instrument</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Press the instrument&apos;s Down key</source>
         <translation>Prem la tecla Avall de l&apos;instrument</translation>
     </message>
@@ -685,37 +825,37 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Tensió bat.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Get Time from PC</source>
         <translation>Hora del PC</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Set the instrument&apos;s clock to the PC&apos;s date and time</source>
         <translation>Posa el rellotge de l&apos;instrument a la data i l&apos;hora del PC</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Serial Number</source>
         <translation>Número de sèrie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>WriteSerialN</source>
         <translation>Escriu núm. sèrie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Wavelengths</source>
         <translation>Longituds d&apos;ona</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDIT</source>
         <translation>EDITA</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Open</source>
         <translation>Obre</translation>
     </message>
@@ -723,7 +863,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+84"/>
+        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+83"/>
         <source>Updating Firmware</source>
         <translation>Actualització del microprogramari</translation>
     </message>
@@ -779,7 +919,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::UnitChoiceBox</name>
     <message>
-        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+38"/>
+        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+39"/>
         <source>Several MQ-418s are connected: the panel, both Steps and the service windows work with the one chosen here.</source>
         <translation>Hi ha diversos MQ-418 connectats: el tauler, els dos passos i les finestres de servei treballen amb el que trieu aquí.</translation>
     </message>
@@ -804,7 +944,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>%1  (en ús per %2)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>%1, port %2</source>
         <translation>%1, port %2</translation>
     </message>

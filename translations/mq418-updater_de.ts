@@ -80,7 +80,7 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+36"/>
+        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+37"/>
         <source>E-mail: %1</source>
         <translation>E-Mail: %1</translation>
     </message>
@@ -90,7 +90,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Web: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -98,7 +98,7 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>ConfirmUpdateDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+110"/>
+        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+109"/>
         <source>Input-output interface %1</source>
         <translation>Ein-/Ausgabe-Schnittstelle %1</translation>
     </message>
@@ -256,7 +256,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Warten auf den Neustart des Analysators (bis zu %1 s)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Checking the interface&apos;s version</source>
         <translation>Version der Schnittstelle wird geprüft</translation>
     </message>
@@ -326,7 +326,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Der Analysator wurde mit der neuen Firmware neu gestartet; die Korrekturprüfung antwortete „%1“.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The analyser restarted with its new firmware; it refused the correction (error 2); its correction check answered &quot;%1&quot;.</source>
         <translation>Der Analysator wurde mit der neuen Firmware neu gestartet; er hat die Korrektur abgelehnt (Fehler 2); die Korrekturprüfung antwortete „%1“.</translation>
     </message>
@@ -334,6 +334,56 @@ System: %5, %6 %7 (%8)</translation>
         <location line="+3"/>
         <source>You can disconnect MQ-418 now</source>
         <translation>Sie können das MQ-418 jetzt trennen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the MQ-418 refused it</source>
+        <translation>das MQ-418 hat abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 refused it %1 times</source>
+        <translation>das MQ-418 hat %1-mal abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entering the update mode failed: %1. Nothing was erased; the MQ-418 keeps its firmware: check the cable and run Step 2 again.</source>
+        <translation>Der Aktualisierungsmodus konnte nicht aktiviert werden: %1. Es wurde nichts gelöscht; das MQ-418 behält seine Firmware: Prüfen Sie das Kabel und führen Sie Schritt 2 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restarting the analyser failed: %1. The records were written: run Step 2 again.</source>
+        <translation>Der Neustart des Analysators ist fehlgeschlagen: %1. Die Records wurden geschrieben: Führen Sie Schritt 2 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 did not come back after its restart: %1. The records were written: run Step 2 again.</source>
+        <translation>Das MQ-418 ist nach dem Neustart nicht zurückgekehrt: %1. Die Records wurden geschrieben: Führen Sie Schritt 2 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The correction after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>Die Korrektur nach dem Neustart ist fehlgeschlagen: %1. Die Records wurden geschrieben: Führen Sie Schritt 2 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The correction check after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>Die Korrekturprüfung nach dem Neustart ist fehlgeschlagen: %1. Die Records wurden geschrieben: Führen Sie Schritt 2 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analyser refused to erase sector %1 of its memory.</source>
+        <translation>Der Analysator hat das Löschen von Sektor %1 seines Speichers abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing sector %1 failed: %2. The analyser may be left without firmware: run Step 2 again.</source>
+        <translation>Das Löschen von Sektor %1 ist fehlgeschlagen: %2. Der Analysator ist möglicherweise ohne Firmware: Führen Sie Schritt 2 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Record %1 (line %2) failed: %3. The analyser holds no whole firmware: run Step 2 again.</source>
+        <translation>Record %1 (Zeile %2) ist fehlgeschlagen: %3. Der Analysator hat keine vollständige Firmware: Führen Sie Schritt 2 erneut aus.</translation>
     </message>
     <message>
         <location filename="../src/core/update/ConfirmFacts.cpp" line="+100"/>
@@ -356,7 +406,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Datei: %1, 1 Byte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>File: %1, %2 bytes, modified %3</source>
         <translation>Datei: %1, %2 Bytes, geändert am %3</translation>
     </message>
@@ -371,12 +421,12 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Schreibt %1 bis %2, CRC-32 des gesendeten Abbilds %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds %1 S-records, each sent as one report</source>
         <translation>Enthält %1 S-Records, jeder als ein Report gesendet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds 1 S-record, each sent as one report</source>
         <translation>Enthält 1 S-Record, als ein Report gesendet</translation>
     </message>
@@ -391,7 +441,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>1 Byte der Datei liegt außerhalb des Bereichs der Schnittstelle (0x01000 bis 0x1FFFF) und wird nicht geschrieben.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The interface reports version %1.</source>
         <translation>Die Schnittstelle meldet Version %1.</translation>
     </message>
@@ -400,11 +450,101 @@ System: %5, %6 %7 (%8)</translation>
         <source>Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the MQ-418.</source>
         <translation>Führen Sie jetzt Schritt 2 aus, wenn Sie eine Analysatordatei (.mq418) haben; andernfalls können Sie das MQ-418 trennen.</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The interface did not restart after the update; unplug it, plug it in again and run Step 1 again.</source>
+        <translation>Die Schnittstelle wurde nach der Aktualisierung nicht neu gestartet; trennen Sie sie, schließen Sie sie wieder an und führen Sie Schritt 1 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching the interface to its loader failed: %1. Nothing was erased: check the cable and run Step 1 again.</source>
+        <translation>Die Schnittstelle konnte nicht in den Bootloader versetzt werden: %1. Es wurde nichts gelöscht: Prüfen Sie das Kabel und führen Sie Schritt 1 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, plug it in again and run Step 1 again.</source>
+        <translation>Die Schnittstelle ist nicht im Bootloader zurückgekehrt. Es wurde nichts gelöscht: Trennen Sie das MQ-418, schließen Sie es wieder an und führen Sie Schritt 1 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Erasing flash page %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>Das Löschen der Flash-Seite %1 ist fehlgeschlagen: %2. Die Schnittstelle hat keine vollständige Firmware: Führen Sie Schritt 1 erneut aus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writing the block at %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>Das Schreiben des Blocks bei %1 ist fehlgeschlagen: %2. Die Schnittstelle hat keine vollständige Firmware: Führen Sie Schritt 1 erneut aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/LinkFaultText.cpp" line="+13"/>
+        <source>the MQ-418 was not found on the USB bus</source>
+        <translation>das MQ-418 wurde am USB-Bus nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 did not take the report: it has left the USB bus</source>
+        <translation>das MQ-418 hat den Report nicht angenommen: es hat den USB-Bus verlassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 took only %1 of %2 bytes of the report</source>
+        <translation>das MQ-418 hat nur %1 von %2 Bytes des Reports angenommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 did not answer within %1 s</source>
+        <translation>das MQ-418 hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418&apos;s answer could not be read: it has left the USB bus</source>
+        <translation>die Antwort des MQ-418 konnte nicht gelesen werden: es hat den USB-Bus verlassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this user may not open the MQ-418&apos;s node %1 (the udev rule %2 is not installed)</source>
+        <translation>dieser Benutzer darf den Knoten %1 des MQ-418 nicht öffnen (die udev-Regel %2 ist nicht installiert)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program</source>
+        <translation>das MQ-418 wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program (%1)</source>
+        <translation>das MQ-418 wird von einem anderen Programm verwendet (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, process %2</source>
+        <translation>%1, Prozess %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program: nothing was sent to it</source>
+        <translation>Das MQ-418 wird von einem anderen Programm verwendet: es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program (%1): nothing was sent to it</source>
+        <translation>Das MQ-418 wird von einem anderen Programm verwendet (%1): es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Try again once that program has finished with it.</source>
+        <translation>%1. Versuchen Sie es erneut, wenn jenes Programm fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>HardwareTestWindow</name>
     <message>
-        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+40"/>
+        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+42"/>
         <source>Hardware test</source>
         <translation>Hardwaretest</translation>
     </message>
@@ -432,13 +572,13 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Das simulierte Gerät (--simulate): Es wird kein USB-Gerät verwendet; auf kein echtes MQ-418 wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+187"/>
-        <location line="+422"/>
+        <location line="+185"/>
+        <location line="+424"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-421"/>
+        <location line="-423"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -498,7 +638,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Schritt 1: Ein-/Ausgabe-Schnittstelle aktualisieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Updates the interface, the processor behind the MQ-418&apos;s USB connector, from an Intel HEX file (.hex).</source>
         <translation>Aktualisiert die Schnittstelle, den Prozessor hinter dem USB-Anschluss des MQ-418, aus einer Intel-HEX-Datei (.hex).</translation>
     </message>
@@ -508,12 +648,12 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Schritt 2: MQ-418 aktualisieren</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+251"/>
         <source>Serial: %1</source>
         <translation>Seriennr.: %1</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>In use by another program</source>
         <translation>Von einem anderen Programm belegt</translation>
     </message>
@@ -523,7 +663,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Von einem anderen Programm belegt (%1)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>The update is still running. The program closes as soon as it has ended; do not disconnect the MQ-418 meanwhile.</source>
         <translation>Die Aktualisierung läuft noch. Das Programm wird beendet, sobald sie abgeschlossen ist; trennen Sie das MQ-418 bis dahin nicht.</translation>
     </message>
@@ -603,12 +743,12 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+73"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+72"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+70"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -618,59 +758,59 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+45"/>
+        <location line="+10"/>
+        <location line="+53"/>
         <source>Read</source>
         <translation>Lesen</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-51"/>
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-72"/>
         <source>Load</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Init Quick EEPROM</source>
         <translation>EEPROM schnell initialisieren</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>KEYBOARD</source>
         <translation>TASTATUR</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>MENU</source>
         <translation>MENU</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>STO/RCL</source>
         <translation>STO/RCL</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SEL</source>
         <translation>SEL</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Press the instrument&apos;s Up key</source>
         <translation>Taste „Auf“ des Geräts drücken</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Press the instrument&apos;s Down key</source>
         <translation>Taste „Ab“ des Geräts drücken</translation>
     </message>
@@ -685,37 +825,37 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Batt.-Spannung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Get Time from PC</source>
         <translation>Uhrzeit vom PC</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Set the instrument&apos;s clock to the PC&apos;s date and time</source>
         <translation>Uhr des Geräts auf Datum und Uhrzeit des PCs stellen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Serial Number</source>
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>WriteSerialN</source>
         <translation>Seriennr. schreiben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Wavelengths</source>
         <translation>Wellenlängen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDIT</source>
         <translation>BEARBEITEN</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -723,7 +863,7 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+84"/>
+        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+83"/>
         <source>Updating Firmware</source>
         <translation>Firmware-Aktualisierung</translation>
     </message>
@@ -779,7 +919,7 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::UnitChoiceBox</name>
     <message>
-        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+38"/>
+        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+39"/>
         <source>Several MQ-418s are connected: the panel, both Steps and the service windows work with the one chosen here.</source>
         <translation>Mehrere MQ-418 sind verbunden: Die Anzeige, beide Schritte und die Servicefenster arbeiten mit dem hier gewählten Gerät.</translation>
     </message>
@@ -804,7 +944,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>%1  (belegt von %2)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>%1, port %2</source>
         <translation>%1, Port %2</translation>
     </message>

@@ -80,7 +80,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+36"/>
+        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+37"/>
         <source>E-mail: %1</source>
         <translation>Correo electrónico: %1</translation>
     </message>
@@ -90,7 +90,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Web: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -98,7 +98,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>ConfirmUpdateDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+110"/>
+        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+109"/>
         <source>Input-output interface %1</source>
         <translation>Interfaz de entrada/salida %1</translation>
     </message>
@@ -256,7 +256,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Esperando a que el analizador se reinicie (hasta %1 s)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Checking the interface&apos;s version</source>
         <translation>Comprobando la versión de la interfaz</translation>
     </message>
@@ -326,7 +326,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>El analizador se ha reiniciado con el nuevo firmware; la comprobación de la corrección ha respondido «%1».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The analyser restarted with its new firmware; it refused the correction (error 2); its correction check answered &quot;%1&quot;.</source>
         <translation>El analizador se ha reiniciado con el nuevo firmware; ha rechazado la corrección (error 2); la comprobación de la corrección ha respondido «%1».</translation>
     </message>
@@ -334,6 +334,56 @@ Sistema: %5, %6 %7 (%8)</translation>
         <location line="+3"/>
         <source>You can disconnect MQ-418 now</source>
         <translation>Ya puede desconectar el MQ-418</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the MQ-418 refused it</source>
+        <translation>el MQ-418 lo ha rechazado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 refused it %1 times</source>
+        <translation>el MQ-418 lo ha rechazado %1 veces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entering the update mode failed: %1. Nothing was erased; the MQ-418 keeps its firmware: check the cable and run Step 2 again.</source>
+        <translation>No se ha podido entrar en el modo de actualización: %1. No se ha borrado nada; el MQ-418 conserva su firmware: compruebe el cable y ejecute de nuevo el paso 2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restarting the analyser failed: %1. The records were written: run Step 2 again.</source>
+        <translation>No se ha podido reiniciar el analizador: %1. Los registros se han escrito: ejecute de nuevo el paso 2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 did not come back after its restart: %1. The records were written: run Step 2 again.</source>
+        <translation>El MQ-418 no ha vuelto tras reiniciarse: %1. Los registros se han escrito: ejecute de nuevo el paso 2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The correction after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>La corrección tras el reinicio ha fallado: %1. Los registros se han escrito: ejecute de nuevo el paso 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The correction check after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>La comprobación de la corrección tras el reinicio ha fallado: %1. Los registros se han escrito: ejecute de nuevo el paso 2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analyser refused to erase sector %1 of its memory.</source>
+        <translation>El analizador se ha negado a borrar el sector %1 de su memoria.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing sector %1 failed: %2. The analyser may be left without firmware: run Step 2 again.</source>
+        <translation>No se ha podido borrar el sector %1: %2. Puede que el analizador se haya quedado sin firmware: ejecute de nuevo el paso 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Record %1 (line %2) failed: %3. The analyser holds no whole firmware: run Step 2 again.</source>
+        <translation>El registro %1 (línea %2) ha fallado: %3. El analizador no tiene ningún firmware completo: ejecute de nuevo el paso 2.</translation>
     </message>
     <message>
         <location filename="../src/core/update/ConfirmFacts.cpp" line="+100"/>
@@ -356,7 +406,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Archivo: %1, 1 byte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>File: %1, %2 bytes, modified %3</source>
         <translation>Archivo: %1, %2 bytes, modificado el %3</translation>
     </message>
@@ -371,12 +421,12 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Escribe de %1 a %2; CRC-32 de la imagen enviada: %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds %1 S-records, each sent as one report</source>
         <translation>Contiene %1 registros S, cada uno enviado en un informe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds 1 S-record, each sent as one report</source>
         <translation>Contiene 1 registro S, enviado en un informe</translation>
     </message>
@@ -391,7 +441,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>1 byte del archivo está fuera del área de la interfaz (0x01000 a 0x1FFFF) y no se escribirá.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The interface reports version %1.</source>
         <translation>La interfaz indica la versión %1.</translation>
     </message>
@@ -400,11 +450,101 @@ Sistema: %5, %6 %7 (%8)</translation>
         <source>Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the MQ-418.</source>
         <translation>Ahora ejecute el paso 2 si tiene un archivo del analizador (.mq418); si no, ya puede desconectar el MQ-418.</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The interface did not restart after the update; unplug it, plug it in again and run Step 1 again.</source>
+        <translation>La interfaz no se ha reiniciado tras la actualización; desconéctela, vuelva a conectarla y ejecute de nuevo el paso 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching the interface to its loader failed: %1. Nothing was erased: check the cable and run Step 1 again.</source>
+        <translation>No se ha podido pasar la interfaz a su cargador: %1. No se ha borrado nada: compruebe el cable y ejecute de nuevo el paso 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, plug it in again and run Step 1 again.</source>
+        <translation>La interfaz no ha vuelto en su cargador. No se ha borrado nada: desconecte el MQ-418, vuelva a conectarlo y ejecute de nuevo el paso 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Erasing flash page %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>No se ha podido borrar la página de memoria flash %1: %2. La interfaz no tiene ningún firmware completo: ejecute de nuevo el paso 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writing the block at %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>No se ha podido escribir el bloque en %1: %2. La interfaz no tiene ningún firmware completo: ejecute de nuevo el paso 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/LinkFaultText.cpp" line="+13"/>
+        <source>the MQ-418 was not found on the USB bus</source>
+        <translation>no se ha encontrado el MQ-418 en el bus USB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 did not take the report: it has left the USB bus</source>
+        <translation>el MQ-418 no ha aceptado el informe: ha salido del bus USB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 took only %1 of %2 bytes of the report</source>
+        <translation>el MQ-418 solo ha aceptado %1 de %2 bytes del informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 did not answer within %1 s</source>
+        <translation>el MQ-418 no ha respondido en %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418&apos;s answer could not be read: it has left the USB bus</source>
+        <translation>no se ha podido leer la respuesta del MQ-418: ha salido del bus USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this user may not open the MQ-418&apos;s node %1 (the udev rule %2 is not installed)</source>
+        <translation>este usuario no puede abrir el nodo %1 del MQ-418 (la regla udev %2 no está instalada)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program</source>
+        <translation>el MQ-418 está en uso por otro programa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program (%1)</source>
+        <translation>el MQ-418 está en uso por otro programa (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, process %2</source>
+        <translation>%1, proceso %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program: nothing was sent to it</source>
+        <translation>El MQ-418 está en uso por otro programa: no se le ha enviado nada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program (%1): nothing was sent to it</source>
+        <translation>El MQ-418 está en uso por otro programa (%1): no se le ha enviado nada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Try again once that program has finished with it.</source>
+        <translation>%1. Vuelva a intentarlo cuando ese programa haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>HardwareTestWindow</name>
     <message>
-        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+40"/>
+        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+42"/>
         <source>Hardware test</source>
         <translation>Prueba del hardware</translation>
     </message>
@@ -432,13 +572,13 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>El instrumento simulado (--simulate): no se usa ningún dispositivo USB; no se escribe nada en ningún MQ-418 real.</translation>
     </message>
     <message>
-        <location line="+187"/>
-        <location line="+422"/>
+        <location line="+185"/>
+        <location line="+424"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-421"/>
+        <location line="-423"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -498,7 +638,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Paso 1: Actualizar la interfaz de entrada/salida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Updates the interface, the processor behind the MQ-418&apos;s USB connector, from an Intel HEX file (.hex).</source>
         <translation>Actualiza la interfaz, el procesador situado tras el conector USB del MQ-418, a partir de un archivo Intel HEX (.hex).</translation>
     </message>
@@ -508,12 +648,12 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Paso 2: Actualizar el MQ-418</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+251"/>
         <source>Serial: %1</source>
         <translation>N.º de serie: %1</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>In use by another program</source>
         <translation>En uso por otro programa</translation>
     </message>
@@ -523,7 +663,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>En uso por otro programa (%1)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>The update is still running. The program closes as soon as it has ended; do not disconnect the MQ-418 meanwhile.</source>
         <translation>La actualización sigue en curso. El programa se cerrará en cuanto termine; no desconecte el MQ-418 mientras tanto.</translation>
     </message>
@@ -603,12 +743,12 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+73"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+72"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+70"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -618,59 +758,59 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Página</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+45"/>
+        <location line="+10"/>
+        <location line="+53"/>
         <source>Read</source>
         <translation>Leer</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-51"/>
         <source>Write</source>
         <translation>Escribir</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-72"/>
         <source>Load</source>
         <translation>Cargar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Init Quick EEPROM</source>
         <translation>Inicializar EEPROM (rápido)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>KEYBOARD</source>
         <translation>TECLADO</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>MENU</source>
         <translation>MENU</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>STO/RCL</source>
         <translation>STO/RCL</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SEL</source>
         <translation>SEL</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Press the instrument&apos;s Up key</source>
         <translation>Pulsar la tecla Arriba del instrumento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Press the instrument&apos;s Down key</source>
         <translation>Pulsar la tecla Abajo del instrumento</translation>
     </message>
@@ -685,37 +825,37 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Tensión bat.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Get Time from PC</source>
         <translation>Hora del PC</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Set the instrument&apos;s clock to the PC&apos;s date and time</source>
         <translation>Poner el reloj del instrumento en la fecha y hora del PC</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Serial Number</source>
         <translation>Número de serie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>WriteSerialN</source>
         <translation>Escribir n.º serie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Wavelengths</source>
         <translation>Longitudes de onda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDIT</source>
         <translation>EDITAR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -723,7 +863,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+84"/>
+        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+83"/>
         <source>Updating Firmware</source>
         <translation>Actualización del firmware</translation>
     </message>
@@ -779,7 +919,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::UnitChoiceBox</name>
     <message>
-        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+38"/>
+        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+39"/>
         <source>Several MQ-418s are connected: the panel, both Steps and the service windows work with the one chosen here.</source>
         <translation>Hay varios MQ-418 conectados: el panel, los dos pasos y las ventanas de servicio trabajan con el que elija aquí.</translation>
     </message>
@@ -804,7 +944,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>%1  (en uso por %2)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>%1, port %2</source>
         <translation>%1, puerto %2</translation>
     </message>

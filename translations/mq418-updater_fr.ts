@@ -80,7 +80,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+36"/>
+        <location filename="../src/gui/mainwindow/AboutContent.cpp" line="+37"/>
         <source>E-mail: %1</source>
         <translation>Courriel&#xa0;: %1</translation>
     </message>
@@ -90,7 +90,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Web&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+90"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -98,7 +98,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>ConfirmUpdateDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+110"/>
+        <location filename="../src/gui/updatewindows/ConfirmUpdateDialog.cpp" line="+109"/>
         <source>Input-output interface %1</source>
         <translation>Interface d&apos;entrée-sortie %1</translation>
     </message>
@@ -256,7 +256,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Attente du redémarrage de l&apos;analyseur (jusqu&apos;à %1 s)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Checking the interface&apos;s version</source>
         <translation>Vérification de la version de l&apos;interface</translation>
     </message>
@@ -326,7 +326,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>L&apos;analyseur a redémarré avec son nouveau micrologiciel&#xa0;; la vérification de la correction a répondu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The analyser restarted with its new firmware; it refused the correction (error 2); its correction check answered &quot;%1&quot;.</source>
         <translation>L&apos;analyseur a redémarré avec son nouveau micrologiciel&#xa0;; il a refusé la correction (erreur 2)&#xa0;; la vérification de la correction a répondu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -334,6 +334,56 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <location line="+3"/>
         <source>You can disconnect MQ-418 now</source>
         <translation>Vous pouvez maintenant déconnecter le MQ-418</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the MQ-418 refused it</source>
+        <translation>le MQ-418 l&apos;a refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 refused it %1 times</source>
+        <translation>le MQ-418 l&apos;a refusé %1 fois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entering the update mode failed: %1. Nothing was erased; the MQ-418 keeps its firmware: check the cable and run Step 2 again.</source>
+        <translation>L&apos;entrée en mode de mise à jour a échoué&#xa0;: %1. Rien n&apos;a été effacé&#xa0;; le MQ-418 conserve son micrologiciel&#xa0;: vérifiez le câble et relancez l&apos;étape 2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restarting the analyser failed: %1. The records were written: run Step 2 again.</source>
+        <translation>Le redémarrage de l&apos;analyseur a échoué&#xa0;: %1. Les enregistrements ont été écrits&#xa0;: relancez l&apos;étape 2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 did not come back after its restart: %1. The records were written: run Step 2 again.</source>
+        <translation>Le MQ-418 n&apos;est pas revenu après son redémarrage&#xa0;: %1. Les enregistrements ont été écrits&#xa0;: relancez l&apos;étape 2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The correction after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>La correction après le redémarrage a échoué&#xa0;: %1. Les enregistrements ont été écrits&#xa0;: relancez l&apos;étape 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The correction check after the restart failed: %1. The records were written: run Step 2 again.</source>
+        <translation>La vérification de la correction après le redémarrage a échoué&#xa0;: %1. Les enregistrements ont été écrits&#xa0;: relancez l&apos;étape 2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The analyser refused to erase sector %1 of its memory.</source>
+        <translation>L&apos;analyseur a refusé d&apos;effacer le secteur %1 de sa mémoire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Erasing sector %1 failed: %2. The analyser may be left without firmware: run Step 2 again.</source>
+        <translation>L&apos;effacement du secteur %1 a échoué&#xa0;: %2. L&apos;analyseur est peut-être sans micrologiciel&#xa0;: relancez l&apos;étape 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Record %1 (line %2) failed: %3. The analyser holds no whole firmware: run Step 2 again.</source>
+        <translation>L&apos;enregistrement %1 (ligne %2) a échoué&#xa0;: %3. L&apos;analyseur n&apos;a plus de micrologiciel complet&#xa0;: relancez l&apos;étape 2.</translation>
     </message>
     <message>
         <location filename="../src/core/update/ConfirmFacts.cpp" line="+100"/>
@@ -356,7 +406,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Fichier&#xa0;: %1, 1 octet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>File: %1, %2 bytes, modified %3</source>
         <translation>Fichier&#xa0;: %1, %2 octets, modifié le %3</translation>
     </message>
@@ -371,12 +421,12 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Écrit de %1 à %2, CRC-32 de l&apos;image envoyée&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds %1 S-records, each sent as one report</source>
         <translation>Contient %1 enregistrements S, chacun envoyé dans un rapport</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Holds 1 S-record, each sent as one report</source>
         <translation>Contient 1 enregistrement S, envoyé dans un rapport</translation>
     </message>
@@ -391,7 +441,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>1 octet du fichier se trouve hors de la zone de l&apos;interface (0x01000 à 0x1FFFF) et ne sera pas écrit.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The interface reports version %1.</source>
         <translation>L&apos;interface indique la version %1.</translation>
     </message>
@@ -400,11 +450,101 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <source>Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the MQ-418.</source>
         <translation>Lancez maintenant l&apos;étape 2 si vous avez un fichier de l&apos;analyseur (.mq418)&#xa0;; sinon, vous pouvez déconnecter le MQ-418.</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>The interface did not restart after the update; unplug it, plug it in again and run Step 1 again.</source>
+        <translation>L&apos;interface n&apos;a pas redémarré après la mise à jour&#xa0;; débranchez-la, rebranchez-la et relancez l&apos;étape 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching the interface to its loader failed: %1. Nothing was erased: check the cable and run Step 1 again.</source>
+        <translation>Le passage de l&apos;interface à son chargeur a échoué&#xa0;: %1. Rien n&apos;a été effacé&#xa0;: vérifiez le câble et relancez l&apos;étape 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, plug it in again and run Step 1 again.</source>
+        <translation>L&apos;interface n&apos;est pas revenue dans son chargeur. Rien n&apos;a été effacé&#xa0;: débranchez le MQ-418, rebranchez-le et relancez l&apos;étape 1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Erasing flash page %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>L&apos;effacement de la page flash %1 a échoué&#xa0;: %2. L&apos;interface n&apos;a plus de micrologiciel complet&#xa0;: relancez l&apos;étape 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Writing the block at %1 failed: %2. The interface holds no whole firmware: run Step 1 again.</source>
+        <translation>L&apos;écriture du bloc à %1 a échoué&#xa0;: %2. L&apos;interface n&apos;a plus de micrologiciel complet&#xa0;: relancez l&apos;étape 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/update/LinkFaultText.cpp" line="+13"/>
+        <source>the MQ-418 was not found on the USB bus</source>
+        <translation>le MQ-418 est introuvable sur le bus USB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 did not take the report: it has left the USB bus</source>
+        <translation>le MQ-418 n&apos;a pas accepté le rapport&#xa0;: il a quitté le bus USB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 took only %1 of %2 bytes of the report</source>
+        <translation>le MQ-418 n&apos;a accepté que %1 octets sur %2 du rapport</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the MQ-418 did not answer within %1 s</source>
+        <translation>le MQ-418 n&apos;a pas répondu dans les %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418&apos;s answer could not be read: it has left the USB bus</source>
+        <translation>la réponse du MQ-418 n&apos;a pas pu être lue&#xa0;: il a quitté le bus USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this user may not open the MQ-418&apos;s node %1 (the udev rule %2 is not installed)</source>
+        <translation>cet utilisateur ne peut pas ouvrir le nœud %1 du MQ-418 (la règle udev %2 n&apos;est pas installée)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program</source>
+        <translation>le MQ-418 est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the MQ-418 is in use by another program (%1)</source>
+        <translation>le MQ-418 est utilisé par un autre programme (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation>processus %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, process %2</source>
+        <translation>%1, processus %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program: nothing was sent to it</source>
+        <translation>Le MQ-418 est utilisé par un autre programme&#xa0;: rien ne lui a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 is in use by another program (%1): nothing was sent to it</source>
+        <translation>Le MQ-418 est utilisé par un autre programme (%1)&#xa0;: rien ne lui a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Try again once that program has finished with it.</source>
+        <translation>%1. Réessayez lorsque ce programme aura terminé.</translation>
+    </message>
 </context>
 <context>
     <name>HardwareTestWindow</name>
     <message>
-        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+40"/>
+        <location filename="../src/gui/testwindow/HardwareTestWindow.cpp" line="+42"/>
         <source>Hardware test</source>
         <translation>Test matériel</translation>
     </message>
@@ -432,13 +572,13 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>L&apos;instrument simulé (--simulate)&#xa0;: aucun périphérique USB n&apos;est utilisé&#xa0;; rien n&apos;est écrit sur un vrai MQ-418.</translation>
     </message>
     <message>
-        <location line="+187"/>
-        <location line="+422"/>
+        <location line="+185"/>
+        <location line="+424"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-421"/>
+        <location line="-423"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -498,7 +638,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Étape 1&#xa0;: Mettre à jour l&apos;interface d&apos;entrée-sortie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Updates the interface, the processor behind the MQ-418&apos;s USB connector, from an Intel HEX file (.hex).</source>
         <translation>Met à jour l&apos;interface, le processeur situé derrière le connecteur USB du MQ-418, à partir d&apos;un fichier Intel HEX (.hex).</translation>
     </message>
@@ -508,12 +648,12 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Étape 2&#xa0;: Mettre à jour le MQ-418</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+251"/>
         <source>Serial: %1</source>
         <translation>N° de série&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>In use by another program</source>
         <translation>Utilisé par un autre programme</translation>
     </message>
@@ -523,7 +663,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Utilisé par un autre programme (%1)</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>The update is still running. The program closes as soon as it has ended; do not disconnect the MQ-418 meanwhile.</source>
         <translation>La mise à jour est toujours en cours. Le programme se fermera dès qu&apos;elle sera terminée&#xa0;; ne déconnectez pas le MQ-418 d&apos;ici là.</translation>
     </message>
@@ -603,12 +743,12 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+73"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+72"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+70"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -618,59 +758,59 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+45"/>
+        <location line="+10"/>
+        <location line="+53"/>
         <source>Read</source>
         <translation>Lire</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-51"/>
         <source>Write</source>
         <translation>Écrire</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+59"/>
+        <location line="+74"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-72"/>
         <source>Load</source>
         <translation>Charger</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Init Quick EEPROM</source>
         <translation>Initialiser l&apos;EEPROM (rapide)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>KEYBOARD</source>
         <translation>CLAVIER</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>MENU</source>
         <translation>MENU</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>STO/RCL</source>
         <translation>STO/RCL</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SEL</source>
         <translation>SEL</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Press the instrument&apos;s Up key</source>
         <translation>Appuyer sur la touche Haut de l&apos;instrument</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Press the instrument&apos;s Down key</source>
         <translation>Appuyer sur la touche Bas de l&apos;instrument</translation>
     </message>
@@ -685,37 +825,37 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Tension batt.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Get Time from PC</source>
         <translation>Heure du PC</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Set the instrument&apos;s clock to the PC&apos;s date and time</source>
         <translation>Régler l&apos;horloge de l&apos;instrument sur la date et l&apos;heure du PC</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Serial Number</source>
         <translation>Numéro de série</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>WriteSerialN</source>
         <translation>Écrire n° série</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Wavelengths</source>
         <translation>Longueurs d&apos;onde</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>EDIT</source>
         <translation>MODIFIER</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -723,7 +863,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
-        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+84"/>
+        <location filename="../src/gui/updatewindows/UpdateProgressDialog.cpp" line="+83"/>
         <source>Updating Firmware</source>
         <translation>Mise à jour du micrologiciel</translation>
     </message>
@@ -779,7 +919,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::UnitChoiceBox</name>
     <message>
-        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+38"/>
+        <location filename="../src/gui/mainwindow/UnitChoiceBox.cpp" line="+39"/>
         <source>Several MQ-418s are connected: the panel, both Steps and the service windows work with the one chosen here.</source>
         <translation>Plusieurs MQ-418 sont connectés&#xa0;: le panneau, les deux étapes et les fenêtres de service utilisent celui choisi ici.</translation>
     </message>
@@ -804,7 +944,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>%1  (utilisé par %2)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>%1, port %2</source>
         <translation>%1, port %2</translation>
     </message>

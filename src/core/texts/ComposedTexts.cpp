@@ -4,14 +4,15 @@
 #include "update/AnalyserUpdate.h"
 #include "update/ConfirmFacts.h"
 #include "update/InterfaceUpdate.h"
+#include "update/LinkFaultText.h"
 #include "update/UpdatePhases.h"
 
 namespace mq {
 
 std::vector<const char*> composedTextPatterns() {
     std::vector<const char*> patterns = updatePhasePatterns();
-    for (const auto& more :
-         {confirmFactPatterns(), interfaceUpdatePatterns(), analyserUpdatePatterns()}) {
+    for (const auto& more : {confirmFactPatterns(), interfaceUpdatePatterns(),
+                             analyserUpdatePatterns(), linkFaultPatterns()}) {
         patterns.insert(patterns.end(), more.begin(), more.end());
     }
     return patterns;

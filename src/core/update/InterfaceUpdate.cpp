@@ -59,10 +59,30 @@ constexpr const char* kNextAfterInterface = MQ_TRANSLATABLE(
     "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the "
     "MQ-418.");
 
+// Why a transfer failed, and what to do.
+constexpr const char* kNoRestart = MQ_TRANSLATABLE(
+    "Core",
+    "The interface did not restart after the update; unplug it, plug it in again and run Step 1 "
+    "again.");
+constexpr const char* kSwitchFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Switching the interface to its loader failed: %1. Nothing was erased: check the cable and "
+    "run Step 1 again.");
+constexpr const char* kNoLoader = MQ_TRANSLATABLE(
+    "Core",
+    "The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, plug "
+    "it in again and run Step 1 again.");
+constexpr const char* kEraseFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Erasing flash page %1 failed: %2. The interface holds no whole firmware: run Step 1 again.");
+constexpr const char* kWriteFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Writing the block at %1 failed: %2. The interface holds no whole firmware: run Step 1 "
+    "again.");
 }  // namespace
 
 std::vector<const char*> interfaceUpdatePatterns() {
-    return {kBytesOutside, kReportsVersion};
+    return {kBytesOutside, kReportsVersion, kSwitchFailed, kEraseFailed, kWriteFailed};
 }
 
 namespace {
@@ -116,9 +136,7 @@ UpdateResult awaitRestart(AppContext& context, PhaseReporter& phases) {
         }
         phases.begin(UpdatePhase::WaitingForRestart, kComeBackMs, since);
     }
-    return failedTransfer(
-        "The interface did not restart after the update; unplug it, plug it in "
-        "again and run Step 1 again.");
+    return failedTransfer(kNoRestart);
 }
 
 // The transfer of the checked image once the confirmation was given. On failure it has sent no
@@ -129,25 +147,20 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
     PhaseReporter phases(context.clock, observer);
     phases.begin(UpdatePhase::Switching, 1);
     if (!reports.mode(1)) {
-        return failedTransfer(
-            "Switching the interface to its loader failed: " + linkFaultText(link, "") +
-            ". Nothing was erased: check the cable and run Step 1 again.");
+        return failedTransfer(fillPattern(kSwitchFailed, {linkFaultText(link, "")}));
     }
     const int64_t modeSentAt = context.clock.monotonicMs();
     phases.begin(UpdatePhase::WaitingForLoader, kRestartWaitMs, modeSentAt);
     phases.pause(kRestartWaitMs);
     // A missing interface ends here: no report may go to whatever else the bus holds.
     if (!searchUntil(context, phases, modeSentAt + kComeBackMs)) {
-        return failedTransfer(
-            "The interface did not come back in its loader. Nothing was erased: "
-            "unplug the MQ-418, plug it in again and run Step 1 again.");
+        return failedTransfer(kNoLoader);
     }
-    constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
     phases.begin(UpdatePhase::Erasing, kLastErasePage - kFirstErasePage + 1);
     for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
         if (!reports.erase(page)) {
-            return failedTransfer("Erasing flash page " + std::to_string(page) +
-                                  " failed: " + linkFaultText(link, "") + kRunAgain);
+            return failedTransfer(
+                fillPattern(kEraseFailed, {std::to_string(page), linkFaultText(link, "")}));
         }
         phases.advance(page - kFirstErasePage + 1);
     }
@@ -163,8 +176,8 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
         return true;
     };
     auto blockFailed = [&](int64_t address) {
-        return failedTransfer("Writing the block at " + hexText(address, 5) +
-                              " failed: " + linkFaultText(link, "") + kRunAgain);
+        return failedTransfer(
+            fillPattern(kWriteFailed, {hexText(address, 5), linkFaultText(link, "")}));
     };
     for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
         if (!sendBlock(address)) {

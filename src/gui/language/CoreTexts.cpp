@@ -46,10 +46,10 @@ QString fromPattern(const QString& english) {
             continue;
         }
         QStringList parts(9);
-        // A part that is a text of the core itself ("not read") is said in the language too.
+        // A part that is a text of the core itself ("not read", a composed reason) is said in
+        // the language too; each part is shorter than the text, so this ends.
         for (int i = 0; i < order.size(); ++i) {
-            parts[order[i] - 1] =
-                QCoreApplication::translate(kContext, match.captured(i + 1).toUtf8().constData());
+            parts[order[i] - 1] = coreText(match.captured(i + 1).toStdString());
         }
         QString result = translated;
         // Filled in one pass, so a part that holds "%2" itself is not filled again.

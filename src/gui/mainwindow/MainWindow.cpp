@@ -180,8 +180,7 @@ void MainWindow::buildControls() {
     QFont connexioFont = bold;
     connexioFont.setPixelSize(kLinePixels);
     connectionState_->setFont(connexioFont);
-    // Until the first search has ended nothing is known: the line says the program is looking,
-    // and neither USB tile is shown, as either would claim a state.
+    // Its text comes with the others (retranslate).
     modelCaption_ = makeLabel(connectionBox_, controls::kModelCaption, 8, kModelTop, QString());
     serialCaption_ = makeLabel(connectionBox_, controls::kSerialCaption, 8, 56, QString());
     versionCaption_ = makeLabel(connectionBox_, controls::kVersionCaption, 8, 72, QString());

@@ -39,6 +39,7 @@ namespace {
 constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 19;
 constexpr int kTickMs = 1300;
+constexpr int kRightColumn = 480;    // where the controls right of the grid begin
 constexpr int kStateBarWidth = 120;  // the connection bar's width for the usual states
 
 // The connection bar keeps its width and grows for a longer state, so none is cut off.
@@ -94,6 +95,9 @@ void ServiceWindow::setDialogs(mq::E82Dialogs* dialogs) {
 
 void ServiceWindow::layOutRows() {
     constexpr int kGap = 6;
+    // The page's number right of its caption.
+    pageBox_->move(std::max(kRightColumn + 40, pageCaption_->geometry().right() + 1 + kGap),
+                   pageBox_->y());
     // The keys side by side, each as wide as its legend needs, the arrows after them; the box
     // grows to the right when they need more than its width.
     int left = 10;
@@ -105,11 +109,12 @@ void ServiceWindow::layOutRows() {
     keyboard_->resize(std::max(keyboard_->width(), arrowKeys_->geometry().right() + 1 + 20),
                       keyboard_->height());
     // The readings' fields right of the longer caption, the Read button right of the fields.
-    const int fieldsLeft = std::max({480 + 90, temperatureCaption_->geometry().right() + 1 + kGap,
-                                     batteryCaption_->geometry().right() + 1 + kGap});
+    const int fieldsLeft =
+        std::max({kRightColumn + 90, temperatureCaption_->geometry().right() + 1 + kGap,
+                  batteryCaption_->geometry().right() + 1 + kGap});
     temperature_->move(fieldsLeft, temperature_->y());
     battery_->move(fieldsLeft, battery_->y());
-    readValuesButton_->move(std::max(480 + 180, fieldsLeft + temperature_->width() + 10),
+    readValuesButton_->move(std::max(kRightColumn + 180, fieldsLeft + temperature_->width() + 10),
                             readValuesButton_->y());
     // The serial number's caption, fields and button right of the clock's caption.
     const int shift = std::max(0, clockCaption_->geometry().right() + 1 + 12 - 140);
@@ -180,8 +185,8 @@ void ServiceWindow::buildGrid() {
 }
 
 void ServiceWindow::buildControls() {
-    const int x = 480;
-    caption(QT_TRANSLATE_NOOP("ServiceWindow", "Page"), x, 76);
+    const int x = kRightColumn;
+    pageCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Page"), x, 76);
     pageBox_ = new QComboBox(this);
     pageBox_->setObjectName(controls::kPage);
     for (int page = 0; page <= mq::kLastPage; ++page) {

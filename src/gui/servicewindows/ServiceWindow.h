@@ -112,6 +112,7 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // Places the rows whose controls follow each other (the keys, the readings, the clock and
     // the serial number) so that a longer text in another language pushes the next along.
     void layOutRows();
+    QLabel* pageCaption_;
     QLabel* temperatureCaption_;
     QLabel* batteryCaption_;
     QLabel* clockCaption_;

@@ -29,7 +29,8 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    currentVersion_ = mq::plainLabel(new QLabel(this));
+    // The window's placeholders until the first update fills it.
+    currentVersion_ = mq::plainLabel(new QLabel("version ", this));
     currentVersion_->setObjectName(controls::kCurrentVersion);
     QPalette red = currentVersion_->palette();
     red.setColor(QPalette::WindowText, kRed);
@@ -43,7 +44,7 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
     bold.setBold(true);
     question_->setFont(bold);
 
-    fileLine_ = mq::plainLabel(new QLabel(this));
+    fileLine_ = mq::plainLabel(new QLabel("VersionTo", this));
     fileLine_->setObjectName(controls::kFileLine);
     fileLine_->setWordWrap(true);
 
@@ -108,9 +109,11 @@ void ConfirmUpdateDialog::retranslate() {
     if (interfaceUpdate_) {
         currentVersion_->setText(tr("Input-output interface %1").arg(version_));
         setWindowTitle(tr("Confirm input-output interface Update"));
-    } else {
+    } else if (prepared_) {
         currentVersion_->clear();
-        setWindowTitle(prepared_ ? tr("Confirm Firmware Update") : tr("Confirm update"));
+        setWindowTitle(tr("Confirm Firmware Update"));
+    } else {
+        setWindowTitle(tr("Confirm update"));
     }
     question_->setText(tr("Are you sure you want to update the firmware with this version?"));
     yesButton_->setText(tr("Yes"));
