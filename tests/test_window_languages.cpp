@@ -22,10 +22,14 @@
 #include <QtTest>
 
 #include "ControlNames.h"
+#include "HexRecords.h"
+#include "ScriptedUser.h"
 #include "TempFiles.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
+#include "language/CoreTexts.h"
 #include "update/ConfirmFacts.h"
+#include "update/InterfaceUpdate.h"
 #include "update/UpdatePhases.h"
 
 using namespace mq;
@@ -247,6 +251,37 @@ class TestWindowLanguages : public QObject {
         choose("Deutsch");
         QCOMPARE(step2Text(), QString("Schritt 2: MQ-418 aktualisieren"));
         QCOMPARE(languageMenu()->title(), QString("Sprache"));
+    }
+
+    // A reason the core composes from parts (the step, the page, the link's fault) is said in
+    // the language part by part, its numbers kept; the core's own English is what mq418 prints.
+    void failureReasonInTheLanguage() {
+        test::TestRig rig;
+        test::ScriptedUser user;
+        test::TempFiles files;
+        rig.instrument.setClock(&rig.clock);
+        user.files = {files.write("io.hex", test::hexFile({test::dataRecord(
+                                                   0x1000, test::rampBytes(32))}))};
+        user.answers = {true};
+        // The unit leaves the bus among the erase reports.
+        rig.instrument.vanishAfter(1 + 9);
+        const UpdateOutcome outcome = runInterfaceUpdate(rig.context, user, user);
+        QCOMPARE(QString::fromStdString(outcome.text),
+                 QString("Erasing flash page 13 failed: the MQ-418 did not take the report: it has "
+                         "left the USB bus. The interface holds no whole firmware: run Step 1 "
+                         "again."));
+        choose("Deutsch");
+        QCOMPARE(coreText(outcome.text),
+                 QString("Das Löschen der Flash-Seite 13 ist fehlgeschlagen: das MQ-418 hat den "
+                         "Report nicht angenommen: es hat den USB-Bus verlassen. Die Schnittstelle "
+                         "hat keine vollständige Firmware: Führen Sie Schritt 1 erneut aus."));
+        choose(kPseudo);
+        const QString pseudo = coreText(outcome.text);
+        // The reason's pattern and the fault inside it are both the pseudo-language's.
+        QCOMPARE(pseudo.count('['), 2);
+        QVERIFY2(pseudo.contains(" 13 "), qPrintable(pseudo));
+        choose("English");
+        QCOMPARE(coreText(outcome.text), QString::fromStdString(outcome.text));
     }
 
   private:
