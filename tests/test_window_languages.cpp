@@ -1,6 +1,6 @@
 // Every window of the program in every shipped language and in the pseudo-language, switched
-// through the Language menu while the windows are open: each text fits its control and no two
-// texts run into each other, and under the pseudo-language (every text bracketed, accented and
+// through the Language menu while the windows are open: each text fits its control, runs into no
+// other control and stays inside its window, and under the pseudo-language (every text bracketed, accented and
 // 40 % longer) every text the program owns shows its marks, so none is left untranslated. The
 // main window of each shipped language is saved as a picture (MQ_SCREENSHOTS_TO, else the build
 // folder). Run once at the normal scale and once at QT_SCALE_FACTOR=2.
@@ -260,8 +260,8 @@ class TestWindowLanguages : public QObject {
         test::ScriptedUser user;
         test::TempFiles files;
         rig.instrument.setClock(&rig.clock);
-        user.files = {files.write("io.hex", test::hexFile({test::dataRecord(
-                                                   0x1000, test::rampBytes(32))}))};
+        user.files = {
+            files.write("io.hex", test::hexFile({test::dataRecord(0x1000, test::rampBytes(32))}))};
         user.answers = {true};
         // The unit leaves the bus among the erase reports.
         rig.instrument.vanishAfter(1 + 9);
