@@ -2,9 +2,9 @@
 // through the Language menu while the windows are open: each text fits its control, runs into no
 // other control and stays inside its window, and under the pseudo-language (every text
 // bracketed, accented and 40 % longer) every text the program owns shows its marks, so none is
-// left untranslated. The
-// main window of each shipped language is saved as a picture (MQ_SCREENSHOTS_TO, else the build
-// folder). Run once at the normal scale and once at QT_SCALE_FACTOR=2.
+// left untranslated. The main window of each shipped language is saved as a picture
+// (MQ_SCREENSHOTS_TO, else the build folder). Run once at the normal scale and once at
+// QT_SCALE_FACTOR=2.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
