@@ -197,7 +197,16 @@ windows_package() {
     done
     dll_closure "${programs[@]}" "${plugins[@]/#/$cache/qt/plugins/}" | xargs -r cp -t "$out/"
     cp "$build"/images/* "$out/images/"
-    cp "$build"/Languages/*.lng "$out/Languages/"
+    cp "$build"/Languages/*.lng "$build"/Languages/*.qm "$out/Languages/"
+    # Qt's own texts (file dialogs, standard buttons) for each language shipped, from Debian's
+    # qt6-translations-l10n of the same Qt version, beside the program's.
+    local qm code
+    for qm in "$build"/Languages/mq418-updater_*.qm; do
+        code=${qm##*_}
+        code=${code%.qm}
+        [ -f "/usr/share/qt6/translations/qtbase_$code.qm" ] &&
+            cp "/usr/share/qt6/translations/qtbase_$code.qm" "$out/Languages/"
+    done
     # The cached Qt and the mingw runtime carry their symbols; a user's copy needs none.
     x86_64-w64-mingw32-strip "$out"/*.exe
     find "$out" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
@@ -206,7 +215,8 @@ windows_package() {
     (cd "$out" && { find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
                     find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'; }) \
         >"$build/package/files.nsh"
-    makensis -V2 -DVERSION="$version" -DSOURCE="$out" -DFILELIST="$build/package/files.nsh" \
+    # The file list names "Català.lng" and its kin: it is read as UTF-8.
+    makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$out" -DFILELIST="$build/package/files.nsh" \
         -DOUTFILE="$build/package/$name-setup.exe" "$root/packaging/windows/mq418-updater.nsi"
     du -sh "$out" "$build/package/$name.zip" "$build/package/$name-setup.exe"
 }

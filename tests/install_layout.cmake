@@ -15,6 +15,14 @@ set(expected
     share/mq418-updater/images/ok.bmp
     share/mq418-updater/images/bad.bmp
     share/mq418-updater/Languages/English.lng
+    share/mq418-updater/Languages/Deutsch.lng
+    share/mq418-updater/Languages/mq418-updater_de.qm
+    share/mq418-updater/Languages/Català.lng
+    share/mq418-updater/Languages/mq418-updater_ca.qm
+    share/mq418-updater/Languages/Español.lng
+    share/mq418-updater/Languages/mq418-updater_es.qm
+    share/mq418-updater/Languages/Français.lng
+    share/mq418-updater/Languages/mq418-updater_fr.qm
     lib/udev/rules.d/70-mq418-updater.rules
     share/applications/com.mqinstruments.mq418_updater.desktop
     share/metainfo/com.mqinstruments.mq418_updater.metainfo.xml

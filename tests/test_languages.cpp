@@ -1,6 +1,6 @@
-// The Language menu built from the "Languages" folder, the language name read from and
-// written to config.txt, programFolder, and the text table that stays empty whatever the
-// language files hold.
+// The Language menu built from the "Languages" folder, the language files' lines, the language
+// name read from and written to config.txt, programFolder, and the text table that stays empty
+// (the translations are Qt's catalogues).
 
 #include <QAction>
 #include <QMenu>
@@ -93,7 +93,7 @@ class TestLanguages : public QObject {
                 control<QMenu>(&form, mainControls::kLanguageMenu)->actions()[p]->data().toInt(),
                 p);
         }
-        QVERIFY(!control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
+        QVERIFY(control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
         QCOMPARE(at.rig.state.programFolder, at.folder);
         for (int i = -1; i <= TextTable::kSize; ++i) {
             QVERIFY(at.rig.state.texts[i].empty());
@@ -375,6 +375,48 @@ class TestLanguages : public QObject {
         QCOMPARE(QString::fromStdString(rig.state.programFolder), expected);
         QCOMPARE(languages::folderOf("/usr/bin/prog"), std::string("/usr/bin/"));
         QCOMPARE(languages::folderOf("/prog"), std::string("/"));
+    }
+
+    // A language file names its catalogue and flag; what else it holds is passed over.
+    void languageFileLines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("both") << QByteArray("catalogue=mq418-updater_de\nflag=de\n")
+                              << "mq418-updater_de"
+                              << "de";
+        QTest::newRow("CRLF and no last break")
+            << QByteArray("catalogue=mq418-updater_fr\r\nflag=fr") << "mq418-updater_fr"
+            << "fr";
+        QTest::newRow("comments, blanks, unknown keys")
+            << QByteArray("# French\n\nauthor=x\ncatalogue=c\n") << "c"
+            << "";
+        QTest::newRow("English: no catalogue") << QByteArray("flag=gb\n") << ""
+                                               << "gb";
+        QTest::newRow("an old file: just its name") << QByteArray("Catala") << ""
+                                                    << "";
+    }
+    void languageFileLines() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, flag);
+        const languages::LanguageFile file = languages::parseLanguageFile(text.toStdString());
+        QCOMPARE(QString::fromStdString(file.catalogue), catalogue);
+        QCOMPARE(QString::fromStdString(file.flag), flag);
+    }
+
+    // The file is found by its menu caption in the first folder that has it, with the folder
+    // its catalogue lies in; a name without a file is not found.
+    void languageFileFound() {
+        Installed at;
+        at.file("Languages/Deutsch.lng", "catalogue=mq418-updater_de\n");
+        const languages::LanguageFile file =
+            languages::readLanguageFile({"", at.folder}, "Deutsch");
+        QVERIFY(file.found);
+        QCOMPARE(QString::fromStdString(file.catalogue), QString("mq418-updater_de"));
+        QCOMPARE(QString::fromStdString(file.folder),
+                 QString::fromStdString(at.folder) + "Languages/");
+        QVERIFY(!languages::readLanguageFile({at.folder}, "Klingon").found);
     }
 };
 

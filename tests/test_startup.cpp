@@ -329,7 +329,7 @@ class TestStartup : public QObject {
         QCOMPARE(control<QMenu>(&form, mainControls::kFileMenu)->title(), QString("&File"));
         QCOMPARE(control<QAction>(&form, mainControls::kExit)->text(), QString("E&xit"));
         QCOMPARE(control<QMenu>(&form, mainControls::kLanguageMenu)->title(), QString("&Language"));
-        QVERIFY(!control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
+        QVERIFY(control<QMenu>(&form, mainControls::kLanguageMenu)->menuAction()->isEnabled());
         QCOMPARE(control<QMenu>(&form, mainControls::kHelpMenu)->title(), QString("&Help"));
         QCOMPARE(control<QAction>(&form, mainControls::kAboutInstrument)->text(),
                  QString("&About MQ-418"));

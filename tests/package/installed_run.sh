@@ -47,7 +47,8 @@ fi
 dpkg -x "$deb" "$scratch/root"
 program="$scratch/root/usr/bin/mq418-updater"
 [ -x "$program" ] || fail "the package holds no usr/bin/mq418-updater"
-for data in images/ok.bmp images/bad.bmp Languages/English.lng; do
+for data in images/ok.bmp images/bad.bmp Languages/English.lng Languages/Deutsch.lng \
+        Languages/mq418-updater_de.qm; do
     [ -f "$scratch/root/usr/share/mq418-updater/$data" ] || fail "no share/mq418-updater/$data"
 done
 

@@ -11,11 +11,11 @@ std::string entryOr(const TextTable& texts, int index, const char* english) {
 }  // namespace
 
 std::string connectedText(const TextTable& texts) {
-    return entryOr(texts, TextTable::kConnectedText, "Connected");
+    return entryOr(texts, TextTable::kConnectedText, MQ_TRANSLATABLE("Core", "Connected"));
 }
 
 std::string disconnectedText(const TextTable& texts) {
-    return entryOr(texts, TextTable::kDisconnectedText, "Not connected");
+    return entryOr(texts, TextTable::kDisconnectedText, MQ_TRANSLATABLE("Core", "Not connected"));
 }
 
 }  // namespace mq

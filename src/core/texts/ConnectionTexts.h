@@ -6,13 +6,14 @@
 #include <string>
 
 #include "texts/TextTable.h"
+#include "texts/TranslatableText.h"
 
 namespace mq {
 
 // Before the first search has ended: nothing is known yet, so neither state is claimed.
-constexpr const char* kLookingText = "Looking for the MQ-418\u2026";
+constexpr const char* kLookingText = MQ_TRANSLATABLE("Core", "Looking for the MQ-418\u2026");
 // An MQ-418 is on the bus but this user may not open its node (no udev rule).
-constexpr const char* kNoPermissionText = "No permission";
+constexpr const char* kNoPermissionText = MQ_TRANSLATABLE("Core", "No permission");
 
 // Table entry 50, else "Connected".
 std::string connectedText(const TextTable& texts);

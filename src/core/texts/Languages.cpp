@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "util/EndsWith.h"
@@ -46,13 +47,14 @@ std::string folderOf(const std::string& file) {
 std::vector<std::string> listLanguageFiles(const std::string& programFolder) {
     std::vector<std::string> names;
     std::error_code error;
-    fs::directory_iterator it(fs::path(programFolder) / kFolder, error);
+    // Names are UTF-8 both ways, so "Català.lng" lists and opens on Windows as on Linux.
+    fs::directory_iterator it(fs::u8path(programFolder) / kFolder, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code statusError;
         if (it->is_directory(statusError)) {
             continue;
         }
-        std::string name = it->path().filename().string();
+        std::string name = it->path().filename().u8string();
         if (endsWithLng(name)) {
             names.push_back(std::move(name));
         }
@@ -85,6 +87,66 @@ std::vector<std::string> listLanguageFiles(const std::vector<std::string>& folde
 
 std::string caption(const std::string& fileName) {
     return endsWithLng(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+}
+
+LanguageFile parseLanguageFile(const std::string& text) {
+    LanguageFile file;
+    file.found = true;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) {
+            line.pop_back();
+        }
+        const size_t equals = line.find('=');
+        if (line.empty() || line[0] == '#' || equals == std::string::npos) {
+            continue;
+        }
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        if (key == "catalogue") {
+            file.catalogue = value;
+        } else if (key == "flag") {
+            file.flag = value;
+        }
+    }
+    return file;
+}
+
+LanguageFile readLanguageFile(const std::vector<std::string>& folders, const std::string& name) {
+    constexpr size_t kMaxFileBytes = 4096;  // a language file is a few short lines
+    for (const std::string& folder : folders) {
+        if (folder.empty()) {
+            continue;
+        }
+        for (const std::string& fileName : listLanguageFiles(folder)) {
+            if (caption(fileName) != name) {
+                continue;
+            }
+            const fs::path path = fs::u8path(folder) / kFolder / fs::u8path(fileName);
+            std::error_code error;
+            if (!fs::is_regular_file(path, error)) {
+                continue;
+            }
+            std::ifstream stream(path, std::ios::binary);
+            if (!stream) {
+                continue;
+            }
+            std::string text(kMaxFileBytes, '\0');
+            stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<size_t>(stream.gcount()));
+            LanguageFile file = parseLanguageFile(text);
+            const std::string languages = (fs::u8path(folder) / kFolder).u8string() + "/";
+            file.folder = languages;
+            return file;
+        }
+    }
+    return {};
 }
 
 std::string readLanguageName(const std::string& programFolder) {

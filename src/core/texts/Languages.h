@@ -1,6 +1,6 @@
 // The installed languages and the current one: the ".lng" files of the "Languages" folders
-// (the program's data and the user's own; only their names are used, no text is ever loaded
-// from them) and the language name kept in config.txt. Qt-free: the caller says which folders.
+// (the program's data and the user's own; each names its translation catalogue and its flag)
+// and the language name kept in config.txt. Qt-free: the caller says which folders.
 #pragma once
 
 #include <string>
@@ -26,6 +26,20 @@ std::vector<std::string> listLanguageFiles(const std::string& programFolder);
 std::vector<std::string> listLanguageFiles(const std::vector<std::string>& folders);
 // The menu caption of a language file: its name without the extension.
 std::string caption(const std::string& fileName);
+
+// What a language file says: lines "key=value" ("catalogue=mq418-updater_de", "flag=de");
+// "#" lines, blank lines and unknown keys are skipped. A file without a catalogue is the
+// program's own English.
+struct LanguageFile {
+    bool found = false;
+    std::string folder;     // the "Languages" folder holding it, ending in the separator
+    std::string catalogue;  // the translation's file name without its ".qm", in that folder
+    std::string flag;       // the flag shown in the banner: "gb", "ca", "es", "de", "fr"
+};
+LanguageFile parseLanguageFile(const std::string& text);
+// The file `name`.lng (any letter case of the extension) from the "Languages" folder inside the
+// first of `folders` that holds one; found is false when none does.
+LanguageFile readLanguageFile(const std::vector<std::string>& folders, const std::string& name);
 
 // The first line of config.txt, at most 19 characters, a line break within them kept (a
 // carriage return before it is dropped, as a text-mode read does); "English" when the file

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "texts/TextTable.h"
+#include "texts/TranslatableText.h"
 
 namespace mq {
 
@@ -45,8 +46,8 @@ class Messages {
         sink_.notify(icon, caption, text);
     }
 
-    static constexpr const char* kNotConnected = "MQ-418 not connected.";
-    static constexpr const char* kWarning = "Warning!";
+    static constexpr const char* kNotConnected = MQ_TRANSLATABLE("Core", "MQ-418 not connected.");
+    static constexpr const char* kWarning = MQ_TRANSLATABLE("Core", "Warning!");
 
   private:
     // The box of a numbered message: its own text where one is given, else the table's rule.

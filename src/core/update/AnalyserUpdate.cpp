@@ -14,6 +14,8 @@
 #include "protocol/DeviceClock.h"
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 #include "update/ConfirmFacts.h"
 #include "update/FirmwareCheck.h"
 #include "update/LinkFaultText.h"
@@ -23,6 +25,50 @@
 namespace mq {
 
 namespace {
+
+// What a success says: how the correction went, and what to do next.
+constexpr const char* kPassed = MQ_TRANSLATABLE(
+    "Core", "The analyser restarted with its new firmware and passed its correction check.");
+constexpr const char* kRefusedAndPassed =
+    MQ_TRANSLATABLE("Core",
+                    "The analyser restarted with its new firmware; it refused the correction "
+                    "(error 2) and passed its correction check.");
+constexpr const char* kAnswered = MQ_TRANSLATABLE(
+    "Core", "The analyser restarted with its new firmware; its correction check answered \"%1\".");
+constexpr const char* kRefusedAndAnswered =
+    MQ_TRANSLATABLE("Core",
+                    "The analyser restarted with its new firmware; it refused the correction "
+                    "(error 2); its correction check answered \"%1\".");
+constexpr const char* kDisconnectNow = MQ_TRANSLATABLE("Core", "You can disconnect MQ-418 now");
+
+// Why a step failed, and what to do; the link's own words go where %1 (or the last part) is.
+constexpr const char* kRefused = MQ_TRANSLATABLE("Core", "the MQ-418 refused it");
+constexpr const char* kRefusedTimes = MQ_TRANSLATABLE("Core", "the MQ-418 refused it %1 times");
+constexpr const char* kEnterFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Entering the update mode failed: %1. Nothing was erased; the MQ-418 keeps its firmware: "
+    "check the cable and run Step 2 again.");
+constexpr const char* kRestartFailed = MQ_TRANSLATABLE(
+    "Core", "Restarting the analyser failed: %1. The records were written: run Step 2 again.");
+constexpr const char* kNotBack = MQ_TRANSLATABLE(
+    "Core",
+    "The MQ-418 did not come back after its restart: %1. The records were written: run Step 2 "
+    "again.");
+constexpr const char* kCorrectionFailed = MQ_TRANSLATABLE(
+    "Core",
+    "The correction after the restart failed: %1. The records were written: run Step 2 again.");
+constexpr const char* kCheckFailed = MQ_TRANSLATABLE(
+    "Core",
+    "The correction check after the restart failed: %1. The records were written: run Step 2 "
+    "again.");
+constexpr const char* kSectorRefused =
+    MQ_TRANSLATABLE("Core", "The analyser refused to erase sector %1 of its memory.");
+constexpr const char* kSectorFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Erasing sector %1 failed: %2. The analyser may be left without firmware: run Step 2 again.");
+constexpr const char* kRecordFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Record %1 (line %2) failed: %3. The analyser holds no whole firmware: run Step 2 again.");
 
 constexpr const char* kUpdateMode = "*RS2";
 constexpr const char* kRestart = "*RS0";
@@ -42,7 +88,6 @@ constexpr int kRestartPauseMs = 12000;
 // kSearchEveryMs for up to kComeBackMs more before the run gives up on it.
 constexpr int kSearchEveryMs = 250;
 constexpr int kComeBackMs = 10000;
-constexpr const char* kRunAgain = " The records were written: run Step 2 again.";
 
 class AnalyserUpdate {
   public:
@@ -110,10 +155,7 @@ UpdateOutcome AnalyserUpdate::transfer() {
     observer_.started({UpdateKind::Analyser, barSize()});
     phases_.begin(UpdatePhase::Switching, 1);
     if (sendCommand(c_.link, kUpdateMode) == 0) {
-        return fail(
-            "Entering the update mode failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
-            ". Nothing was erased; the MQ-418 keeps its firmware: check the cable and run "
-            "Step 2 again.");
+        return fail(fillPattern(kEnterFailed, {linkFaultText(c_.link, kRefused)}));
     }
     phases_.begin(UpdatePhase::WaitingForLoader, kAfterUpdateModeMs);
     phases_.pause(kAfterUpdateModeMs);
@@ -132,43 +174,41 @@ UpdateOutcome AnalyserUpdate::finish() {
     phases_.begin(UpdatePhase::Closing, 1);
     if (sendCommand(c_.link, kRestart) == 0) {
         // Left as it stood, the window could never be closed: it says so and offers OK.
-        return fail("Restarting the analyser failed: " +
-                    linkFaultText(c_.link, "the MQ-418 refused it") + "." + kRunAgain);
+        return fail(fillPattern(kRestartFailed, {linkFaultText(c_.link, kRefused)}));
     }
     phases_.advance(1);
     phases_.begin(UpdatePhase::WaitingForRestart, kRestartPauseMs);
     phases_.pause(kRestartPauseMs);
     if (!waitForAnalyser()) {
-        return fail("The MQ-418 did not come back after its restart: " +
-                    linkFaultText(c_.link, "") + "." + kRunAgain);
+        return fail(fillPattern(kNotBack, {linkFaultText(c_.link, "")}));
     }
     phases_.begin(UpdatePhase::Checking, 2);
-    std::string state = "The analyser restarted with its new firmware";
+    bool refusedCorrection = false;
     if (sendCommand(c_.link, kCorrection) == 0) {
         // A refusal the analyser answered is its own to report; no answer at all means the
         // correction never reached it.
         if (c_.link.lastFault() != LinkFault::None) {
-            return fail("The correction after the restart failed: " + linkFaultText(c_.link, "") +
-                        "." + kRunAgain);
+            return fail(fillPattern(kCorrectionFailed, {linkFaultText(c_.link, "")}));
         }
         c_.messages.show(MessageIcon::Information, Messages::kWarning, "error 2");
-        state += "; it refused the correction (error 2)";
+        refusedCorrection = true;
     }
     phases_.advance(1);
     const std::string reply = sendQuery(c_.link, kCorrectionQuery);
     if (c_.link.lastFault() != LinkFault::None) {
-        return fail("The correction check after the restart failed: " + linkFaultText(c_.link, "") +
-                    "." + kRunAgain);
+        return fail(fillPattern(kCheckFailed, {linkFaultText(c_.link, "")}));
     }
     phases_.advance(2);
     if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
         c_.messages.show(MessageIcon::Information, Messages::kWarning,
                          "Correction error: " + latin1ToUtf8(reply));
-        state += "; its correction check answered \"" + latin1ToUtf8(reply) + "\"";
-    } else {
-        state += " and passed its correction check";
     }
-    const UpdateResult result{true, {}, {}, state + ".", "You can disconnect MQ-418 now"};
+    const bool passed = reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) == 0;
+    const std::string state = passed
+                                  ? std::string(refusedCorrection ? kRefusedAndPassed : kPassed)
+                                  : fillPattern(refusedCorrection ? kRefusedAndAnswered : kAnswered,
+                                                {latin1ToUtf8(reply)});
+    const UpdateResult result{true, {}, {}, state, kDisconnectNow};
     observer_.finished(result);
     return outcomeOf(UpdateCause::Succeeded, result);
 }
@@ -193,15 +233,13 @@ bool AnalyserUpdate::eraseMemory() {
         // other status ends it without a box.
         const uint8_t status = eraseSector(c_.link, sector);
         if (status == 2) {
-            c_.messages.showMessage(209, "The analyser refused to erase sector " +
-                                             std::to_string(sector) + " of its memory.");
+            c_.messages.showMessage(209, fillPattern(kSectorRefused, {std::to_string(sector)}));
         } else if (status == 0) {
             c_.messages.showMessage(207);
         }
         if (status != 1 && status != 2) {
-            failure_ = "Erasing sector " + std::to_string(sector) +
-                       " failed: " + linkFaultText(c_.link, "the MQ-418 refused it") +
-                       ". The analyser may be left without firmware: run Step 2 again.";
+            failure_ = fillPattern(kSectorFailed,
+                                   {std::to_string(sector), linkFaultText(c_.link, kRefused)});
             return false;
         }
         phases_.advance(sector - kFirstSector + 1);
@@ -216,9 +254,8 @@ bool AnalyserUpdate::sendRecords() {
         const int length = lineToRecord(line.text, record);
         ++number;
         if (!sendRecordWithRetries(record)) {
-            failure_ = "Record " + std::to_string(number) + " (line " + std::to_string(line.line) +
-                       ") failed: " + failure_ +
-                       ". The analyser holds no whole firmware: run Step 2 again.";
+            failure_ = fillPattern(kRecordFailed,
+                                   {std::to_string(number), std::to_string(line.line), failure_});
             return false;
         }
         // The line's size in the file with its CR LF.
@@ -234,8 +271,8 @@ bool AnalyserUpdate::sendRecordWithRetries(const std::vector<uint8_t>& record) {
             return true;
         }
         if (attempt == kAttempts) {
-            failure_ = linkFaultText(
-                c_.link, "the MQ-418 refused it " + std::to_string(kAttempts) + " times");
+            failure_ =
+                linkFaultText(c_.link, fillPattern(kRefusedTimes, {std::to_string(kAttempts)}));
             return false;
         }
         phases_.pause(kRetryPauseMs);
@@ -258,6 +295,12 @@ UpdateOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
         return endedBy(UpdateCause::AnotherUpdate);
     }
     return AnalyserUpdate(context, questions, observer).run(request);
+}
+
+std::vector<const char*> analyserUpdatePatterns() {
+    return {kAnswered,    kRefusedAndAnswered, kRefusedTimes, kEnterFailed,   kRestartFailed,
+            kNotBack,     kCorrectionFailed,   kCheckFailed,  kSectorRefused, kSectorFailed,
+            kRecordFailed};
 }
 
 }  // namespace mq

@@ -4,6 +4,8 @@
 // where it stands to its observer. Holds the link from start to end.
 #pragma once
 
+#include <vector>
+
 #include "update/UpdateRequest.h"
 
 namespace mq {
@@ -18,5 +20,7 @@ class UpdateQuestions;
 UpdateOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
                                 UpdateObserver& observer,
                                 const UpdateRequest& request = {UpdateKind::Analyser, {}, {}});
+// The patterns of its composed texts (texts/ComposedTexts.h).
+std::vector<const char*> analyserUpdatePatterns();
 
 }  // namespace mq

@@ -11,6 +11,8 @@
 #include "formats/IntelHex.h"
 #include "formats/SRecordCheck.h"
 #include "ports/Clock.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 #include "update/InterfaceLoader.h"
 #include "util/CivilDate.h"
 #include "util/HexText.h"
@@ -93,26 +95,56 @@ FileFacts analyserFileFacts(const std::string& path, int64_t size, const SRecord
     return facts;
 }
 
+namespace {
+// The lines' patterns (texts/ComposedTexts.h); "not read" stands in for a value not read.
+constexpr const char* kNotRead = MQ_TRANSLATABLE("Core", "not read");
+constexpr const char* kUnitLine =
+    MQ_TRANSLATABLE("Core", "Unit: serial number %1, interface version %2");
+constexpr const char* kFileLine = MQ_TRANSLATABLE("Core", "File: %1, %2 bytes");
+constexpr const char* kFileLineOneByte = MQ_TRANSLATABLE("Core", "File: %1, 1 byte");
+constexpr const char* kFileLineModified =
+    MQ_TRANSLATABLE("Core", "File: %1, %2 bytes, modified %3");
+constexpr const char* kFileLineOneByteModified =
+    MQ_TRANSLATABLE("Core", "File: %1, 1 byte, modified %2");
+constexpr const char* kWritesLine =
+    MQ_TRANSLATABLE("Core", "Writes %1 to %2, CRC-32 of the image sent %3");
+constexpr const char* kHoldsLine =
+    MQ_TRANSLATABLE("Core", "Holds %1 S-records, each sent as one report");
+constexpr const char* kHoldsOneLine =
+    MQ_TRANSLATABLE("Core", "Holds 1 S-record, each sent as one report");
+}  // namespace
+
+std::vector<const char*> confirmFactPatterns() {
+    return {kUnitLine,   kFileLine, kFileLineOneByte, kFileLineModified, kFileLineOneByteModified,
+            kWritesLine, kHoldsLine};
+}
+
 std::vector<std::string> confirmFactLines(const ConfirmRequest& request, const UnitSide& unit) {
     auto orNotRead = [](const std::string& value) {
-        return value.empty() ? std::string("not read") : value;
+        return value.empty() ? std::string(kNotRead) : value;
     };
     const FileFacts& file = request.facts;
     std::vector<std::string> lines;
-    lines.push_back("Unit: serial number " + orNotRead(unit.serial) + ", interface version " +
-                    orNotRead(unit.version));
-    lines.push_back("File: " + file.name + ", " + std::to_string(file.size) +
-                    (file.size == 1 ? " byte" : " bytes") +
-                    (file.modified.empty() ? "" : ", modified " + file.modified));
+    lines.push_back(fillPattern(kUnitLine, {orNotRead(unit.serial), orNotRead(unit.version)}));
+    const bool oneByte = file.size == 1;
+    if (file.modified.empty()) {
+        lines.push_back(oneByte ? fillPattern(kFileLineOneByte, {file.name})
+                                : fillPattern(kFileLine, {file.name, std::to_string(file.size)}));
+    } else {
+        lines.push_back(oneByte
+                            ? fillPattern(kFileLineOneByteModified, {file.name, file.modified})
+                            : fillPattern(kFileLineModified,
+                                          {file.name, std::to_string(file.size), file.modified}));
+    }
     if (request.kind == UpdateKind::Interface && file.lastSent >= file.firstSent) {
-        lines.push_back("Writes " + interfaceAddressText(file.firstSent) + " to " +
-                        interfaceAddressText(file.lastSent) + ", CRC-32 of the image sent " +
-                        crc32Text(file.crc32));
+        lines.push_back(
+            fillPattern(kWritesLine, {interfaceAddressText(file.firstSent),
+                                      interfaceAddressText(file.lastSent), crc32Text(file.crc32)}));
     }
     if (request.kind == UpdateKind::Analyser) {
-        lines.push_back("Holds " + std::to_string(file.records) +
-                        (file.records == 1 ? " S-record" : " S-records") +
-                        ", each sent as one report");
+        lines.push_back(file.records == 1
+                            ? std::string(kHoldsOneLine)
+                            : fillPattern(kHoldsLine, {std::to_string(file.records)}));
     }
     return lines;
 }

@@ -43,6 +43,8 @@ FileFacts analyserFileFacts(const std::string& path, int64_t size, const SRecord
 //   "Holds 4321 S-records, each sent as one report"                   (Step 2)
 // The texts of the unit and the file are data: front ends show them plainly.
 std::vector<std::string> confirmFactLines(const ConfirmRequest& request, const UnitSide& unit);
+// The patterns of those lines (texts/ComposedTexts.h).
+std::vector<const char*> confirmFactPatterns();
 
 // "0x01000": the five hex digits of an interface address.
 std::string interfaceAddressText(int64_t address);

@@ -12,6 +12,8 @@
 #include "program/AppContext.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/InstrumentText.h"
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
 #include "update/ConfirmFacts.h"
 #include "update/FirmwareCheck.h"
 #include "update/InterfaceLoader.h"
@@ -41,14 +43,57 @@ constexpr int kComeBackMs = 10000;
 constexpr int kVersionProbeMs = 1000;
 
 // The confirmation's line for data the update will not write; empty when there is none.
+constexpr const char* kBytesOutside = MQ_TRANSLATABLE(
+    "Core",
+    "%1 bytes of the file lie outside the interface's area (0x01000 to 0x1FFFF) and will not be "
+    "written.");
+constexpr const char* kOneByteOutside = MQ_TRANSLATABLE(
+    "Core",
+    "1 byte of the file lies outside the interface's area (0x01000 to 0x1FFFF) and will not be "
+    "written.");
+// A success's two sentences: what the interface now reports, and what to do next.
+constexpr const char* kReportsVersion =
+    MQ_TRANSLATABLE("Core", "The interface reports version %1.");
+constexpr const char* kNextAfterInterface = MQ_TRANSLATABLE(
+    "Core",
+    "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may disconnect the "
+    "MQ-418.");
+
+// Why a transfer failed, and what to do.
+constexpr const char* kNoRestart = MQ_TRANSLATABLE(
+    "Core",
+    "The interface did not restart after the update; unplug it, plug it in again and run Step 1 "
+    "again.");
+constexpr const char* kSwitchFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Switching the interface to its loader failed: %1. Nothing was erased: check the cable and "
+    "run Step 1 again.");
+constexpr const char* kNoLoader = MQ_TRANSLATABLE(
+    "Core",
+    "The interface did not come back in its loader. Nothing was erased: unplug the MQ-418, plug "
+    "it in again and run Step 1 again.");
+constexpr const char* kEraseFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Erasing flash page %1 failed: %2. The interface holds no whole firmware: run Step 1 again.");
+constexpr const char* kWriteFailed = MQ_TRANSLATABLE(
+    "Core",
+    "Writing the block at %1 failed: %2. The interface holds no whole firmware: run Step 1 "
+    "again.");
+}  // namespace
+
+std::vector<const char*> interfaceUpdatePatterns() {
+    return {kBytesOutside, kReportsVersion, kSwitchFailed, kEraseFailed, kWriteFailed};
+}
+
+namespace {
+
 std::string outsideNote(const HexImage& image) {
     if (image.bytesOutside == 0) {
         return {};
     }
-    const bool one = image.bytesOutside == 1;
-    return std::to_string(image.bytesOutside) + (one ? " byte" : " bytes") + " of the file " +
-           (one ? "lies" : "lie") +
-           " outside the interface's area (0x01000 to 0x1FFFF) and will not be written.";
+    return image.bytesOutside == 1
+               ? std::string(kOneByteOutside)
+               : fillPattern(kBytesOutside, {std::to_string(image.bytesOutside)});
 }
 
 UpdateResult failedTransfer(std::string reason) {
@@ -87,18 +132,11 @@ UpdateResult awaitRestart(AppContext& context, PhaseReporter& phases) {
         if (context.link.lastFault() == LinkFault::None && isPrintableText(version)) {
             phases.advance(1);
             const std::string shown = latin1ToUtf8(version);
-            return {true,
-                    {},
-                    shown,
-                    "The interface reports version " + shown + ".",
-                    "Next, run Step 2 if you have an analyser file (.mq418); otherwise you may "
-                    "disconnect the MQ-418."};
+            return {true, {}, shown, fillPattern(kReportsVersion, {shown}), kNextAfterInterface};
         }
         phases.begin(UpdatePhase::WaitingForRestart, kComeBackMs, since);
     }
-    return failedTransfer(
-        "The interface did not restart after the update; unplug it, plug it in "
-        "again and run Step 1 again.");
+    return failedTransfer(kNoRestart);
 }
 
 // The transfer of the checked image once the confirmation was given. On failure it has sent no
@@ -109,25 +147,20 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
     PhaseReporter phases(context.clock, observer);
     phases.begin(UpdatePhase::Switching, 1);
     if (!reports.mode(1)) {
-        return failedTransfer(
-            "Switching the interface to its loader failed: " + linkFaultText(link, "") +
-            ". Nothing was erased: check the cable and run Step 1 again.");
+        return failedTransfer(fillPattern(kSwitchFailed, {linkFaultText(link, "")}));
     }
     const int64_t modeSentAt = context.clock.monotonicMs();
     phases.begin(UpdatePhase::WaitingForLoader, kRestartWaitMs, modeSentAt);
     phases.pause(kRestartWaitMs);
     // A missing interface ends here: no report may go to whatever else the bus holds.
     if (!searchUntil(context, phases, modeSentAt + kComeBackMs)) {
-        return failedTransfer(
-            "The interface did not come back in its loader. Nothing was erased: "
-            "unplug the MQ-418, plug it in again and run Step 1 again.");
+        return failedTransfer(kNoLoader);
     }
-    constexpr const char* kRunAgain = ". The interface holds no whole firmware: run Step 1 again.";
     phases.begin(UpdatePhase::Erasing, kLastErasePage - kFirstErasePage + 1);
     for (int page = kFirstErasePage; page <= kLastErasePage; ++page) {
         if (!reports.erase(page)) {
-            return failedTransfer("Erasing flash page " + std::to_string(page) +
-                                  " failed: " + linkFaultText(link, "") + kRunAgain);
+            return failedTransfer(
+                fillPattern(kEraseFailed, {std::to_string(page), linkFaultText(link, "")}));
         }
         phases.advance(page - kFirstErasePage + 1);
     }
@@ -143,8 +176,8 @@ UpdateResult transfer(AppContext& context, UpdateObserver& observer, const HexIm
         return true;
     };
     auto blockFailed = [&](int64_t address) {
-        return failedTransfer("Writing the block at " + hexText(address, 5) +
-                              " failed: " + linkFaultText(link, "") + kRunAgain);
+        return failedTransfer(
+            fillPattern(kWriteFailed, {hexText(address, 5), linkFaultText(link, "")}));
     };
     for (int64_t address = kImageStart + kBlockSize; address <= plan.last; address += kBlockSize) {
         if (!sendBlock(address)) {

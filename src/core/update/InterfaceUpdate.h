@@ -3,6 +3,8 @@
 // UpdateQuestions, reports through UpdateObserver and waits through the context's clock.
 #pragma once
 
+#include <vector>
+
 #include "update/UpdateRequest.h"
 
 namespace mq {
@@ -18,5 +20,7 @@ class UpdateQuestions;
 UpdateOutcome runInterfaceUpdate(AppContext& context, UpdateQuestions& questions,
                                  UpdateObserver& observer,
                                  const UpdateRequest& request = {UpdateKind::Interface, {}, {}});
+// The patterns of its composed texts (texts/ComposedTexts.h).
+std::vector<const char*> interfaceUpdatePatterns();
 
 }  // namespace mq

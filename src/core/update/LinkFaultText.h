@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ports/UnitLocks.h"
 
@@ -32,5 +33,8 @@ constexpr const char* kUdevRuleName = "70-mq418-updater.rules";
 // What the user reads when an MQ-418 is on the bus but its node `path` may not be opened: the
 // cause and the rule to install, with the commands that make udev apply it.
 std::string permissionDeniedText(const std::string& path);
+
+// The patterns of the composed texts above (texts/ComposedTexts.h).
+std::vector<const char*> linkFaultPatterns();
 
 }  // namespace mq

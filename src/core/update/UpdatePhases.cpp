@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
+
 namespace mq {
 
 namespace {
@@ -13,11 +16,45 @@ int64_t secondsToGo(const PhaseProgress& progress) {
     return (left + 999) / 1000;
 }
 
-std::string countOf(const PhaseProgress& progress, const char* unit) {
-    const int64_t done =
-        std::clamp<int64_t>(progress.done, 0, std::max<int64_t>(0, progress.total));
-    return std::to_string(done) + " of " + std::to_string(progress.total) + " " + unit;
+std::string doneOf(const PhaseProgress& progress) {
+    return std::to_string(
+        std::clamp<int64_t>(progress.done, 0, std::max<int64_t>(0, progress.total)));
 }
+
+// The phases' texts; those with parts are filled in (texts/ComposedTexts.h).
+constexpr const char* kLoaderWait = MQ_TRANSLATABLE("Core", "Waiting for the interface's loader");
+constexpr const char* kUpdateModeWait = MQ_TRANSLATABLE("Core", "Waiting for the update mode");
+constexpr const char* kErasingPages = MQ_TRANSLATABLE("Core", "Erasing %1 pages");
+constexpr const char* kErasingSectors = MQ_TRANSLATABLE("Core", "Erasing %1 sectors");
+constexpr const char* kWritingBytes = MQ_TRANSLATABLE("Core", "Writing %1 bytes");
+constexpr const char* kInterfaceRestartWait =
+    MQ_TRANSLATABLE("Core", "Waiting for the interface to restart");
+constexpr const char* kAnalyserRestartWait =
+    MQ_TRANSLATABLE("Core", "Waiting for the analyser to restart");
+constexpr const char* kSwitchingInterface =
+    MQ_TRANSLATABLE("Core", "Switching the interface to its loader");
+constexpr const char* kSwitchingAnalyser =
+    MQ_TRANSLATABLE("Core", "Switching the analyser to its update mode");
+constexpr const char* kLoaderWaitLeft =
+    MQ_TRANSLATABLE("Core", "Waiting for the interface's loader (%1 s)");
+constexpr const char* kUpdateModeWaitLeft =
+    MQ_TRANSLATABLE("Core", "Waiting for the update mode (%1 s)");
+constexpr const char* kErasingPagesCount = MQ_TRANSLATABLE("Core", "Erasing: %1 of %2 pages");
+constexpr const char* kErasingSectorsCount = MQ_TRANSLATABLE("Core", "Erasing: %1 of %2 sectors");
+constexpr const char* kWritingBytesCount = MQ_TRANSLATABLE("Core", "Writing: %1 of %2 bytes");
+constexpr const char* kStartingInterface =
+    MQ_TRANSLATABLE("Core", "Starting the interface's new firmware");
+constexpr const char* kRestartingAnalyser = MQ_TRANSLATABLE("Core", "Restarting the analyser");
+constexpr const char* kInterfaceRestartWaitLeft =
+    MQ_TRANSLATABLE("Core", "Waiting for the interface to restart (up to %1 s)");
+constexpr const char* kAnalyserRestartWaitLeft =
+    MQ_TRANSLATABLE("Core", "Waiting for the analyser to restart (up to %1 s)");
+constexpr const char* kCheckingVersion =
+    MQ_TRANSLATABLE("Core", "Checking the interface's version");
+constexpr const char* kSecondsLeft = MQ_TRANSLATABLE("Core", "about %1 s left");
+constexpr const char* kMinutesLeft = MQ_TRANSLATABLE("Core", "about %1 min left");
+constexpr const char* kCheckingCorrection =
+    MQ_TRANSLATABLE("Core", "Checking the analyser's correction");
 
 }  // namespace
 
@@ -52,19 +89,40 @@ std::string phaseKey(UpdateKind kind, UpdatePhase phase) {
     return "unknown";
 }
 
+std::vector<const char*> updatePhasePatterns() {
+    return {kErasingPages,
+            kErasingSectors,
+            kWritingBytes,
+            kLoaderWaitLeft,
+            kUpdateModeWaitLeft,
+            kErasingPagesCount,
+            kErasingSectorsCount,
+            kWritingBytesCount,
+            kInterfaceRestartWaitLeft,
+            kAnalyserRestartWaitLeft,
+            kSecondsLeft,
+            kMinutesLeft};
+}
+
+std::string timeLeftText(int64_t seconds) {
+    if (seconds < 60) {
+        return fillPattern(kSecondsLeft, {std::to_string(seconds)});
+    }
+    return fillPattern(kMinutesLeft, {std::to_string((seconds + 59) / 60)});
+}
+
 std::string phaseTitle(UpdateKind kind, const PhaseProgress& progress) {
     const bool interface = kind == UpdateKind::Interface;
+    const std::string total = std::to_string(progress.total);
     switch (progress.phase) {
         case UpdatePhase::WaitingForLoader:
-            return interface ? "Waiting for the interface's loader" : "Waiting for the update mode";
+            return interface ? kLoaderWait : kUpdateModeWait;
         case UpdatePhase::Erasing:
-            return "Erasing " + std::to_string(progress.total) +
-                   (interface ? " pages" : " sectors");
+            return fillPattern(interface ? kErasingPages : kErasingSectors, {total});
         case UpdatePhase::Writing:
-            return "Writing " + std::to_string(progress.total) + " bytes";
+            return fillPattern(kWritingBytes, {total});
         case UpdatePhase::WaitingForRestart:
-            return interface ? "Waiting for the interface to restart"
-                             : "Waiting for the analyser to restart";
+            return interface ? kInterfaceRestartWait : kAnalyserRestartWait;
         default:
             return phaseLine(kind, progress);
     }
@@ -72,28 +130,26 @@ std::string phaseTitle(UpdateKind kind, const PhaseProgress& progress) {
 
 std::string phaseLine(UpdateKind kind, const PhaseProgress& progress) {
     const bool interface = kind == UpdateKind::Interface;
-    const std::string seconds = std::to_string(secondsToGo(progress)) + " s";
+    const std::string seconds = std::to_string(secondsToGo(progress));
+    const std::string done = doneOf(progress);
+    const std::string total = std::to_string(progress.total);
     switch (progress.phase) {
         case UpdatePhase::Switching:
-            return interface ? "Switching the interface to its loader"
-                             : "Switching the analyser to its update mode";
+            return interface ? kSwitchingInterface : kSwitchingAnalyser;
         case UpdatePhase::WaitingForLoader:
-            return (interface ? "Waiting for the interface's loader ("
-                              : "Waiting for the update mode (") +
-                   seconds + ")";
+            return fillPattern(interface ? kLoaderWaitLeft : kUpdateModeWaitLeft, {seconds});
         case UpdatePhase::Erasing:
-            return "Erasing: " + countOf(progress, interface ? "pages" : "sectors");
+            return fillPattern(interface ? kErasingPagesCount : kErasingSectorsCount,
+                               {done, total});
         case UpdatePhase::Writing:
-            return "Writing: " + countOf(progress, "bytes");
+            return fillPattern(kWritingBytesCount, {done, total});
         case UpdatePhase::Closing:
-            return interface ? "Starting the interface's new firmware" : "Restarting the analyser";
+            return interface ? kStartingInterface : kRestartingAnalyser;
         case UpdatePhase::WaitingForRestart:
-            return std::string(interface ? "Waiting for the interface to restart (up to "
-                                         : "Waiting for the analyser to restart (up to ") +
-                   seconds + ")";
+            return fillPattern(interface ? kInterfaceRestartWaitLeft : kAnalyserRestartWaitLeft,
+                               {seconds});
         case UpdatePhase::Checking:
-            return interface ? "Checking the interface's version"
-                             : "Checking the analyser's correction";
+            return interface ? kCheckingVersion : kCheckingCorrection;
     }
     return {};
 }

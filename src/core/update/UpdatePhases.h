@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ports/UpdateObserver.h"
 
@@ -27,5 +28,9 @@ std::string phaseTitle(UpdateKind kind, const PhaseProgress& progress);
 // The phase as a person reads it, with its count or countdown: "Erasing: 40 of 123 pages",
 // "Waiting for the interface to restart (up to 9 s)".
 std::string phaseLine(UpdateKind kind, const PhaseProgress& progress);
+// "about 12 s left", "about 3 min left" (minutes rounded up from a minute on).
+std::string timeLeftText(int64_t seconds);
+// The patterns of the composed titles and lines above (texts/ComposedTexts.h).
+std::vector<const char*> updatePhasePatterns();
 
 }  // namespace mq

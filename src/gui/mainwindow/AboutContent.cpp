@@ -2,6 +2,7 @@
 #include "mainwindow/AboutContent.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QList>
@@ -30,9 +31,12 @@ struct ContactLine {
     QString text;
 };
 QList<ContactLine> contactLines() {
-    return {{controls::kMakerName, mq::kMakerName},
-            {controls::kMakerMail, QString("E-mail: ") + mq::kSupportMail},
-            {controls::kMakerWeb, "Web: " + QUrl(mq::kHomePage).host()}};
+    return {
+        {controls::kMakerName, mq::kMakerName},
+        {controls::kMakerMail,
+         QCoreApplication::translate("AboutWindow", "E-mail: %1").arg(mq::kSupportMail)},
+        {controls::kMakerWeb,
+         QCoreApplication::translate("AboutWindow", "Web: %1").arg(QUrl(mq::kHomePage).host())}};
 }
 }  // namespace
 
@@ -83,7 +87,27 @@ QLabel* makeContactBlock(QWidget* parent, int left, int top, int detailsWidth) {
     return details;
 }
 
+void retranslateContactBlock(QWidget* panel) {
+    for (const ContactLine& line : contactLines()) {
+        if (auto* label = panel->findChild<QLabel*>(line.name)) {
+            label->setText(line.text);
+            label->adjustSize();
+        }
+    }
+}
+
 void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok) {
+    // A longer line in another language widens the panel and the window with it.
+    int right = panel->width();
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+        if (!child->isHidden()) {
+            right = std::max(right, child->geometry().right() + 1 + 8);
+        }
+    }
+    if (right > panel->width()) {
+        window->setFixedWidth(window->width() + right - panel->width());
+        panel->resize(right, panel->height());
+    }
     int bottom = panel->height();
     for (QWidget* child : panel->findChildren<QWidget*>()) {
         // A wrapped label is as tall as its text needs at its width.
@@ -102,7 +126,7 @@ void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok) {
 }
 
 QPushButton* makeOkButton(QDialog* window, int left, int top) {
-    auto* button = new QPushButton("&OK", window);
+    auto* button = new QPushButton(QCoreApplication::translate("AboutWindow", "&OK"), window);
     button->setObjectName(controls::kOk);
     button->setGeometry(left, top, 129, 25);
     button->setDefault(true);

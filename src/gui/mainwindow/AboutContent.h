@@ -21,6 +21,8 @@ QLabel* makeLogo(QWidget* parent, int left, int top);
 // The maker's contact lines, one under the other from (left, top), then `Version`: a plain,
 // word-wrapped details label `detailsWidth` wide that the window fills.
 QLabel* makeContactBlock(QWidget* parent, int left, int top, int detailsWidth);
+// Says the contact lines of the block in `panel` in the language spoken ("E-mail:", "Web:").
+void retranslateContactBlock(QWidget* panel);
 // Grows the panel to hold every control in it, and the window and its OK button with it.
 void fitToContents(QDialog* window, QWidget* panel, QPushButton* ok);
 // `Button1` "OK"; the window connects it to its onOk.

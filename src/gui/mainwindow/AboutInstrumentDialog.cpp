@@ -1,6 +1,7 @@
 // Layout of the instrument's About window, and the connected unit's facts in it.
 #include "mainwindow/AboutInstrumentDialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,12 +13,10 @@ namespace controls = mq::names::aboutControls;
 
 AboutInstrumentDialog::AboutInstrumentDialog() {
     setObjectName(controls::kInstrumentWindow);
-    setWindowTitle("About MQ-418");
     panel_ = mq::about::makePanel(this, 12, 8, 565, 241);
     productCaption_ =
-        mq::about::makeLabel(panel_, controls::kProductCaption, 256, 20, "Product", true);
-    productName_ = mq::about::makeLabel(panel_, controls::kProductName, 256, 40,
-                                        "MQ-418 RF Spectrum Analyser");
+        mq::about::makeLabel(panel_, controls::kProductCaption, 256, 20, QString(), true);
+    productName_ = mq::about::makeLabel(panel_, controls::kProductName, 256, 40, QString());
     photo_ = new QLabel(panel_);
     photo_->setObjectName(controls::kPhoto);
     photo_->setGeometry(16, 16, 161, 209);
@@ -30,16 +29,36 @@ AboutInstrumentDialog::AboutInstrumentDialog() {
 }
 
 void AboutInstrumentDialog::showUnit(const mq::ConnectionFacts* facts) {
-    if (facts == nullptr || !facts->found) {
-        unit_->setText("No MQ-418 is connected.");
-    } else {
+    unitFound_ = facts != nullptr && facts->found;
+    if (unitFound_) {
         // The unit's texts are shown as they came, as plain text.
-        unit_->setText(QString("Connected: %1\nSerial number: %2\nInterface version: %3")
-                           .arg(QString::fromStdString(facts->model),
-                                QString::fromLatin1(facts->serial.c_str()),
-                                QString::fromLatin1(facts->version.c_str())));
+        unitModel_ = QString::fromStdString(facts->model);
+        unitSerial_ = QString::fromLatin1(facts->serial.c_str());
+        unitVersion_ = QString::fromLatin1(facts->version.c_str());
     }
+    retranslate();
+}
+
+void AboutInstrumentDialog::retranslate() {
+    setWindowTitle(tr("About MQ-418"));
+    productCaption_->setText(tr("Product"));
+    productName_->setText(tr("MQ-418 RF Spectrum Analyser"));
+    for (QLabel* label : {productCaption_, productName_}) {
+        label->adjustSize();
+    }
+    mq::about::retranslateContactBlock(panel_);
+    okButton_->setText(tr("&OK"));
+    unit_->setText(unitFound_ ? tr("Connected: %1\nSerial number: %2\nInterface version: %3")
+                                    .arg(unitModel_, unitSerial_, unitVersion_)
+                              : tr("No MQ-418 is connected."));
     mq::about::fitToContents(this, panel_, okButton_);
+}
+
+void AboutInstrumentDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void AboutInstrumentDialog::onOk() {

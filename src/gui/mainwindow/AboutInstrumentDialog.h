@@ -24,7 +24,17 @@ class AboutInstrumentDialog : public QDialog {
     // Closes the window, which ends its modal showing; it can be shown again.
     void onOk();
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    void retranslate();
+    // The unit last shown, to say it again in another language.
+    bool unitFound_ = false;
+    QString unitModel_;
+    QString unitSerial_;
+    QString unitVersion_;
     // The controls; tests and tools find them by their object names.
     QWidget* panel_;
     QLabel* productCaption_;

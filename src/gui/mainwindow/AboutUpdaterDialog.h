@@ -21,7 +21,12 @@ class AboutUpdaterDialog : public QDialog {
     // Closes the window, which ends its modal showing; it can be shown again.
     void onOk();
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    void retranslate();
     // The controls; tests and tools find them by their object names.
     QWidget* panel_;
     QLabel* logo_;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <vector>
 
 namespace mq::artwork {
 
@@ -73,7 +74,44 @@ QPixmap Logo(int width, int height, const QColor& text) {
     return pixmap;
 }
 
-QPixmap flag() {
+namespace {
+QPixmap stripes(const std::vector<QColor>& colours, bool vertical) {
+    QPixmap pixmap = canvas(32, 20);
+    QPainter p(&pixmap);
+    const int count = static_cast<int>(colours.size());
+    for (int i = 0; i < count; ++i) {
+        if (vertical) {
+            p.fillRect(QRect(32 * i / count, 0, 32 * (i + 1) / count - 32 * i / count, 20),
+                       colours[static_cast<size_t>(i)]);
+        } else {
+            p.fillRect(QRect(0, 20 * i / count, 32, 20 * (i + 1) / count - 20 * i / count),
+                       colours[static_cast<size_t>(i)]);
+        }
+    }
+    return pixmap;
+}
+}  // namespace
+
+QPixmap flag(const std::string& code) {
+    const QColor red(198, 11, 30);
+    const QColor yellow(252, 221, 9);
+    if (code == "ca") {
+        // Four red stripes on gold: nine stripes of equal height.
+        return stripes({yellow, red, yellow, red, yellow, red, yellow, red, yellow}, false);
+    }
+    if (code == "es") {
+        // Red, gold twice as high, red.
+        return stripes({red, yellow, yellow, red}, false);
+    }
+    if (code == "de") {
+        return stripes({Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, false);
+    }
+    if (code == "fr") {
+        return stripes({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}, true);
+    }
+    if (code != "gb") {
+        return QPixmap();
+    }
     QPixmap pixmap = canvas(32, 20);
     pixmap.fill(QColor(0, 36, 125));
     QPainter p(&pixmap);

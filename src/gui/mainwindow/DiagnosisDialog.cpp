@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@ namespace names = mq::names::diagnosisControls;
 
 DiagnosisDialog::DiagnosisDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(names::kWindow);
-    setWindowTitle("Diagnose the connection");
+    // Every fixed text comes with the others (retranslate).
     verdict_ = new QLabel(this);
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);
@@ -28,37 +29,57 @@ DiagnosisDialog::DiagnosisDialog(QWidget* parent) : QDialog(parent) {
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setAccessibleName("Checks of the connection");
-    text_->setAccessibleDescription(
-        "One line per check: ok, warning or problem, what was found and, for a problem, the fix.");
-    runAgain_ = new QPushButton("&Run again", this);
+    runAgain_ = new QPushButton(this);
     runAgain_->setObjectName(names::kRunAgain);
-    copy_ = new QPushButton("&Copy", this);
+    copy_ = new QPushButton(this);
     copy_->setObjectName(names::kCopy);
-    copy_->setAccessibleDescription("Copies the checks to the clipboard.");
-    saveReport_ = new QPushButton("&Save a support report\u2026", this);
+    saveReport_ = new QPushButton(this);
     saveReport_->setObjectName(names::kSaveReport);
-    auto* close = new QPushButton("C&lose", this);
-    close->setObjectName(names::kClose);
+    close_ = new QPushButton(this);
+    close_->setObjectName(names::kClose);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(runAgain_, QDialogButtonBox::ActionRole);
     buttons->addButton(copy_, QDialogButtonBox::ActionRole);
     buttons->addButton(saveReport_, QDialogButtonBox::ActionRole);
-    buttons->addButton(close, QDialogButtonBox::RejectRole);
+    buttons->addButton(close_, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(verdict_);
     layout->addWidget(text_, 1);
     layout->addWidget(buttons);
     resize(760, 420);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(runAgain_, &QPushButton::clicked, this, &DiagnosisDialog::runAgainRequested);
     connect(saveReport_, &QPushButton::clicked, this, &DiagnosisDialog::saveReportRequested);
     connect(copy_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(text()); });
+    retranslate();
+}
+
+void DiagnosisDialog::retranslate() {
+    setWindowTitle(tr("Diagnose the connection"));
+    text_->setAccessibleName(tr("Checks of the connection"));
+    text_->setAccessibleDescription(tr(
+        "One line per check: ok, warning or problem, what was found and, for a problem, the fix."));
+    runAgain_->setText(tr("&Run again"));
+    copy_->setText(tr("&Copy"));
+    copy_->setAccessibleDescription(tr("Copies the checks to the clipboard."));
+    saveReport_->setText(tr("&Save a support report\u2026"));
+    close_->setText(tr("C&lose"));
+    if (running_) {
+        verdict_->setText(tr("Checking the connection\u2026"));
+    }
+}
+
+void DiagnosisDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void DiagnosisDialog::showRunning() {
-    verdict_->setText("Checking the connection\u2026");
+    running_ = true;
+    verdict_->setText(tr("Checking the connection\u2026"));
     text_->clear();
     for (QPushButton* button : {runAgain_, copy_, saveReport_}) {
         button->setEnabled(false);
@@ -66,6 +87,7 @@ void DiagnosisDialog::showRunning() {
 }
 
 void DiagnosisDialog::showDiagnosis(const mq::Diagnosis& diagnosis) {
+    running_ = false;
     verdict_->setText(QString::fromStdString(mq::verdictSentence(diagnosis)));
     text_->setPlainText(QString::fromStdString(mq::diagnosisText(diagnosis)));
     for (QPushButton* button : {runAgain_, copy_, saveReport_}) {

@@ -24,10 +24,19 @@ class DiagnosisDialog : public QDialog {
     void runAgainRequested();
     void saveReportRequested();
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Says the window's fixed texts in the language spoken now.
+    void retranslate();
+
+    bool running_ = false;  // the checks run: the verdict line says so
     QLabel* verdict_;
     QPlainTextEdit* text_;
     QPushButton* runAgain_;
     QPushButton* copy_;
     QPushButton* saveReport_;
+    QPushButton* close_;
 };

@@ -44,10 +44,20 @@ enum Column {
     kColumns
 };
 
-const char* const kTitles[kColumns] = {"Started", "Program",     "Serial number",  "USB serial",
-                                       "Port",    "Step",        "Version before", "Version after",
-                                       "Outcome", "Reason",      "File",           "Size (bytes)",
-                                       "SHA-256", "Duration (s)"};
+const char* const kTitles[kColumns] = {QT_TRANSLATE_NOOP("HistoryDialog", "Started"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Program"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Serial number"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "USB serial"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Port"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Step"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Version before"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Version after"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Outcome"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Reason"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "File"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Size (bytes)"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "SHA-256"),
+                                       QT_TRANSLATE_NOOP("HistoryDialog", "Duration (s)")};
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
@@ -168,7 +178,7 @@ mq::HistoryReading readHistoryFile(const std::string& path, bool& cut) {
 HistoryDialog::HistoryDialog(std::string path, QWidget* parent)
     : QDialog(parent), path_(std::move(path)) {
     setObjectName(controls::kWindow);
-    setWindowTitle("Update history");
+    // Every fixed text comes with the others (retranslate).
     auto* layout = new QVBoxLayout(this);
 
     where_ = mq::plainLabel(new QLabel(this));
@@ -182,18 +192,12 @@ HistoryDialog::HistoryDialog(std::string path, QWidget* parent)
     warnings_->setWordWrap(true);
     layout->addWidget(warnings_);
 
-    empty_ = mq::plainLabel(new QLabel("No update has been attempted yet.", this));
+    empty_ = mq::plainLabel(new QLabel(this));
     empty_->setObjectName(controls::kEmpty);
     layout->addWidget(empty_);
 
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(controls::kTable);
-    table_->setAccessibleName("Update attempts, newest first");
-    QStringList titles;
-    for (const char* title : kTitles) {
-        titles << QString::fromLatin1(title);
-    }
-    table_->setHorizontalHeaderLabels(titles);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -211,19 +215,44 @@ HistoryDialog::HistoryDialog(std::string path, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    copy_ = new QPushButton("Copy", this);
+    copy_ = new QPushButton(this);
     copy_->setObjectName(controls::kCopy);
-    copy_->setAccessibleName("Copy the selected attempts, or all of them");
     copy_->setAutoDefault(false);
     connect(copy_, &QPushButton::clicked, this, &HistoryDialog::copyRows);
     buttons->addWidget(copy_);
-    close_ = new QPushButton("Close", this);
+    close_ = new QPushButton(this);
     close_->setObjectName(controls::kClose);
-    close_->setAccessibleName("Close the update history");
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
     resize(1000, 420);
+    retranslate();
+}
+
+void HistoryDialog::retranslate() {
+    setWindowTitle(tr("Update history"));
+    empty_->setText(tr("No update has been attempted yet."));
+    table_->setAccessibleName(tr("Update attempts, newest first"));
+    QStringList titles;
+    for (const char* title : kTitles) {
+        titles << tr(title);
+    }
+    table_->setHorizontalHeaderLabels(titles);
+    copy_->setText(tr("Copy"));
+    copy_->setAccessibleName(tr("Copy the selected attempts, or all of them"));
+    close_->setText(tr("Close"));
+    close_->setAccessibleName(tr("Close the update history"));
+}
+
+void HistoryDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The file's place and what was read of it, in the new words.
+        if (reloaded_) {
+            reload();
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void HistoryDialog::reload() {
@@ -236,17 +265,17 @@ void HistoryDialog::reload() {
     std::stable_sort(
         attempts.begin(), attempts.end(),
         [](const mq::UpdateRecord& a, const mq::UpdateRecord& b) { return a.started > b.started; });
-    QString where = "The update history is kept in " + text(path_) + ".";
+    reloaded_ = true;
+    QString where = tr("The update history is kept in %1.").arg(text(path_));
     if (cut) {
-        where += QString(
-                     " It is larger than %1 MB: its last %1 MB are read, and line numbers "
-                     "count from there.")
-                     .arg(kMostBytes / (1024 * 1024));
+        where += ' ' + tr("It is larger than %1 MB: its last %1 MB are read, and line numbers "
+                          "count from there.")
+                           .arg(kMostBytes / (1024 * 1024));
     }
     if (attempts.size() > size_t(kMostRows)) {
-        where += QString(" The newest %1 of its %2 attempts are shown.")
-                     .arg(kMostRows)
-                     .arg(qulonglong(attempts.size()));
+        where += ' ' + tr("The newest %1 of its %2 attempts are shown.")
+                           .arg(kMostRows)
+                           .arg(qulonglong(attempts.size()));
         attempts.resize(kMostRows);
     }
     where_->setText(where);
@@ -287,6 +316,8 @@ QString HistoryDialog::copiedText() const {
     }
     QStringList lines;
     QStringList header;
+    // The copied header stays in English, as the history file's own names do: the lines go to
+    // support and to other programs.
     for (const char* title : kTitles) {
         header << QString::fromLatin1(title);
     }

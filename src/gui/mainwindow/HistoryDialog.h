@@ -35,9 +35,15 @@ class HistoryDialog : public QDialog {
   protected:
     // Ctrl+C on the table copies the rows, not only the cell the view would copy.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Says the window's fixed texts in the language spoken now.
+    void retranslate();
+
     std::string path_;
+    bool reloaded_ = false;  // reload() has filled the window once
     QLabel* where_;
     QLabel* warnings_;
     QLabel* empty_;

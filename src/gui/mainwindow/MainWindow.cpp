@@ -2,9 +2,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +26,9 @@
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
 #include "history/AttemptLog.h"
+#include "language/CoreTexts.h"
+#include "language/LanguageSwitch.h"
+#include "language/WindowTexts.h"
 #include "mainwindow/AboutInstrumentDialog.h"
 #include "mainwindow/AboutUpdaterDialog.h"
 #include "mainwindow/Artwork.h"
@@ -63,19 +68,19 @@ constexpr int kUsbTileLeft = 216;
 constexpr int kModelTop = 40;
 constexpr int kLinePixels = 16;
 constexpr int kSmallestLinePixels = 9;
-constexpr const char* kSimulatedTip =
-    "The simulated instrument (--simulate): no USB device is used; nothing is written to a real "
-    "MQ-418.";
-constexpr const char* kDiagnoseTip =
-    "Help \u2192 Diagnose the connection\u2026 checks the cable, the permissions and other "
-    "programs "
-    "and names the fix.";
-constexpr const char* kNotAnsweringText = "Not answering";
-constexpr const char* kInterfaceVersionTip =
-    "The firmware version of the interface, the processor behind the MQ-418's USB connector.";
-constexpr const char* kStep1Tip =
-    "Updates the interface, the processor behind the MQ-418's USB connector, from an Intel HEX "
-    "file (.hex).";
+QString simulatedTip() {
+    return MainWindow::tr(
+        "The simulated instrument (--simulate): no USB device is used; nothing is written to a "
+        "real MQ-418.");
+}
+QString diagnoseTip() {
+    return MainWindow::tr(
+        "Help \u2192 Diagnose the connection\u2026 checks the cable, the permissions and other "
+        "programs and names the fix.");
+}
+QString notAnsweringText() {
+    return MainWindow::tr("Not answering");
+}
 
 // The instrument's texts are 8-bit, one byte per character: an erased EEPROM byte (0xFF)
 // shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate characters.
@@ -85,9 +90,8 @@ QString latin1Text(const std::string& bytes) {
 }  // namespace
 
 MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
-    : context_(context), jobs_(jobs) {
+    : context_(context), jobs_(jobs), languageSwitch_(std::make_unique<mq::LanguageSwitch>()) {
     setObjectName(controls::kWindow);
-    setWindowTitle("MQ-418 Updater");
     setWindowIcon(mq::artwork::programIcon());
     buildMenu();
     buildControls();
@@ -98,6 +102,7 @@ MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
         move(screen->availableGeometry().center() - rect().center());
     }
     supportTools_ = new mq::SupportTools(this, context_, jobs_, simulated_);
+    retranslate();
     openFileDialog_ = new OpenFileDialog(this);
     openFileDialog_->setObjectName(controls::kFileDialog);
     qtUser_ = std::make_unique<mq::QtUpdateUser>(*openFileDialog_);
@@ -140,34 +145,31 @@ QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int left, int t
 void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(controls::kMenuBar);
-    fileMenu_ = bar->addMenu("&File");
+    // Every text of the menus comes with the others (retranslate).
+    fileMenu_ = bar->addMenu(QString());
     fileMenu_->setObjectName(controls::kFileMenu);
-    exitAction_ = fileMenu_->addAction("E&xit", this, &MainWindow::onExit);
+    exitAction_ = fileMenu_->addAction(QString(), this, &MainWindow::onExit);
     exitAction_->setObjectName(controls::kExit);
     // Ctrl+Q on every system (Qt's own Quit key is empty on Windows); it closes the window as
     // Exit does, so during an update the program ends once the update has ended.
     exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    languageMenu_ = bar->addMenu("&Language");
+    languageMenu_ = bar->addMenu(QString());
     languageMenu_->setObjectName(controls::kLanguageMenu);
-    languageMenu_->menuAction()->setEnabled(false);
-    helpMenu_ = bar->addMenu("&Help");
+    languageItems_ = new QActionGroup(languageMenu_);
+    languageItems_->setExclusive(true);
+    helpMenu_ = bar->addMenu(QString());
     helpMenu_->setObjectName(controls::kHelpMenu);
     // What happened and what is wrong first, then who made what.
-    historyAction_ =
-        helpMenu_->addAction("Update history\u2026", this, &MainWindow::onUpdateHistory);
+    historyAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onUpdateHistory);
     historyAction_->setObjectName(controls::kUpdateHistory);
-    diagnoseAction_ =
-        helpMenu_->addAction("Diagnose the connection\u2026", this, &MainWindow::onDiagnose);
+    diagnoseAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onDiagnose);
     diagnoseAction_->setObjectName(controls::kDiagnose);
-    supportReportAction_ =
-        helpMenu_->addAction("Save a support report\u2026", this, &MainWindow::onSaveSupportReport);
+    supportReportAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onSaveSupportReport);
     supportReportAction_->setObjectName(controls::kSaveSupportReport);
     helpMenu_->addSeparator();
-    aboutInstrumentAction_ =
-        helpMenu_->addAction("&About MQ-418", this, &MainWindow::onAboutInstrument);
+    aboutInstrumentAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onAboutInstrument);
     aboutInstrumentAction_->setObjectName(controls::kAboutInstrument);
-    aboutUpdaterAction_ =
-        helpMenu_->addAction("About MQ-418 &Updater", this, &MainWindow::onAboutUpdater);
+    aboutUpdaterAction_ = helpMenu_->addAction(QString(), this, &MainWindow::onAboutUpdater);
     aboutUpdaterAction_->setObjectName(controls::kAboutUpdater);
     // F10 opens the menu bar at its first menu, as on the desktops the program runs on; the
     // arrows then move along it.
@@ -206,10 +208,10 @@ void MainWindow::buildControls() {
     flag_ = new QLabel(bannerPanel_);
     flag_->setObjectName(controls::kFlag);
     flag_->setGeometry(712, 8, 32, 24);
-    flag_->setPixmap(mq::artwork::flag());
+    flag_->setPixmap(mq::artwork::flag("gb"));
     flag_->setAlignment(Qt::AlignCenter);
 
-    connectionBox_ = new QGroupBox("MQ-418 USB CONNECTION STATUS", client);
+    connectionBox_ = new QGroupBox(client);
     connectionBox_->setObjectName(controls::kConnectionBox);
     connectionBox_->setGeometry(455, 63, 290, 89);
     QFont bold = connectionBox_->font();
@@ -223,22 +225,15 @@ void MainWindow::buildControls() {
     QFont connexioFont = bold;
     connexioFont.setPixelSize(kLinePixels);
     connectionState_->setFont(connexioFont);
-    // Until the first search has ended nothing is known: the line says the program is looking,
-    // and neither USB tile is shown, as either would claim a state.
-    setConnectionLine(QString::fromUtf8(mq::kLookingText), kNavy, QString());
-
-    modelCaption_ = makeLabel(connectionBox_, controls::kModelCaption, 8, kModelTop, "Model");
-    serialCaption_ = makeLabel(connectionBox_, controls::kSerialCaption, 8, 56, "Serial Number");
-    versionCaption_ =
-        makeLabel(connectionBox_, controls::kVersionCaption, 8, 72, "Connector Version");
+    // Its text comes with the others (retranslate).
+    modelCaption_ = makeLabel(connectionBox_, controls::kModelCaption, 8, kModelTop, QString());
+    serialCaption_ = makeLabel(connectionBox_, controls::kSerialCaption, 8, 56, QString());
+    versionCaption_ = makeLabel(connectionBox_, controls::kVersionCaption, 8, 72, QString());
     for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
         caption->setFont(normal);
-        caption->adjustSize();
         // Greyed, as without a unit, until a search finds one.
         caption->setEnabled(false);
     }
-    // The caption keeps its own words; everywhere else the program calls it "the interface".
-    versionCaption_->setToolTip(kInterfaceVersionTip);
     modelValue_ = makeLabel(connectionBox_, controls::kModel, 56, 40, "");
     serialValue_ = makeLabel(connectionBox_, controls::kSerial, 100, 56, "");
     versionValue_ = makeLabel(connectionBox_, controls::kVersion, 112, 72, "");
@@ -264,12 +259,11 @@ void MainWindow::buildControls() {
     unitChoice_->setGeometry(455, 160, 290, 26);
     connect(unitChoice_, &mq::UnitChoiceBox::unitChosen, this, &MainWindow::onUnitChosen);
 
-    step1Button_ = new QPushButton("Step &1: Update input-output interface", client);
+    step1Button_ = new QPushButton(client);
     step1Button_->setObjectName(controls::kStep1Button);
-    step1Button_->setToolTip(kStep1Tip);
     step1Button_->setGeometry(104, 208, 265, 129);
     connect(step1Button_, &QPushButton::clicked, this, &MainWindow::onStep1);
-    step2Button_ = new QPushButton("Step &2: Update MQ-418", client);
+    step2Button_ = new QPushButton(client);
     step2Button_->setObjectName(controls::kStep2Button);
     step2Button_->setGeometry(416, 208, 265, 129);
     connect(step2Button_, &QPushButton::clicked, this, &MainWindow::runAnalyserUpdate);
@@ -296,6 +290,50 @@ void MainWindow::buildControls() {
     busyRecheck_->setInterval(1000);
     busyRecheck_->setSingleShot(true);
     connect(busyRecheck_, &QTimer::timeout, this, &MainWindow::onRefreshDue);
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(tr("MQ-418 Updater"));
+    fileMenu_->setTitle(tr("&File"));
+    exitAction_->setText(tr("E&xit"));
+    languageMenu_->setTitle(tr("&Language"));
+    helpMenu_->setTitle(tr("&Help"));
+    historyAction_->setText(tr("Update &history\u2026"));
+    diagnoseAction_->setText(tr("&Diagnose the connection\u2026"));
+    supportReportAction_->setText(tr("Save a support &report\u2026"));
+    aboutInstrumentAction_->setText(tr("&About MQ-418"));
+    aboutUpdaterAction_->setText(tr("About MQ-418 &Updater"));
+    mq::setBoxTitle(connectionBox_, tr("MQ-418 USB CONNECTION STATUS"));
+    modelCaption_->setText(tr("Model"));
+    serialCaption_->setText(tr("Serial Number"));
+    versionCaption_->setText(tr("Connector Version"));
+    for (QLabel* caption : {modelCaption_, serialCaption_, versionCaption_}) {
+        caption->adjustSize();
+    }
+    // The caption keeps its own words; everywhere else the program calls it "the interface".
+    versionCaption_->setToolTip(tr(
+        "The firmware version of the interface, the processor behind the MQ-418's USB connector."));
+    mq::setButtonText(step1Button_, tr("Step &1: Update input-output interface"));
+    step1Button_->setToolTip(
+        tr("Updates the interface, the processor behind the MQ-418's USB "
+           "connector, from an Intel HEX file (.hex)."));
+    mq::setButtonText(step2Button_, tr("Step &2: Update MQ-418"));
+    setSimulatedInstrument(simulated_);
+    // The connection line and the values say what the last refresh found, in the new words.
+    if (connectionShown_) {
+        showConnection(shownFacts_, shownSilentHint_);
+    } else {
+        // Until the first search has ended nothing is known: the line says the program is
+        // looking, and neither USB tile is shown, as either would claim a state.
+        setConnectionLine(mq::coreText(mq::kLookingText), kNavy, QString());
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::start(const std::string& language) {
@@ -348,7 +386,7 @@ void MainWindow::restoreControls(const UpdateControls& was) {
 void MainWindow::setSimulatedInstrument(bool simulated) {
     simulated_ = simulated;
     supportTools_->setSimulated(simulated);
-    const QString tip = simulated ? QString(kSimulatedTip) : QString();
+    const QString tip = simulated ? simulatedTip() : QString();
     // The box carries it for its captions and pictures; the labels a refresh fills, for
     // themselves (the state label's tip is set again at every refresh).
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -528,17 +566,19 @@ void MainWindow::updateChoiceEnabled() {
 
 void MainWindow::showConnection(const mq::ConnectionFacts& facts, const std::string& silentHint) {
     shownFacts_ = facts;
+    connectionShown_ = true;
     const mq::TextTable& texts = context_.state.texts;
     usbPicture_->setVisible(facts.found || facts.busy);
     noUsbPicture_->setVisible(!facts.found && !facts.busy);
     setUnitBusy(facts.busy);
-    const QString simulatedTip = simulated_ ? QString(kSimulatedTip) : QString();
+    shownSilentHint_ = silentHint;
+    const QString simulatedLineTip = simulated_ ? simulatedTip() : QString();
     if (facts.found && !silentHint.empty()) {
         showSilentUnit(facts, silentHint);
     } else if (facts.found) {
         deniedNodeShown_.clear();
         silentNodeShown_.clear();
-        setConnectionLine(QString::fromStdString(mq::connectedText(texts)), kBlue, simulatedTip);
+        setConnectionLine(mq::coreText(mq::connectedText(texts)), kBlue, simulatedLineTip);
         modelCaption_->setEnabled(true);
         modelValue_->setText(QString::fromStdString(facts.model));
         serialCaption_->setEnabled(true);
@@ -553,9 +593,9 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts, const std::str
             value->adjustSize();
         }
         if (companions_.service != nullptr) {
-            companions_.service->showConnection(true,
-                                                QString::fromStdString(mq::connectedText(texts)),
-                                                "Serial: " + latin1Text(facts.serviceSerial));
+            companions_.service->showConnection(
+                true, mq::coreText(mq::connectedText(texts)),
+                tr("Serial: %1").arg(latin1Text(facts.serviceSerial)));
         }
     } else if (facts.busy) {
         showUnitBusy(facts.holder);
@@ -566,15 +606,15 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts, const std::str
         // Both point to Help's diagnosis, which tells a missing rule from a charge-only cable.
         silentNodeShown_.clear();
         const QString deniedText =
-            facts.denied ? QString::fromStdString(mq::permissionDeniedText(facts.deniedPath)) +
-                               "\n\n" + kDiagnoseTip
-                         : "";
-        const QString lineText = facts.denied ? QString(mq::kNoPermissionText)
-                                              : QString::fromStdString(mq::disconnectedText(texts));
+            facts.denied
+                ? mq::coreText(mq::permissionDeniedText(facts.deniedPath)) + "\n\n" + diagnoseTip()
+                : "";
+        const QString lineText = facts.denied ? mq::coreText(mq::kNoPermissionText)
+                                              : mq::coreText(mq::disconnectedText(texts));
         setConnectionLine(lineText, kRed,
                           facts.denied ? mq::plainToolTip(deniedText)
-                          : simulated_ ? simulatedTip
-                                       : QString(kDiagnoseTip));
+                          : simulated_ ? simulatedLineTip
+                                       : diagnoseTip());
         if (facts.denied && deniedNodeShown_ != facts.deniedPath) {
             deniedNodeShown_ = facts.deniedPath;
             context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning,
@@ -600,7 +640,7 @@ void MainWindow::showSilentUnit(const mq::ConnectionFacts& facts, const std::str
     // that Step 1 brings it back. Step 1 stays available for that reason.
     deniedNodeShown_.clear();
     const QString text = QString::fromStdString(hint);
-    setConnectionLine(kNotAnsweringText, kRed, mq::plainToolTip(text + "\n\n" + kDiagnoseTip));
+    setConnectionLine(notAnsweringText(), kRed, mq::plainToolTip(text + "\n\n" + diagnoseTip()));
     modelCaption_->setEnabled(true);
     modelValue_->setText(QString::fromStdString(facts.model));
     modelValue_->adjustSize();
@@ -613,7 +653,7 @@ void MainWindow::showSilentUnit(const mq::ConnectionFacts& facts, const std::str
         context_.messages.notify(mq::MessageIcon::Warning, mq::Messages::kWarning, hint);
     }
     if (companions_.service != nullptr) {
-        companions_.service->showConnection(false, kNotAnsweringText, QString(),
+        companions_.service->showConnection(false, notAnsweringText(), QString(),
                                             mq::plainToolTip(text));
     }
 }
@@ -661,7 +701,7 @@ void MainWindow::setConnectionLine(const QString& text, const QColor& colour, co
     setTextColour(connectionState_, colour);
     connectionState_->setToolTip(tip);
     // The box carries the same tip for its captions and tiles, or the simulated instrument's.
-    connectionBox_->setToolTip(tip.isEmpty() && simulated_ ? QString(kSimulatedTip) : tip);
+    connectionBox_->setToolTip(tip.isEmpty() && simulated_ ? simulatedTip() : tip);
 }
 
 void MainWindow::setUnitBusy(bool busy) {
@@ -683,9 +723,10 @@ void MainWindow::setUnitBusy(bool busy) {
 
 void MainWindow::showUnitBusy(const mq::LockHolder& holder) {
     const std::string named = mq::holderName(holder);
-    const QString text = QString::fromUtf8("In use by another program") +
-                         (named.empty() ? QString() : " (" + QString::fromStdString(named) + ")");
-    setConnectionLine(text, kRed, QString::fromStdString(mq::inUseText(holder)));
+    const QString text =
+        named.empty() ? tr("In use by another program")
+                      : tr("In use by another program (%1)").arg(QString::fromStdString(named));
+    setConnectionLine(text, kRed, mq::coreText(mq::inUseText(holder)));
     for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
         value->clear();
     }
@@ -745,9 +786,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             // A box that does not wait for its OK: a modal one would run its own event loop
             // inside this close, and the close that the update's end asks for would come back
             // into it and be lost, leaving the window up with nothing left to close it.
-            context_.messages.notify(mq::MessageIcon::Information, "MQ-418 Updater",
-                                     "The update is still running. The program closes as soon "
-                                     "as it has ended; do not disconnect the MQ-418 meanwhile.");
+            context_.messages.notify(
+                mq::MessageIcon::Information, tr("MQ-418 Updater").toStdString(),
+                tr("The update is still running. The program closes as soon as it has ended; do "
+                   "not disconnect the MQ-418 meanwhile.")
+                    .toStdString());
         }
         return;
     }

@@ -10,6 +10,7 @@
 #include "protocol/ConnectionInfo.h"
 
 class QAction;
+class QActionGroup;
 class QColor;
 class QGroupBox;
 class QLabel;
@@ -33,6 +34,7 @@ struct LockHolder;
 class DeviceWatch;
 class JobRunner;
 class UpdateBooking;
+class LanguageSwitch;
 class QtUpdateUser;
 class SupportTools;
 class HistoryFile;
@@ -75,13 +77,14 @@ class MainWindow : public QMainWindow {
     // tooltips say so, since the panel looks as it does for a unit on the USB bus.
     void setSimulatedInstrument(bool simulated);
 
-    // The Language menu and config.txt. The menu stays disabled, so onLanguageChosen and
-    // saveLanguage are reached only by the program's own callers (--language). A setting that
-    // cannot be written is reported.
+    // The Language menu and config.txt: the menu lists the installed languages and marks the
+    // one spoken; choosing one (or --language) switches every open window to it at once and
+    // keeps it for the next start. A setting that cannot be written is reported.
     void fillLanguageMenu();
     void readLanguage();
-    // Loads a language: only records programFolder and dataFolder, as no language file is ever
-    // read.
+    // Speaks the language `name`: records programFolder and dataFolder, loads the catalogue its
+    // language file names (the program's own English for a language without one, or one not
+    // installed) and shows its flag.
     void loadLanguage(const std::string& name);
     void onLanguageChosen(QAction* sender);
     // Chooses the menu item captioned `name` as if clicked; false, with a warning, when there
@@ -132,6 +135,8 @@ class MainWindow : public QMainWindow {
     void runAnalyserUpdate();
 
   protected:
+    // A language was loaded: every text of the window is said again in it.
+    void changeEvent(QEvent* event) override;
     // Closing releases the device, after the work already asked of it. During an update the
     // window says it will close when the update has ended, and does so then.
     void closeEvent(QCloseEvent* event) override;
@@ -162,6 +167,7 @@ class MainWindow : public QMainWindow {
     QMenu* fileMenu_;
     QAction* exitAction_;
     QMenu* languageMenu_;
+    QActionGroup* languageItems_;
     QMenu* helpMenu_;
     QAction* aboutInstrumentAction_;
     QAction* aboutUpdaterAction_;
@@ -205,6 +211,10 @@ class MainWindow : public QMainWindow {
     void updateChoiceEnabled();
 
     void buildControls();
+    // Sets every fixed text of the window and its menu in the language spoken now.
+    void retranslate();
+    // Marks the Language menu's item of the language spoken.
+    void markLanguage();
     void buildMenu();
     // F10: the menu bar's first menu opened, for the keyboard.
     void openMenuBar();
@@ -229,8 +239,12 @@ class MainWindow : public QMainWindow {
     // The node whose permission problem the last box told of, so a refresh that finds it
     // again does not repeat the box; cleared once the panel finds the instrument.
     std::string deniedNodeShown_;
-    // What the panel shows now, for the instrument's About window.
+    // What the panel shows now, for the instrument's About window and to say it again in
+    // another language; connectionShown_ once a refresh has shown its facts.
     mq::ConnectionFacts shownFacts_;
+    bool connectionShown_ = false;
+    std::string shownSilentHint_;  // what the shown unit that answers nothing may be
+    std::unique_ptr<mq::LanguageSwitch> languageSwitch_;
     std::unique_ptr<mq::QtUpdateUser> qtUser_;
     // This program's attempts, written to the history file in the user's state folder. One log
     // for the program's life, so a history that cannot be written is told once.

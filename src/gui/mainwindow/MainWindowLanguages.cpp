@@ -1,12 +1,17 @@
 // The main window's Language menu and the language name in config.txt: the menu lists the
-// language files of the program's data and of the user's data folder; the name is read from the
-// user's configuration folder first, then beside the program, and written to the user's folder.
+// language files of the program's data and of the user's data folder and switches the windows to
+// the one chosen; the name is read from the user's configuration folder first, then beside the
+// program, and written to the user's folder.
 #include <QAction>
+#include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <cstdio>
 
 #include "ProgramFile.h"
+#include "language/LanguageSwitch.h"
 #include "mainwindow/AltKeys.h"
+#include "mainwindow/Artwork.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramPaths.h"
 #include "program/AppContext.h"
@@ -19,6 +24,31 @@ std::string programFolderOf(const mq::AppState& state) {
     const std::string file =
         state.programFile.empty() ? mq::runningProgramFile() : state.programFile;
     return lang::folderOf(file);
+}
+
+constexpr const char* kNotLoaded = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "The language \"%1\" cannot be loaded: its translation %2 is missing or damaged. The windows "
+    "stay in the language they speak now.");
+constexpr const char* kNotInstalled = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "The language \"%1\" is not installed: there is no %1.lng in a Languages folder. The language "
+    "stays %2.");
+constexpr const char* kNotKept = QT_TRANSLATE_NOOP(
+    "MainWindow", "The language cannot be kept for the next start: %1 cannot be written (%2).");
+
+// Both parts at once, so a part that holds "%2" itself is left as it is.
+QString filled(const QString& pattern, const QStringList& parts) {
+    return parts.size() >= 2 ? pattern.arg(parts[0], parts[1]) : pattern.arg(parts.value(0));
+}
+
+// A problem with the language: on standard error in English, for a script, and in a box in the
+// language the windows speak, for the person at the window.
+void report(mq::Messages& messages, const char* pattern, const QStringList& parts) {
+    const std::string english = filled(QString::fromUtf8(pattern), parts).toStdString();
+    std::fprintf(stderr, "mq418-updater: %s\n", english.c_str());
+    messages.show(mq::MessageIcon::Warning, MainWindow::tr("Warning!").toStdString(),
+                  filled(MainWindow::tr(pattern), parts).toStdString());
 }
 
 // Where config.txt is kept: the user's own folder, or beside the program when there is none.
@@ -38,6 +68,8 @@ void MainWindow::fillLanguageMenu() {
     for (size_t p = 0; p < files.size(); ++p) {
         auto* item = new QAction(QString::fromStdString(lang::caption(files[p])), languageMenu_);
         item->setData(static_cast<int>(p));
+        item->setCheckable(true);
+        languageItems_->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { onLanguageChosen(item); });
         languageMenu_->addAction(item);
     }
@@ -50,9 +82,28 @@ void MainWindow::readLanguage() {
     loadLanguage(context_.state.languageName);
 }
 
-void MainWindow::loadLanguage(const std::string& /*name*/) {
+void MainWindow::loadLanguage(const std::string& name) {
     context_.state.programFolder = programFolderOf(context_.state);
     context_.state.dataFolder = mq::dataFolderFor(context_.state.programFolder);
+    // The program's data first, as the menu lists it; a language only the user has comes from
+    // the user's folder.
+    const lang::LanguageFile file =
+        lang::readLanguageFile({context_.state.dataFolder, context_.state.userDataFolder}, name);
+    QString problem;
+    if (!languageSwitch_->speak(file, &problem)) {
+        report(context_.messages, kNotLoaded, {QString::fromStdString(name), problem});
+    }
+    // A language spoken in the program's own English shows the English flag unless it names one.
+    flag_->setPixmap(
+        mq::artwork::flag(file.flag.empty() && file.catalogue.empty() ? "gb" : file.flag));
+    markLanguage();
+}
+
+void MainWindow::markLanguage() {
+    for (QAction* item : languageMenu_->actions()) {
+        item->setChecked(lang::withoutFirstAmpersand(item->text().toStdString()) ==
+                         context_.state.languageName);
+    }
 }
 
 void MainWindow::onLanguageChosen(QAction* sender) {
@@ -74,11 +125,8 @@ bool MainWindow::chooseLanguage(const std::string& name) {
             return true;
         }
     }
-    const std::string text = "The language \"" + name + "\" is not installed: there is no " + name +
-                             ".lng in a Languages folder. The language stays " +
-                             context_.state.languageName + ".";
-    std::fprintf(stderr, "mq418-updater: %s\n", text.c_str());
-    context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning, text);
+    report(context_.messages, kNotInstalled,
+           {QString::fromStdString(name), QString::fromStdString(context_.state.languageName)});
     return false;
 }
 
@@ -90,8 +138,7 @@ void MainWindow::saveLanguage() {
     if (result.saved) {
         return;
     }
-    const std::string text = "The language cannot be kept for the next start: " + folder +
-                             lang::kConfigFile + " cannot be written (" + result.problem + ").";
-    std::fprintf(stderr, "mq418-updater: %s\n", text.c_str());
-    context_.messages.show(mq::MessageIcon::Warning, mq::Messages::kWarning, text);
+    report(context_.messages, kNotKept,
+           {QString::fromStdString(folder + lang::kConfigFile),
+            QString::fromStdString(result.problem)});
 }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -25,13 +26,21 @@ OpenFileDialog::OpenFileDialog(QWidget* parent) : QFileDialog(parent) {
 }
 
 void OpenFileDialog::prepareFor(mq::UpdateKind kind) {
+    kind_ = kind;
     if (kind == mq::UpdateKind::Interface) {
-        setWindowTitle("Step 1: choose the interface firmware (Intel HEX)");
-        setNameFilters({"Intel HEX files (*.hex *.HEX)", "All files (*)"});
+        setWindowTitle(tr("Step 1: choose the interface firmware (Intel HEX)"));
+        setNameFilters({tr("Intel HEX files (*.hex *.HEX)"), tr("All files (*)")});
     } else {
-        setWindowTitle("Step 2: choose the analyser firmware (.mq418)");
-        setNameFilters({"MQ-418 analyser files (*.mq418 *.MQ418)", "All files (*)"});
+        setWindowTitle(tr("Step 2: choose the analyser firmware (.mq418)"));
+        setNameFilters({tr("MQ-418 analyser files (*.mq418 *.MQ418)"), tr("All files (*)")});
     }
+}
+
+void OpenFileDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        prepareFor(kind_);
+    }
+    QFileDialog::changeEvent(event);
 }
 
 void OpenFileDialog::setMemoryFile(const QString& path) {

@@ -27,7 +27,12 @@ class OpenFileDialog : public QFileDialog {
     // The folder the next showing opens in.
     QString startFolder() const;
 
+  protected:
+    // A language was loaded: the title and the filters are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    mq::UpdateKind kind_ = mq::UpdateKind::Interface;
     QString fileName_;
     QString initialDir_;
     QString lastFolder_;

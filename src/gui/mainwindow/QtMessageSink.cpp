@@ -6,6 +6,7 @@
 
 #include "ControlNames.h"
 #include "device/OnGuiThread.h"
+#include "language/CoreTexts.h"
 
 namespace mq {
 
@@ -39,8 +40,8 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
         askGuiThread([&] { show(icon, caption, text); });
         return;
     }
-    QMessageBox box(qtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    // The core's texts in the language the windows speak; the windows' own come translated.
+    QMessageBox box(qtIcon(icon), coreText(caption), coreText(text), QMessageBox::Ok);
     // A box may name a file or quote the unit: its text is shown as it is.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -54,8 +55,8 @@ void QtMessageSink::show(MessageIcon icon, const std::string& caption, const std
 
 void QtMessageSink::notify(MessageIcon icon, const std::string& caption, const std::string& text) {
     tellGuiThread([icon, caption, text] {
-        auto* box = new QMessageBox(qtIcon(icon), QString::fromStdString(caption),
-                                    QString::fromStdString(text), QMessageBox::Ok);
+        auto* box =
+            new QMessageBox(qtIcon(icon), coreText(caption), coreText(text), QMessageBox::Ok);
         box->setObjectName(mq::names::kMessageBox);
         box->setAttribute(Qt::WA_DeleteOnClose);
         // A notice left open does not keep the program running once its windows are closed.

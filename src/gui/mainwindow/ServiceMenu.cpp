@@ -3,9 +3,13 @@
 #include "mainwindow/ServiceMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
+#include <vector>
 
 #include "ControlNames.h"
 
@@ -14,25 +18,54 @@ namespace controls = mq::names::mainControls;
 namespace mq {
 
 namespace {
-void addItem(QMenu* menu, const char* objectName, const char* text, QWidget& window) {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(objectName);
-    QObject::connect(item, &QAction::triggered, &window, [&window] {
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
-}
+// The menu says its title and items again when a language is loaded.
+class ServiceMenu : public QMenu {
+  public:
+    using QMenu::QMenu;
+
+    void addItem(const char* objectName, const char* text, QWidget& window) {
+        QAction* item = addAction(QString());
+        item->setObjectName(objectName);
+        QObject::connect(item, &QAction::triggered, &window, [&window] {
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+        items_.push_back({item, text});
+    }
+
+    void retranslate() {
+        setTitle(QCoreApplication::translate("ServiceMenu", "&Service"));
+        for (const auto& [item, text] : items_) {
+            item->setText(QCoreApplication::translate("ServiceMenu", text));
+        }
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            retranslate();
+        }
+        QMenu::changeEvent(event);
+    }
+
+  private:
+    std::vector<std::pair<QAction*, const char*>> items_;
+};
 }  // namespace
 
 QMenu* addServiceMenu(QMainWindow& main, QWidget& serviceWindow, QWidget& wavelengthEditor,
                       QWidget& hardwareTest) {
     QMenuBar* bar = main.menuBar();
-    auto* menu = new QMenu("&Service", bar);
+    auto* menu = new ServiceMenu(bar);
     menu->setObjectName(controls::kServiceMenu);
-    addItem(menu, controls::kOpenServiceWindow, "&LUMETRA-82 service window", serviceWindow);
-    addItem(menu, controls::kOpenWavelengthEditor, "&Wavelength editor", wavelengthEditor);
-    addItem(menu, controls::kOpenHardwareTest, "&Hardware test window", hardwareTest);
+    menu->addItem(controls::kOpenServiceWindow,
+                  QT_TRANSLATE_NOOP("ServiceMenu", "&LUMETRA-82 service window"), serviceWindow);
+    menu->addItem(controls::kOpenWavelengthEditor,
+                  QT_TRANSLATE_NOOP("ServiceMenu", "&Wavelength editor"), wavelengthEditor);
+    menu->addItem(controls::kOpenHardwareTest,
+                  QT_TRANSLATE_NOOP("ServiceMenu", "&Hardware test window"), hardwareTest);
+    menu->retranslate();
     const auto* help = main.findChild<QMenu*>("Ayuda1");
     if (help != nullptr) {
         bar->insertMenu(help->menuAction(), menu);

@@ -30,13 +30,18 @@ QString writeFile(const QString& path, const std::string& text) {
     std::ofstream out(std::filesystem::u8path(path.toStdString()),
                       std::ios::binary | std::ios::trunc);
     if (!out) {
-        return "The report cannot be written to " + path + ": it cannot be opened for writing.";
+        return SupportTools::tr(
+                   "The report cannot be written to %1: it cannot be opened for "
+                   "writing.")
+            .arg(path);
     }
     out << text;
     out.flush();
     if (!out) {
-        return "The report cannot be written to " + path +
-               ": the write failed (is the disk full?).";
+        return SupportTools::tr(
+                   "The report cannot be written to %1: the write failed (is the "
+                   "disk full?).")
+            .arg(path);
     }
     return {};
 }
@@ -46,8 +51,8 @@ QString writeFile(const QString& path, const std::string& text) {
 SupportTools::SupportTools(QWidget* window, AppContext& context, JobRunner& jobs, bool simulated)
     : QObject(window), window_(window), context_(context), jobs_(jobs), simulated_(simulated) {
     chooseFile_ = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(window_, "Save a support report", suggested,
-                                            "Text files (*.txt);;JSON files (*.json)");
+        return QFileDialog::getSaveFileName(window_, tr("Save a support report"), suggested,
+                                            tr("Text files (*.txt);;JSON files (*.json)"));
     };
 }
 
@@ -122,10 +127,12 @@ void SupportTools::saveReport() {
                  : reportText(facts);
         const QString problem = writeFile(path, text);
         if (problem.isEmpty()) {
-            context_.messages.show(MessageIcon::Information, "Support report",
-                                   "The support report is in " + path.toStdString() +
-                                       ". Attach it to your message to support; it is plain "
-                                       "text, so you can read first what it holds.");
+            context_.messages.show(
+                MessageIcon::Information, tr("Support report").toStdString(),
+                tr("The support report is in %1. Attach it to your message to support; it is "
+                   "plain text, so you can read first what it holds.")
+                    .arg(path)
+                    .toStdString());
         } else {
             context_.messages.show(MessageIcon::Warning, Messages::kWarning, problem.toStdString());
         }

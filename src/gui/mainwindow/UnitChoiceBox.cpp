@@ -2,6 +2,7 @@
 #include "mainwindow/UnitChoiceBox.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <cstddef>
 
 #include "update/LinkFaultText.h"
@@ -24,19 +25,33 @@ QString shortPort(const std::string& port) {
     return QString::fromStdString(port);
 }
 
-constexpr const char* kTip =
-    "Several MQ-418s are connected: the panel, both Steps and the service windows work with the "
-    "one chosen here.";
 }  // namespace
 
 UnitChoiceBox::UnitChoiceBox(QWidget* parent) : QComboBox(parent) {
-    setToolTip(kTip);
-    // A screen reader names the box by what it chooses, not by the entry shown in it.
-    setAccessibleName("MQ-418 to work with");
-    setAccessibleDescription(kTip);
+    retranslate();
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     hide();
     connect(this, qOverload<int>(&QComboBox::activated), this, &UnitChoiceBox::onActivated);
+}
+
+void UnitChoiceBox::retranslate() {
+    const QString tip =
+        tr("Several MQ-418s are connected: the panel, both Steps and the service "
+           "windows work with the one chosen here.");
+    setToolTip(tip);
+    // A screen reader names the box by what it chooses, not by the entry shown in it.
+    setAccessibleName(tr("MQ-418 to work with"));
+    setAccessibleDescription(tip);
+}
+
+void UnitChoiceBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        if (!units_.empty()) {
+            fill();
+        }
+    }
+    QComboBox::changeEvent(event);
 }
 
 QString UnitChoiceBox::entryText(const BusUnit& unit, bool present) {
@@ -53,12 +68,12 @@ QString UnitChoiceBox::entryText(const BusUnit& unit, bool present) {
         name += "  " + QString::fromStdString(device.path);
     }
     if (!present) {
-        return name + "  (not connected)";
+        return tr("%1  (not connected)").arg(name);
     }
     if (unit.busy) {
         const std::string holder = holderName(unit.holder);
-        return name + "  (in use by " +
-               QString::fromStdString(holder.empty() ? "another program" : holder) + ")";
+        return holder.empty() ? tr("%1  (in use by another program)").arg(name)
+                              : tr("%1  (in use by %2)").arg(name, QString::fromStdString(holder));
     }
     return name;
 }
@@ -107,8 +122,10 @@ void UnitChoiceBox::fill() {
         addItem(entryText(units_[i], present_[i]));
         const HidDeviceInfo& device = units_[i].device;
         setItemData(int(i),
-                    QString::fromStdString(device.path +
-                                           (device.port.empty() ? "" : ", port " + device.port)),
+                    device.port.empty() ? QString::fromStdString(device.path)
+                                        : tr("%1, port %2")
+                                              .arg(QString::fromStdString(device.path),
+                                                   QString::fromStdString(device.port)),
                     Qt::ToolTipRole);
         if (chosen_ && current < 0 && sameUnit(units_[i].device, *chosen_)) {
             current = int(i);

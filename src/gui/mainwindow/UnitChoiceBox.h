@@ -40,7 +40,12 @@ class UnitChoiceBox : public QComboBox {
     // The user chose another unit.
     void unitChosen();
 
+  protected:
+    // A language was loaded: the tip, the names and the entries are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    void retranslate();
     void onActivated(int index);
     void fill();
 

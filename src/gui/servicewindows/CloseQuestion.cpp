@@ -2,6 +2,7 @@
 // answer to Escape.
 #include "servicewindows/CloseQuestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,7 +18,8 @@ CloseAnswer askBeforeClosing(QWidget* window, const QString& what, const QString
     box.setTextFormat(Qt::PlainText);
     QPushButton* send = box.addButton(sendText, QMessageBox::AcceptRole);
     QPushButton* close = box.addButton(closeText, QMessageBox::DestructiveRole);
-    QPushButton* stay = box.addButton("&Cancel", QMessageBox::RejectRole);
+    QPushButton* stay = box.addButton(QCoreApplication::translate("CloseQuestion", "&Cancel"),
+                                      QMessageBox::RejectRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

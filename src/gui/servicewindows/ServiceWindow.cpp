@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include "ControlNames.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
+#include "language/CoreTexts.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
 #include "program/AppContext.h"
@@ -39,17 +41,13 @@ namespace {
 constexpr int kCellWidth = 26;
 constexpr int kCellHeight = 19;
 constexpr int kTickMs = 1300;
+constexpr int kRightColumn = 480;    // where the controls right of the grid begin
 constexpr int kStateBarWidth = 120;  // the connection bar's width for the usual states
+constexpr int kReadValuesTop = 334;  // the readings' Read button beside their fields
 
 // The connection bar keeps its width and grows for a longer state, so none is cut off.
 void fitStateBar(QLabel* bar) {
     bar->resize(std::max(kStateBarWidth, bar->sizeHint().width() + 8), bar->height());
-}
-
-// A control without text: the tooltip and the name a screen reader speaks.
-void describe(QWidget* control, const QString& what) {
-    control->setToolTip(what);
-    control->setAccessibleName(what);
 }
 
 // The real dialogs saveDialog_ and loadDialog_.
@@ -75,9 +73,9 @@ class QtE82Dialogs : public mq::E82Dialogs {
 ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), service_(context, *this), jobs_(jobs) {
     setObjectName(controls::kWindow);
-    setWindowTitle("LUMETRA-82");
+    texts_.title(this, QT_TRANSLATE_NOOP("ServiceWindow", "LUMETRA-82"));
     // Until the main window's first search has ended nothing is known about the connection.
-    connectionState_ = mq::plainLabel(new QLabel(QString::fromUtf8(mq::kLookingText), this));
+    connectionState_ = mq::plainLabel(new QLabel(mq::coreText(mq::kLookingText), this));
     connectionState_->setObjectName(controls::kConnectionLine);
     connectionState_->setAutoFillBackground(true);
     connectionState_->setGeometry(8, 8, kStateBarWidth, 17);
@@ -99,23 +97,68 @@ void ServiceWindow::setDialogs(mq::E82Dialogs* dialogs) {
     dialogs_ = dialogs != nullptr ? dialogs : qtDialogs_.get();
 }
 
-QLabel* ServiceWindow::caption(const QString& text, int left, int top) {
-    auto* label = mq::plainLabel(new QLabel(text, this));
+void ServiceWindow::layOutRows() {
+    constexpr int kGap = 6;
+    // The page's number right of its caption.
+    pageBox_->move(std::max(kRightColumn + 40, pageCaption_->geometry().right() + 1 + kGap),
+                   pageBox_->y());
+    // The keys side by side, each as wide as its legend needs, the arrows after them; the box
+    // grows to the right when they need more than its width.
+    int left = 10;
+    for (QPushButton* key : {menuKey_, storeRecallKey_, selectKey_}) {
+        key->move(left, key->y());
+        left = key->geometry().right() + 1 + kGap;
+    }
+    arrowKeys_->move(std::max(220, left + 8), arrowKeys_->y());
+    keyboard_->resize(std::max(keyboard_->width(), arrowKeys_->geometry().right() + 1 + 20),
+                      keyboard_->height());
+    // The readings' fields right of the longer caption, the Read button right of the fields.
+    const int fieldsLeft =
+        std::max({kRightColumn + 90, temperatureCaption_->geometry().right() + 1 + kGap,
+                  batteryCaption_->geometry().right() + 1 + kGap});
+    temperature_->move(fieldsLeft, temperature_->y());
+    battery_->move(fieldsLeft, battery_->y());
+    // Beside them where it fits in the window, else under them.
+    const int readLeft = std::max(kRightColumn + 180, fieldsLeft + temperature_->width() + 10);
+    if (readLeft + readValuesButton_->width() <= width() - 8) {
+        readValuesButton_->move(readLeft, kReadValuesTop);
+    } else {
+        readValuesButton_->move(fieldsLeft, battery_->geometry().bottom() + 1 + kGap);
+    }
+    // The serial number's caption, fields and button right of the clock's caption.
+    const int shift = std::max(0, clockCaption_->geometry().right() + 1 + 12 - 140);
+    serialCaption_->move(140 + shift, serialCaption_->y());
+    serialPart1_->move(140 + shift, serialPart1_->y());
+    serialPart2_->move(226 + shift, serialPart2_->y());
+    writeSerialButton_->move(296 + shift, writeSerialButton_->y());
+    // The wavelengths' caption and button right of the serial number's button.
+    const int editLeft =
+        std::max(kRightColumn, writeSerialButton_->geometry().right() + 1 + 2 * kGap);
+    wavelengthsCaption_->move(editLeft, wavelengthsCaption_->y());
+    wavelengthButton_->move(editLeft, wavelengthButton_->y());
+}
+
+QLabel* ServiceWindow::caption(const char* english, int left, int top) {
+    auto* label = mq::plainLabel(new QLabel(this));
     label->move(left, top);
+    texts_.text(label, english);
     label->adjustSize();
     return label;
 }
 
-QPushButton* ServiceWindow::button(const char* name, const QString& text, int left, int top,
+QPushButton* ServiceWindow::button(const char* name, const char* english, int left, int top,
                                    int width) {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(this);
     button->setObjectName(name);
     button->setGeometry(left, top, width, 25);
+    if (english[0] != '\0') {
+        texts_.text(button, english);
+    }
     return button;
 }
 
 void ServiceWindow::buildGrid() {
-    eepromHeading_ = caption("EEPROM", 8, 52);
+    eepromHeading_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "EEPROM"), 8, 52);
     eepromHeading_->setObjectName(controls::kEepromHeading);
     QFont bold = eepromHeading_->font();
     bold.setBold(true);
@@ -135,9 +178,12 @@ void ServiceWindow::buildGrid() {
     pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // The arrows move between the cells; Tab leaves the grid for the next control.
     pageGrid_->setTabKeyNavigation(false);
-    pageGrid_->setAccessibleName("EEPROM page");
-    pageGrid_->setAccessibleDescription(
-        "The chosen page's 256 bytes in hexadecimal, 16 to a row; Write sends the page");
+    texts_.accessibleName(pageGrid_, QT_TRANSLATE_NOOP("ServiceWindow", "EEPROM page"));
+    texts_.accessibleDescription(
+        pageGrid_,
+        QT_TRANSLATE_NOOP(
+            "ServiceWindow",
+            "The chosen page's 256 bytes in hexadecimal, 16 to a row; Write sends the page"));
     const QBrush headerBrush = palette().button();
     for (int i = 0; i < mq::EepromGrid::kSide; ++i) {
         for (int j = 0; j < mq::EepromGrid::kSide; ++j) {
@@ -161,10 +207,10 @@ void ServiceWindow::buildGrid() {
 }
 
 void ServiceWindow::buildControls() {
-    const int x = 480;
-    QLabel* pageCaption = caption("&Page", x, 76);
+    const int x = kRightColumn;
+    pageCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "&Page"), x, 76);
     pageBox_ = new QComboBox(this);
-    pageCaption->setBuddy(pageBox_);
+    pageCaption_->setBuddy(pageBox_);
     pageBox_->setObjectName(controls::kPage);
     for (int page = 0; page <= mq::kLastPage; ++page) {
         pageBox_->addItem(QString::number(page));
@@ -172,77 +218,99 @@ void ServiceWindow::buildControls() {
     pageBox_->setGeometry(x + 40, 72, 64, 22);
     connect(pageBox_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { service_.pagePicked(index); });
-    readPageButton_ = button(controls::kReadPage, "&Read", x, 104, 75);
-    writePageButton_ = button(controls::kWritePage, "&Write", x + 85, 104, 75);
+    readPageButton_ =
+        button(controls::kReadPage, QT_TRANSLATE_NOOP("ServiceWindow", "&Read"), x, 104, 75);
+    writePageButton_ =
+        button(controls::kWritePage, QT_TRANSLATE_NOOP("ServiceWindow", "&Write"), x + 85, 104, 75);
     tick_ = new QLabel(this);
     tick_->setObjectName(controls::kTick);
     tick_->setGeometry(x + 170, 104, 25, 25);
-    saveButton_ = button(controls::kSave, "&Save", x, 140, 75);
-    loadButton_ = button(controls::kLoad, "&Load", x + 85, 140, 75);
+    saveButton_ = button(controls::kSave, QT_TRANSLATE_NOOP("ServiceWindow", "&Save"), x, 140, 75);
+    loadButton_ =
+        button(controls::kLoad, QT_TRANSLATE_NOOP("ServiceWindow", "&Load"), x + 85, 140, 75);
     imagePath_ = new QLineEdit(this);
     imagePath_->setObjectName(controls::kImagePath);
     imagePath_->setReadOnly(true);
     imagePath_->setGeometry(x, 172, 290, 21);
     imagePath_->hide();
-    quickInitButton_ = button(controls::kQuickInit, "&Initialise quick EEPROM", x, 204, 180);
+    quickInitButton_ =
+        button(controls::kQuickInit, QT_TRANSLATE_NOOP("ServiceWindow", "&Initialise quick EEPROM"),
+               x, 204, 180);
 
-    keyboard_ = new QGroupBox("&KEYBOARD", this);
+    keyboard_ = new QGroupBox(this);
     keyboard_->setObjectName(controls::kKeyboard);
     keyboard_->setGeometry(x, 240, 290, 70);
-    auto keyButton = [this](const char* name, const char* text, int left, int width) {
-        auto* button = new QPushButton(text, keyboard_);
+    texts_.text(keyboard_, QT_TRANSLATE_NOOP("ServiceWindow", "&KEYBOARD"));
+    auto keyButton = [this](const char* name, const char* english, int left, int width) {
+        auto* button = new QPushButton(keyboard_);
         button->setObjectName(name);
         button->setGeometry(left, 30, width, 25);
+        texts_.text(button, english);
         connect(button, &QPushButton::clicked, this, [this, button] { onKey(button); });
         return button;
     };
-    menuKey_ = keyButton(controls::kMenuKey, "&MENU", 10, 60);
-    storeRecallKey_ = keyButton(controls::kStoreRecallKey, "ST&O/RCL", 76, 70);
-    selectKey_ = keyButton(controls::kSelectKey, "S&EL", 152, 50);
+    menuKey_ = keyButton(controls::kMenuKey, QT_TRANSLATE_NOOP("ServiceWindow", "&MENU"), 10, 60);
+    storeRecallKey_ = keyButton(controls::kStoreRecallKey,
+                                QT_TRANSLATE_NOOP("ServiceWindow", "ST&O/RCL"), 76, 70);
+    selectKey_ =
+        keyButton(controls::kSelectKey, QT_TRANSLATE_NOOP("ServiceWindow", "S&EL"), 152, 50);
     arrowKeys_ = new mq::UpDownArrows(keyboard_);
     arrowKeys_->setObjectName(controls::kArrowKeys);
     arrowKeys_->setGeometry(220, 18, 24, 44);
     // The arrows and the clock carry no text: their tooltips and spoken names say what they do.
-    describe(arrowKeys_->up(), "Press the instrument's Up key");
-    describe(arrowKeys_->down(), "Press the instrument's Down key");
+    texts_.toolTip(arrowKeys_->up(),
+                   QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Up key"), true);
+    texts_.toolTip(arrowKeys_->down(),
+                   QT_TRANSLATE_NOOP("ServiceWindow", "Press the instrument's Down key"), true);
     connect(arrowKeys_, &mq::UpDownArrows::clicked, this, &ServiceWindow::onArrow);
 
-    QLabel* temperatureCaption = caption("&Temperature", x, 326);
+    temperatureCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "&Temperature"), x, 326);
     temperature_ = new QLineEdit(this);
-    temperatureCaption->setBuddy(temperature_);
+    temperatureCaption_->setBuddy(temperature_);
     temperature_->setObjectName(controls::kTemperature);
     temperature_->setGeometry(x + 90, 322, 80, 21);
-    QLabel* batteryCaption = caption("&Battery voltage", x, 354);
+    batteryCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "&Battery voltage"), x, 354);
     battery_ = new QLineEdit(this);
-    batteryCaption->setBuddy(battery_);
+    batteryCaption_->setBuddy(battery_);
     battery_->setObjectName(controls::kBattery);
     battery_->setGeometry(x + 90, 350, 80, 21);
-    readValuesButton_ = button(controls::kReadValues, "Re&ad", x + 180, 334, 75);
+    readValuesButton_ = button(controls::kReadValues, QT_TRANSLATE_NOOP("ServiceWindow", "Re&ad"),
+                               x + 180, kReadValuesTop, 75);
 
     const int y = 440;
-    QLabel* clockCaption = caption("&Get time from PC", 8, y);
+    clockCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "&Get time from PC"), 8, y);
     setClockButton_ = button(controls::kSetClock, "", 8, y + 20, 40);
-    clockCaption->setBuddy(setClockButton_);
+    clockCaption_->setBuddy(setClockButton_);
     setClockButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    describe(setClockButton_, "Set the instrument's clock to the PC's date and time");
-    QLabel* serialCaption = caption("Serial &number", 140, y);
+    texts_.toolTip(
+        setClockButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "Set the instrument's clock to the PC's date and time"),
+        true);
+    serialCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Serial &number"), 140, y);
     serialPart1_ = new QLineEdit(this);
-    serialCaption->setBuddy(serialPart1_);
+    serialCaption_->setBuddy(serialPart1_);
     serialPart1_->setObjectName(controls::kSerialPart1);
     serialPart1_->setGeometry(140, y + 22, 80, 21);
     serialPart2_ = new QLineEdit(this);
     serialPart2_->setObjectName(controls::kSerialPart2);
     serialPart2_->setGeometry(226, y + 22, 60, 21);
-    writeSerialButton_ = button(controls::kWriteSerial, "Write serial n&umber", 296, y + 20, 150);
-    caption("Wavelengths", x, y);
-    wavelengthButton_ = button(controls::kEditWavelengths, "E&DIT", x, y + 20, 75);
+    writeSerialButton_ =
+        button(controls::kWriteSerial, QT_TRANSLATE_NOOP("ServiceWindow", "Write serial n&umber"),
+               296, y + 20, 150);
+    wavelengthsCaption_ = caption(QT_TRANSLATE_NOOP("ServiceWindow", "Wavelengths"), x, y);
+    wavelengthButton_ = button(controls::kEditWavelengths,
+                               QT_TRANSLATE_NOOP("ServiceWindow", "E&DIT"), x, y + 20, 75);
 
-    saveDialog_ = new QFileDialog(this, "Save");
+    layOutRows();
+
+    saveDialog_ = new QFileDialog(this);
+    texts_.title(saveDialog_, QT_TRANSLATE_NOOP("ServiceWindow", "Save"));
     saveDialog_->setObjectName(controls::kSaveDialog);
     saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog_->setNameFilter("Lum82 EEPROM (*.e82)");
     saveDialog_->selectFile("EEPROM");
-    loadDialog_ = new QFileDialog(this, "Open");
+    loadDialog_ = new QFileDialog(this);
+    texts_.title(loadDialog_, QT_TRANSLATE_NOOP("ServiceWindow", "Open"));
     loadDialog_->setObjectName(controls::kLoadDialog);
     loadDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     loadDialog_->setFileMode(QFileDialog::ExistingFile);
@@ -268,30 +336,54 @@ void ServiceWindow::buildControls() {
     connect(wavelengthButton_, &QPushButton::clicked, this, &ServiceWindow::WLButtonEditClick);
 
     // What a screen reader says beside each control's own words.
-    readPageButton_->setAccessibleName("Read page");
-    readPageButton_->setAccessibleDescription(
-        "Reads the chosen page from the instrument into the grid");
-    writePageButton_->setAccessibleName("Write page");
-    writePageButton_->setAccessibleDescription(
-        "Writes the grid to the chosen page of the instrument");
-    saveButton_->setAccessibleDescription(
-        "Saves the instrument's EEPROM pages 0 and 1 to an .e82 file");
-    loadButton_->setAccessibleDescription(
-        "Writes the pages of an .e82 file to the instrument's EEPROM");
-    quickInitButton_->setAccessibleDescription(
-        "Writes the default pages 0 and 1 and sets the instrument's clock");
-    menuKey_->setAccessibleDescription("Presses the instrument's MENU key");
-    storeRecallKey_->setAccessibleDescription("Presses the instrument's STO/RCL key");
-    selectKey_->setAccessibleDescription("Presses the instrument's SEL key");
-    readValuesButton_->setAccessibleName("Read temperature and battery voltage");
-    temperature_->setAccessibleDescription("The instrument's temperature, as last read");
-    battery_->setAccessibleDescription("The instrument's battery voltage, as last read");
-    serialPart2_->setAccessibleName("Serial number, second part");
-    writeSerialButton_->setAccessibleDescription(
-        "Writes the serial number of the two fields to the instrument");
-    wavelengthButton_->setAccessibleName("Edit wavelengths");
-    wavelengthButton_->setAccessibleDescription("Opens the wavelength editor");
-    imagePath_->setAccessibleName("Image file loaded");
+    texts_.accessibleName(readPageButton_, QT_TRANSLATE_NOOP("ServiceWindow", "Read page"));
+    texts_.accessibleDescription(
+        readPageButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow",
+                          "Reads the chosen page from the instrument into the grid"));
+    texts_.accessibleName(writePageButton_, QT_TRANSLATE_NOOP("ServiceWindow", "Write page"));
+    texts_.accessibleDescription(
+        writePageButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "Writes the grid to the chosen page of the instrument"));
+    texts_.accessibleDescription(
+        saveButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow",
+                          "Saves the instrument's EEPROM pages 0 and 1 to an .e82 file"));
+    texts_.accessibleDescription(
+        loadButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow",
+                          "Writes the pages of an .e82 file to the instrument's EEPROM"));
+    texts_.accessibleDescription(
+        quickInitButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow",
+                          "Writes the default pages 0 and 1 and sets the instrument's clock"));
+    texts_.accessibleDescription(
+        menuKey_, QT_TRANSLATE_NOOP("ServiceWindow", "Presses the instrument's MENU key"));
+    texts_.accessibleDescription(
+        storeRecallKey_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "Presses the instrument's STO/RCL key"));
+    texts_.accessibleDescription(
+        selectKey_, QT_TRANSLATE_NOOP("ServiceWindow", "Presses the instrument's SEL key"));
+    texts_.accessibleName(
+        readValuesButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "Read temperature and battery voltage"));
+    texts_.accessibleDescription(
+        temperature_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "The instrument's temperature, as last read"));
+    texts_.accessibleDescription(
+        battery_,
+        QT_TRANSLATE_NOOP("ServiceWindow", "The instrument's battery voltage, as last read"));
+    texts_.accessibleName(serialPart2_,
+                          QT_TRANSLATE_NOOP("ServiceWindow", "Serial number, second part"));
+    texts_.accessibleDescription(
+        writeSerialButton_,
+        QT_TRANSLATE_NOOP("ServiceWindow",
+                          "Writes the serial number of the two fields to the instrument"));
+    texts_.accessibleName(wavelengthButton_,
+                          QT_TRANSLATE_NOOP("ServiceWindow", "Edit wavelengths"));
+    texts_.accessibleDescription(wavelengthButton_,
+                                 QT_TRANSLATE_NOOP("ServiceWindow", "Opens the wavelength editor"));
+    texts_.accessibleName(imagePath_, QT_TRANSLATE_NOOP("ServiceWindow", "Image file loaded"));
 }
 
 void ServiceWindow::cellEdited(QTableWidgetItem* item) {
@@ -331,9 +423,9 @@ void ServiceWindow::exchange(std::function<void()> work, std::function<void()> d
             pageGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
             // The arrows move between the cells; Tab leaves the grid for the next control.
             pageGrid_->setTabKeyNavigation(false);
-            pageGrid_->setAccessibleName("EEPROM page");
-            pageGrid_->setAccessibleDescription(
-                "The chosen page's 256 bytes in hexadecimal, 16 to a row; Write sends the page");
+            pageGrid_->setAccessibleName(texts_.translated("EEPROM page"));
+            pageGrid_->setAccessibleDescription(texts_.translated(
+                "The chosen page's 256 bytes in hexadecimal, 16 to a row; Write sends the page"));
         }
     };
     const bool queued =
@@ -373,10 +465,10 @@ void ServiceWindow::reject() {
     if (unsavedEdits_ && isVisible()) {
         const mq::CloseAnswer answer = mq::askBeforeClosing(
             this,
-            "The EEPROM grid holds changes that are not written to the instrument. Write the page "
-            "first? Closing without writing keeps them in the grid, unwritten, until the program "
-            "ends.",
-            "&Write page", "Close &anyway");
+            tr("The EEPROM grid holds changes that are not written to the instrument. Write the "
+               "page first? Closing without writing keeps them in the grid, unwritten, until the "
+               "program ends."),
+            tr("&Write page"), tr("Close &anyway"));
         if (answer == mq::CloseAnswer::Stay) {
             return;
         }
@@ -551,8 +643,21 @@ void ServiceWindow::showLoadedPath(const std::string& path) {
     imagePath_->setText(full.left(20) + " {...} " + full.right(20));
 }
 
+void ServiceWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.apply();
+        layOutRows();
+        if (!connectionShown_) {
+            connectionState_->setText(mq::coreText(mq::kLookingText));
+            fitStateBar(connectionState_);
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
 void ServiceWindow::showConnection(bool connected, const QString& state, const QString& serial,
                                    const QString& tip) {
+    connectionShown_ = true;
     connectionState_->setText(state);
     fitStateBar(connectionState_);
     connectionState_->setToolTip(tip);

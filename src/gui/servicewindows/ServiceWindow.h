@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "language/WindowTexts.h"
 #include "service/Lum82Service.h"
 #include "service/Lum82View.h"
 
@@ -76,7 +77,14 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // Enter clicks the focused button and nothing else.
     void keyPressEvent(QKeyEvent* event) override;
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's fixed texts, said again when a language is loaded.
+    mq::WindowTexts texts_{"ServiceWindow"};
+    bool connectionShown_ = false;  // the main window has shown a connection state here
     // The controls; tests and tools find them by their object names.
     QLabel* connectionState_;
     QLabel* serialLabel_;
@@ -109,8 +117,18 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
 
     void buildGrid();
     void buildControls();
-    QLabel* caption(const QString& text, int left, int top);
-    QPushButton* button(const char* name, const QString& text, int left, int top, int width);
+    // Places the rows whose controls follow each other (the keys, the readings, the clock and
+    // the serial number) so that a longer text in another language pushes the next along.
+    void layOutRows();
+    QLabel* pageCaption_;
+    QLabel* temperatureCaption_;
+    QLabel* batteryCaption_;
+    QLabel* clockCaption_;
+    QLabel* wavelengthsCaption_;
+    QLabel* serialCaption_;
+    // A caption and a button whose English text (marked for translation) is kept in texts_.
+    QLabel* caption(const char* english, int left, int top);
+    QPushButton* button(const char* name, const char* english, int left, int top, int width);
     void cellEdited(QTableWidgetItem* item);
     // The grid's cells show what the service's grid holds.
     void mirrorGrid();

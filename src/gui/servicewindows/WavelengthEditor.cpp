@@ -1,6 +1,7 @@
 // Wavelength editor: rows, receive and send.
 #include "servicewindows/WavelengthEditor.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ namespace controls = mq::names::wavelengthControls;
 WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
     setObjectName(controls::kWindow);
-    setWindowTitle("Wavelength editor");
+    texts_.title(this, QT_TRANSLATE_NOOP("WavelengthEditor", "Wavelength editor"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(260, 380);
@@ -33,28 +34,35 @@ WavelengthEditor::WavelengthEditor(mq::AppContext& context, mq::JobRunner& jobs)
     headerPanel_->setGeometry(0, 0, 260, 36);
     mq::setBackground(headerPanel_, QColor(0, 0, 128));
     mq::setTextColour(headerPanel_, Qt::white);
-    title_ = new QLabel("Wavelength editor", headerPanel_);
+    title_ = new QLabel(headerPanel_);
     title_->setObjectName(controls::kTitle);
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
     title_->move(12, 10);
+    texts_.text(title_, QT_TRANSLATE_NOOP("WavelengthEditor", "Wavelength editor"));
     title_->adjustSize();
 
-    columnHeading_ = new QLabel("Wavelength", this);
+    columnHeading_ = new QLabel(this);
     columnHeading_->setObjectName(controls::kColumnHeading);
     columnHeading_->move(40, 44);
-    sentState_ = new QLabel("Sent", this);
+    texts_.text(columnHeading_, QT_TRANSLATE_NOOP("WavelengthEditor", "Wavelength"));
+    columnHeading_->adjustSize();
+    sentState_ = new QLabel(this);
     sentState_->setObjectName(controls::kSentState);
     sentState_->move(160, 44);
+    texts_.text(sentState_, QT_TRANSLATE_NOOP("WavelengthEditor", "Sent"));
+    sentState_->adjustSize();
     assignE82Value();
 
-    receiveButton_ = new QPushButton("&Receive", this);
+    receiveButton_ = new QPushButton(this);
     receiveButton_->setObjectName(controls::kReceive);
     receiveButton_->setGeometry(30, 340, 90, 25);
-    sendButton_ = new QPushButton("&Send", this);
+    texts_.text(receiveButton_, QT_TRANSLATE_NOOP("WavelengthEditor", "&Receive"));
+    sendButton_ = new QPushButton(this);
     sendButton_->setObjectName(controls::kSend);
     sendButton_->setGeometry(140, 340, 90, 25);
+    texts_.text(sendButton_, QT_TRANSLATE_NOOP("WavelengthEditor", "&Send"));
     mq::noDefaultButton(this);
     connect(receiveButton_, &QPushButton::clicked, this, &WavelengthEditor::onReceive);
     connect(sendButton_, &QPushButton::clicked, this, &WavelengthEditor::onSend);
@@ -76,13 +84,28 @@ void WavelengthEditor::assignE82Value() {
         edits_[i]->setGeometry(40, top, 90, 21);
         rowLabels_[i]->setBuddy(edits_[i]);
         connect(edits_[i], &QLineEdit::textEdited, this, [this] { unsentEdits_ = true; });
-        edits_[i]->setAccessibleName("Wavelength " + QString::number(i));
-        edits_[i]->setAccessibleDescription(
-            "A whole number of nanometres; empty rows are not sent");
+        texts_.accessibleDescription(
+            edits_[i], QT_TRANSLATE_NOOP("WavelengthEditor",
+                                         "A whole number of nanometres; empty rows are not sent"));
         sentMarks_[i] = new QLabel(this);
         sentMarks_[i]->setObjectName(controls::kSentMarkPrefix + QString::number(i + 1));
         sentMarks_[i]->setGeometry(170, top - 2, 25, 25);
     }
+    nameRows();
+}
+
+void WavelengthEditor::nameRows() {
+    for (int i = 0; i < mq::kWavelengthRows; ++i) {
+        edits_[i]->setAccessibleName(tr("Wavelength %1").arg(i));
+    }
+}
+
+void WavelengthEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.apply();
+        nameRows();
+    }
+    QDialog::changeEvent(event);
 }
 
 void WavelengthEditor::showEvent(QShowEvent* event) {
@@ -159,9 +182,9 @@ void WavelengthEditor::reject() {
     if (unsentEdits_ && isVisible()) {
         const mq::CloseAnswer answer = mq::askBeforeClosing(
             this,
-            "Wavelengths were typed and not sent to the instrument. Send them first? The next "
-            "opening of the editor reads the instrument's list over them.",
-            "&Send", "Close &anyway");
+            tr("Wavelengths were typed and not sent to the instrument. Send them first? The next "
+               "opening of the editor reads the instrument's list over them."),
+            tr("&Send"), tr("Close &anyway"));
         if (answer == mq::CloseAnswer::Stay) {
             return;
         }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "language/WindowTexts.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,8 +42,14 @@ class WavelengthEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
     // Enter clicks the focused button and nothing else.
     void keyPressEvent(QKeyEvent* event) override;
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Each row's field's spoken name, with its number, in the language spoken now.
+    void nameRows();
+    // The window's fixed texts, said again when a language is loaded.
+    mq::WindowTexts texts_{"WavelengthEditor"};
     // The controls; tests and tools find them by their object names.
     QWidget* headerPanel_;
     QLabel* title_;

@@ -1,10 +1,13 @@
 // Layout and handlers of the hardware test window.
 #include "testwindow/HardwareTestWindow.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <algorithm>
+#include <utility>
 
 #include "ControlNames.h"
 #include "device/JobRunner.h"
@@ -21,8 +24,8 @@ constexpr int kTop = 8;
 constexpr int kControlTop = 28;
 constexpr int kColumnWidth = 140;
 
-QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text) {
-    auto* label = new QLabel(text, parent);
+QLabel* boldLabel(QWidget* parent, const char* name, int left) {
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     QFont font = label->font();
     font.setBold(true);
@@ -36,12 +39,13 @@ QLabel* boldLabel(QWidget* parent, const char* name, int left, const char* text)
 HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& jobs)
     : context_(context), jobs_(jobs) {
     setObjectName(controls::kWindow);
-    setWindowTitle("Hardware test");
-    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8, "Signals H/L (IC&21)");
-    ic41Heading_ =
-        boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8, "Signals H/L (IC&41)");
-    attenuatorHeading_ =
-        boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8), "&Attenuator");
+    texts_.title(this, QT_TRANSLATE_NOOP("HardwareTestWindow", "Hardware test"));
+    ic21Heading_ = boldLabel(this, controls::kIC21Heading, 8);
+    texts_.text(ic21Heading_, QT_TRANSLATE_NOOP("HardwareTestWindow", "Signals H/L (IC&21)"));
+    ic41Heading_ = boldLabel(this, controls::kIC41Heading, 8 + kColumnWidth + 8);
+    texts_.text(ic41Heading_, QT_TRANSLATE_NOOP("HardwareTestWindow", "Signals H/L (IC&41)"));
+    attenuatorHeading_ = boldLabel(this, controls::kAttenuatorHeading, 8 + 2 * (kColumnWidth + 8));
+    texts_.text(attenuatorHeading_, QT_TRANSLATE_NOOP("HardwareTestWindow", "&Attenuator"));
     ic21Signals_ = makeList(controls::kIC21Signals, 8, tmode::signalNames(tmode::Chip::IC21));
     ic41Signals_ = makeList(controls::kIC41Signals, 8 + kColumnWidth + 8,
                             tmode::signalNames(tmode::Chip::IC41));
@@ -58,13 +62,19 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& j
     ic41Heading_->setBuddy(ic41Signals_);
     attenuatorHeading_->setBuddy(attenuator_);
     // A list takes no name from its heading: it is given its own.
-    ic21Signals_->setAccessibleName("IC21 signals");
-    ic41Signals_->setAccessibleName("IC41 signals");
-    ic21Signals_->setAccessibleDescription(
-        "Each checked signal of IC21 is set high; every change is sent at once");
-    ic41Signals_->setAccessibleDescription(
-        "Each checked signal of IC41 is set high; every change is sent at once");
-    attenuator_->setAccessibleDescription("The attenuation, 0 to 61, sent at every change");
+    texts_.accessibleName(ic21Signals_, QT_TRANSLATE_NOOP("HardwareTestWindow", "IC21 signals"));
+    texts_.accessibleName(ic41Signals_, QT_TRANSLATE_NOOP("HardwareTestWindow", "IC41 signals"));
+    texts_.accessibleDescription(
+        ic21Signals_,
+        QT_TRANSLATE_NOOP("HardwareTestWindow",
+                          "Each checked signal of IC21 is set high; every change is sent at once"));
+    texts_.accessibleDescription(
+        ic41Signals_,
+        QT_TRANSLATE_NOOP("HardwareTestWindow",
+                          "Each checked signal of IC41 is set high; every change is sent at once"));
+    texts_.accessibleDescription(
+        attenuator_,
+        QT_TRANSLATE_NOOP("HardwareTestWindow", "The attenuation, 0 to 61, sent at every change"));
     attenuator_->setRange(0, 61);
     attenuator_->setSingleStep(2);
     attenuator_->setValue(0);
@@ -81,7 +91,29 @@ HardwareTestWindow::HardwareTestWindow(mq::AppContext& context, mq::JobRunner& j
     connect(attenuator_, &QSpinBox::textChanged, this, &HardwareTestWindow::onAttenuatorEdited);
     connect(attenuator_, &QSpinBox::editingFinished, this, &HardwareTestWindow::onAttenuatorLeft);
 
-    setFixedSize(8 + 3 * (kColumnWidth + 8), kControlTop + 16 * 18 + 16);
+    layOutColumns();
+}
+
+void HardwareTestWindow::layOutColumns() {
+    // Each column is as wide as its heading needs, and no narrower than it was drawn.
+    int left = 8;
+    const std::array<std::pair<QLabel*, QWidget*>, 3> columns{{{ic21Heading_, ic21Signals_},
+                                                               {ic41Heading_, ic41Signals_},
+                                                               {attenuatorHeading_, attenuator_}}};
+    for (const auto& [heading, content] : columns) {
+        heading->move(left, kTop);
+        content->move(left, kControlTop);
+        left += std::max(kColumnWidth, heading->width()) + 8;
+    }
+    setFixedSize(std::max(8 + 3 * (kColumnWidth + 8), left), kControlTop + 16 * 18 + 16);
+}
+
+void HardwareTestWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.apply();
+        layOutColumns();
+    }
+    QDialog::changeEvent(event);
 }
 
 HardwareTestWindow::~HardwareTestWindow() {

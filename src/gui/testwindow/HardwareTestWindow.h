@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "language/WindowTexts.h"
 #include "testmode/TestCommands.h"
 
 class QLabel;
@@ -38,7 +39,13 @@ class HardwareTestWindow : public QDialog {
     // into range, if that differs from the value last sent.
     void onAttenuatorLeft();
 
+  protected:
+    // A language was loaded: the window's texts are said again in it.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's fixed texts, said again when a language is loaded.
+    mq::WindowTexts texts_{"HardwareTestWindow"};
     // The controls; tests and tools find them by their object names.
     QLabel* ic21Heading_;
     QLabel* ic41Heading_;
@@ -59,6 +66,8 @@ class HardwareTestWindow : public QDialog {
     int atenValue_ = 0;
     // Exchanges of this window queued and not done: a command on its way, or its refusal box up.
     int sending_ = 0;
+    // Places the three columns side by side, each as wide as its heading needs.
+    void layOutColumns();
     QListWidget* makeList(const char* name, int left, const std::array<const char*, 16>& items);
     static uint16_t bits(const QListWidget* list);
 

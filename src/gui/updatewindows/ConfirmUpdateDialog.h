@@ -35,6 +35,8 @@ class ConfirmUpdateDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A language was loaded: the texts are said again in it, the unit's and the file's kept.
+    void changeEvent(QEvent* event) override;
 
   private:
     // The controls; tests and tools find them by their object names.
@@ -49,4 +51,12 @@ class ConfirmUpdateDialog : public QDialog {
     QPushButton* noButton_;
 
     QWidget* centreOver_ = nullptr;
+    // What prepare was given, to say it again in another language.
+    bool prepared_ = false;
+    bool interfaceUpdate_ = false;
+    QString version_;
+    QString note_;
+    QString factsEnglish_;
+
+    void retranslate();
 };

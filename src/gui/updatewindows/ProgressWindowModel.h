@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ports/UpdateObserver.h"
 #include "update/ProgressBar.h"
@@ -27,6 +28,10 @@ class ProgressWindowModel {
     // Under the bar: the phase with its count or countdown, the percentage and the time left;
     // after a success what the unit now reports.
     const std::string& phaseLine() const { return phaseLine_; }
+    // The same line's parts, each a whole text of its own, for a window that says them in
+    // another language and joins them as the line does.
+    const std::vector<std::string>& phaseParts() const { return phaseParts_; }
+    static constexpr const char* kPartSeparator = "  \u00b7  ";
     const std::string& version() const { return version_; }
     bool okEnabled() const { return okEnabled_; }
     bool barVisible() const { return barVisible_; }
@@ -38,6 +43,7 @@ class ProgressWindowModel {
     std::string status_;
     std::string largeLine_;
     std::string phaseLine_;
+    std::vector<std::string> phaseParts_;
     std::string version_;
     bool okEnabled_ = true;
     bool barVisible_ = true;

@@ -1,6 +1,7 @@
 // The progress window's controls, and how each of an update's events shows in them.
 #include "updatewindows/UpdateProgressDialog.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QScreen>
 
 #include "ControlNames.h"
+#include "language/CoreTexts.h"
 #include "mainwindow/PlainText.h"
 #include "mainwindow/WidgetColours.h"
 
@@ -23,7 +25,6 @@ const QColor kSkyBlue(166, 202, 240);
 
 UpdateProgressDialog::UpdateProgressDialog() {
     setObjectName(controls::kWindow);
-    setWindowTitle("Updating Firmware");
     // A title bar and nothing else on it: no system menu, no minimise, maximise or close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
@@ -32,7 +33,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     setFixedSize(348, 212);
     setBackground(this, kBackground);
 
-    status_ = mq::plainLabel(new QLabel("Updating....", this));
+    status_ = mq::plainLabel(new QLabel(this));
     status_->setObjectName(controls::kStatus);
     status_->setGeometry(16, 8, 316, 20);
     QFont statusFont = status_->font();
@@ -51,7 +52,7 @@ UpdateProgressDialog::UpdateProgressDialog() {
     panel_->setGeometry(8, 36, 332, 76);
     setBackground(panel_, kSkyBlue);
 
-    largeLine_ = mq::plainLabel(new QLabel("DoNotDisconnect", panel_));
+    largeLine_ = mq::plainLabel(new QLabel(panel_));
     largeLine_->setObjectName(controls::kDoNotDisconnect);
     largeLine_->setGeometry(16, 6, 300, 64);
     largeLine_->setWordWrap(true);
@@ -71,12 +72,40 @@ UpdateProgressDialog::UpdateProgressDialog() {
     phaseLine_->setWordWrap(true);
     phaseLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    okButton_ = new QPushButton("&OK", this);
+    okButton_ = new QPushButton(this);
     // Enter closes the window once the update has ended (the button is off until then).
     okButton_->setDefault(true);
     okButton_->setObjectName(controls::kOk);
     okButton_->setGeometry(136, 176, 75, 25);
     connect(okButton_, &QPushButton::clicked, this, &UpdateProgressDialog::onOk);
+    retranslate();
+}
+
+void UpdateProgressDialog::retranslate() {
+    setWindowTitle(tr("Updating Firmware"));
+    okButton_->setText(tr("&OK"));
+    if (model_.status().empty()) {
+        // Before the first update: the lines the window was drawn with.
+        status_->setText(tr("Updating...."));
+        setLargeLine(tr("Do not disconnect"));
+    } else {
+        showModel();
+    }
+}
+
+void UpdateProgressDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+QString UpdateProgressDialog::phaseText() const {
+    QStringList parts;
+    for (const std::string& part : model_.phaseParts()) {
+        parts << mq::coreText(part);
+    }
+    return parts.join(QString::fromUtf8(mq::ProgressWindowModel::kPartSeparator));
 }
 
 void UpdateProgressDialog::setLargeLine(const QString& text) {
@@ -111,8 +140,8 @@ void UpdateProgressDialog::started(const mq::TransferPlan& plan) {
 
 void UpdateProgressDialog::progress(const mq::PhaseProgress& progress) {
     model_.progress(progress);
-    status_->setText(QString::fromStdString(model_.status()));
-    phaseLine_->setText(QString::fromStdString(model_.phaseLine()));
+    status_->setText(mq::coreText(model_.status()));
+    phaseLine_->setText(phaseText());
     showBar();
 }
 
@@ -122,10 +151,10 @@ void UpdateProgressDialog::finished(const mq::UpdateResult& result) {
 }
 
 void UpdateProgressDialog::showModel() {
-    status_->setText(QString::fromStdString(model_.status()));
-    setLargeLine(QString::fromStdString(model_.largeLine()));
+    status_->setText(mq::coreText(model_.status()));
+    setLargeLine(mq::coreText(model_.largeLine()));
     setNewVersion(QString::fromStdString(model_.version()));
-    phaseLine_->setText(QString::fromStdString(model_.phaseLine()));
+    phaseLine_->setText(phaseText());
     bar_->setVisible(model_.barVisible());
     okButton_->setEnabled(model_.okEnabled());
     showBar();

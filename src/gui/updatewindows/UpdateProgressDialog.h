@@ -40,8 +40,13 @@ class UpdateProgressDialog : public QDialog, public mq::UpdateObserver {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A language was loaded: the window says what it shows again in it.
+    void changeEvent(QEvent* event) override;
 
   private:
+    void retranslate();
+    // The phase line's parts, each in the language spoken, joined as the model joins them.
+    QString phaseText() const;
     // The controls; tests and tools find them by their object names.
     QLabel* status_;
     QWidget* panel_;

@@ -1,0 +1,84 @@
+// Translating the core's texts: a whole text first, then the composed patterns.
+#include "language/CoreTexts.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "texts/ComposedTexts.h"
+
+namespace mq {
+
+namespace {
+constexpr const char* kContext = "Core";
+
+// The pattern as an expression that captures its parts: "Erasing %1 pages" →
+// "^Erasing (.+?) pages$"; the numbers of the captures in the order the parts appear.
+QRegularExpression patternExpression(const QString& pattern, QList<int>* order) {
+    const QRegularExpression kPart("%([1-9])");
+    QString expression = "^";
+    qsizetype from = 0;
+    for (auto match = kPart.globalMatch(pattern); match.hasNext();) {
+        const QRegularExpressionMatch part = match.next();
+        expression += QRegularExpression::escape(pattern.mid(from, part.capturedStart() - from));
+        expression += "(.+?)";
+        order->append(part.captured(1).toInt());
+        from = part.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from)) + "$";
+    return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+}
+
+QString fromPattern(const QString& english) {
+    for (const char* pattern : composedTextPatterns()) {
+        const QString translated = QCoreApplication::translate(kContext, pattern);
+        const QString source = QString::fromUtf8(pattern);
+        if (translated == source) {
+            continue;  // the language leaves it English
+        }
+        // Cheap test first: the text begins as the pattern does.
+        const QString head = source.left(source.indexOf('%'));
+        if (!english.startsWith(head)) {
+            continue;
+        }
+        QList<int> order;
+        const QRegularExpressionMatch match = patternExpression(source, &order).match(english);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        QStringList parts(9);
+        // A part that is a text of the core itself ("not read", a composed reason) is said in
+        // the language too; each part is shorter than the text, so this ends.
+        for (int i = 0; i < order.size(); ++i) {
+            parts[order[i] - 1] = coreText(match.captured(i + 1).toStdString());
+        }
+        QString result = translated;
+        // Filled in one pass, so a part that holds "%2" itself is not filled again.
+        QString filled;
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            if (result[i] == '%' && i + 1 < result.size() && result[i + 1] >= '1' &&
+                result[i + 1] <= '9') {
+                filled += parts[result[i + 1].digitValue() - 1];
+                ++i;
+            } else {
+                filled += result[i];
+            }
+        }
+        return filled;
+    }
+    return english;
+}
+}  // namespace
+
+QString coreText(const std::string& english) {
+    const QString translated = QCoreApplication::translate(kContext, english.c_str());
+    if (translated != QString::fromStdString(english)) {
+        return translated;
+    }
+    return fromPattern(translated);
+}
+
+QString coreText(const char* english) {
+    return coreText(std::string(english));
+}
+
+}  // namespace mq
