@@ -178,6 +178,25 @@ TraceTail traceTail(const std::string& path, size_t maxBytes) {
     return tail;
 }
 
+std::string writeSupportReport(const std::string& path, const SupportFacts& facts, bool json) {
+    const std::string text =
+        json ? reportJson(facts).dump(2, ' ', false,
+                                      nlohmann::ordered_json::error_handler_t::replace) +
+                   "\n"
+             : reportText(facts);
+    std::ofstream out(pathOf(path), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return "The report cannot be written to " + path + ": it cannot be opened for writing.";
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+        return "The report cannot be written to " + path +
+               ": the write failed (is the disk full?).";
+    }
+    return {};
+}
+
 SupportFacts gatherSupportFacts(const std::string& writtenBy, const std::string& programFolder,
                                 const std::string& traceInUse) {
     SupportFacts facts;
