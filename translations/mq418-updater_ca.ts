@@ -548,6 +548,16 @@ Sistema: %5, %6 %7 (%8)</translation>
         <source>%1. Try again once that program has finished with it.</source>
         <translation>%1. Torneu-ho a provar quan aquell programa hagi acabat.</translation>
     </message>
+    <message>
+        <location filename="../src/core/support/SupportReport.cpp" line="+13"/>
+        <source>The report cannot be written to %1: it cannot be opened for writing.</source>
+        <translation>No es pot escriure l&apos;informe a %1: no es pot obrir per escriure-hi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
+        <translation>No es pot escriure l&apos;informe a %1: l&apos;escriptura ha fallat (és ple el disc?).</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosisDialog</name>
@@ -973,12 +983,12 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+75"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+76"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -1289,17 +1299,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::SupportTools</name>
     <message>
-        <location filename="../src/gui/mainwindow/SupportTools.cpp" line="+33"/>
-        <source>The report cannot be written to %1: it cannot be opened for writing.</source>
-        <translation>No es pot escriure l&apos;informe a %1: no es pot obrir per escriure-hi.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
-        <translation>No es pot escriure l&apos;informe a %1: l&apos;escriptura ha fallat (és ple el disc?).</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../src/gui/mainwindow/SupportTools.cpp" line="+27"/>
         <source>Save a support report</source>
         <translation>Desa un informe per al suport</translation>
     </message>
@@ -1309,7 +1309,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Fitxers de text (*.txt);;Fitxers JSON (*.json)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+72"/>
         <source>Support report</source>
         <translation>Informe per al suport</translation>
     </message>

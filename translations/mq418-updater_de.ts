@@ -548,6 +548,16 @@ System: %5, %6 %7 (%8)</translation>
         <source>%1. Try again once that program has finished with it.</source>
         <translation>%1. Versuchen Sie es erneut, wenn jenes Programm fertig ist.</translation>
     </message>
+    <message>
+        <location filename="../src/core/support/SupportReport.cpp" line="+13"/>
+        <source>The report cannot be written to %1: it cannot be opened for writing.</source>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden: die Datei lässt sich nicht zum Schreiben öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden: das Schreiben ist fehlgeschlagen (ist der Datenträger voll?).</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosisDialog</name>
@@ -973,12 +983,12 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+75"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+76"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -1289,17 +1299,7 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::SupportTools</name>
     <message>
-        <location filename="../src/gui/mainwindow/SupportTools.cpp" line="+33"/>
-        <source>The report cannot be written to %1: it cannot be opened for writing.</source>
-        <translation>Der Bericht kann nicht nach %1 geschrieben werden: die Datei lässt sich nicht zum Schreiben öffnen.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
-        <translation>Der Bericht kann nicht nach %1 geschrieben werden: das Schreiben ist fehlgeschlagen (ist der Datenträger voll?).</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../src/gui/mainwindow/SupportTools.cpp" line="+27"/>
         <source>Save a support report</source>
         <translation>Support-Bericht speichern</translation>
     </message>
@@ -1309,7 +1309,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Textdateien (*.txt);;JSON-Dateien (*.json)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+72"/>
         <source>Support report</source>
         <translation>Support-Bericht</translation>
     </message>

@@ -548,6 +548,16 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <source>%1. Try again once that program has finished with it.</source>
         <translation>%1. Réessayez lorsque ce programme aura terminé.</translation>
     </message>
+    <message>
+        <location filename="../src/core/support/SupportReport.cpp" line="+13"/>
+        <source>The report cannot be written to %1: it cannot be opened for writing.</source>
+        <translation>Le rapport ne peut pas être écrit dans %1 : il ne peut pas être ouvert en écriture.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
+        <translation>Le rapport ne peut pas être écrit dans %1 : l&apos;écriture a échoué (le disque est-il plein ?).</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosisDialog</name>
@@ -973,12 +983,12 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>ServiceWindow</name>
     <message>
-        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+75"/>
+        <location filename="../src/gui/servicewindows/ServiceWindow.cpp" line="+76"/>
         <source>LUMETRA-82</source>
         <translation>LUMETRA-82</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+85"/>
         <source>EEPROM</source>
         <translation>EEPROM</translation>
     </message>
@@ -1289,17 +1299,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>mq::SupportTools</name>
     <message>
-        <location filename="../src/gui/mainwindow/SupportTools.cpp" line="+33"/>
-        <source>The report cannot be written to %1: it cannot be opened for writing.</source>
-        <translation>Le rapport ne peut pas être écrit dans %1&#xa0;: il ne peut pas être ouvert en écriture.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
-        <translation>Le rapport ne peut pas être écrit dans %1&#xa0;: l&apos;écriture a échoué (le disque est-il plein&#xa0;?).</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../src/gui/mainwindow/SupportTools.cpp" line="+27"/>
         <source>Save a support report</source>
         <translation>Enregistrer un rapport pour le support</translation>
     </message>
@@ -1309,7 +1309,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Fichiers texte (*.txt);;Fichiers JSON (*.json)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+72"/>
         <source>Support report</source>
         <translation>Rapport pour le support</translation>
     </message>

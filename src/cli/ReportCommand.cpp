@@ -2,8 +2,6 @@
 // JSON with --json. It names the trace mq418 or the window program last wrote, and runs the
 // same diagnosis as "doctor".
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "BusCommands.h"
 #include "Commands.h"
@@ -12,30 +10,6 @@
 #include "texts/Languages.h"
 
 namespace mq::cli {
-
-namespace {
-
-std::string jsonText(const SupportFacts& facts) {
-    return reportJson(facts).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
-           "\n";
-}
-
-// Writes the report into `path`; empty when written, else why not.
-std::string writeReport(const std::string& path, const std::string& text) {
-    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return "The report cannot be written to " + path + ": it cannot be opened for writing.";
-    }
-    out << text;
-    out.flush();
-    if (!out) {
-        return "The report cannot be written to " + path +
-               ": the write failed (is the disk full?).";
-    }
-    return {};
-}
-
-}  // namespace
 
 int runReport(const CliOptions& options, Output& output) {
     const std::string command = commandName(Command::Report);
@@ -61,8 +35,7 @@ int runReport(const CliOptions& options, Output& output) {
         }
         return output.finish(command, ExitCode::Success, "");
     }
-    const std::string problem =
-        writeReport(options.outputFile, options.json ? jsonText(facts) : reportText(facts));
+    const std::string problem = writeSupportReport(options.outputFile, facts, options.json);
     if (!problem.empty()) {
         return output.finish(command, ExitCode::Failed, problem, {{"file", options.outputFile}});
     }

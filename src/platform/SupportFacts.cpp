@@ -178,6 +178,20 @@ TraceTail traceTail(const std::string& path, size_t maxBytes) {
     return tail;
 }
 
+std::string writeSupportReport(const std::string& path, const SupportFacts& facts, bool json) {
+    const std::string text = reportFileText(facts, json);
+    std::ofstream out(pathOf(path), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return reportNotOpened(path);
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+        return reportWriteFailed(path);
+    }
+    return {};
+}
+
 SupportFacts gatherSupportFacts(const std::string& writtenBy, const std::string& programFolder,
                                 const std::string& traceInUse) {
     SupportFacts facts;

@@ -32,6 +32,10 @@ struct TraceTail {
 };
 TraceTail traceTail(const std::string& path, size_t maxBytes);
 
+// Writes the report into `path` (UTF-8), as JSON or as text. Empty when written, else why not in
+// words for the user.
+std::string writeSupportReport(const std::string& path, const SupportFacts& facts, bool json);
+
 // Every section but the diagnosis, for the program `writtenBy`: its version and hidapi's, the
 // system, the newest attempts of the history, the settings, the trace. The caller adds the
 // libraries it alone knows (Qt) and the diagnosis.

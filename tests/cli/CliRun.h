@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
+#include <cstdio>
 
 namespace mq::test {
 
@@ -32,6 +33,21 @@ struct CliRun {
         return list;
     }
 };
+
+// What an in-process command wrote into `file` (a tmpfile standing for standard output), read
+// back as UTF-8; the file is closed.
+inline QString readBack(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    QByteArray bytes;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.append(buffer, static_cast<int>(got));
+    }
+    std::fclose(file);
+    return QString::fromUtf8(bytes);
+}
 
 // What a program wrote, its line ends read as LF.
 inline QString textOf(const QByteArray& written) {

@@ -14,19 +14,6 @@ using namespace mq;
 
 namespace {
 
-QString readBack(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, static_cast<int>(got));
-    }
-    std::fclose(file);
-    return QString::fromUtf8(bytes);
-}
-
 using Command = std::function<int(const cli::CliOptions&, cli::Output&, cli::Bus&)>;
 using BusSetUp = std::function<void(sim::SimBus&)>;
 
@@ -52,8 +39,8 @@ Run runOn(sim::SimBus& simulated, const Command& command, bool json,
         cli::Output output(json, false, out, err);
         run.exit = command(options, output, bus);
     }
-    run.out = readBack(out);
-    run.err = readBack(err);
+    run.out = test::readBack(out);
+    run.err = test::readBack(err);
     return run;
 }
 

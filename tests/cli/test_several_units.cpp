@@ -66,19 +66,6 @@ struct Run {
     }
 };
 
-QString readBack(std::FILE* file) {
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, static_cast<int>(got));
-    }
-    std::fclose(file);
-    return QString::fromUtf8(bytes);
-}
-
 template <typename Body>
 Run runWithJson(Body body) {
     std::FILE* out = std::tmpfile();
@@ -88,10 +75,10 @@ Run runWithJson(Body body) {
         cli::Output output(true, false, out, err);
         run.exit = body(output);
     }
-    for (const QString& line : readBack(out).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : test::readBack(out).split('\n', Qt::SkipEmptyParts)) {
         run.objects << QJsonDocument::fromJson(line.toUtf8()).object();
     }
-    run.err = readBack(err);
+    run.err = test::readBack(err);
     return run;
 }
 

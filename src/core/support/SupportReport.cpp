@@ -2,9 +2,17 @@
 // per section, "name: value" lines, the diagnosis and the trace as they were printed.
 #include "support/SupportReport.h"
 
+#include "texts/ComposedTexts.h"
+#include "texts/TranslatableText.h"
+
 namespace mq {
 
 namespace {
+
+constexpr const char* kNotOpened =
+    MQ_TRANSLATABLE("Core", "The report cannot be written to %1: it cannot be opened for writing.");
+constexpr const char* kWriteFailed = MQ_TRANSLATABLE(
+    "Core", "The report cannot be written to %1: the write failed (is the disk full?).");
 
 std::string orDash(const std::string& text) {
     return text.empty() ? "-" : text;
@@ -111,6 +119,26 @@ nlohmann::ordered_json reportJson(const SupportFacts& facts) {
     report["trace"] = {
         {"file", facts.tracePath}, {"note", facts.traceNote}, {"lastLines", facts.traceTail}};
     return report;
+}
+
+std::string reportFileText(const SupportFacts& facts, bool json) {
+    if (!json) {
+        return reportText(facts);
+    }
+    return reportJson(facts).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+           "\n";
+}
+
+std::string reportNotOpened(const std::string& path) {
+    return fillPattern(kNotOpened, {path});
+}
+
+std::string reportWriteFailed(const std::string& path) {
+    return fillPattern(kWriteFailed, {path});
+}
+
+std::vector<const char*> reportWritePatterns() {
+    return {kNotOpened, kWriteFailed};
 }
 
 }  // namespace mq

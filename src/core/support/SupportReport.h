@@ -50,6 +50,15 @@ inline constexpr const char* kReportSections[] = {"Versions",       "System",   
 std::string reportText(const SupportFacts& facts);
 nlohmann::ordered_json reportJson(const SupportFacts& facts);
 
+// The report as a file holds it: JSON (indented, invalid UTF-8 replaced) or the text.
+std::string reportFileText(const SupportFacts& facts, bool json);
+
+// Why the report could not be written to `path`, in words for the user.
+std::string reportNotOpened(const std::string& path);
+std::string reportWriteFailed(const std::string& path);
+// The patterns of those two texts, for the windows to translate.
+std::vector<const char*> reportWritePatterns();
+
 // One attempt on one line, for a person: start, program, unit, step, versions, outcome, file.
 std::string attemptLine(const UpdateRecord& attempt);
 

@@ -1,6 +1,7 @@
 // Filling the core's composed-text patterns; the list of them.
 #include "texts/ComposedTexts.h"
 
+#include "support/SupportReport.h"
 #include "update/AnalyserUpdate.h"
 #include "update/ConfirmFacts.h"
 #include "update/InterfaceUpdate.h"
@@ -11,8 +12,9 @@ namespace mq {
 
 std::vector<const char*> composedTextPatterns() {
     std::vector<const char*> patterns = updatePhasePatterns();
-    for (const auto& more : {confirmFactPatterns(), interfaceUpdatePatterns(),
-                             analyserUpdatePatterns(), linkFaultPatterns()}) {
+    for (const auto& more :
+         {confirmFactPatterns(), interfaceUpdatePatterns(), analyserUpdatePatterns(),
+          linkFaultPatterns(), reportWritePatterns()}) {
         patterns.insert(patterns.end(), more.begin(), more.end());
     }
     return patterns;

@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QtGlobal>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "ConnectionDoctor.h"
@@ -22,31 +20,6 @@
 #include "texts/Messages.h"
 
 namespace mq {
-
-namespace {
-
-// Writes `text` into `path`; empty when written, else why not.
-QString writeFile(const QString& path, const std::string& text) {
-    std::ofstream out(std::filesystem::u8path(path.toStdString()),
-                      std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return SupportTools::tr(
-                   "The report cannot be written to %1: it cannot be opened for "
-                   "writing.")
-            .arg(path);
-    }
-    out << text;
-    out.flush();
-    if (!out) {
-        return SupportTools::tr(
-                   "The report cannot be written to %1: the write failed (is the "
-                   "disk full?).")
-            .arg(path);
-    }
-    return {};
-}
-
-}  // namespace
 
 SupportTools::SupportTools(QWidget* window, AppContext& context, JobRunner& jobs, bool simulated)
     : QObject(window), window_(window), context_(context), jobs_(jobs), simulated_(simulated) {
@@ -120,12 +93,8 @@ void SupportTools::saveReport() {
         facts.diagnosisText = diagnosisText(diagnosis);
         facts.diagnosisJson = diagnosisJson(diagnosis);
         const bool json = path.endsWith(".json", Qt::CaseInsensitive);
-        const std::string text =
-            json ? reportJson(facts).dump(2, ' ', false,
-                                          nlohmann::ordered_json::error_handler_t::replace) +
-                       "\n"
-                 : reportText(facts);
-        const QString problem = writeFile(path, text);
+        const QString problem =
+            QString::fromStdString(writeSupportReport(path.toStdString(), facts, json));
         if (problem.isEmpty()) {
             context_.messages.show(
                 MessageIcon::Information, tr("Support report").toStdString(),
