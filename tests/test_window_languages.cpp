@@ -28,7 +28,9 @@
 #include "TempFiles.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
+#include "diagnosis/LoaderHint.h"
 #include "language/CoreTexts.h"
+#include "mainwindow/SupportTools.h"
 #include "texts/Languages.h"
 #include "update/ConfirmFacts.h"
 #include "update/InterfaceUpdate.h"
@@ -297,6 +299,32 @@ class TestWindowLanguages : public QObject {
         QVERIFY2(pseudo.contains(" 13 "), qPrintable(pseudo));
         choose("English");
         QCOMPARE(coreText(outcome.text), QString::fromStdString(outcome.text));
+    }
+
+    // The panel's words for a silent unit nest the core's texts four deep (the window's Step 1
+    // inside the loader's answer inside the history's cause inside the unit's line); each is
+    // said in the language, the node, the time and the program kept as they are.
+    void loaderHintInTheLanguage() {
+        UpdateRecord step1;
+        step1.started = "2026-12-13T20:24:09.123Z";
+        step1.program = "mq418";
+        step1.step = "interface";
+        step1.outcome = AttemptOutcome::Interrupted;
+        const std::string english =
+            silentUnitText("/dev/hidraw3", loaderHintText(LoaderHint{step1}, kWindowRecovery));
+        choose("Deutsch");
+        QCOMPARE(coreText(english),
+                 QString("Das MQ-418 an /dev/hidraw3 antwortet nicht. Der letzte Versuch für "
+                         "dieses Gerät im Verlauf der Aktualisierungen, ein von mq418 gestarteter "
+                         "Schritt 1 (2026-12-13 20:24 UTC), wurde unterbrochen: Die Schnittstelle "
+                         "ist sehr wahrscheinlich in ihrem Bootloader geblieben, und der "
+                         "Bootloader beantwortet keine Befehle, nimmt Schritt 1 aber erneut an: "
+                         "„Schritt 1: Ein-/Ausgabe-Schnittstelle aktualisieren“ mit der .hex-Datei "
+                         "der Schnittstelle bringt das Gerät zurück."));
+        choose(kPseudo);
+        QCOMPARE(coreText(english).count('['), 5);
+        choose("English");
+        QCOMPARE(coreText(english), QString::fromStdString(english));
     }
 
   private:

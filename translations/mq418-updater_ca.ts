@@ -558,6 +558,51 @@ Sistema: %5, %6 %7 (%8)</translation>
         <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
         <translation>No es pot escriure l&apos;informe a %1: l&apos;escriptura ha fallat (és ple el disc?).</translation>
     </message>
+    <message>
+        <location filename="../src/core/diagnosis/LoaderHint.cpp" line="+11"/>
+        <source>its loader answers no command, yet takes Step 1 again: %1 brings the unit back.</source>
+        <translation>el seu carregador no respon a cap ordre, però accepta de nou el pas 1: %1 recupera la unitat.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It may be an interface left in its loader by an interrupted Step 1 (a closed laptop, a pulled cable): %1</source>
+        <translation>Pot ser una interfície que ha quedat en el seu carregador per un pas 1 interromput (un portàtil tancat, un cable desconnectat): %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update history&apos;s last attempt for this unit, a Step 1 started %1 by %2, %3: its interface is most likely left in its loader, and %4</source>
+        <translation>El darrer intent d&apos;aquesta unitat a l&apos;historial d&apos;actualitzacions, un pas 1 iniciat per %2 (%1), %3: és molt probable que la interfície hagi quedat en el seu carregador, i %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>was interrupted</source>
+        <translation>es va interrompre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed</source>
+        <translation>va fallar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed (%1)</source>
+        <translation>va fallar (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at an unknown time</source>
+        <translation>hora desconeguda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 at %1 answers nothing. %2</source>
+        <translation>L&apos;MQ-418 de %1 no respon. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/mainwindow/SupportTools.h" line="+19"/>
+        <source>&quot;Step 1: Update input-output interface&quot; with the interface&apos;s .hex file</source>
+        <translation>«Pas 1: Actualitza la interfície d&apos;entrada/sortida» amb el fitxer .hex de la interfície</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosisDialog</name>
@@ -782,7 +827,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+72"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+73"/>
         <source>The simulated instrument (--simulate): no USB device is used; nothing is written to a real MQ-418.</source>
         <translation>L&apos;instrument simulat (--simulate): no s&apos;utilitza cap dispositiu USB; no s&apos;escriu res en cap MQ-418 real.</translation>
     </message>
@@ -798,12 +843,12 @@ Sistema: %5, %6 %7 (%8)</translation>
     </message>
     <message>
         <location line="+214"/>
-        <location line="+494"/>
+        <location line="+493"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-492"/>
         <source>&amp;File</source>
         <translation>&amp;Fitxer</translation>
     </message>
@@ -888,7 +933,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Actualitza la interfície, el processador que hi ha darrere del connector USB de l&apos;MQ-418, a partir d&apos;un fitxer Intel HEX (.hex).</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+279"/>
         <source>Serial: %1</source>
         <translation>Núm. de sèrie: %1</translation>
     </message>

@@ -558,6 +558,51 @@ System: %5, %6 %7 (%8)</translation>
         <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
         <translation>Der Bericht kann nicht nach %1 geschrieben werden: das Schreiben ist fehlgeschlagen (ist der Datenträger voll?).</translation>
     </message>
+    <message>
+        <location filename="../src/core/diagnosis/LoaderHint.cpp" line="+11"/>
+        <source>its loader answers no command, yet takes Step 1 again: %1 brings the unit back.</source>
+        <translation>der Bootloader beantwortet keine Befehle, nimmt Schritt 1 aber erneut an: %1 bringt das Gerät zurück.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It may be an interface left in its loader by an interrupted Step 1 (a closed laptop, a pulled cable): %1</source>
+        <translation>Möglicherweise ist die Schnittstelle nach einem unterbrochenen Schritt 1 (Laptop zugeklappt, Kabel gezogen) in ihrem Bootloader geblieben; %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update history&apos;s last attempt for this unit, a Step 1 started %1 by %2, %3: its interface is most likely left in its loader, and %4</source>
+        <translation>Der letzte Versuch für dieses Gerät im Verlauf der Aktualisierungen, ein von %2 gestarteter Schritt 1 (%1), %3: Die Schnittstelle ist sehr wahrscheinlich in ihrem Bootloader geblieben, und %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>was interrupted</source>
+        <translation>wurde unterbrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed</source>
+        <translation>ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed (%1)</source>
+        <translation>ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at an unknown time</source>
+        <translation>Zeitpunkt unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 at %1 answers nothing. %2</source>
+        <translation>Das MQ-418 an %1 antwortet nicht. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/mainwindow/SupportTools.h" line="+19"/>
+        <source>&quot;Step 1: Update input-output interface&quot; with the interface&apos;s .hex file</source>
+        <translation>„Schritt 1: Ein-/Ausgabe-Schnittstelle aktualisieren“ mit der .hex-Datei der Schnittstelle</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosisDialog</name>
@@ -782,7 +827,7 @@ System: %5, %6 %7 (%8)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+72"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+73"/>
         <source>The simulated instrument (--simulate): no USB device is used; nothing is written to a real MQ-418.</source>
         <translation>Das simulierte Gerät (--simulate): Es wird kein USB-Gerät verwendet; auf kein echtes MQ-418 wird geschrieben.</translation>
     </message>
@@ -798,12 +843,12 @@ System: %5, %6 %7 (%8)</translation>
     </message>
     <message>
         <location line="+214"/>
-        <location line="+494"/>
+        <location line="+493"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-492"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -888,7 +933,7 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Aktualisiert die Schnittstelle, den Prozessor hinter dem USB-Anschluss des MQ-418, aus einer Intel-HEX-Datei (.hex).</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+279"/>
         <source>Serial: %1</source>
         <translation>Seriennr.: %1</translation>
     </message>

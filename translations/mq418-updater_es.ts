@@ -558,6 +558,51 @@ Sistema: %5, %6 %7 (%8)</translation>
         <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
         <translation>No se puede escribir el informe en %1: la escritura ha fallado (¿está lleno el disco?).</translation>
     </message>
+    <message>
+        <location filename="../src/core/diagnosis/LoaderHint.cpp" line="+11"/>
+        <source>its loader answers no command, yet takes Step 1 again: %1 brings the unit back.</source>
+        <translation>su cargador no responde a ninguna orden, pero acepta de nuevo el paso 1: %1 recupera la unidad.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It may be an interface left in its loader by an interrupted Step 1 (a closed laptop, a pulled cable): %1</source>
+        <translation>Puede ser una interfaz que ha quedado en su cargador por un paso 1 interrumpido (un portátil cerrado, un cable desconectado): %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update history&apos;s last attempt for this unit, a Step 1 started %1 by %2, %3: its interface is most likely left in its loader, and %4</source>
+        <translation>El último intento de esta unidad en el historial de actualizaciones, un paso 1 iniciado por %2 (%1), %3: lo más probable es que la interfaz haya quedado en su cargador, y %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>was interrupted</source>
+        <translation>se interrumpió</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed (%1)</source>
+        <translation>falló (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at an unknown time</source>
+        <translation>hora desconocida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 at %1 answers nothing. %2</source>
+        <translation>El MQ-418 en %1 no responde. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/mainwindow/SupportTools.h" line="+19"/>
+        <source>&quot;Step 1: Update input-output interface&quot; with the interface&apos;s .hex file</source>
+        <translation>«Paso 1: Actualizar la interfaz de entrada/salida» con el archivo .hex de la interfaz</translation>
+    </message>
 </context>
 <context>
     <name>DiagnosisDialog</name>
@@ -782,7 +827,7 @@ Sistema: %5, %6 %7 (%8)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+72"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+73"/>
         <source>The simulated instrument (--simulate): no USB device is used; nothing is written to a real MQ-418.</source>
         <translation>El instrumento simulado (--simulate): no se usa ningún dispositivo USB; no se escribe nada en ningún MQ-418 real.</translation>
     </message>
@@ -798,12 +843,12 @@ Sistema: %5, %6 %7 (%8)</translation>
     </message>
     <message>
         <location line="+214"/>
-        <location line="+494"/>
+        <location line="+493"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-492"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -888,7 +933,7 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Actualiza la interfaz, el procesador situado tras el conector USB del MQ-418, a partir de un archivo Intel HEX (.hex).</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+279"/>
         <source>Serial: %1</source>
         <translation>N.º de serie: %1</translation>
     </message>

@@ -551,12 +551,57 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
     <message>
         <location filename="../src/core/support/SupportReport.cpp" line="+13"/>
         <source>The report cannot be written to %1: it cannot be opened for writing.</source>
-        <translation>Le rapport ne peut pas être écrit dans %1 : il ne peut pas être ouvert en écriture.</translation>
+        <translation>Le rapport ne peut pas être écrit dans %1&#xa0;: il ne peut pas être ouvert en écriture.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The report cannot be written to %1: the write failed (is the disk full?).</source>
-        <translation>Le rapport ne peut pas être écrit dans %1 : l&apos;écriture a échoué (le disque est-il plein ?).</translation>
+        <translation>Le rapport ne peut pas être écrit dans %1&#xa0;: l&apos;écriture a échoué (le disque est-il plein&#xa0;?).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/diagnosis/LoaderHint.cpp" line="+11"/>
+        <source>its loader answers no command, yet takes Step 1 again: %1 brings the unit back.</source>
+        <translation>son chargeur ne répond à aucune commande, mais accepte à nouveau l&apos;étape 1 : %1 remet l&apos;appareil en service.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It may be an interface left in its loader by an interrupted Step 1 (a closed laptop, a pulled cable): %1</source>
+        <translation>Il peut s&apos;agir d&apos;une interface restée dans son chargeur après une étape 1 interrompue (un portable refermé, un câble débranché) : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update history&apos;s last attempt for this unit, a Step 1 started %1 by %2, %3: its interface is most likely left in its loader, and %4</source>
+        <translation>La dernière tentative de cet appareil dans l&apos;historique des mises à jour, une étape 1 lancée par %2 (%1), %3 : son interface est très probablement restée dans son chargeur, et %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>was interrupted</source>
+        <translation>a été interrompue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed</source>
+        <translation>a échoué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed (%1)</source>
+        <translation>a échoué (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>at an unknown time</source>
+        <translation>heure inconnue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The MQ-418 at %1 answers nothing. %2</source>
+        <translation>Le MQ-418 sur %1 ne répond pas. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/mainwindow/SupportTools.h" line="+19"/>
+        <source>&quot;Step 1: Update input-output interface&quot; with the interface&apos;s .hex file</source>
+        <translation>« Étape 1 : Mettre à jour l&apos;interface d&apos;entrée-sortie » avec le fichier .hex de l&apos;interface</translation>
     </message>
 </context>
 <context>
@@ -782,7 +827,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+72"/>
+        <location filename="../src/gui/mainwindow/MainWindow.cpp" line="+73"/>
         <source>The simulated instrument (--simulate): no USB device is used; nothing is written to a real MQ-418.</source>
         <translation>L&apos;instrument simulé (--simulate)&#xa0;: aucun périphérique USB n&apos;est utilisé&#xa0;; rien n&apos;est écrit sur un vrai MQ-418.</translation>
     </message>
@@ -798,12 +843,12 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
     </message>
     <message>
         <location line="+214"/>
-        <location line="+494"/>
+        <location line="+493"/>
         <source>MQ-418 Updater</source>
         <translation>MQ-418 Updater</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-492"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -888,7 +933,7 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Met à jour l&apos;interface, le processeur situé derrière le connecteur USB du MQ-418, à partir d&apos;un fichier Intel HEX (.hex).</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+279"/>
         <source>Serial: %1</source>
         <translation>N° de série&#xa0;: %1</translation>
     </message>

@@ -3,7 +3,7 @@
 The protocol knows no messages, no service window and no update; the file formats know nothing
 but themselves; the texts (numbered messages, languages) know only the utilities; the program's
 context sits on the protocol and the texts; the history of updates on its port and the formats; the procedures (update, service, testmode)
-on top, the updates writing their attempts to the history; the diagnosis of the connection on the protocol, the update's texts and the history. Prints every include that
+on top, the updates writing their attempts to the history; the diagnosis of the connection on the protocol, the update's texts and the history; the support report on the history and the texts. Prints every include that
 runs the wrong way, with its file and line, and exits 1 when there is one.
     check_core_layers.py ROOT   (ROOT holds src/core)"""
 import pathlib
@@ -23,7 +23,7 @@ ALLOWED = {
     "testmode": {"ports", "protocol", "texts", "program", "util"},
     "history": {"ports", "formats", "util"},
     "diagnosis": {"ports", "protocol", "texts", "program", "update", "history", "util"},
-    "support": {"history", "ports", "formats", "util"},
+    "support": {"history", "ports", "formats", "texts", "util"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/')
 

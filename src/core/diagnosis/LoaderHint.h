@@ -30,6 +30,12 @@ LoaderHint loaderHint(const HidDeviceInfo& device, const std::vector<UpdateRecor
 // FILE.hex" on the command line, "Step 1" in the window).
 std::string loaderHintText(const LoaderHint& hint, const std::string& recovery);
 
+// The window's words for a silent unit at `node`, followed by the hint.
+std::string silentUnitText(const std::string& node, const std::string& hintText);
+
+// The patterns of the composed texts above, for the windows to translate.
+std::vector<const char*> loaderHintPatterns();
+
 // The recovery the command line names.
 constexpr const char* kCommandLineRecovery = "mq418 update-interface FILE.hex";
 

@@ -1,24 +1,7 @@
-// Filling the core's composed-text patterns; the list of them.
+// Filling the core's composed-text patterns.
 #include "texts/ComposedTexts.h"
 
-#include "support/SupportReport.h"
-#include "update/AnalyserUpdate.h"
-#include "update/ConfirmFacts.h"
-#include "update/InterfaceUpdate.h"
-#include "update/LinkFaultText.h"
-#include "update/UpdatePhases.h"
-
 namespace mq {
-
-std::vector<const char*> composedTextPatterns() {
-    std::vector<const char*> patterns = updatePhasePatterns();
-    for (const auto& more :
-         {confirmFactPatterns(), interfaceUpdatePatterns(), analyserUpdatePatterns(),
-          linkFaultPatterns(), reportWritePatterns()}) {
-        patterns.insert(patterns.end(), more.begin(), more.end());
-    }
-    return patterns;
-}
 
 std::string fillPattern(const char* pattern, const std::vector<std::string>& parts) {
     std::string text;

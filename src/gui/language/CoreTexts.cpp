@@ -4,12 +4,30 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "diagnosis/LoaderHint.h"
+#include "support/SupportReport.h"
 #include "texts/ComposedTexts.h"
+#include "update/AnalyserUpdate.h"
+#include "update/ConfirmFacts.h"
+#include "update/InterfaceUpdate.h"
+#include "update/LinkFaultText.h"
+#include "update/UpdatePhases.h"
 
 namespace mq {
 
 namespace {
 constexpr const char* kContext = "Core";
+
+// Every composed pattern the core marks for translation.
+std::vector<const char*> composedTextPatterns() {
+    std::vector<const char*> patterns = updatePhasePatterns();
+    for (const auto& more :
+         {confirmFactPatterns(), interfaceUpdatePatterns(), analyserUpdatePatterns(),
+          linkFaultPatterns(), reportWritePatterns(), loaderHintPatterns()}) {
+        patterns.insert(patterns.end(), more.begin(), more.end());
+    }
+    return patterns;
+}
 
 // The pattern as an expression that captures its parts: "Erasing %1 pages" →
 // "^Erasing (.+?) pages$"; the numbers of the captures in the order the parts appear.

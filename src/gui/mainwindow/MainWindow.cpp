@@ -25,6 +25,7 @@
 #include "device/DeviceSideUser.h"
 #include "device/JobRunner.h"
 #include "device/OnGuiThread.h"
+#include "diagnosis/LoaderHint.h"
 #include "history/AttemptLog.h"
 #include "language/CoreTexts.h"
 #include "language/LanguageSwitch.h"
@@ -498,8 +499,7 @@ std::string MainWindow::silentHintOf(const mq::ConnectionFacts& facts) {
     }
     const mq::UnitIdentity& unit = context_.link.unit();
     const mq::HidDeviceInfo device{context_.link.openPath(), facts.model, unit.port, unit.serial};
-    return "The MQ-418 at " + device.path + " answers nothing. " +
-           mq::silentUnitHint(device, mq::kWindowRecovery).text;
+    return mq::silentUnitText(device.path, mq::silentUnitHint(device, mq::kWindowRecovery).text);
 }
 
 void MainWindow::refreshConnection() {
@@ -639,7 +639,7 @@ void MainWindow::showSilentUnit(const mq::ConnectionFacts& facts, const std::str
     // its tooltip and one box per node say what it may be (an interface left in its loader) and
     // that Step 1 brings it back. Step 1 stays available for that reason.
     deniedNodeShown_.clear();
-    const QString text = QString::fromStdString(hint);
+    const QString text = mq::coreText(hint);
     setConnectionLine(notAnsweringText(), kRed, mq::plainToolTip(text + "\n\n" + diagnoseTip()));
     modelCaption_->setEnabled(true);
     modelValue_->setText(QString::fromStdString(facts.model));

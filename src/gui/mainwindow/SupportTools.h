@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "diagnosis/Diagnosis.h"
+#include "texts/TranslatableText.h"
 
 class DiagnosisDialog;
 class QWidget;
@@ -15,8 +16,8 @@ class QWidget;
 namespace mq {
 
 // In the window, what brings back an interface left in its loader: its own Step 1.
-constexpr const char* kWindowRecovery =
-    "\"Step 1: Update input-output interface\" with the interface's .hex file";
+constexpr const char* kWindowRecovery = MQ_TRANSLATABLE(
+    "Core", "\"Step 1: Update input-output interface\" with the interface's .hex file");
 
 struct AppContext;
 class JobRunner;
