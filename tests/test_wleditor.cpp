@@ -147,6 +147,42 @@ class TestWLEditor : public QObject {
         }
     }
 
+    // A row typed into while the instrument is still answering the read keeps what was typed
+    // and stays an edit not sent (Escape asks before it is lost); the other rows show the list.
+    void rowTypedDuringTheReadIsKept() {
+        test::ServiceWindows w;
+        mainWindow()->refreshConnection();
+        QVERIFY(waitForDevice());
+        const uint8_t list[] = {2, 0x1E, 0x05, 0xD2, 0x05};
+        std::copy(std::begin(list), std::end(list), w.rig.instrument.pages[1].begin());
+        wavelengthEditor()->show();
+        QVERIFY(waitForDevice());
+        auto* first = control<QLineEdit>(wavelengthEditor(), QString("WL0"));
+        auto* second = control<QLineEdit>(wavelengthEditor(), QString("WL1"));
+        QCOMPARE(second->text(), QString("1490"));
+        {
+            // The instrument takes the request only once the test lets go of it.
+            const std::lock_guard<std::recursive_mutex> holding(w.rig.instrument.mutex());
+            QTest::mouseClick(
+                control<QPushButton>(wavelengthEditor(), wavelengthControls::kReceive),
+                Qt::LeftButton);
+            second->selectAll();
+            QTest::keyClicks(second, "1625");
+        }
+        QVERIFY(waitForDevice());
+        QTRY_COMPARE(w.rig.instrument.lumetra.wavelengthReads, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(first->text(), QString("1310"));
+        QCOMPARE(second->text(), QString("1625"));
+        test::ModalAnswerer answerer;
+        answerer.expect(kCloseQuestion, [](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        QTest::keyClick(wavelengthEditor(), Qt::Key_Escape);
+        QCOMPARE(answerer.pending(), 0);
+        QVERIFY(wavelengthEditor()->isVisible());
+        QVERIFY(answerer.unexpected.isEmpty());
+        wavelengthEditor()->hide();
+    }
+
     void openingReadsOnlyOnceConnected() {
         test::ServiceWindows w;
         w.rig.instrument.pages[1][0] = 1;

@@ -83,7 +83,10 @@ void WavelengthEditor::assignE82Value() {
         edits_[i]->setObjectName(controls::kRowEditPrefix + QString::number(i));
         edits_[i]->setGeometry(40, top, 90, 21);
         rowLabels_[i]->setBuddy(edits_[i]);
-        connect(edits_[i], &QLineEdit::textEdited, this, [this] { unsentEdits_ = true; });
+        connect(edits_[i], &QLineEdit::textEdited, this, [this, i] {
+            unsentEdits_ = true;
+            typedSinceAsked_[size_t(i)] = true;
+        });
         texts_.accessibleDescription(
             edits_[i], QT_TRANSLATE_NOOP("WavelengthEditor",
                                          "A whole number of nanometres; empty rows are not sent"));
@@ -127,6 +130,7 @@ void WavelengthEditor::onReceive() {
     // Without an answer the edits keep what they hold: emptying them would throw away values
     // typed and not sent yet, and show an instrument's list as empty.
     auto values = std::make_shared<std::optional<std::vector<int>>>();
+    typedSinceAsked_.fill(false);
     mq::postExchange(
         jobs_, context_.link, [this, values] { *values = mq::receiveWavelengths(context_.link); },
         [this, values] { showReceived(*values); });
@@ -136,12 +140,15 @@ void WavelengthEditor::showReceived(const std::optional<std::vector<int>>& value
     if (!values) {
         return;
     }
-    for (QLineEdit* edit : edits_) {
-        edit->clear();
-    }
+    // The user may type while the instrument answers (the list is read as the window opens):
+    // those rows are the user's and stay unsent edits.
     unsentEdits_ = false;
-    for (size_t i = 0; i < values->size(); ++i) {
-        edits_[i]->setText(QString::number((*values)[i]));
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        if (typedSinceAsked_[i]) {
+            unsentEdits_ = true;
+            continue;
+        }
+        edits_[i]->setText(i < values->size() ? QString::number((*values)[i]) : QString());
     }
 }
 

@@ -65,11 +65,14 @@ class WavelengthEditor : public QDialog {
     std::function<bool()> connectedShown_;
     // Builds the tables of edits and images that address row i by index.
     void assignE82Value();
-    // The list read from the instrument into the edits; nothing read leaves them as they are.
+    // The list read from the instrument into the edits; nothing read leaves them as they are,
+    // and a row typed into while the list was being read keeps what was typed.
     void showReceived(const std::optional<std::vector<int>>& values);
 
     mq::AppContext& context_;
     mq::JobRunner& jobs_;
     // A value was typed since the list was last received or sent.
     bool unsentEdits_ = false;
+    // The rows typed into since the list was last asked for.
+    std::array<bool, 10> typedSinceAsked_{};
 };
