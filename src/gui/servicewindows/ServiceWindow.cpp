@@ -43,6 +43,9 @@ constexpr int kCellHeight = 19;
 constexpr int kTickMs = 1300;
 constexpr int kRightColumn = 480;    // where the controls right of the grid begin
 constexpr int kStateBarWidth = 120;  // the connection bar's width for the usual states
+constexpr int kWindowWidth = 780;    // the window's width while every text fits in it
+constexpr int kWindowHeight = 520;
+constexpr int kKeyboardWidth = 290;  // the instrument keys' box, while its keys fit
 constexpr int kReadValuesTop = 334;  // the readings' Read button beside their fields
 
 // The connection bar keeps its width and grows for a longer state, so none is cut off.
@@ -88,7 +91,7 @@ ServiceWindow::ServiceWindow(mq::AppContext& context, mq::JobRunner& jobs)
     mq::noDefaultButton(this);
     qtDialogs_ = std::make_unique<QtE82Dialogs>(saveDialog_, loadDialog_);
     dialogs_ = qtDialogs_.get();
-    setFixedSize(780, 520);
+    setFixedSize(kWindowWidth, kWindowHeight);
 }
 
 ServiceWindow::~ServiceWindow() = default;
@@ -110,8 +113,16 @@ void ServiceWindow::layOutRows() {
         left = key->geometry().right() + 1 + kGap;
     }
     arrowKeys_->move(std::max(220, left + 8), arrowKeys_->y());
-    keyboard_->resize(std::max(keyboard_->width(), arrowKeys_->geometry().right() + 1 + 20),
+    keyboard_->resize(std::max(kKeyboardWidth, arrowKeys_->geometry().right() + 1 + 20),
                       keyboard_->height());
+    // Write right of Read and the tick after it, Load right of Save, however wide the language
+    // makes the buttons.
+    const auto rightOf = [](const QWidget* left, QWidget* right, int least) {
+        right->move(std::max(least, left->geometry().right() + 1 + 10), right->y());
+    };
+    rightOf(readPageButton_, writePageButton_, kRightColumn + 85);
+    rightOf(writePageButton_, tick_, kRightColumn + 170);
+    rightOf(saveButton_, loadButton_, kRightColumn + 85);
     // The readings' fields right of the longer caption, the Read button right of the fields.
     const int fieldsLeft =
         std::max({kRightColumn + 90, temperatureCaption_->geometry().right() + 1 + kGap,
@@ -120,7 +131,7 @@ void ServiceWindow::layOutRows() {
     battery_->move(fieldsLeft, battery_->y());
     // Beside them where it fits in the window, else under them.
     const int readLeft = std::max(kRightColumn + 180, fieldsLeft + temperature_->width() + 10);
-    if (readLeft + readValuesButton_->width() <= width() - 8) {
+    if (readLeft + readValuesButton_->width() <= kWindowWidth - 8) {
         readValuesButton_->move(readLeft, kReadValuesTop);
     } else {
         readValuesButton_->move(fieldsLeft, battery_->geometry().bottom() + 1 + kGap);
@@ -136,6 +147,15 @@ void ServiceWindow::layOutRows() {
         std::max(kRightColumn, writeSerialButton_->geometry().right() + 1 + 2 * kGap);
     wavelengthsCaption_->move(editLeft, wavelengthsCaption_->y());
     wavelengthButton_->move(editLeft, wavelengthButton_->y());
+    // The window grows to the right where a language's row needs more than its width, and
+    // comes back when it no longer does.
+    int right = 0;
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->isVisibleTo(this)) {
+            right = std::max(right, child->geometry().right() + 1);
+        }
+    }
+    setFixedSize(std::max(kWindowWidth, right + 8), kWindowHeight);
 }
 
 QLabel* ServiceWindow::caption(const char* english, int left, int top) {
