@@ -19,6 +19,7 @@
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "SRecords.h"
+#include "StateFolder.h"
 #include "TempFiles.h"
 #include "history/HistoryLog.h"
 #include "mainwindow/HistoryDialog.h"
@@ -30,10 +31,10 @@ namespace {
 
 // The history of one test in a folder of its own: the windows made after it write there.
 struct HistoryHome {
-    HistoryHome() : was(qgetenv("XDG_STATE_HOME")) {
-        qputenv("XDG_STATE_HOME", dir.path().toUtf8());
+    HistoryHome() : was(qgetenv(test::kStateFolderVariable)) {
+        qputenv(test::kStateFolderVariable, dir.path().toUtf8());
     }
-    ~HistoryHome() { qputenv("XDG_STATE_HOME", was); }
+    ~HistoryHome() { qputenv(test::kStateFolderVariable, was); }
     QString path() const { return dir.filePath("mq418-updater/history.jsonl"); }
     QByteArray text() const {
         QFile file(path());
@@ -194,7 +195,9 @@ class TestHistoryWindow : public QObject {
         QCOMPARE(QString::fromStdString(attempt.serial), serial);
         QCOMPARE(QString::fromStdString(attempt.versionBefore), versionBefore);
         QVERIFY(!attempt.port.empty());
-        QCOMPARE(QString::fromStdString(attempt.file), QString::fromStdString(path));
+        // The file as the system names it: on Windows with backslashes.
+        QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(attempt.file)),
+                 QString::fromStdString(path));
         QCOMPARE(qint64(attempt.fileSize), QFileInfo(QString::fromStdString(path)).size());
         QCOMPARE(QString::fromStdString(attempt.fileSha256), sha256Of(path));
         QCOMPARE(attempt.exitCode, -1);
@@ -297,7 +300,8 @@ class TestHistoryWindow : public QObject {
         auto* warnings = control<QLabel>(dialog, historyControls::kWarnings);
         QVERIFY(!warnings->isHidden());
         QVERIFY2(warnings->text().contains("line 5"), qPrintable(warnings->text()));
-        QVERIFY(control<QLabel>(dialog, historyControls::kWhere)->text().contains(home.path()));
+        QVERIFY(QDir::fromNativeSeparators(control<QLabel>(dialog, historyControls::kWhere)->text())
+                    .contains(home.path()));
         QVERIFY(control<QLabel>(dialog, historyControls::kEmpty)->isHidden());
         QVERIFY(!table->accessibleName().isEmpty());
         QVERIFY(!control<QPushButton>(dialog, historyControls::kCopy)->accessibleName().isEmpty());

@@ -16,6 +16,7 @@
 #include "ControlNames.h"
 #include "HistoryFile.h"
 #include "ProgramWindows.h"
+#include "StateFolder.h"
 #include "WindowAccess.h"
 #include "mainwindow/DiagnosisDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -49,10 +50,10 @@ class TestSupportTools : public QObject {
 
   private slots:
     void init() {
-        qputenv("XDG_STATE_HOME", state_.path().toUtf8());
+        qputenv(test::kStateFolderVariable, state_.path().toUtf8());
         QFile::remove(QString::fromStdString(historyFilePath()));
     }
-    void cleanup() { qunsetenv("XDG_STATE_HOME"); }
+    void cleanup() { qunsetenv(test::kStateFolderVariable); }
 
     void diagnosisWindowShowsTheChecksAndCopiesThem() {
         test::ProgramWindows p;

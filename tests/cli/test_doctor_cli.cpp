@@ -8,6 +8,7 @@
 #include "BusCommands.h"
 #include "CliRun.h"
 #include "SimBus.h"
+#include "StateFolder.h"
 #include "TempFiles.h"
 
 using namespace mq;
@@ -71,11 +72,11 @@ class TestDoctorCli : public QObject {
   private slots:
     // The state folder on Linux, the local application data on Windows: the same layout.
     void init() {
-        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(temp_.folder()));
+        qputenv(test::kStateFolderVariable, QByteArray::fromStdString(temp_.folder()));
         qputenv("LOCALAPPDATA", QByteArray::fromStdString(temp_.folder()));
     }
     void cleanup() {
-        qunsetenv("XDG_STATE_HOME");
+        qunsetenv(test::kStateFolderVariable);
         qunsetenv("LOCALAPPDATA");
         QFile::remove(QString::fromStdString(historyPath()));
     }

@@ -12,6 +12,7 @@
 #include "Interrupt.h"
 #include "ManyUnits.h"
 #include "SimBus.h"
+#include "StateFolder.h"
 #include "TempFiles.h"
 #include "history/HistoryLog.h"
 
@@ -35,7 +36,7 @@ struct Fixture {
 
     void prepare(QProcess& process, const QStringList& arguments) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_STATE_HOME", state);
+        environment.insert(test::kStateFolderVariable, state);
         process.setProcessEnvironment(environment);
         process.setProgram(QStringLiteral(MQ418_BINARY));
         process.setArguments(arguments);
@@ -167,7 +168,7 @@ class TestHistory : public QObject {
         QCOMPARE(attempt["exitCode"].toInt(-1), exit);
         QCOMPARE(attempt["step"].toString(), step);
         QCOMPARE(attempt["program"].toString(), QString("mq418"));
-        QCOMPARE(attempt["file"].toString(), q(path));
+        QCOMPARE(QDir::fromNativeSeparators(attempt["file"].toString()), q(path));
         QCOMPARE(attempt["fileSize"].toInteger(), QFileInfo(q(path)).size());
         QCOMPARE(attempt["fileSha256"].toString(), sha256Of(path));
         QVERIFY(attempt["durationMs"].toInteger(-1) >= 0);
@@ -190,7 +191,7 @@ class TestHistory : public QObject {
     // unit of the same run succeeded; each unit is an attempt of its own.
     void unitThatRefusesAStep() {
         Fixture fixture;
-        qputenv("XDG_STATE_HOME", fixture.state.toUtf8());
+        qputenv(test::kStateFolderVariable, fixture.state.toUtf8());
         sim::SimBus simulated(2);
         {
             const std::lock_guard<std::recursive_mutex> lock(simulated.unit(0).mutex());
@@ -209,7 +210,7 @@ class TestHistory : public QObject {
             QCOMPARE(cli::runUpdateOfSeveral(options, output, bus), 11);
         }
         std::fclose(out);
-        qunsetenv("XDG_STATE_HOME");
+        qunsetenv(test::kStateFolderVariable);
         QMap<QString, QJsonObject> bySerial;
         for (const QJsonObject& attempt : fixture.attempts()) {
             bySerial[attempt["serial"].toString()] = attempt;

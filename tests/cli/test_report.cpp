@@ -3,12 +3,14 @@
 // at a line start when long), nothing of the environment reaches it, and a report that cannot
 // be written fails with its reason.
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "CliRun.h"
 #include "FirmwareFiles.h"
+#include "StateFolder.h"
 #include "TempFiles.h"
 
 namespace {
@@ -80,8 +82,9 @@ struct Fixture {
     mq::test::CliRun run(const QStringList& arguments) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_STATE_HOME", state);
-        environment.insert("XDG_CONFIG_HOME", config);
+        environment.insert(mq::test::kStateFolderVariable, state);
+        // On Windows both name the same folder: the settings' one, set last, holds both.
+        environment.insert(mq::test::kSettingsFolderVariable, config);
         environment.insert("MQ_SUPPORT_SECRET", kPlanted);
         process.setProcessEnvironment(environment);
         process.setProgram(QStringLiteral(MQ418_BINARY));
@@ -141,7 +144,8 @@ class ReportTest : public QObject {
         const QStringList history = sectionLines(report, "Update history");
         const QString attempt = history.filter("succeeded").value(0);
         QVERIFY2(attempt.contains("MQ418-000123") && attempt.contains("interface") &&
-                     attempt.contains(q(fixture.fullHex)) && attempt.contains(digest),
+                     attempt.contains(QDir::toNativeSeparators(q(fixture.fullHex))) &&
+                     attempt.contains(digest),
                  qPrintable(history.join('\n')));
         QVERIFY(sectionLines(report, "Settings").contains("Language: Deutsch"));
         const QStringList traced = sectionLines(report, "Trace");

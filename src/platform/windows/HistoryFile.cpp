@@ -1,6 +1,6 @@
 // The history file on Windows, in the user's local AppData: opened with append access only
-// (FILE_APPEND_DATA), so each WriteFile lands whole at the file's end, and flushed to the disk.
-// Paths are UTF-8 here and wide for the system.
+// (FILE_APPEND_DATA), so each WriteFile lands at the file's end, the writers taking turns under a
+// lock, and flushed to the disk. Paths are UTF-8 here and wide for the system.
 #include "HistoryFile.h"
 
 #include <fcntl.h>
@@ -56,6 +56,20 @@ bool makeFolders(const std::string& folder) {
     }
 }
 
+// The nearest existing folder above `path`, when it is a file instead: empty when none is.
+std::string fileInTheWay(const std::string& path) {
+    std::string above = path;
+    for (size_t slash = above.find_last_of("/\\"); slash != std::string::npos && slash > 2;
+         slash = above.find_last_of("/\\")) {
+        above.resize(slash);
+        const DWORD attributes = GetFileAttributesW(wide(above).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? above : std::string();
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string historyFilePath() {
@@ -83,6 +97,13 @@ StoreResult HistoryFile::append(const std::string& line) {
     if (file == INVALID_HANDLE_VALUE) {
         return {false, windowsError(GetLastError())};
     }
+    // The writers take turns: each holds a lock on one byte far beyond any history's end while
+    // it looks at the last byte and appends, so lines of programs and threads appending at once
+    // never interleave, whatever the file system (a network share, wine) makes of append access.
+    // Where the file system has no locks the append goes on alone.
+    OVERLAPPED turn{};
+    turn.OffsetHigh = 0x40000000u;
+    const bool locked = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn);
     // A last line cut by a crash would swallow this one: it starts on a line of its own.
     LARGE_INTEGER size{};
     char last = '\n';
@@ -99,6 +120,9 @@ StoreResult HistoryFile::append(const std::string& line) {
                        written == text.size();
     const DWORD error = whole ? 0 : GetLastError();
     const bool flushed = whole && FlushFileBuffers(file);
+    if (locked) {
+        UnlockFileEx(file, 0, 1, 0, &turn);
+    }
     CloseHandle(file);
     if (!whole) {
         return {false, error != 0 ? windowsError(error) : "the disk is full"};
@@ -117,6 +141,11 @@ StoreResult HistoryFile::read(std::string& text) {
     const int fd = _wopen(wide(path_).c_str(), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         if (errno == ENOENT) {
+            // No history yet, unless a file stands where one of its folders should be.
+            const std::string blocker = fileInTheWay(path_);
+            if (!blocker.empty()) {
+                return {false, blocker + " is a file, not a folder"};
+            }
             return {};
         }
         return {false, std::strerror(errno)};
