@@ -21,7 +21,7 @@ windows_deps() {
     "$root/scripts/deps.sh"
     local packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis zip
                     libz-mingw-w64-dev dpkg-dev qt6-base-dev-tools xvfb xauth imagemagick
-                    fonts-dejavu-core ccache) missing=()
+                    fonts-dejavu-core ccache locales) missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
     done
@@ -30,6 +30,11 @@ windows_deps() {
         $SUDO apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
             "${missing[@]}" >/dev/null
+    fi
+    # Wine takes its user locale and its file names' encoding from the Unix locale, which must
+    # therefore exist: the tests run in British English (use_wine_prefix).
+    if ! locale -a 2>/dev/null | grep -qix 'en_GB.utf8'; then
+        $SUDO localedef -i en_GB -f UTF-8 en_GB.UTF-8
     fi
 }
 
@@ -135,6 +140,10 @@ windows_build() {
 use_wine_prefix() {
     export WINEPREFIX=${MQ_WINE_PREFIX:-$build/wine-prefix}
     export WINEDEBUG=-all
+    # The user's locale and time zone of every program the server runs are those it started
+    # with: British English (the history window's dates; made by windows_deps) and UTC,
+    # whatever the machine's.
+    export LC_ALL=en_GB.UTF-8 TZ=UTC
     wineserver -k 2>/dev/null || true
 }
 

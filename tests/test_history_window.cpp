@@ -360,7 +360,7 @@ class TestHistoryWindow : public QObject {
 };
 
 // The table shows the start in local time, in the user's locale: both are fixed before Qt
-// reads them.
+// reads them (under wine, where they are the wine server's, scripts/windows.sh sets the same).
 int main(int argc, char** argv) {
     qputenv("TZ", "UTC");
     qputenv("LC_ALL", "en_GB.UTF-8");

@@ -28,10 +28,10 @@ window_named() {
     return 1
 }
 
-# Starts the program with the file, answers Yes in the confirmation (Yes has the focus, so the
-# space bar presses it; a click in the dialog's empty corner, clear of its lines of facts, gives
-# it the keyboard, which wine's windows do not take from xdotool's focus request without a
-# window manager), waits for the transfer and the interface's restart to be over (the trace
+# Starts the program with the file, answers Yes in the confirmation (No has the focus, so Alt+Y
+# answers; a click in the dialog's empty corner, clear of its lines of facts, gives it the
+# keyboard, which wine's windows do not take from xdotool's focus request without a window
+# manager), waits for the transfer and the interface's restart to be over (the trace
 # still for longer than the 4 s restart wait), then ends the program.
 run_step1() {
     local trace=$1
@@ -43,7 +43,7 @@ run_step1() {
     sleep 1
     xdotool mousemove --window "$confirm" 3 3 click 1
     sleep 0.5
-    xdotool key space
+    xdotool key alt+y
     window_named "Updating Firmware" 30 >/dev/null
     local size=-1 still=0
     while [ "$still" -lt 8 ]; do
