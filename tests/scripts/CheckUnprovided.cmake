@@ -5,7 +5,7 @@ execute_process(COMMAND ${PYTHON} ${ROOT}/tests/scripts/check_script_programs.py
 if(status EQUAL 0)
   message(FATAL_ERROR "the check passed a script that runs unprovided programs:\n${out}")
 endif()
-foreach(expected "runs ccache" "runs no-such-program")
+foreach(expected "runs distcc" "runs no-such-program")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the check did not say \"${expected}\":\n${out}")
