@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language/WindowTexts.h"
+#include "service/Wavelengths.h"
 
 class QLabel;
 class QLineEdit;
@@ -58,9 +59,9 @@ class WavelengthEditor : public QDialog {
     QPushButton* receiveButton_;
     QPushButton* sendButton_;
     // Row i: label w<i>, edit WL<i>, image v<i+1>.
-    std::array<QLabel*, 10> rowLabels_;
-    std::array<QLineEdit*, 10> edits_;
-    std::array<QLabel*, 10> sentMarks_;
+    std::array<QLabel*, mq::kWavelengthRows> rowLabels_;
+    std::array<QLineEdit*, mq::kWavelengthRows> edits_;
+    std::array<QLabel*, mq::kWavelengthRows> sentMarks_;
 
     std::function<bool()> connectedShown_;
     // Builds the tables of edits and images that address row i by index.
@@ -74,5 +75,5 @@ class WavelengthEditor : public QDialog {
     // A value was typed since the list was last received or sent.
     bool unsentEdits_ = false;
     // The rows typed into since the list was last asked for.
-    std::array<bool, 10> typedSinceAsked_{};
+    std::array<bool, mq::kWavelengthRows> typedSinceAsked_{};
 };
