@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, then a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer in its own directory. Both runs must pass. Objects compiled before,
-# in this clone or in another one beside it, are taken from the compiler cache.
+# in this clone or in another one on the machine, are taken from the compiler cache.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"

@@ -70,14 +70,10 @@ class TestDoctorCli : public QObject {
     Q_OBJECT
 
   private slots:
-    // The state folder on Linux, the local application data on Windows: the same layout.
-    void init() {
-        qputenv(test::kStateFolderVariable, QByteArray::fromStdString(temp_.folder()));
-        qputenv("LOCALAPPDATA", QByteArray::fromStdString(temp_.folder()));
-    }
+    // The history in a folder of the test's own, on either system.
+    void init() { qputenv(test::kStateFolderVariable, QByteArray::fromStdString(temp_.folder())); }
     void cleanup() {
         qunsetenv(test::kStateFolderVariable);
-        qunsetenv("LOCALAPPDATA");
         QFile::remove(QString::fromStdString(historyPath()));
     }
 
