@@ -26,8 +26,9 @@ constexpr Note kNotes[] = {
     {kUpdates,
      "Ctrl-C during an update: before the first erase it stops cleanly (nothing was erased; "
      "exit code 9). Once erasing has begun, stopping would leave the unit without firmware: "
-     "mq418 says so and the update goes on; a second Ctrl-C within 2 s stops it anyway (exit "
-     "code 1) and the step must be run again. SIGTERM counts as Ctrl-C. SIGHUP (the terminal "
+     "mq418 says so and the step goes on to its end, but no further step begins (the "
+     "station's Step 2); a second Ctrl-C within 2 s stops it anyway (exit code 1) and the step "
+     "must be run again. SIGTERM counts as Ctrl-C. SIGHUP (the terminal "
      "gone) stops nothing: the update goes on to its end, asks nothing more and exits with its "
      "own code; so it does when standard output is a pipe closed early or the --trace file can "
      "no longer be written (that output is dropped)."},

@@ -40,7 +40,7 @@ class CliQuestions : public UpdateQuestions {
 };
 
 // Asks `question` on standard error and reads the answer from standard input: only "y" or "yes"
-// is a yes; a Ctrl-C, SIGTERM or hangup during the question is a no.
-bool askOnTerminal(const std::string& question);
+// is a yes; a Ctrl-C, SIGTERM or hangup `interrupts` heard before or during the question is a no.
+bool askOnTerminal(const std::string& question, const Interrupts* interrupts);
 
 }  // namespace mq::cli

@@ -35,7 +35,8 @@ constexpr Row kRows[] = {
      kOneUnit | only(Command::Doctor)},
     {ExitCode::UnitRefused, "unit-refused", "the unit refused a step", kUpdates},
     {ExitCode::Cancelled, "cancelled",
-     "the confirmation was declined, or Ctrl-C stopped the update before anything was erased",
+     "the confirmation was declined, or Ctrl-C stopped the update before anything was erased "
+     "or before a unit's next step",
      kManyUnits},
     {ExitCode::UnitBusy, "unit-busy",
      "another program holds the MQ-418 (and --wait ran out); nothing was sent",

@@ -21,7 +21,7 @@ enum class ExitCode : int {
     PermissionDenied = 6,  // an MQ-418 is there but this user may not open its node (udev rule)
     UnitSilent = 7,        // the unit did not answer, or left the bus, in the middle of a step
     UnitRefused = 8,       // the unit answered but refused a step
-    Cancelled = 9,         // the confirmation was declined, or Ctrl-C stopped before any erase
+    Cancelled = 9,         // not confirmed, or Ctrl-C stopped before an erase or before a step
     UnitBusy = 10,         // another program holds the unit (and --wait ran out): nothing was sent
     SomeFailed = 11,       // several units were updated at once and not every one succeeded
 };

@@ -34,14 +34,15 @@ void onInterrupt(Interruption what) {
         hungUp = 1;
         return;
     }
-    // Every unit not yet erased stops; one being erased goes on whatever is asked here.
+    // Every unit not erasing stops; one being erased ends its step whatever is asked here.
     if (stopAsked.exchange(1) == 0) {
         stoppedBy = static_cast<int>(what);
     }
     if (erasingUnits.load() == 0) {
-        writeErrorFromHandler(several.load() != 0
-                                  ? "\nmq418: stopping: no further unit will be erased.\n"
-                                  : "\nmq418: stopping: nothing has been erased.\n");
+        writeErrorFromHandler(
+            several.load() != 0
+                ? "\nmq418: stopping: no unit begins another step; nothing more will be erased.\n"
+                : "\nmq418: stopping: nothing has been erased.\n");
         return;
     }
     const int64_t nowMs = monotonicMsFromHandler();
@@ -55,9 +56,9 @@ void onInterrupt(Interruption what) {
     lastWarningMs = nowMs;
     if (several.load() != 0) {
         writeErrorFromHandler(
-            "\nmq418: the units not yet erased stop; those being erased and written go on, as "
-            "stopping them now leaves them without firmware. A second SIGTERM or Ctrl-C within "
-            "2 s stops them anyway.\n");
+            "\nmq418: stopping: each unit being erased and written ends the step it is in, as "
+            "stopping it now leaves it without firmware; no unit begins another step, and no "
+            "other unit is started. A second SIGTERM or Ctrl-C within 2 s stops them anyway.\n");
         return;
     }
     writeErrorFromHandler(
@@ -117,10 +118,15 @@ void UnitStop::erasingBegins() {
     }
 }
 
-UnitStop::~UnitStop() {
+void UnitStop::stepEnded() {
     if (erasing_) {
+        erasing_ = false;
         --erasingUnits;
     }
+}
+
+UnitStop::~UnitStop() {
+    stepEnded();
 }
 
 bool Interrupts::stopRequested() const {

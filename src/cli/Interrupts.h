@@ -1,9 +1,10 @@
-// Ctrl-C and SIGTERM during an update, of one unit or of several at once. For a unit whose erase
-// has not begun either asks its run to stop, and its device gate (InterruptGate) then lets no
-// further report out, so its procedure ends with nothing erased. Once a unit's erasing has
-// begun, stopping would leave it without firmware: it goes on, the first request only says so,
-// and a second one within 2 s ends the program at once. SIGHUP (the terminal gone) ends
-// nothing: the updates go on to their end and ask nothing more.
+// Ctrl-C and SIGTERM during an update, of one unit or of several at once. For a unit whose step
+// has not yet begun to erase either asks its run to stop, and its device gate (InterruptGate)
+// then lets no further report out, so its procedure ends with nothing erased. Once a step's
+// erasing has begun, stopping would leave the unit without firmware: that step goes on to its
+// end, the first request only says so, and no further step begins on that unit; a second one
+// within 2 s ends the program at once. SIGHUP (the terminal gone) ends nothing: the updates go
+// on to their end and ask nothing more.
 #pragma once
 
 #include <atomic>
@@ -34,8 +35,9 @@ class Interrupts {
     bool terminalGone() const;
 };
 
-// One unit's side of the run's interrupts: a stop requested before this unit's erase began
-// stops it; one after goes by it.
+// One unit's side of the run's interrupts: a stop requested before the step in progress began
+// to erase stops the unit at once; one after lets that step end, and stops the unit before its
+// next step.
 class UnitStop {
   public:
     explicit UnitStop(const Interrupts& run) : run_(run) {}
@@ -43,10 +45,13 @@ class UnitStop {
     UnitStop(const UnitStop&) = delete;
     UnitStop& operator=(const UnitStop&) = delete;
 
-    // From now on a Ctrl-C no longer stops this unit: it is being erased. Nothing changes when
-    // the stop came first: the gate keeps the erase from going out.
+    // From now on a Ctrl-C no longer stops this unit's step: it is being erased. Nothing
+    // changes when the stop came first: the gate keeps the erase from going out.
     void erasingBegins();
-    // A Ctrl-C or SIGTERM came before this unit's first erase: its update must stop.
+    // The step that was erasing has ended, whole or not: a stop requested meanwhile, or from
+    // now on, keeps the unit's next step from beginning.
+    void stepEnded();
+    // A Ctrl-C or SIGTERM came and no step of this unit is erasing: nothing more may begin.
     bool stopRequested() const { return run_.stopRequested() && !erasing_; }
     std::string stopCause() const { return run_.stopCause(); }
     bool terminalGone() const { return run_.terminalGone(); }

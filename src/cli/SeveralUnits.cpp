@@ -58,7 +58,8 @@ ChosenUnits chooseUnits(Bus& bus, const CliOptions& options, Output& output) {
 }
 
 // The one question of the run, with the units it goes to and the file.
-bool confirmAll(const std::vector<ReadyUnit>& units, const UpdateRequest& request) {
+bool confirmAll(const std::vector<ReadyUnit>& units, const UpdateRequest& request,
+                const Interrupts& interrupts) {
     const char* what = request.kind == UpdateKind::Interface ? "interface" : "analyser";
     std::fprintf(stderr, "The %s of these MQ-418s will be updated at once:\n", what);
     for (const ReadyUnit& unit : units) {
@@ -80,7 +81,8 @@ bool confirmAll(const std::vector<ReadyUnit>& units, const UpdateRequest& reques
         std::fprintf(stderr, "%s\n", terminalText(lines[i]).c_str());
     }
     return askOnTerminal(std::string("Update the ") + what + " of these " +
-                         std::to_string(units.size()) + " MQ-418s with " + request.file + "?");
+                             std::to_string(units.size()) + " MQ-418s with " + request.file + "?",
+                         &interrupts);
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ int runUpdateOfSeveral(const CliOptions& options, Output& output, Bus& bus) {
     if (!options.yes) {
         const std::vector<ReadyUnit> ready = gate.waitForAll();
         gate.answer(!ready.empty() && !interrupts.terminalGone() &&
-                    confirmAll(ready, *checked.request));
+                    confirmAll(ready, *checked.request, interrupts));
     }
     std::vector<UnitResult> results;
     for (const std::unique_ptr<UnitRun>& run : runs) {

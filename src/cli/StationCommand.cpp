@@ -1,8 +1,9 @@
 // "station": the bench. It watches the bus, and each MQ-418 that appears is updated on its own
 // thread (Step 1, then Step 2 when both files are given) while the others go on; a unit stays
 // done while it stays plugged in, so only a unit plugged in anew is updated again. Each unit's
-// result comes when it ends. Ctrl-C (or --count units) ends the watch; units before their first
-// erase stop cleanly, those being erased go on to their end.
+// result comes when it ends. Ctrl-C (or --count units) ends the watch: no unit plugged in after
+// it is started, units not erasing stop cleanly, and those being erased end the step they are in
+// and begin no other.
 #include <map>
 #include <set>
 #include <thread>
@@ -81,7 +82,8 @@ int runStation(const CliOptions& options, Output& output, Bus& bus) {
     Interrupts interrupts;
     interrupts.severalUnits();
     if (!options.yes &&
-        !askOnTerminal("Update every MQ-418 plugged in from now on: " + stepsText(options) + "?")) {
+        !askOnTerminal("Update every MQ-418 plugged in from now on: " + stepsText(options) + "?",
+                       &interrupts)) {
         return output.finish(command, ExitCode::Cancelled,
                              "The station was not confirmed; nothing was sent.");
     }

@@ -20,6 +20,24 @@ std::string unitLabel(const HidDeviceInfo& device, const std::string& serial) {
     return serial.empty() ? where : serial + " (" + where + ")";
 }
 
+std::string stoppedBetweenSteps(const std::vector<UpdateRequest>& requests, size_t next,
+                                const std::string& interfaceVersion, const std::string& cause) {
+    std::string done;
+    for (size_t i = 0; i < next; ++i) {
+        done += (done.empty() ? "" : ", ") +
+                std::string(requests[i].kind == UpdateKind::Interface
+                                ? "interface updated to " + interfaceVersion
+                                : "analyser updated");
+    }
+    std::string notDone;
+    for (size_t i = next; i < requests.size(); ++i) {
+        notDone +=
+            (notDone.empty() ? "" : " and ") +
+            std::string(requests[i].kind == UpdateKind::Interface ? "interface" : "analyser");
+    }
+    return done + "; " + notDone + " not updated: stopped by " + cause + ".";
+}
+
 bool ConfirmGate::ready(const ReadyUnit& unit) {
     std::unique_lock<std::mutex> lock(mutex_);
     ready_.push_back(unit);
@@ -114,7 +132,15 @@ void UnitRun::runSteps(Output& output, UnitSession& session, UnitStop& stop) {
         return;
     }
     CliQuestions questions(true, unitLabel(device, facts.serial));
-    for (const UpdateRequest& request : shared_.requests) {
+    for (size_t next = 0; next < shared_.requests.size(); ++next) {
+        const UpdateRequest& request = shared_.requests[next];
+        if (next > 0 && stop.stopRequested()) {
+            // The step before went on to its end as it was erasing; this one never begins.
+            result_.exit = ExitCode::Cancelled;
+            result_.reason =
+                stoppedBetweenSteps(shared_.requests, next, result_.after, stop.stopCause());
+            return;
+        }
         TerminalReporter reporter(output, stop, shared_.terminal);
         int slot = -1;
         if (shared_.board != nullptr) {
@@ -138,6 +164,7 @@ void UnitRun::runSteps(Output& output, UnitSession& session, UnitStop& stop) {
             shared_.board->remove(slot);
         }
         const UpdateVerdict verdict = verdictOf(outcome, stop, reporter.hasStarted());
+        stop.stepEnded();
         if (shared_.history != nullptr) {
             record.versionAfter = outcome.version;
             shared_.history->ended(record, verdict.exit, verdict.reason, output);

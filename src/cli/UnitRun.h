@@ -101,6 +101,11 @@ class UnitRun {
     std::atomic<bool> done_{false};
 };
 
+// The result of a unit stopped after the step before `next` ended and before `next` began:
+// "interface updated to IO 2.14; analyser not updated: stopped by Ctrl-C."
+std::string stoppedBetweenSteps(const std::vector<UpdateRequest>& requests, size_t next,
+                                const std::string& interfaceVersion, const std::string& cause);
+
 // The unit as every event object of a run of several names it.
 nlohmann::ordered_json unitJson(const HidDeviceInfo& device, const std::string& serial);
 // "MQ418-000124 (usb1/1-2)", or the node where the serial number was not read.

@@ -10,6 +10,11 @@ namespace mq {
 
 bool inputIsTerminal();
 bool outputIsTerminal();
+// Waits up to `timeoutMs` for standard input to hold an answer (or its end) and says whether it
+// does; false when the time ran out or a signal came first, so that the caller can look at what
+// the signal said before it waits again. On Windows true at once: the console's own read returns
+// on Ctrl-C.
+bool inputReady(int timeoutMs);
 // The columns of the terminal standard output goes to; without one (a pipe, a file) a positive
 // $COLUMNS, and otherwise 80.
 int outputColumns();

@@ -83,6 +83,7 @@ std::vector<SimTransport::Entry> SimTransport::snapshot() const {
 }
 
 std::vector<HidDeviceInfo> SimTransport::enumerate() {
+    ++*listings_;
     std::vector<HidDeviceInfo> devices;
     for (const Entry& entry : snapshot()) {
         const SimInstrument* instrument = entry.instrument;

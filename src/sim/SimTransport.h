@@ -38,6 +38,8 @@ class SimTransport : public Transport {
     std::vector<Entry>& entries() { return entries_; }
     int openCount() const { return *opens_; }
     int openNow() const { return *alive_; }
+    // How many listings of the bus have begun: one begun after a change to the bus sees it.
+    int listings() const { return *listings_; }
 
     std::vector<HidDeviceInfo> enumerate() override;
     std::unique_ptr<HidConnection> open(const std::string& path) override;
@@ -53,6 +55,7 @@ class SimTransport : public Transport {
     std::vector<Entry> entries_;
     std::shared_ptr<std::atomic<int>> opens_ = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<std::atomic<int>> alive_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> listings_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace mq::sim

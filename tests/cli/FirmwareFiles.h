@@ -1,5 +1,5 @@
 // Firmware files the command-line tests share: a full interface image (0x1000..0x1FFFF in
-// 16-byte records, as a build tool writes it) and a small analyser file.
+// 16-byte records, as a build tool writes it), a small analyser file and a longer one.
 #pragma once
 
 #include <string>
@@ -37,6 +37,16 @@ inline std::string analyserFileText() {
         text += line + "\r\n";
     }
     return text;
+}
+
+// An analyser file of `records` data records of 16 bytes between its header and its end: long
+// enough that something can happen while its records are sent.
+inline std::string longAnalyserFileText(int records) {
+    std::string text = std::string("S00600004844521B") + "\r\n";
+    for (int i = 0; i < records; ++i) {
+        text += dataLine(static_cast<uint16_t>(i * 16), 16) + "\r\n";
+    }
+    return text + "S9030000FC\r\n";
 }
 
 }  // namespace mq::test

@@ -10,11 +10,17 @@
 #include <QtTest>
 
 #include "CliOptions.h"
+#include "CliQuestions.h"
 #include "CliRun.h"
 #include "FirmwareFiles.h"
 #include "Interrupt.h"
+#include "Interrupts.h"
+#include "Output.h"
 #include "TempFiles.h"
+#include "TerminalReporter.h"
+#include "TestRig.h"
 #include "program/Version.h"
+#include "update/UpdateRequest.h"
 
 using namespace mq;
 using test::runCli;
@@ -304,7 +310,9 @@ class TestMq418Cli : public QObject {
         qint64 total = 0;
         qint64 lastElapsed = 0;
         for (const QJsonObject& o : objects.mid(1, objects.size() - 2)) {
-            QVERIFY2(o["elapsed_ms"].toInteger() - lastElapsed <= 1000,
+            // The pace of the objects is the update's own clock's (jsonProgressKeepsPace); here
+            // that clock only never runs back.
+            QVERIFY2(o["elapsed_ms"].toInteger() >= lastElapsed,
                      qPrintable(QJsonDocument(o).toJson(QJsonDocument::Compact)));
             lastElapsed = o["elapsed_ms"].toInteger();
             if (o["type"] == "progress") {
@@ -329,6 +337,58 @@ class TestMq418Cli : public QObject {
         QCOMPARE(result["serial"].toString(), QString("MQ418-000123"));
         QCOMPARE(result["version"].toString(), version);
         QVERIFY(!result["next"].toString().isEmpty());
+    }
+
+    // With --json an update tells its progress at least every half second of its own clock,
+    // however slowly the unit takes its reports: the procedure and mq418's reporter run on a
+    // virtual clock against a unit that takes one report every `paceMs`, so a whole Step 1
+    // spans minutes of the update's time whatever the machine's load.
+    void jsonProgressKeepsPace_data() {
+        QTest::addColumn<int>("paceMs");
+        QTest::newRow("1 ms a report") << 1;
+        QTest::newRow("7 ms a report") << 7;
+    }
+    void jsonProgressKeepsPace() {
+        QFETCH(int, paceMs);
+        Files files;
+        test::TestRig rig;
+        rig.instrument.setClock(&rig.clock);
+        rig.instrument.paceMs = paceMs;
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        UpdateOutcome outcome;
+        {
+            cli::Output output(true, false, out, err);
+            cli::Interrupts interrupts;
+            cli::UnitStop stop(interrupts);
+            cli::TerminalReporter reporter(output, stop, false);
+            cli::CliQuestions questions(true, "MQ-418");
+            outcome = runUpdate(rig.context, questions, reporter,
+                                {UpdateKind::Interface, files.fullHex, {}});
+        }
+        QCOMPARE(outcome.cause, UpdateCause::Succeeded);
+        QStringList phases;
+        qint64 last = -1;
+        int objects = 0;
+        for (const QString& line : test::readBack(out).split('\n', Qt::SkipEmptyParts)) {
+            const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (o["type"] == "phase") {
+                phases << o["phase"].toString();
+            }
+            if (o["type"] != "phase" && o["type"] != "progress") {
+                continue;
+            }
+            const qint64 at = o["elapsed_ms"].toInteger();
+            // One report may pass the half second before it is told.
+            QVERIFY2(last < 0 || (at >= last && at - last <= 500 + paceMs), qPrintable(line));
+            last = at;
+            ++objects;
+        }
+        QCOMPARE(phases.size(), 7);
+        // The writing alone takes 4000 reports of paceMs each.
+        QVERIFY(last >= 4000 * paceMs);
+        QVERIFY(objects > last / 500);
+        std::fclose(err);
     }
 
     // Step 1 waits for the interface to restart into its loader before it erases: a Ctrl-C

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -288,7 +289,10 @@ class TestSeveralUnits : public QObject {
         // Still plugged in all along: the first was not updated again.
         QCOMPARE(first.loader.completed, 1);
         onUnit(first, [](sim::SimInstrument& unit) { unit.unplug(); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        // The station looks at the bus on its own beat; once a second listing has begun since
+        // the unplugging, one has ended without the unit and the station has let it go.
+        const int listed = simulated.transport().listings();
+        QVERIFY(waitFor([&] { return simulated.transport().listings() >= listed + 2; }));
         onUnit(first, [](sim::SimInstrument& unit) { unit.plug(); });
         QVERIFY(waitFor([&] {
             const std::lock_guard<std::recursive_mutex> lock(first.mutex());
@@ -308,6 +312,81 @@ class TestSeveralUnits : public QObject {
             QVERIFY(result.contains("analyser"));
         }
         QCOMPARE(run.objects.back()["units"].toInt(), 3);
+    }
+
+    // A Ctrl-C while the station's units are in Step 1 lets each unit end that step whole, and
+    // none of them begins Step 2: each says what was done and what was not, with code 9. The
+    // Ctrl-C comes from the first unit, at a given point of its Step 1: in the blocks, or at
+    // the first report of its interface back from its restart (Step 1's version check); the
+    // second unit is then in its blocks.
+    void stationStopsEachUnitAfterItsStep_data() {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::newRow("in the blocks") << false;
+        QTest::newRow("as Step 1 ends") << true;
+    }
+    void stationStopsEachUnitAfterItsStep() {
+        QFETCH(bool, atTheEnd);
+        Files files;
+        sim::SimBus simulated(2);
+        cli::Bus bus(simulated);
+        cli::CliOptions options;
+        options.command = cli::Command::Station;
+        options.file = files.fullHex;
+        options.secondFile = files.analyser;
+        options.count = 2;
+        options.yes = true;
+        options.json = true;
+        // The second unit waits in its blocks for the Ctrl-C, so that it meets it in Step 1 too;
+        // in the blocks, the first waits for the second to be there. Each unit's lock, held
+        // once by the write that runs its hook, is let go meanwhile: the other unit's searches
+        // list it too.
+        sim::SimInstrument& first = simulated.unit(0);
+        sim::SimInstrument& second = simulated.unit(1);
+        std::atomic<bool> raised{false};
+        std::atomic<bool> secondInBlocks{false};
+        auto waitUnlocked = [](sim::SimInstrument& unit, const std::atomic<bool>& flag) {
+            unit.mutex().unlock();
+            waitFor([&flag] { return flag.load(); });
+            unit.mutex().lock();
+        };
+        first.onReceive = [&, atTheEnd](int) {
+            const bool due = atTheEnd ? first.loader.completed == 1 && !first.loader.inUpdateMode()
+                                      : first.loader.blocks.size() == 1000;
+            if (due && !raised) {
+                waitUnlocked(first, secondInBlocks);
+                raised = true;
+                std::raise(SIGINT);
+            }
+        };
+        second.onReceive = [&](int) {
+            if (second.loader.blocks.size() == 1000 && !raised) {
+                secondInBlocks = true;
+                waitUnlocked(second, raised);
+            }
+        };
+        const Run run =
+            runWithJson([&](cli::Output& output) { return cli::runStation(options, output, bus); });
+        QVERIFY(raised);
+        QCOMPARE(run.exit, 11);
+        for (size_t index : {0, 1}) {
+            const sim::SimInstrument* unit = &simulated.unit(index);
+            QVERIFY(sameAsAlone(*unit, alone_));
+            QVERIFY(unit->records.empty());
+            QVERIFY(unit->analyser.erased.empty());
+            const QJsonObject result = run.resultOf(sim::SimBus::serialOf(index));
+            QCOMPARE(result["exitCode"].toInt(), 9);
+            QCOMPARE(result["reason"].toString(),
+                     QString("interface updated to IO 2.14; analyser not updated: stopped by "
+                             "Ctrl-C."));
+            QCOMPARE(result["after"].toString(), QString("IO 2.14"));
+            QVERIFY(result.contains("interface"));
+            QVERIFY(!result.contains("analyser"));
+        }
+        for (const QJsonObject& started : run.ofType("started")) {
+            QCOMPARE(started["update"].toString(), QString("interface"));
+        }
+        QCOMPARE(run.objects.back()["succeeded"].toInt(), 0);
+        QCOMPARE(run.objects.back()["failed"].toInt(), 2);
     }
 
     // The binary with --simulate=2: the table for a person, with no line ending in spaces, and
@@ -337,28 +416,47 @@ class TestSeveralUnits : public QObject {
     // Ctrl-C reaches every unit with the one-unit rules: before the units' first erase each
     // stops cleanly (nothing erased); once they erase, each goes on to its end.
     void ctrlCForEveryUnit_data() {
+        QTest::addColumn<QStringList>("command");  // FILE.hex and FILE.mq418 name the files
         QTest::addColumn<QByteArray>("waitFor");
         QTest::addColumn<int>("exit");
         QTest::addColumn<int>("unitExit");
         QTest::addColumn<QString>("says");
-        QTest::newRow("before the erase") << QByteArray("\"phase\":\"waiting-for-loader\"") << 11
-                                          << 9 << "no further unit will be erased";
-        QTest::newRow("after the erase") << QByteArray("\"phase\":\"writing\"") << 0 << 0
-                                         << "those being erased and written go on";
+        QTest::addColumn<QString>("reason");  // each unit's result
+        const QStringList all = {"--all", "update-interface", "FILE.hex"};
+        QTest::newRow("before the erase")
+            << all << QByteArray("\"phase\":\"waiting-for-loader\"") << 11 << 9
+            << "no unit begins another step; nothing more will be erased"
+            << "Stopped by Ctrl-C before anything was erased.";
+        QTest::newRow("after the erase")
+            << all << QByteArray("\"phase\":\"writing\"") << 0 << 0
+            << "each unit being erased and written ends the step it is in"
+            << "";
+        // Each unit's Step 1 ends whole, and no unit begins Step 2.
+        QTest::newRow("station, in Step 1's blocks")
+            << QStringList{"station", "--count", "2", "FILE.hex", "FILE.mq418"}
+            << QByteArray("\"phase\":\"writing\"") << 11 << 9 << "no unit begins another step"
+            << "interface updated to IO 2.14; analyser not updated: stopped by Ctrl-C.";
     }
     void ctrlCForEveryUnit() {
+        QFETCH(QStringList, command);
         QFETCH(QByteArray, waitFor);
         QFETCH(int, exit);
         QFETCH(int, unitExit);
         QFETCH(QString, says);
+        QFETCH(QString, reason);
         if (!test::systemCanInterrupt()) {
             QSKIP("this system cannot send a Ctrl-C to a program without a console");
         }
         Files files;
         QProcess process;
         process.setProgram(QStringLiteral(MQ418_BINARY));
-        process.setArguments(
-            {"--simulate=2", "--all", "--yes", "--json", "update-interface", q(files.fullHex)});
+        QStringList arguments = {"--simulate=2", "--yes", "--json"};
+        for (const QString& argument : command) {
+            arguments << (argument == "FILE.hex"     ? q(files.fullHex)
+                          : argument == "FILE.mq418" ? q(files.analyser)
+                                                     : argument);
+        }
+        process.setArguments(arguments);
         process.setStandardInputFile(QProcess::nullDevice());
         process.start();
         QVERIFY(process.waitForStarted());
@@ -383,8 +481,12 @@ class TestSeveralUnits : public QObject {
         for (const QJsonObject& o : run.objects()) {
             if (o["type"] == "result") {
                 QCOMPARE(o["exitCode"].toInt(), unitExit);
+                QVERIFY2(o["reason"].toString().startsWith(reason),
+                         qPrintable(o["reason"].toString()));
                 ++results;
             }
+            // No unit's analyser is touched once the stop came during Step 1.
+            QVERIFY(o["type"] != "started" || o["update"] == "interface");
         }
         QCOMPARE(results, 2);
     }

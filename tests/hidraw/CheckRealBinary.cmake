@@ -7,8 +7,7 @@ execute_process(COMMAND "${HARNESS}" --version "IO 2.14" --serial "MQ418-000777"
                         --until-reports 17 -- "${UPDATER}" --trace "${TRACE}"
                 RESULT_VARIABLE result)
 if(result EQUAL 77)
-  message(STATUS "SKIP: the preload cannot work here (see above)")
-  return()
+  message(FATAL_ERROR "the emulated analyser could not be set up: the preload cannot work here")
 endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the updater did not make its 17 exchanges with the analyser: ${result}")

@@ -6,8 +6,8 @@
 //                        [--second-unit SERIAL] [--hang-after N] [--refuse-command TEXT]
 //                        [--usb-serial TEXT] [--loader-serial TEXT] [--second-usb-serial TEXT]
 //                        [--deny] [--in-loader] [--unplugged] [--report FILE]
-//                        [--expect-flash FILE.hex] [--flash FILE] [--node-link NAME]
-//                        [--signal-at N SIGNAL]... -- PROGRAM ARGS
+//                        [--expect-flash FILE.hex] [--expect-analyser FILE.mq418] [--flash FILE]
+//                        [--node-link NAME] [--signal-at N SIGNAL]... -- PROGRAM ARGS
 //
 // With --until-reports the harness ends the program once the analyser has received N reports
 // and exits 0, or 1 when the program ended before that or the guard time ran out. It exits 77
@@ -26,7 +26,9 @@
 // program has ended, one line per analyser: "unit N reports R erased E completed C"; with
 // --expect-flash each line goes on with " in-loader L flash-differs D": the command reports that
 // reached the analyser while its loader ran, and how many bytes of its interface's flash (0x1000 up
-// to 0x20000) differ from the HEX file's image.
+// to 0x20000) differ from the HEX file's image; with --expect-analyser each line goes on with
+// " records A records-differ D restarts R": the firmware records the analyser accepted, how many
+// of the file's records it lacks or holds otherwise (in order), and its restarts.
 // --flash writes the first analyser's interface flash, byte for byte. --node-link makes
 // /dev/NAME a symbolic link to the first analyser's node, as a udev rule's SYMLINK does.
 // --signal-at sends the program SIGNAL (TERM, HUP or INT) once the analyser has received N
@@ -37,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,14 +65,14 @@ void requestStop(int) {
 }
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
-        "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
-        "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
-        "[--second-usb-serial TEXT] [--deny] [--in-loader] [--unplugged] [--report FILE] "
-        "[--expect-flash FILE.hex] [--flash FILE] [--node-link NAME] [--signal-at N SIGNAL]... "
-        "-- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: mq418-device-harness [--version TEXT] [--serial TEXT] "
+                 "[--until-reports N] [--second-unit SERIAL] [--hang-after N] "
+                 "[--refuse-command TEXT] [--usb-serial TEXT] [--loader-serial TEXT] "
+                 "[--second-usb-serial TEXT] [--deny] [--in-loader] [--unplugged] [--report FILE] "
+                 "[--expect-flash FILE.hex] [--expect-analyser FILE.mq418] [--flash FILE] "
+                 "[--node-link NAME] [--signal-at N SIGNAL]... "
+                 "-- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -144,10 +147,48 @@ long flashDifferences(const mq::sim::SimInstrument& unit, const std::string& hex
     return differing;
 }
 
+// The records an analyser accepts for the S-record file `path`, in order: "*SXS", the kind's
+// digit, then the line's bytes from its count on.
+std::vector<std::vector<uint8_t>> expectedRecords(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::vector<uint8_t>> records;
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+            line.pop_back();
+        }
+        if (line.size() < 4 || line[0] != 'S') {
+            continue;
+        }
+        std::vector<uint8_t> record = {'*', 'S', 'X', 'S', static_cast<uint8_t>(line[1])};
+        for (size_t i = 2; i + 1 < line.size(); i += 2) {
+            record.push_back(static_cast<uint8_t>(std::stoul(line.substr(i, 2), nullptr, 16)));
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// How many of `expected` the analyser lacks or holds otherwise, position by position, plus
+// any it holds beyond them.
+size_t recordDifferences(const mq::sim::SimInstrument& unit,
+                         const std::vector<std::vector<uint8_t>>& expected) {
+    const std::vector<std::vector<uint8_t>>& accepted = unit.analyser.accepted;
+    size_t differing = 0;
+    for (size_t i = 0; i < std::max(accepted.size(), expected.size()); ++i) {
+        differing +=
+            i < accepted.size() && i < expected.size() && accepted[i] == expected[i] ? 0 : 1;
+    }
+    return differing;
+}
+
 // What each analyser received, for the test that ran the program.
 void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
                  const std::vector<mq::sim::SimInstrument*>& units,
-                 const std::string& expectedFlash) {
+                 const std::string& expectedFlash, const std::string& expectedAnalyser) {
+    const std::vector<std::vector<uint8_t>> records = expectedAnalyser.empty()
+                                                          ? std::vector<std::vector<uint8_t>>{}
+                                                          : expectedRecords(expectedAnalyser);
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
         std::perror("mq418-device-harness: the report cannot be written");
@@ -161,6 +202,11 @@ void writeReport(const std::string& path, mq::test::HidrawHarness& harness,
             if (!expectedFlash.empty()) {
                 std::fprintf(file, " in-loader %d flash-differs %ld", units[i]->commandsInLoader,
                              flashDifferences(*units[i], expectedFlash));
+            }
+            if (!expectedAnalyser.empty()) {
+                std::fprintf(file, " records %zu records-differ %zu restarts %d",
+                             units[i]->analyser.accepted.size(),
+                             recordDifferences(*units[i], records), units[i]->analyser.restarts);
             }
             std::fprintf(file, "\n");
         }
@@ -190,6 +236,7 @@ int main(int argc, char** argv) {
     bool unplugged = false;
     std::string reportPath;
     std::string expectedFlash;
+    std::string expectedAnalyser;
     std::string flashPath;
     std::string nodeLink;
     std::vector<SignalAt> signalsDue;
@@ -248,6 +295,8 @@ int main(int argc, char** argv) {
             reportPath = argv[++at];
         } else if (option == "--expect-flash") {
             expectedFlash = argv[++at];
+        } else if (option == "--expect-analyser") {
+            expectedAnalyser = argv[++at];
         } else {
             return usage();
         }
@@ -367,7 +416,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mq418-device-harness: the analyser received %zu reports\n", received);
     if (!reportPath.empty()) {
         harness.settle();
-        writeReport(reportPath, harness, units, expectedFlash);
+        writeReport(reportPath, harness, units, expectedFlash, expectedAnalyser);
     }
     if (!flashPath.empty()) {
         harness.settle();

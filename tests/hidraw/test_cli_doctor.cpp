@@ -183,9 +183,9 @@ class TestCliDoctor : public QObject {
         QVERIFY(harness.waitForFinished(120000));
         const QString out = QString::fromUtf8(harness.readAllStandardOutput());
         const QString err = QString::fromUtf8(harness.readAllStandardError());
-        if (harness.exitCode() == 77) {
-            QSKIP("hidraw emulation unavailable: the preload does not work here");
-        }
+        // The test command installs what the emulation needs: where it still cannot run, the
+        // test fails rather than pass unseen.
+        QVERIFY2(harness.exitCode() != 77, "the emulated unit could not be set up (see above)");
         const QString all = out + err;
         for (const QString& text : says) {
             const bool absent = text.startsWith('!');

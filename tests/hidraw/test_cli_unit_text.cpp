@@ -63,9 +63,9 @@ class TestCliUnitText : public QObject {
         QVERIFY(harness.waitForFinished(120000));
         const QByteArray out = harness.readAllStandardOutput();
         const QByteArray err = harness.readAllStandardError();
-        if (harness.exitCode() == 77) {
-            QSKIP("hidraw emulation unavailable: the preload does not work here");
-        }
+        // The test command installs what the emulation needs: where it still cannot run, the
+        // test fails rather than pass unseen.
+        QVERIFY2(harness.exitCode() != 77, "the emulated unit could not be set up (see above)");
         const QString both = QString::fromUtf8(out + err);
         QVERIFY2(both.contains(says), qPrintable(both));
         QCOMPARE(harness.exitCode(), exit);

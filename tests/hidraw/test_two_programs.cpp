@@ -150,9 +150,9 @@ exit 0
         harness.start();
         QVERIFY(harness.waitForFinished(600000));
         const QString err = QString::fromUtf8(harness.readAllStandardError());
-        if (harness.exitCode() == 77) {
-            QSKIP("hidraw emulation unavailable: the preload does not work here");
-        }
+        // The test command installs what the emulation needs: where it still cannot run, the
+        // test fails rather than pass unseen.
+        QVERIFY2(harness.exitCode() != 77, "the emulated unit could not be set up (see above)");
         QVERIFY2(harness.exitCode() == 0, qPrintable(err));
         QString outputs;
         for (const QString& name :

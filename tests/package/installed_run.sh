@@ -151,6 +151,6 @@ set +e
 "$harness" --until-reports 17 -- "$wrapper"
 status=$?
 set -e
-[ $status -eq 77 ] && skip "umockdev cannot emulate the analyser here"
+[ $status -eq 77 ] && fail "umockdev cannot emulate the analyser here"
 [ $status -eq 0 ] || fail "the installed program did not talk to the emulated analyser ($status)"
 echo "emulated analyser: connection panel refreshed"

@@ -3,6 +3,7 @@
 // returns), and only async-signal-safe calls for the handler (write, clock_gettime, _exit).
 #include "Terminal.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -39,6 +40,13 @@ void onSignal(int signal) {
 
 bool inputIsTerminal() {
     return isatty(STDIN_FILENO) != 0;
+}
+
+bool inputReady(int timeoutMs) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&input, 1, timeoutMs);
+    // Another failure than a signal is left to the read, which then fails too.
+    return ready > 0 || (ready < 0 && errno != EINTR);
 }
 
 bool outputIsTerminal() {

@@ -48,6 +48,10 @@ bool inputIsTerminal() {
     return isConsole(STD_INPUT_HANDLE);
 }
 
+bool inputReady(int) {
+    return true;
+}
+
 bool outputIsTerminal() {
     return isConsole(STD_OUTPUT_HANDLE);
 }
