@@ -129,8 +129,9 @@ int runStation(const CliOptions& options, Output& output, Bus& bus) {
         for (const HidDeviceInfo& device : listed) {
             const std::string key = stationKey(device);
             present.insert(key);
+            // A unit listed after a Ctrl-C is not started: the stop may have come meanwhile.
             if (running.count(key) != 0 || done.count(key) != 0 ||
-                (options.count > 0 && started >= options.count)) {
+                (options.count > 0 && started >= options.count) || interrupts.stopRequested()) {
                 continue;
             }
             auto run = std::make_unique<UnitRun>(shared, device);

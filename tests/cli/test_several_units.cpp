@@ -318,7 +318,7 @@ class TestSeveralUnits : public QObject {
     // none of them begins Step 2: each says what was done and what was not, with code 9. The
     // Ctrl-C comes from the first unit, at a given point of its Step 1: in the blocks, or at
     // the first report of its interface back from its restart (Step 1's version check); the
-    // second unit is then in its blocks.
+    // second unit is then in its blocks. A third unit plugged in after the Ctrl-C is not started.
     void stationStopsEachUnitAfterItsStep_data() {
         QTest::addColumn<bool>("atTheEnd");
         QTest::newRow("in the blocks") << false;
@@ -333,7 +333,6 @@ class TestSeveralUnits : public QObject {
         options.command = cli::Command::Station;
         options.file = files.fullHex;
         options.secondFile = files.analyser;
-        options.count = 2;
         options.yes = true;
         options.json = true;
         // The second unit waits in its blocks for the Ctrl-C, so that it meets it in Step 1 too;
@@ -356,6 +355,8 @@ class TestSeveralUnits : public QObject {
                 waitUnlocked(first, secondInBlocks);
                 raised = true;
                 std::raise(SIGINT);
+                // A unit plugged in after the Ctrl-C is not started.
+                simulated.plugIn();
             }
         };
         second.onReceive = [&](int) {
@@ -385,6 +386,9 @@ class TestSeveralUnits : public QObject {
         for (const QJsonObject& started : run.ofType("started")) {
             QCOMPARE(started["update"].toString(), QString("interface"));
         }
+        QCOMPARE(simulated.size(), size_t(3));
+        QVERIFY(simulated.unit(2).written().empty());
+        QVERIFY(run.resultOf(sim::SimBus::serialOf(2)).isEmpty());
         QCOMPARE(run.objects.back()["succeeded"].toInt(), 0);
         QCOMPARE(run.objects.back()["failed"].toInt(), 2);
     }
