@@ -121,7 +121,12 @@ QString clipping(QWidget* control) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
         const int lines = int(shown.count('\n')) + 1;
-        const int available = button->width() - 2 * margin + (button->icon().isNull() ? 0 : 0);
+        // An icon is drawn left of the text and takes its width and the gap to the text from
+        // the text's room: the gap is the 4 pixels Qt keeps (QPushButton::sizeHint and the
+        // style's drawing of a button's label share it).
+        constexpr int kIconGap = 4;
+        const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + kIconGap;
+        const int available = button->width() - 2 * margin - iconRoom;
         if (widest > available || lines * metrics.height() > button->height()) {
             return QString("button needs %1 wide, %2 lines; has %3 × %4")
                 .arg(widest)
@@ -254,6 +259,35 @@ class TestWindowLanguages : public QObject {
         if (!picture.isEmpty() && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
             QVERIFY(mainWindow()->grab().save(screenshotFolder() + "/" + picture + ".png"));
         }
+    }
+
+    // The fit check itself, on a button just wide enough for its text: it fits without an icon
+    // and no longer with one, which takes its width and the gap from the text's room.
+    void fitCheckAllowsForAnIcon_data() {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("roomForIcon");  // the width holds the icon and its gap too
+        QTest::addColumn<int>("extra");         // pixels more than that
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("no icon") << false << false << 0 << true;
+        QTest::newRow("icon, room for the text alone") << true << false << 0 << false;
+        QTest::newRow("icon, one pixel short") << true << true << -1 << false;
+        QTest::newRow("icon with its room") << true << true << 0 << true;
+    }
+    void fitCheckAllowsForAnIcon() {
+        QFETCH(bool, icon);
+        QFETCH(bool, roomForIcon);
+        QFETCH(int, extra);
+        QFETCH(bool, fits);
+        QPushButton button("Set the &clock");
+        if (icon) {
+            button.setIcon(button.style()->standardIcon(QStyle::SP_BrowserReload));
+        }
+        const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+        const int text = QFontMetrics(button.font()).horizontalAdvance("Set the clock");
+        const int iconRoom = roomForIcon ? button.iconSize().width() + 4 : 0;
+        button.resize(text + 2 * margin + iconRoom + extra, 40);
+        const QString fault = clipping(&button);
+        QVERIFY2(fault.isEmpty() == fits, qPrintable(fault));
     }
 
     // The windows speak the language at once, and English again when it is chosen back: no
