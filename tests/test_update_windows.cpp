@@ -428,13 +428,16 @@ class TestUpdateWindows : public QObject {
                  "/tmp/" + shown + ".hex");
         QtUpdateUser& user = w.user();
         user.started({UpdateKind::Interface, 64});
-        user.finished({false, "Cannot read " + text.toStdString() + ".hex", {}});
+        // A reason too long for the large face: the line is set smaller and its tooltip holds it
+        // whole, escaped as HTML.
+        const QString reason = "Cannot read " + text +
+                               ".hex: it was moved or deleted while the update ran; choose it "
+                               "again and run Step 1 again, the interface keeps its firmware.";
+        user.finished({false, reason.toStdString(), {}});
         auto* line = control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect);
         QCOMPARE(line->textFormat(), Qt::PlainText);
-        QCOMPARE(line->text(), "Cannot read " + text + ".hex");
-        if (!line->toolTip().isEmpty()) {
-            QVERIFY(line->toolTip().contains(text.toHtmlEscaped()));
-        }
+        QCOMPARE(line->text(), reason);
+        QVERIFY2(line->toolTip().contains(text.toHtmlEscaped()), qPrintable(line->toolTip()));
         control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         user.started({UpdateKind::Interface, 64});
         user.finished({true,
