@@ -301,7 +301,8 @@ class TestHistoryWindow : public QObject {
             "'fileSize':2048,'fileSha256':'cd34'}",
             "{'event':'ended','id':'c3','started':'2026-12-13T19:00:00.000Z',"
             "'ended':'2026-12-13T19:00:00.500Z','program':'mq418-updater',"
-            "'serial':'MQ418-000124','port':'usb1/1-2','step':'interface','file':'/x/bad.hex',"
+            "'serial':'MQ418-000124','usbSerial':'U\\u2028X','port':'usb1/1-2',"
+            "'step':'interface','file':'/x/bad.hex',"
             "'fileSize':10,'outcome':'refused','reason':'line 1: a bad\\tchecksum',"
             "'durationMs':500}",
         };
@@ -328,6 +329,12 @@ class TestHistoryWindow : public QObject {
         }
         QVERIFY(table->item(1, 10)->toolTip().contains("/home/tech/fw/io 2.14.hex"));
         QCOMPARE(cell(dialog, 2, 8), QString("refused"));
+        // Cells are data: a tab or a line separator in one shows as its escape, in the cell and
+        // in its tooltip.
+        QCOMPARE(cell(dialog, 2, 3), QString(R"(U\u2028X)"));
+        QCOMPARE(cell(dialog, 2, 9), QString(R"(line 1: a bad\x09checksum)"));
+        QVERIFY2(table->item(2, 9)->toolTip().contains(R"(a bad\x09checksum)"),
+                 qPrintable(table->item(2, 9)->toolTip()));
         auto* warnings = control<QLabel>(dialog, historyControls::kWarnings);
         QVERIFY(!warnings->isHidden());
         QVERIFY2(warnings->text().contains("line 5"), qPrintable(warnings->text()));
