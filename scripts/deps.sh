@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev 
           libbenchmark-dev umockdev libumockdev-dev xvfb xauth xdotool imagemagick srecord
           librsvg2-bin help2man dpkg-dev file lintian desktop-file-utils appstream x11-utils
           libcli11-dev nlohmann-json3-dev zlib1g-dev time python3 debootstrap
-          qt6-l10n-tools qt6-translations-l10n ccache)
+          qt6-l10n-tools qt6-translations-l10n ccache dbus-daemon at-spi2-core python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

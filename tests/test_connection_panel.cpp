@@ -2,6 +2,8 @@
 // labels land, the serial number's edge cases, the 17 exchanges of one refresh, and the
 // hot-plug road (device-change source -> onDevicesChanged -> Timer2 -> refresh), including the
 // refresh held back while an update owns the link, and a unit another program holds.
+#include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -9,15 +11,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "ControlNames.h"
 #include "ModalAnswerer.h"
 #include "ProgramWindows.h"
 #include "Shades.h"
 #include "Spin.h"
+#include "StateFolder.h"
 #include "TestRig.h"
 #include "UnitLocks.h"
 #include "WindowAccess.h"
+#include "history/HistoryLog.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QtDeviceWatch.h"
 #include "protocol/HidListChange.h"
@@ -358,37 +363,105 @@ class TestConnectionPanel : public QObject {
                  "Serial: " + serial);
     }
 
-    // Text from the unit is data: escape sequences, bells, line breaks and HTML in the serial
-    // number and the version are shown as the characters they are, never as rich text.
-    void unitTextIsShownPlain_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::newRow("ESC sequence") << QByteArray("\x1B]0;T\x07\x1B[2J");
-        QTest::newRow("BEL") << QByteArray("IO\x07 2.14");
-        QTest::newRow("line feed") << QByteArray("A\nserial: FAKE");
-        QTest::newRow("HTML heading") << QByteArray("<h1>FAKE</h1>");
-        QTest::newRow("HTML colour") << QByteArray("<font color=red>X</font>");
-        QTest::newRow("entity") << QByteArray("&lt;b&gt;");
+    // Text from the unit is data: a control character, a line break or HTML in the serial number
+    // and the version is shown inert, as mq418 prints it (a line feed as \x0A, a C1 control as
+    // \u0085), never as a line break or rich text: the panel's labels, the service window's
+    // line, the About window, the confirmation's line on the unit and the choice of unit each
+    // keep it on its one line. The history keeps the text as the unit sent it.
+    void unitTextIsShownInert_data() {
+        QTest::addColumn<QByteArray>("text");  // at most 15 bytes: the serial number holds it all
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed") << QByteArray("A\nSerial: FAKE") << R"(A\x0ASerial: FAKE)";
+        QTest::newRow("carriage return") << QByteArray("IO 2.14\rIO 9.9") << R"(IO 2.14\x0DIO 9.9)";
+        QTest::newRow("forged line") << QByteArray("X\r\nVersion: 9") << R"(X\x0D\x0AVersion: 9)";
+        QTest::newRow("tab") << QByteArray("IO\t2.14") << R"(IO\x092.14)";
+        // A separator's UTF-8 bytes are three characters of the instrument, the middle one C1.
+        QTest::newRow("U+2028 in UTF-8") << QByteArray(
+                                                "A\xE2\x80\xA8"
+                                                "B")
+                                         << QString::fromUtf8("A\u00E2\\u0080\u00A8B");
+        QTest::newRow("NEL") << QByteArray(
+                                    "A\x85"
+                                    "B")
+                             << R"(A\u0085B)";
+        QTest::newRow("ESC sequence")
+            << QByteArray("\x1B]0;T\x07\x1B[2J") << R"(\x1B]0;T\x07\x1B[2J)";
+        QTest::newRow("DEL") << QByteArray("IO\x7F") << R"(IO\x7F)";
+        QTest::newRow("HTML heading") << QByteArray("<h1>FAKE</h1>") << "<h1>FAKE</h1>";
+        QTest::newRow("entity") << QByteArray("&lt;b&gt;") << "&lt;b&gt;";
     }
-    void unitTextIsShownPlain() {
+    void unitTextIsShownInert() {
         QFETCH(QByteArray, text);
+        QFETCH(QString, shown);
+        QTemporaryDir state;
+        const QByteArray stateWas = qgetenv(test::kStateFolderVariable);
+        qputenv(test::kStateFolderVariable, state.path().toUtf8());
+        const std::shared_ptr<void> stateBack(
+            nullptr, [&](void*) { qputenv(test::kStateFolderVariable, stateWas); });
         Program p;
         p.rig.instrument.version = text.toStdString();
-        p.rig.instrument.setSerial(text.left(15).toStdString());
+        p.rig.instrument.setSerial(text.toStdString());
+        // A second unit on the bus: the panel offers the choice, naming each unit.
+        sim::SimInstrument other;
+        other.setNode(9);
+        other.port = "usb1/1-2";
+        p.rig.bus.add({"", "MQ-418", true, &other});
         mainWindow()->refreshConnection();
         QVERIFY(waitForDevice());
-        const QString shown = QString::fromLatin1(text);
         const QList<std::pair<QWidget*, const char*>> labels = {
             {mainWindow(), mainControls::kSerial},
             {mainWindow(), mainControls::kVersion},
             {serviceWindow(), serviceControls::kSerial}};
         for (const auto& [window, name] : labels) {
-            auto* label = control<QLabel>(window, name);
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(control<QLabel>(window, name)->textFormat(), Qt::PlainText);
         }
         QCOMPARE(control<QLabel>(mainWindow(), mainControls::kVersion)->text(), shown);
-        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), shown.left(15));
+        QCOMPARE(control<QLabel>(mainWindow(), mainControls::kSerial)->text(), shown);
         QCOMPARE(control<QLabel>(serviceWindow(), serviceControls::kSerial)->text(),
-                 "Serial: " + shown.left(15));
+                 "Serial: " + shown);
+        auto* choice = control<QComboBox>(mainWindow(), mainControls::kUnitChoice);
+        QCOMPARE(choice->count(), 2);
+        QCOMPARE(choice->itemText(0), shown + "  usb1/1-1");
+
+        // About MQ-418: its three lines, the unit's texts inert in them.
+        QString about;
+        QTimer::singleShot(0, [&] {
+            about = control<QLabel>(aboutInstrumentDialog(), aboutControls::kDetails)->text();
+            aboutInstrumentDialog()->close();
+        });
+        control<QAction>(mainWindow(), mainControls::kAboutInstrument)->trigger();
+        QCOMPARE(about.split('\n'), (QStringList{"Connected: MQ-418", "Serial number: " + shown,
+                                                 "Interface version: " + shown}));
+
+        // The confirmation's line on the unit, composed by the core around both texts.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("fw.mq418");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(
+            "S00600004844521B\r\nS1130000000102030405060708090A0B0C0D0E0F74\r\nS9030000FC\r\n");
+        out.close();
+        QStringList facts;
+        test::ModalAnswerer answerer;
+        answerer.chooseFile(file);
+        answerer.answer(confirmControls::kNo, [&](QWidget*) {
+            facts = control<QLabel>(confirmDialog(), confirmControls::kFacts)->text().split('\n');
+        });
+        mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(facts.size(), 3);
+        QCOMPARE(facts[0], "Unit: serial number " + shown + ", interface version " + shown);
+        QVERIFY2(facts[1].startsWith("File: fw.mq418, "), qPrintable(facts[1]));
+
+        // The declined update's attempt names the unit by the bytes it sent.
+        QFile history(state.filePath("mq418-updater/history.jsonl"));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        const HistoryReading reading = readHistory(history.readAll().toStdString());
+        QCOMPARE(reading.attempts.size(), size_t(1));
+        const QString sent = QString::fromLatin1(text);
+        QCOMPARE(QString::fromStdString(reading.attempts[0].serial), sent);
+        QCOMPARE(QString::fromStdString(reading.attempts[0].versionBefore), sent);
     }
 
     void versionTextIsOneCharacterPerByte_data() {

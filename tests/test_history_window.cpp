@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <ctime>
 
@@ -136,21 +138,33 @@ class TestHistoryWindow : public QObject {
         mainWindow()->start();
         QVERIFY(waitForDevice());
         const QString serial = control<QLabel>(mainWindow(), mainControls::kSerial)->text();
-        const QString versionBefore = control<QLabel>(mainWindow(), mainControls::kVersion)->text();
-        QVERIFY(!serial.isEmpty() && !versionBefore.isEmpty());
+        const QString shownVersion = control<QLabel>(mainWindow(), mainControls::kVersion)->text();
+        QVERIFY(!serial.isEmpty() && !shownVersion.isEmpty());
         w.rig.instrument.clearLog();
         if (how == "unplug") {
             w.rig.instrument.vanishAfter(1 + 9);  // the mode command, then nine pages
         } else if (how == "refuse") {
             w.rig.instrument.analyser.refuseRecord(1, 6, 2);  // past its retries
         }
-        // What the history held when the update's first report reached the unit.
+        // What the history held when the update's first report reached the unit. Once the start
+        // is on the disk the transfer is held up a while, so the attempt lasts at least that;
+        // the new firmware reports a version of its own once the loader has taken it.
         bool firstSeen = false;
         QByteArray atFirstReport;
+        constexpr int kHeldMs = 40;
+        bool held = false;
+        const std::string versionBefore = w.rig.instrument.version;
         w.rig.instrument.onReceive = [&](int) {
             if (!firstSeen) {
                 firstSeen = true;
                 atFirstReport = home.text();
+            }
+            if (!held && home.text().contains("\"event\":\"started\"")) {
+                held = true;
+                QThread::msleep(kHeldMs);
+            }
+            if (w.rig.instrument.loader.inUpdateMode()) {
+                w.rig.instrument.version = "IO 2.15";
             }
         };
 
@@ -163,8 +177,11 @@ class TestHistoryWindow : public QObject {
         if (how != "nofile" && how != "badfile") {
             answerer.answer(how == "no" ? confirmControls::kNo : confirmControls::kYes);
         }
+        QElapsedTimer run;
+        run.start();
         analyser ? mainWindow()->runAnalyserUpdate() : mainWindow()->runInterfaceUpdate();
         QVERIFY(waitForDevice());
+        const qint64 runMs = run.elapsed();
         w.rig.instrument.onReceive = nullptr;
         QCOMPARE(answerer.pending(), 0);
 
@@ -193,7 +210,9 @@ class TestHistoryWindow : public QObject {
         QVERIFY2(QString::fromStdString(attempt.reason).startsWith(reasonStart),
                  attempt.reason.c_str());
         QCOMPARE(QString::fromStdString(attempt.serial), serial);
-        QCOMPARE(QString::fromStdString(attempt.versionBefore), versionBefore);
+        QCOMPARE(QString::fromStdString(attempt.versionBefore),
+                 QString::fromStdString(versionBefore));
+        QCOMPARE(QString::fromStdString(attempt.versionBefore), shownVersion);
         QVERIFY(!attempt.port.empty());
         // The file as the system names it: on Windows with backslashes.
         QCOMPARE(QDir::fromNativeSeparators(QString::fromStdString(attempt.file)),
@@ -201,10 +220,22 @@ class TestHistoryWindow : public QObject {
         QCOMPARE(qint64(attempt.fileSize), QFileInfo(QString::fromStdString(path)).size());
         QCOMPARE(QString::fromStdString(attempt.fileSha256), sha256Of(path));
         QCOMPARE(attempt.exitCode, -1);
-        QVERIFY(attempt.durationMs >= 0);
-        if (how == "yes" && !analyser) {
-            QCOMPARE(QString::fromStdString(attempt.versionAfter), QString("IO 2.14"));
+        // An attempt of two lines lasted from its start to its end, the hold among it; one that
+        // ended before its transfer is its end alone, which lasts nothing.
+        if (lines == 2) {
+            QVERIFY(held);
+            QVERIFY2(attempt.durationMs >= kHeldMs && attempt.durationMs <= runMs,
+                     qPrintable(QString("%1 ms recorded, the run took %2 ms")
+                                    .arg(attempt.durationMs)
+                                    .arg(runMs)));
+        } else {
+            QVERIFY2(attempt.durationMs >= 0 && attempt.durationMs <= 1,
+                     qPrintable(QString::number(attempt.durationMs)));
         }
+        // After a Step 1 that succeeded, the version the restarted interface reported; none
+        // after any other end (Step 2 names no version after).
+        QCOMPARE(QString::fromStdString(attempt.versionAfter),
+                 how == "yes" && !analyser ? QString("IO 2.15") : QString());
         if (how == "badfile") {
             QVERIFY2(attempt.reason.find("Nothing was sent to the MQ-418.") != std::string::npos,
                      attempt.reason.c_str());
@@ -270,7 +301,8 @@ class TestHistoryWindow : public QObject {
             "'fileSize':2048,'fileSha256':'cd34'}",
             "{'event':'ended','id':'c3','started':'2026-12-13T19:00:00.000Z',"
             "'ended':'2026-12-13T19:00:00.500Z','program':'mq418-updater',"
-            "'serial':'MQ418-000124','port':'usb1/1-2','step':'interface','file':'/x/bad.hex',"
+            "'serial':'MQ418-000124','usbSerial':'U\\u2028X','port':'usb1/1-2',"
+            "'step':'interface','file':'/x/bad.hex',"
             "'fileSize':10,'outcome':'refused','reason':'line 1: a bad\\tchecksum',"
             "'durationMs':500}",
         };
@@ -297,6 +329,12 @@ class TestHistoryWindow : public QObject {
         }
         QVERIFY(table->item(1, 10)->toolTip().contains("/home/tech/fw/io 2.14.hex"));
         QCOMPARE(cell(dialog, 2, 8), QString("refused"));
+        // Cells are data: a tab or a line separator in one shows as its escape, in the cell and
+        // in its tooltip.
+        QCOMPARE(cell(dialog, 2, 3), QString(R"(U\u2028X)"));
+        QCOMPARE(cell(dialog, 2, 9), QString(R"(line 1: a bad\x09checksum)"));
+        QVERIFY2(table->item(2, 9)->toolTip().contains(R"(a bad\x09checksum)"),
+                 qPrintable(table->item(2, 9)->toolTip()));
         auto* warnings = control<QLabel>(dialog, historyControls::kWarnings);
         QVERIFY(!warnings->isHidden());
         QVERIFY2(warnings->text().contains("line 5"), qPrintable(warnings->text()));

@@ -174,6 +174,40 @@ class TestStep2Window : public QObject {
         QCOMPARE(onTop, progressShown);
     }
 
+    // The analyser's answer to its correction check is data: in the real box that quotes it and
+    // in the progress window's line on the result, a line break or a separator in it shows as
+    // its escape, so the answer cannot add a line of its own.
+    void correctionAnswerStaysOneLine() {
+        QTemporaryDir dir;
+        const std::string path =
+            test::writeFile(dir, "firmware.mq418", test::joined(test::shortFirmware(), "\n"));
+        test::TestRig rig;
+        QtMessageSink boxes;
+        Messages messages(boxes, rig.state.texts);
+        AppContext context{rig.link, messages, rig.clock, rig.state};
+        createWindows(context);
+        struct Windows {
+            ~Windows() { destroyWindows(); }
+        } destroyedAtTheEnd;
+        rig.instrument.queryReply["*?I2A00F8010"] = "*I205\r\nOK\x85";
+        test::ModalAnswerer answerer;
+        answerer.chooseFile(QString::fromStdString(path));
+        answerer.answer(confirmControls::kYes);
+        QString boxText;
+        answerer.expect("", [&](QWidget* box) {
+            boxText = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        mainWindow()->runAnalyserUpdate();
+        QVERIFY(waitForDevice());
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(boxText, QString(R"(Correction error: *I205\x0D\x0AOK\u0085)"));
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
+                 QString(R"(The analyser restarted with its new firmware; its correction check )"
+                         R"(answered "*I205\x0D\x0AOK\u0085".)"));
+        control<QPushButton>(progressDialog(), progressControls::kOk)->click();
+    }
+
     void declinedLeavesOnlyTheClockSet() {
         QTemporaryDir dir;
         const std::string path =

@@ -57,6 +57,7 @@ class TestSupportTools : public QObject {
 
     void diagnosisWindowShowsTheChecksAndCopiesThem() {
         test::ProgramWindows p;
+        p.rig.instrument.version = "IO 2.14\nok       Forged: all fine";
         mainWindow()->setSimulatedInstrument(true);
         mainWindow()->start();
         QVERIFY(waitForDevice());
@@ -70,6 +71,10 @@ class TestSupportTools : public QObject {
         const QString text = dialog->text();
         QVERIFY2(text.contains("ok       MQ-418s on the bus"), qPrintable(text));
         QVERIFY(text.contains("An MQ-418 can be updated."));
+        // The unit's version is data: its line break shows as its escape and forges no check.
+        QVERIFY2(text.contains(R"(: interface IO 2.14\x0Aok       Forged: all fine)"),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("\nok       Forged"), qPrintable(text));
         dialog->findChild<QPushButton*>(diagnosisControls::kCopy)->click();
         QCOMPARE(QApplication::clipboard()->text(), text);
         // Run again: the same checks, and nothing sent to the unit that changes it.

@@ -112,6 +112,17 @@ class TestUnitChoice : public QObject {
         QTest::newRow("nothing but the node") << ""
                                               << ""
                                               << "" << false << "/dev/hidraw7";
+        // The unit's texts are data: an entry stays one line, its order as written.
+        QTest::newRow("serial number with a line feed")
+            << "usb1/1-3"
+            << ""
+            << "A\nSerial: B" << false << R"(A\x0ASerial: B  usb1/1-3)";
+        QTest::newRow("USB serial string with a line separator")
+            << "usb1/1-3" << QString::fromUtf8("SN\u2028FAKE") << "" << false
+            << R"(SN\u2028FAKE  usb1/1-3)";
+        QTest::newRow("USB serial string with a right-to-left override")
+            << "usb1/1-3" << QString::fromUtf8("SN\u202E9-NS") << "" << false
+            << R"(SN\u202E9-NS  usb1/1-3)";
     }
     void entryTexts() {
         QFETCH(QString, port);

@@ -1,6 +1,8 @@
 // The update history's parts below the command line: the SHA-256 that names a firmware file,
 // the UTC time stamps, the reading of a history whose lines are paired, missing their end,
 // damaged or cut, and a store that cannot be written, told once.
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 
 #include "formats/Sha256.h"
@@ -117,14 +119,21 @@ class TestUpdateHistory : public QObject {
         done.serial = "MQ418-000123";
         done.step = "interface";
         done.versionBefore = "IO 2.13";
+        // The attempt's real length, as the steady clock measures it around its start and end,
+        // at least the pause between them.
+        QElapsedTimer run;
+        run.start();
         QVERIFY(log.started(done).empty());
         UpdateRecord killed = done;
         killed.serial = "MQ418-000124";
         QVERIFY(log.started(killed).empty());
+        constexpr int kPauseMs = 40;
+        QThread::msleep(kPauseMs);
         done.versionAfter = "IO 2.14";
         done.outcome = AttemptOutcome::Succeeded;
         done.exitCode = 0;
         QVERIFY(log.ended(done).empty());
+        const qint64 measuredMs = run.elapsed();
         UpdateRecord refused;
         refused.program = "mq418";
         refused.step = "analyser";
@@ -138,9 +147,17 @@ class TestUpdateHistory : public QObject {
         const UpdateRecord& first = reading.attempts[0];
         QCOMPARE(QString::fromStdString(first.serial), QString("MQ418-000123"));
         QCOMPARE(first.outcome, AttemptOutcome::Succeeded);
-        QCOMPARE(QString::fromStdString(first.versionBefore + " " + first.versionAfter),
-                 QString("IO 2.13 IO 2.14"));
-        QVERIFY(first.durationMs >= 0 && !first.ended.empty());
+        QCOMPARE(QString::fromStdString(first.versionBefore), QString("IO 2.13"));
+        QCOMPARE(QString::fromStdString(first.versionAfter), QString("IO 2.14"));
+        QVERIFY2(
+            first.durationMs >= kPauseMs && first.durationMs <= measuredMs + 1,
+            qPrintable(
+                QString("%1 ms recorded, %2 ms measured").arg(first.durationMs).arg(measuredMs)));
+        // Its stamps name the same span, on the wall clock.
+        const std::optional<int64_t> startedMs = timestampMs(first.started);
+        const std::optional<int64_t> endedMs = timestampMs(first.ended);
+        QVERIFY(startedMs && endedMs);
+        QVERIFY2(*endedMs - *startedMs >= kPauseMs - 1, first.ended.c_str());
         QCOMPARE(reading.attempts[1].outcome, AttemptOutcome::Interrupted);
         QCOMPARE(reading.attempts[1].exitCode, -1);
         QCOMPARE(reading.attempts[2].outcome, AttemptOutcome::Refused);

@@ -401,16 +401,21 @@ class TestUpdateWindows : public QObject {
         QVERIFY(control<QPushButton>(progressDialog(), progressControls::kOk)->isEnabled());
     }
 
-    // The version the unit reports and the file's name are shown as they are, not as rich text,
-    // in the confirmation and in the progress window (a reason quoting a file too).
+    // The version the unit reports and the file's name are data: shown as the characters they
+    // are, never as rich text, their control characters as escapes, in the confirmation and in
+    // the progress window; a reason the core composed around them keeps them inert too. (A
+    // reason of the program's own is its text, shown as it is.)
     void unitAndFileTextsArePlain_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("HTML") << QString("<h1>IO</h1><font color=red>2.15</font>");
-        QTest::newRow("ESC and BEL") << QString("IO\x1B[2J\x07");
-        QTest::newRow("line feed") << QString("IO\nFAKE");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("HTML") << QString("<h1>IO</h1><font color=red>2.15</font>")
+                              << QString("<h1>IO</h1><font color=red>2.15</font>");
+        QTest::newRow("ESC and BEL") << QString("IO\x1B[2J\x07") << QString("IO\\x1B[2J\\x07");
+        QTest::newRow("line feed") << QString("IO\nFAKE") << QString("IO\\x0AFAKE");
     }
     void unitAndFileTextsArePlain() {
         QFETCH(QString, text);
+        QFETCH(QString, shown);
         Windows w;
         confirmDialog()->prepare(true, text, "/tmp/" + text + ".hex", text);
         for (const char* name : {confirmControls::kCurrentVersion, confirmControls::kFileLine,
@@ -418,18 +423,21 @@ class TestUpdateWindows : public QObject {
             QCOMPARE(control<QLabel>(confirmDialog(), name)->textFormat(), Qt::PlainText);
         }
         QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kCurrentVersion)->text(),
-                 "Input-output interface " + text);
+                 "Input-output interface " + shown);
         QCOMPARE(control<QLabel>(confirmDialog(), confirmControls::kFileLine)->text(),
-                 "/tmp/" + text + ".hex");
+                 "/tmp/" + shown + ".hex");
         QtUpdateUser& user = w.user();
         user.started({UpdateKind::Interface, 64});
-        user.finished({false, "Cannot read " + text.toStdString() + ".hex", {}});
+        // A reason too long for the large face: the line is set smaller and its tooltip holds it
+        // whole, escaped as HTML.
+        const QString reason = "Cannot read " + text +
+                               ".hex: it was moved or deleted while the update ran; choose it "
+                               "again and run Step 1 again, the interface keeps its firmware.";
+        user.finished({false, reason.toStdString(), {}});
         auto* line = control<QLabel>(progressDialog(), progressControls::kDoNotDisconnect);
         QCOMPARE(line->textFormat(), Qt::PlainText);
-        QCOMPARE(line->text(), "Cannot read " + text + ".hex");
-        if (!line->toolTip().isEmpty()) {
-            QVERIFY(line->toolTip().contains(text.toHtmlEscaped()));
-        }
+        QCOMPARE(line->text(), reason);
+        QVERIFY2(line->toolTip().contains(text.toHtmlEscaped()), qPrintable(line->toolTip()));
         control<QPushButton>(progressDialog(), progressControls::kOk)->click();
         user.started({UpdateKind::Interface, 64});
         user.finished({true,
@@ -439,11 +447,11 @@ class TestUpdateWindows : public QObject {
                        "Next."});
         QCOMPARE(control<QLabel>(progressDialog(), progressControls::kNewVersion)->textFormat(),
                  Qt::PlainText);
-        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kNewVersion)->text(), text);
+        QCOMPARE(control<QLabel>(progressDialog(), progressControls::kNewVersion)->text(), shown);
         QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->textFormat(),
                  Qt::PlainText);
         QCOMPARE(control<QLabel>(progressDialog(), progressControls::kPhase)->text(),
-                 "The interface reports version " + text + ".");
+                 "The interface reports version " + shown + ".");
         QCOMPARE(control<QLabel>(progressDialog(), progressControls::kStatus)->textFormat(),
                  Qt::PlainText);
     }

@@ -1,14 +1,13 @@
 // Every window from the keyboard and for a screen reader, offscreen against the simulated
 // instrument: the walk over all windows (names, Alt keys, tab order, readable texts) in a light
 // and in a dark palette, F10, Alt+F and Ctrl+Q, the confirmation's safe default, the service
-// windows' question before unsent edits are left behind, what a screen reader reads of the
-// connection state and the progress, and Step 1 and Step 2 run with keys alone.
-#include <QAccessible>
+// windows' question before unsent edits are left behind, and Step 1 and Step 2 run with keys
+// alone. What a screen reader reads of the connection state and the progress is asked over
+// AT-SPI, on an X display: test_screen_reader.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -522,53 +521,6 @@ class TestWindowAccess : public QObject {
         for (QPushButton* button : service->findChildren<QPushButton*>()) {
             QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
         }
-    }
-
-    // What a screen reader reads when a change is announced: the connection line's name is its
-    // new state, the progress window's state line its state, the bar's value its position at
-    // every step. (Qt's labels raise NameChanged and its bar ValueChanged at each change, for
-    // the desktop's accessibility bridge; the offscreen platform has no bridge to hear them.)
-    void stateAndProgressAreReadable() {
-        test::TestRig rig;
-        test::TempFiles files;
-        openProgram(rig);
-        QVERIFY(waitForDevice());
-        const auto nameOf = [](QObject* control) {
-            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-        };
-        auto* line = control<QLabel>(mainWindow(), mainControls::kConnectionLine);
-        QCOMPARE(nameOf(line), QString("Connected"));
-
-        auto* bar = control<QProgressBar>(progressDialog(), progressControls::kBar);
-        auto* status = control<QLabel>(progressDialog(), progressControls::kStatus);
-        QStringList misread;
-        int steps = 0;
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
-            QAccessibleValueInterface* reading =
-                QAccessible::queryAccessibleInterface(bar)->valueInterface();
-            ++steps;
-            if (reading == nullptr || reading->currentValue().toInt() != value) {
-                misread << QString("bar at %1").arg(value);
-            }
-            if (nameOf(status) != status->text()) {
-                misread << "state " + status->text();
-            }
-        });
-        test::ModalAnswerer answerer;
-        answerer.chooseFile(QString::fromStdString(interfaceFile(files)));
-        answerer.answer(confirmControls::kYes);
-        mainWindow()->runInterfaceUpdate();
-        QVERIFY(waitForDevice());
-        QTRY_COMPARE(status->text(), QString("Updated successfully"));
-        bar->disconnect(this);
-        QVERIFY(steps >= 2);
-        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(", ")));
-        QCOMPARE(nameOf(status), QString("Updated successfully"));
-
-        rig.instrument.unplug();
-        mainWindow()->refreshConnection();
-        QVERIFY(waitForDevice());
-        QCOMPARE(nameOf(line), QString("Not connected"));
     }
 
     // Step 1 and Step 2 with keys alone: Alt+1 or Alt+2, the file's name typed, Alt+Y, and

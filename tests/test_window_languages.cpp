@@ -121,7 +121,12 @@ QString clipping(QWidget* control) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
         const int lines = int(shown.count('\n')) + 1;
-        const int available = button->width() - 2 * margin + (button->icon().isNull() ? 0 : 0);
+        // An icon is drawn left of the text and takes its width and the gap to the text from
+        // the text's room: the gap is the 4 pixels Qt keeps (QPushButton::sizeHint and the
+        // style's drawing of a button's label share it).
+        constexpr int kIconGap = 4;
+        const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + kIconGap;
+        const int available = button->width() - 2 * margin - iconRoom;
         if (widest > available || lines * metrics.height() > button->height()) {
             return QString("button needs %1 wide, %2 lines; has %3 × %4")
                 .arg(widest)
@@ -256,6 +261,35 @@ class TestWindowLanguages : public QObject {
         }
     }
 
+    // The fit check itself, on a button just wide enough for its text: it fits without an icon
+    // and no longer with one, which takes its width and the gap from the text's room.
+    void fitCheckAllowsForAnIcon_data() {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("roomForIcon");  // the width holds the icon and its gap too
+        QTest::addColumn<int>("extra");         // pixels more than that
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("no icon") << false << false << 0 << true;
+        QTest::newRow("icon, room for the text alone") << true << false << 0 << false;
+        QTest::newRow("icon, one pixel short") << true << true << -1 << false;
+        QTest::newRow("icon with its room") << true << true << 0 << true;
+    }
+    void fitCheckAllowsForAnIcon() {
+        QFETCH(bool, icon);
+        QFETCH(bool, roomForIcon);
+        QFETCH(int, extra);
+        QFETCH(bool, fits);
+        QPushButton button("Set the &clock");
+        if (icon) {
+            button.setIcon(button.style()->standardIcon(QStyle::SP_BrowserReload));
+        }
+        const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+        const int text = QFontMetrics(button.font()).horizontalAdvance("Set the clock");
+        const int iconRoom = roomForIcon ? button.iconSize().width() + 4 : 0;
+        button.resize(text + 2 * margin + iconRoom + extra, 40);
+        const QString fault = clipping(&button);
+        QVERIFY2(fault.isEmpty() == fits, qPrintable(fault));
+    }
+
     // The windows speak the language at once, and English again when it is chosen back: no
     // text of another language stays behind.
     void englishComesBack() {
@@ -327,6 +361,60 @@ class TestWindowLanguages : public QObject {
         QCOMPARE(coreText(english), QString::fromStdString(english));
     }
 
+    // Text from the unit or the history inside a sentence the core composed stays data in every
+    // language: the sentence is said in the language, the serial number, the version and the
+    // reason a history line gives keep their escapes, so no part breaks the line.
+    void unitTextInATranslatedSentence_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("head");  // how the unit's line begins in the language
+        QTest::newRow("English") << "English"
+                                 << "Unit: serial number ";
+        QTest::newRow("Deutsch") << "Deutsch" << QString::fromUtf8("Gerät: Seriennummer ");
+        QTest::newRow("Français") << QString::fromUtf8("Français")
+                                  << QString::fromUtf8("Appareil\u00A0: numéro de série ");
+        QTest::newRow("pseudo") << QString(kPseudo) << "[";
+    }
+    void unitTextInATranslatedSentence() {
+        QFETCH(QString, language);
+        QFETCH(QString, head);
+        choose(language);
+        ConfirmRequest request;
+        request.kind = UpdateKind::Analyser;
+        request.facts.name = "fw\n.mq418";
+        request.facts.size = 7;
+        const std::vector<std::string> lines = confirmFactLines(request, {"A\nSerial: B",
+                                                                          "IO\t2\xE2\x80\xA8"
+                                                                          "9"});
+        const QString unit = coreText(lines[0]);
+        QVERIFY2(unit.startsWith(head), qPrintable(unit));
+        QVERIFY2(unit.contains(R"(A\x0ASerial: B)"), qPrintable(unit));
+        QVERIFY2(unit.contains(R"(IO\x092\u20289)"), qPrintable(unit));
+        const QString file = coreText(lines[1]);
+        QVERIFY2(file.contains(R"(fw\x0A.mq418)"), qPrintable(file));
+
+        UpdateRecord step1;
+        step1.started = "2026-12-13T20:24:09.123Z";
+        step1.program = "mq418\r\nFAKE";
+        step1.step = "interface";
+        step1.outcome = AttemptOutcome::Failed;
+        step1.reason = "the unit said \u202Eno";
+        const QString hint = coreText(
+            silentUnitText("/dev/hidraw3", loaderHintText(LoaderHint{step1}, kWindowRecovery)));
+        QVERIFY2(hint.contains(R"(mq418\x0D\x0AFAKE)"), qPrintable(hint));
+        QVERIFY2(hint.contains(R"(the unit said \u202Eno)"), qPrintable(hint));
+        for (const QString& text : {unit, file, hint}) {
+            for (const QChar c : text) {
+                QVERIFY2(c.category() != QChar::Other_Control && c != QChar(0x2028) &&
+                             c.direction() != QChar::DirRLO,
+                         qPrintable(text));
+            }
+        }
+        if (language != "English") {
+            QVERIFY2(unit != QString::fromStdString(lines[0]), qPrintable(unit));
+        }
+        choose("English");
+    }
+
   private:
     test::TestRig rig_;
     test::TempFiles files_;
@@ -377,7 +465,7 @@ class TestWindowLanguages : public QObject {
             facts << QString::fromStdString(line);
         }
         confirmDialog()->prepare(true, "IO 2.13", QString::fromStdString(request.file), QString(),
-                                 facts.join('\n'));
+                                 facts);
         progressDialog()->started({UpdateKind::Interface, 60000});
         PhaseProgress writing;
         writing.phase = UpdatePhase::Writing;

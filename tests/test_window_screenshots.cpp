@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "ControlNames.h"
 #include "HexRecords.h"
 #include "ModalAnswerer.h"
+#include "Moment.h"
 #include "TempFiles.h"
 #include "TestRig.h"
 #include "WindowAccess.h"
@@ -33,33 +32,6 @@ QString screenshotFolder() {
     QDir().mkpath(folder);
     return folder;
 }
-
-// Holds the device thread at a moment of the run until the GUI thread has drawn the progress
-// window as it stands then.
-class Moment {
-  public:
-    // On the device thread: waits until the GUI thread has taken the picture named `name`.
-    void hold(const QString& name) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        due_ = name;
-        changed_.wait(lock, [&] { return due_.isEmpty(); });
-    }
-    // On the GUI thread: the moment waiting to be drawn, if any.
-    QString due() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return due_;
-    }
-    void release() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        due_.clear();
-        changed_.notify_all();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    QString due_;
-};
 
 struct Shot {
     QString name;
@@ -103,7 +75,7 @@ class TestWindowScreenshots : public QObject {
         const int blocks = (0x10000 - 0x1000) / 64;
 
         // The moments, struck from the device thread as the reports and waits go by.
-        Moment moment;
+        test::Moment moment;
         bool closingSent = false;
         int sleepsAfterClosing = 0;
         // The hook counts every report the unit received; the run's own begin after the refresh's.

@@ -344,6 +344,11 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Ja podeu desconnectar l&apos;MQ-418</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Correction error: %1</source>
+        <translation>Error de correcció: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>the MQ-418 refused it</source>
         <translation>l&apos;MQ-418 ho ha refusat</translation>

@@ -344,6 +344,11 @@ System: %5, %6 %7 (%8)</translation>
         <translation>Sie können das MQ-418 jetzt trennen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Correction error: %1</source>
+        <translation>Korrekturfehler: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>the MQ-418 refused it</source>
         <translation>das MQ-418 hat abgelehnt</translation>

@@ -344,6 +344,11 @@ Sistema: %5, %6 %7 (%8)</translation>
         <translation>Ya puede desconectar el MQ-418</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Correction error: %1</source>
+        <translation>Error de corrección: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>the MQ-418 refused it</source>
         <translation>el MQ-418 lo ha rechazado</translation>

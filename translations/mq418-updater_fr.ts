@@ -344,6 +344,11 @@ Système&#xa0;: %5, %6 %7 (%8)</translation>
         <translation>Vous pouvez maintenant déconnecter le MQ-418</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Correction error: %1</source>
+        <translation>Erreur de correction&#xa0;: %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>the MQ-418 refused it</source>
         <translation>le MQ-418 l&apos;a refusé</translation>

@@ -3,6 +3,7 @@
 // Ctrl-C), a run killed between its start and its end, several programs appending at once, a
 // cut last line, a history that cannot be written, and `mq418 history`'s order and filters.
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <thread>
 
@@ -132,16 +133,22 @@ class TestHistory : public QObject {
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("lines");
+        // The least the attempt lasts: the pauses its procedure sleeps on the PC's clock once
+        // the attempt has begun (--simulate waits them out as with a real unit): Step 1 waits
+        // 4 s for the loader and a quarter second before it looks for the restarted interface;
+        // Step 2 2 s after entering the update mode, 0.2 s before the records and 12 s for the
+        // analyser's restart.
+        QTest::addColumn<int>("leastMs");
         QTest::newRow("interface") << "update-interface"
                                    << "full" << 0 << "succeeded"
-                                   << "interface" << 2;
+                                   << "interface" << 2 << 4250;
         QTest::newRow("analyser") << "update-analyser"
                                   << "analyser" << 0 << "succeeded"
-                                  << "analyser" << 2;
+                                  << "analyser" << 2 << 14200;
         // Refused before any unit is touched: one line, the end alone.
         QTest::newRow("refused file") << "update-interface"
                                       << "bad" << 3 << "refused"
-                                      << "interface" << 1;
+                                      << "interface" << 1 << 0;
     }
     void attemptOfEachEnd() {
         QFETCH(QString, command);
@@ -150,11 +157,15 @@ class TestHistory : public QObject {
         QFETCH(QString, outcome);
         QFETCH(QString, step);
         QFETCH(int, lines);
+        QFETCH(int, leastMs);
         Fixture fixture;
         const std::string path = file == "full"       ? fixture.fullHex
                                  : file == "analyser" ? fixture.analyser
                                                       : fixture.badHex;
+        QElapsedTimer run;
+        run.start();
         const test::CliRun update = fixture.run({"--simulate", "--yes", command, q(path)});
+        const qint64 runMs = run.elapsed();
         QCOMPARE(update.exit, exit);
         QVERIFY2(!update.err.contains("update history"), qPrintable(update.err));
 
@@ -171,19 +182,82 @@ class TestHistory : public QObject {
         QCOMPARE(QDir::fromNativeSeparators(attempt["file"].toString()), q(path));
         QCOMPARE(attempt["fileSize"].toInteger(), QFileInfo(q(path)).size());
         QCOMPARE(attempt["fileSha256"].toString(), sha256Of(path));
-        QVERIFY(attempt["durationMs"].toInteger(-1) >= 0);
+        // The duration is the attempt's: within the program's run, and no shorter than its
+        // pauses.
+        const qint64 durationMs = attempt["durationMs"].toInteger(-1);
+        QVERIFY2(
+            durationMs >= leastMs && durationMs <= runMs,
+            qPrintable(QString("%1 ms recorded, the run took %2 ms").arg(durationMs).arg(runMs)));
         QVERIFY(attempt["ended"].toString() >= attempt["started"].toString());
         QVERIFY(QDateTime::fromString(attempt["started"].toString(), Qt::ISODateWithMs).isValid());
+        // The versions are those the simulated unit reports before the update and after it
+        // (--simulate's interface keeps its version; Step 2 records none after).
+        const sim::SimInstrument simulated;
         if (exit == 0) {
-            QVERIFY(attempt["serial"].toString().startsWith("MQ418-"));
-            QVERIFY(!attempt["port"].toString().isEmpty());
-            QVERIFY(!attempt["versionBefore"].toString().isEmpty());
+            QCOMPARE(attempt["serial"].toString(), q(sim::SimBus::serialOf(0)));
+            QCOMPARE(attempt["port"].toString(), q(sim::SimBus::portOf(0)));
+            QCOMPARE(attempt["versionBefore"].toString(), q(simulated.version));
         } else {
             QVERIFY(!attempt.contains("serial"));
+            QVERIFY(!attempt.contains("versionBefore"));
             QVERIFY(attempt["reason"].toString().contains("Nothing was sent"));
         }
-        if (step == "interface" && exit == 0) {
-            QVERIFY(!attempt["versionAfter"].toString().isEmpty());
+        QCOMPARE(attempt["versionAfter"].toString(),
+                 step == "interface" && exit == 0 ? q(simulated.version) : QString());
+    }
+
+    // Each unit's attempt carries the versions that unit reported: before the update, and after
+    // it the version its new firmware reports (the first unit's changes with its update; the
+    // second's stays), and a duration within the run, no shorter than Step 1's pauses.
+    void versionsBeforeAndAfterAreTheUnits() {
+        Fixture fixture;
+        qputenv(test::kStateFolderVariable, fixture.state.toUtf8());
+        sim::SimBus simulated(2);
+        sim::SimInstrument& changed = simulated.unit(0);
+        const std::string before = changed.version;
+        {
+            const std::lock_guard<std::recursive_mutex> lock(changed.mutex());
+            // The new firmware reports a version of its own once its loader has taken it.
+            changed.onReceive = [&changed](int) {
+                if (changed.loader.inUpdateMode()) {
+                    changed.version = "IO 2.15";
+                }
+            };
+        }
+        cli::Bus bus(simulated);
+        cli::CliOptions options;
+        options.command = cli::Command::UpdateInterface;
+        options.file = fixture.fullHex;
+        options.all = true;
+        options.yes = true;
+        options.json = true;
+        std::FILE* out = std::tmpfile();
+        QElapsedTimer run;
+        run.start();
+        {
+            cli::Output output(true, false, out, out);
+            QCOMPARE(cli::runUpdateOfSeveral(options, output, bus), 0);
+        }
+        const qint64 runMs = run.elapsed();
+        std::fclose(out);
+        qunsetenv(test::kStateFolderVariable);
+        QMap<QString, QJsonObject> bySerial;
+        for (const QJsonObject& attempt : fixture.attempts()) {
+            bySerial[attempt["serial"].toString()] = attempt;
+        }
+        QCOMPARE(bySerial.size(), 2);
+        const QJsonObject first = bySerial[q(sim::SimBus::serialOf(0))];
+        const QJsonObject second = bySerial[q(sim::SimBus::serialOf(1))];
+        QCOMPARE(first["versionBefore"].toString(), q(before));
+        QCOMPARE(first["versionAfter"].toString(), QString("IO 2.15"));
+        QCOMPARE(second["versionBefore"].toString(), q(before));
+        QCOMPARE(second["versionAfter"].toString(), q(before));
+        for (const QJsonObject& attempt : {first, second}) {
+            QCOMPARE(attempt["outcome"].toString(), QString("succeeded"));
+            const qint64 durationMs = attempt["durationMs"].toInteger(-1);
+            QVERIFY2(durationMs >= 4250 && durationMs <= runMs,
+                     qPrintable(
+                         QString("%1 ms recorded, the run took %2 ms").arg(durationMs).arg(runMs)));
         }
     }
 

@@ -40,6 +40,8 @@ constexpr const char* kRefusedAndAnswered =
                     "The analyser restarted with its new firmware; it refused the correction "
                     "(error 2); its correction check answered \"%1\".");
 constexpr const char* kDisconnectNow = MQ_TRANSLATABLE("Core", "You can disconnect MQ-418 now");
+// The box on a correction check that did not pass: the analyser's own answer after the colon.
+constexpr const char* kCorrectionError = MQ_TRANSLATABLE("Core", "Correction error: %1");
 
 // Why a step failed, and what to do; the link's own words go where %1 (or the last part) is.
 constexpr const char* kRefused = MQ_TRANSLATABLE("Core", "the MQ-418 refused it");
@@ -201,7 +203,7 @@ UpdateOutcome AnalyserUpdate::finish() {
     phases_.advance(2);
     if (reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) != 0) {
         c_.messages.show(MessageIcon::Information, Messages::kWarning,
-                         "Correction error: " + latin1ToUtf8(reply));
+                         fillPattern(kCorrectionError, {latin1ToUtf8(reply)}));
     }
     const bool passed = reply.compare(0, kCorrectionPassed.size(), kCorrectionPassed) == 0;
     const std::string state = passed
@@ -298,9 +300,9 @@ UpdateOutcome runAnalyserUpdate(AppContext& context, UpdateQuestions& questions,
 }
 
 std::vector<const char*> analyserUpdatePatterns() {
-    return {kAnswered,    kRefusedAndAnswered, kRefusedTimes, kEnterFailed,   kRestartFailed,
-            kNotBack,     kCorrectionFailed,   kCheckFailed,  kSectorRefused, kSectorFailed,
-            kRecordFailed};
+    return {kAnswered,    kRefusedAndAnswered, kCorrectionError, kRefusedTimes,
+            kEnterFailed, kRestartFailed,      kNotBack,         kCorrectionFailed,
+            kCheckFailed, kSectorRefused,      kSectorFailed,    kRecordFailed};
 }
 
 }  // namespace mq

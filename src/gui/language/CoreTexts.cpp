@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "diagnosis/LoaderHint.h"
+#include "mainwindow/PlainText.h"
 #include "support/SupportReport.h"
 #include "texts/ComposedTexts.h"
 #include "update/AnalyserUpdate.h"
@@ -46,13 +47,27 @@ QRegularExpression patternExpression(const QString& pattern, QList<int>* order) 
     return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
 }
 
-QString fromPattern(const QString& english) {
+QString fromPattern(const QString& english, bool* matched);
+
+// A part of a composed text: a text of the core itself ("not read", a composed reason) said in
+// the language, or data (the unit's serial number, a file's name), made inert.
+QString partText(const QString& english) {
+    const QString translated = QCoreApplication::translate(kContext, english.toUtf8().constData());
+    if (translated != english) {
+        return translated;
+    }
+    bool matched = false;
+    const QString composed = fromPattern(english, &matched);
+    return matched ? composed : inertText(english);
+}
+
+// The text said in the language by the pattern it was composed from, its parts each said or
+// made inert (in English too, where the pattern stays as it is); `matched` says whether a
+// pattern was found.
+QString fromPattern(const QString& english, bool* matched) {
+    *matched = false;
     for (const char* pattern : composedTextPatterns()) {
-        const QString translated = QCoreApplication::translate(kContext, pattern);
         const QString source = QString::fromUtf8(pattern);
-        if (translated == source) {
-            continue;  // the language leaves it English
-        }
         // Cheap test first: the text begins as the pattern does.
         const QString head = source.left(source.indexOf('%'));
         if (!english.startsWith(head)) {
@@ -63,13 +78,13 @@ QString fromPattern(const QString& english) {
         if (!match.hasMatch()) {
             continue;
         }
+        *matched = true;
         QStringList parts(9);
-        // A part that is a text of the core itself ("not read", a composed reason) is said in
-        // the language too; each part is shorter than the text, so this ends.
+        // Each part is shorter than the text, so this ends.
         for (int i = 0; i < order.size(); ++i) {
-            parts[order[i] - 1] = coreText(match.captured(i + 1).toStdString());
+            parts[order[i] - 1] = partText(match.captured(i + 1));
         }
-        QString result = translated;
+        const QString result = QCoreApplication::translate(kContext, pattern);
         // Filled in one pass, so a part that holds "%2" itself is not filled again.
         QString filled;
         for (qsizetype i = 0; i < result.size(); ++i) {
@@ -92,7 +107,8 @@ QString coreText(const std::string& english) {
     if (translated != QString::fromStdString(english)) {
         return translated;
     }
-    return fromPattern(translated);
+    bool matched = false;
+    return fromPattern(translated, &matched);
 }
 
 QString coreText(const char* english) {

@@ -7,6 +7,7 @@
 
 #include "ControlNames.h"
 #include "mainwindow/AboutContent.h"
+#include "mainwindow/PlainText.h"
 #include "protocol/ConnectionInfo.h"
 
 namespace controls = mq::names::aboutControls;
@@ -31,10 +32,10 @@ AboutInstrumentDialog::AboutInstrumentDialog() {
 void AboutInstrumentDialog::showUnit(const mq::ConnectionFacts* facts) {
     unitFound_ = facts != nullptr && facts->found;
     if (unitFound_) {
-        // The unit's texts are shown as they came, as plain text.
-        unitModel_ = QString::fromStdString(facts->model);
-        unitSerial_ = QString::fromLatin1(facts->serial.c_str());
-        unitVersion_ = QString::fromLatin1(facts->version.c_str());
+        // The unit's texts are data: each stays on its line of the block, whatever it holds.
+        unitModel_ = mq::inertText(facts->model);
+        unitSerial_ = mq::unitText(facts->serial);
+        unitVersion_ = mq::unitText(facts->version);
     }
     retranslate();
 }

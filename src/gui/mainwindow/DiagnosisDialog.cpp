@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ControlNames.h"
+#include "mainwindow/PlainText.h"
 
 namespace names = mq::names::diagnosisControls;
 
@@ -89,7 +90,16 @@ void DiagnosisDialog::showRunning() {
 void DiagnosisDialog::showDiagnosis(const mq::Diagnosis& diagnosis) {
     running_ = false;
     verdict_->setText(QString::fromStdString(mq::verdictSentence(diagnosis)));
-    text_->setPlainText(QString::fromStdString(mq::diagnosisText(diagnosis)));
+    // The checks' lines as mq418 prints them; what they quote of a unit, a process or the
+    // history is data, so each stays one line, inert.
+    QStringList lines;
+    for (const mq::DiagnosisCheck& check : diagnosis.checks) {
+        for (const std::string& line : mq::checkLines(check)) {
+            lines << mq::inertText(line);
+        }
+    }
+    lines << QString::fromStdString(mq::verdictSentence(diagnosis));
+    text_->setPlainText(lines.join('\n') + '\n');
     for (QPushButton* button : {runAgain_, copy_, saveReport_}) {
         button->setEnabled(true);
     }

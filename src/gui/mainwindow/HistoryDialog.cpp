@@ -281,7 +281,7 @@ void HistoryDialog::reload() {
     where_->setText(where);
     QStringList warnings;
     for (const std::string& warning : reading.warnings) {
-        warnings << text(warning);
+        warnings << mq::inertText(warning);
     }
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     warnings_->setVisible(!warnings.isEmpty());
@@ -292,9 +292,11 @@ void HistoryDialog::reload() {
     for (int row = 0; row < int(attempts.size()); ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Cell cell = cellOf(attempts[size_t(row)], column);
-            auto* item = new QTableWidgetItem(cell.shown);
+            // The history's cells are data a unit or another program wrote: each shown on its
+            // one line, inert; the copy keeps them as written.
+            auto* item = new QTableWidgetItem(mq::inertText(cell.shown));
             if (!cell.tip.isEmpty()) {
-                item->setToolTip(mq::plainToolTip(cell.tip));
+                item->setToolTip(mq::plainToolTip(mq::inertText(cell.tip)));
             }
             item->setData(kCopiedRole, cell.copied);
             table_->setItem(row, column, item);

@@ -44,6 +44,7 @@
 #include "program/Version.h"
 #include "protocol/BusSurvey.h"
 #include "protocol/ConnectionInfo.h"
+#include "protocol/InstrumentText.h"
 #include "protocol/ReportTrace.h"
 #include "servicewindows/ServiceWindow.h"
 #include "texts/ConnectionTexts.h"
@@ -82,12 +83,6 @@ QString diagnoseTip() {
 QString notAnsweringText() {
     return MainWindow::tr("Not answering");
 }
-
-// The instrument's texts are 8-bit, one byte per character: an erased EEPROM byte (0xFF)
-// shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate characters.
-QString latin1Text(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 }  // namespace
 
 MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
@@ -110,10 +105,7 @@ MainWindow::MainWindow(mq::AppContext& context, mq::JobRunner& jobs)
     historyFile_ = std::make_unique<mq::HistoryFile>(mq::historyFilePath());
     attempts_ = std::make_unique<mq::AttemptLog>(*historyFile_, "mq418-updater");
     jobs_.onExchangesChanged([this] { updateChoiceEnabled(); });
-    qtUser_->setShownUnit([this] {
-        return mq::UnitSide{serialValue_->text().toStdString(),
-                            versionValue_->text().toStdString()};
-    });
+    qtUser_->setShownUnit([this] { return shownUnit(); });
 }
 
 void MainWindow::setCompanions(const Companions& companions) {
@@ -425,8 +417,7 @@ void MainWindow::runUpdate(bool analyser) {
     // Step 1 takes the command-line file where there is one; otherwise the procedure asks.
     const mq::UpdateRequest request{kind, analyser ? std::string() : commandLineFile_, {}};
     // The unit as the panel shows it, as the confirmation names it, for the history.
-    const mq::UnitSide shown{serialValue_->text().toStdString(),
-                             versionValue_->text().toStdString()};
+    const mq::UnitSide shown = shownUnit();
     auto outcome = std::make_shared<mq::UpdateOutcome>();
     jobs_.post(
         [this, request, shown, outcome] {
@@ -580,11 +571,15 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts, const std::str
         silentNodeShown_.clear();
         setConnectionLine(mq::coreText(mq::connectedText(texts)), kBlue, simulatedLineTip);
         modelCaption_->setEnabled(true);
-        modelValue_->setText(QString::fromStdString(facts.model));
+        // The model is the USB descriptor's product name (UTF-8); the serial number and the
+        // version are the instrument's 8-bit texts, one byte per character: an erased EEPROM byte
+        // (0xFF) shows as U+00FF, and bytes that happen to form a UTF-8 sequence stay separate
+        // characters. A control character in any shows as its escape.
+        modelValue_->setText(mq::inertText(facts.model));
         serialCaption_->setEnabled(true);
-        serialValue_->setText(latin1Text(facts.serial));
+        serialValue_->setText(mq::unitText(facts.serial));
         versionCaption_->setEnabled(true);
-        versionValue_->setText(latin1Text(facts.version));
+        versionValue_->setText(mq::unitText(facts.version));
         modelValue_->move(modelCaption_->x() + modelCaption_->width() + 3, modelValue_->y());
         serialValue_->move(serialCaption_->x() + serialCaption_->width() + 3, serialValue_->y());
         versionValue_->move(versionCaption_->x() + versionCaption_->width() + 3,
@@ -595,7 +590,7 @@ void MainWindow::showConnection(const mq::ConnectionFacts& facts, const std::str
         if (companions_.service != nullptr) {
             companions_.service->showConnection(
                 true, mq::coreText(mq::connectedText(texts)),
-                tr("Serial: %1").arg(latin1Text(facts.serviceSerial)));
+                tr("Serial: %1").arg(mq::unitText(facts.serviceSerial)));
         }
     } else if (facts.busy) {
         showUnitBusy(facts.holder);
@@ -642,7 +637,7 @@ void MainWindow::showSilentUnit(const mq::ConnectionFacts& facts, const std::str
     const QString text = mq::coreText(hint);
     setConnectionLine(notAnsweringText(), kRed, mq::plainToolTip(text + "\n\n" + diagnoseTip()));
     modelCaption_->setEnabled(true);
-    modelValue_->setText(QString::fromStdString(facts.model));
+    modelValue_->setText(mq::inertText(facts.model));
     modelValue_->adjustSize();
     serialValue_->clear();
     serialCaption_->setEnabled(false);
@@ -704,6 +699,16 @@ void MainWindow::setConnectionLine(const QString& text, const QColor& colour, co
     connectionBox_->setToolTip(tip.isEmpty() && simulated_ ? simulatedTip() : tip);
 }
 
+mq::UnitSide MainWindow::shownUnit() const {
+    // The panel shows the serial number and the version of a unit found that answered; the
+    // confirmation and the history take them as the unit sent them, not as the panel escapes
+    // them.
+    if (!shownFacts_.found || !shownSilentHint_.empty()) {
+        return {};
+    }
+    return {mq::latin1ToUtf8(shownFacts_.serial), mq::latin1ToUtf8(shownFacts_.version)};
+}
+
 void MainWindow::setUnitBusy(bool busy) {
     jobs_.setUnitBusy(busy);
     if (busy == unitBusy_) {
@@ -723,9 +728,9 @@ void MainWindow::setUnitBusy(bool busy) {
 
 void MainWindow::showUnitBusy(const mq::LockHolder& holder) {
     const std::string named = mq::holderName(holder);
-    const QString text =
-        named.empty() ? tr("In use by another program")
-                      : tr("In use by another program (%1)").arg(QString::fromStdString(named));
+    const QString text = named.empty()
+                             ? tr("In use by another program")
+                             : tr("In use by another program (%1)").arg(mq::inertText(named));
     setConnectionLine(text, kRed, mq::coreText(mq::inUseText(holder)));
     for (QLabel* value : {modelValue_, serialValue_, versionValue_}) {
         value->clear();

@@ -31,6 +31,7 @@ class UnitChoiceBox;
 struct AppContext;
 struct ConnectionFacts;
 struct LockHolder;
+struct UnitSide;
 class DeviceWatch;
 class JobRunner;
 class UpdateBooking;
@@ -202,6 +203,9 @@ class MainWindow : public QMainWindow {
     // The connection line: its text (sized to fit it), colour and tooltip; the box takes the
     // same tooltip, or the simulated instrument's where there is none.
     void setConnectionLine(const QString& text, const QColor& colour, const QString& tip);
+    // The serial number and interface version the panel shows, as the unit sent them (UTF-8);
+    // empty where it shows none.
+    mq::UnitSide shownUnit() const;
     // The panel for a unit another program holds, and the controls off until it is free.
     void showUnitBusy(const mq::LockHolder& holder);
     void setUnitBusy(bool busy);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <cstddef>
 
+#include "mainwindow/PlainText.h"
 #include "update/LinkFaultText.h"
 
 namespace mq {
@@ -57,15 +58,15 @@ void UnitChoiceBox::changeEvent(QEvent* event) {
 QString UnitChoiceBox::entryText(const BusUnit& unit, bool present) {
     const HidDeviceInfo& device = unit.device;
     // The serial number in the unit's EEPROM (8-bit text) where it was read, else what the USB
-    // descriptor says, else the node.
-    QString name = !unit.serial.empty()
-                       ? QString::fromLatin1(unit.serial.data(), qsizetype(unit.serial.size()))
-                   : !device.serial.empty() ? QString::fromStdString(device.serial)
-                                            : QString::fromStdString(device.path);
+    // descriptor says, else the node; the unit's texts and the holder's name shown inert, so an
+    // entry stays one line.
+    QString name = !unit.serial.empty()     ? unitText(unit.serial)
+                   : !device.serial.empty() ? inertText(device.serial)
+                                            : inertText(device.path);
     if (!device.port.empty()) {
         name += "  " + shortPort(device.port);
     } else if (!unit.serial.empty() || !device.serial.empty()) {
-        name += "  " + QString::fromStdString(device.path);
+        name += "  " + inertText(device.path);
     }
     if (!present) {
         return tr("%1  (not connected)").arg(name);
@@ -73,7 +74,7 @@ QString UnitChoiceBox::entryText(const BusUnit& unit, bool present) {
     if (unit.busy) {
         const std::string holder = holderName(unit.holder);
         return holder.empty() ? tr("%1  (in use by another program)").arg(name)
-                              : tr("%1  (in use by %2)").arg(name, QString::fromStdString(holder));
+                              : tr("%1  (in use by %2)").arg(name, inertText(holder));
     }
     return name;
 }

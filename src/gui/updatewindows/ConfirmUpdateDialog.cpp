@@ -90,13 +90,13 @@ ConfirmUpdateDialog::ConfirmUpdateDialog() {
 }
 
 void ConfirmUpdateDialog::prepare(bool interfaceUpdate, const QString& version, const QString& file,
-                                  const QString& note, const QString& facts) {
+                                  const QString& note, const QStringList& facts) {
     prepared_ = true;
     interfaceUpdate_ = interfaceUpdate;
-    version_ = version;
+    version_ = mq::inertText(version);
     note_ = note;
     factsEnglish_ = facts;
-    fileLine_->setText(file);
+    fileLine_->setText(mq::inertText(file));
     facts_->setVisible(!facts.isEmpty());
     outsideNote_->setVisible(!note.isEmpty());
     retranslate();
@@ -115,9 +115,10 @@ void ConfirmUpdateDialog::retranslate() {
     question_->setText(tr("Are you sure you want to update the firmware with this version?"));
     yesButton_->setText(tr("&Yes"));
     noButton_->setText(tr("&No"));
-    // The facts come from the core one per line, each said in the language spoken.
+    // The facts come from the core one per line, each said in the language spoken, the unit's
+    // and the file's texts in them inert: a line of the unit cannot become two.
     QStringList lines;
-    for (const QString& line : factsEnglish_.split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : factsEnglish_) {
         lines << mq::coreText(line.toStdString());
     }
     facts_->setText(lines.join('\n'));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -24,9 +25,10 @@ class ConfirmUpdateDialog : public QDialog {
   public slots:
     // Fills the caption, the version line, the file line, the facts and the note for the next
     // showing: the interface update names the interface's current version, the analyser update
-    // none; `facts` (the unit and the file, one per line) shows under the file's path.
+    // none; `facts` (the core's lines on the unit and the file) show under the file's path, one
+    // line each. The version and the file's name are data: shown inert.
     void prepare(bool interfaceUpdate, const QString& version, const QString& file,
-                 const QString& note, const QString& facts = QString());
+                 const QString& note, const QStringList& facts = {});
     // The window it opens centred over.
     void setCentreOver(QWidget* window) { centreOver_ = window; }
     void onYes() { done(kYes); }
@@ -56,7 +58,7 @@ class ConfirmUpdateDialog : public QDialog {
     bool interfaceUpdate_ = false;
     QString version_;
     QString note_;
-    QString factsEnglish_;
+    QStringList factsEnglish_;
 
     void retranslate();
 };

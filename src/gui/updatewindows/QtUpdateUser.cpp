@@ -37,7 +37,7 @@ bool QtUpdateUser::confirm(const ConfirmRequest& request) {
     }
     confirmation_->prepare(interface, interface ? QString::fromStdString(unit.version) : QString(),
                            QString::fromStdString(request.file),
-                           QString::fromStdString(request.note), facts.join('\n'));
+                           QString::fromStdString(request.note), facts);
     return confirmation_->exec() == ConfirmUpdateDialog::kYes;
 }
 

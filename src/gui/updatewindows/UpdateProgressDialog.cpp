@@ -153,7 +153,8 @@ void UpdateProgressDialog::finished(const mq::UpdateResult& result) {
 void UpdateProgressDialog::showModel() {
     status_->setText(mq::coreText(model_.status()));
     setLargeLine(mq::coreText(model_.largeLine()));
-    setNewVersion(QString::fromStdString(model_.version()));
+    // The version the unit reports now: data, shown inert.
+    setNewVersion(mq::inertText(model_.version()));
     phaseLine_->setText(phaseText());
     bar_->setVisible(model_.barVisible());
     okButton_->setEnabled(model_.okEnabled());
