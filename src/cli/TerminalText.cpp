@@ -52,6 +52,14 @@ size_t sequenceAt(std::string_view text, size_t at, uint32_t& code) {
     return length;
 }
 
+// Characters shown as escapes though valid: the C1 controls, the separators a terminal may take
+// as a line's end, and those that reorder the text around them without being seen.
+bool escapedCharacter(uint32_t code) {
+    return (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 || code == 0x061C ||
+           code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 }  // namespace
 
 std::string terminalText(std::string_view text) {
@@ -73,7 +81,7 @@ std::string terminalText(std::string_view text) {
         if (length == 0) {
             appendEscape(out, "\\x%02X", lead);
             ++at;
-        } else if (code >= 0x80 && code <= 0x9F) {
+        } else if (escapedCharacter(code)) {
             appendEscape(out, "\\u%04X", code);
             at += length;
         } else {

@@ -9,8 +9,10 @@
 namespace mq::cli {
 
 // `text` (UTF-8) with every C0 control character and DEL written as \xHH (ESC as \x1B, a line
-// feed as \x0A), every C1 control character as \uHHHH (U+009B as \u009B), and every byte that
-// is not part of valid UTF-8 as \xHH. Valid printable UTF-8 is kept as it is.
+// feed as \x0A), every C1 control character, the line and paragraph separators and the marks
+// that reorder text unseen (U+061C, U+200E-200F, U+202A-202E, U+2066-2069) as \uHHHH (U+009B as
+// \u009B), and every byte that is not part of valid UTF-8 as \xHH, as the windows show them.
+// Other valid UTF-8 is kept as it is.
 std::string terminalText(std::string_view text);
 
 }  // namespace mq::cli

@@ -24,6 +24,14 @@ class TestTerminalText : public QObject {
                                                 "2J")
                                          << QByteArray("\\u009B2J");
         QTest::newRow("C1 NEL") << QByteArray("\xC2\x85") << QByteArray("\\u0085");
+        QTest::newRow("line separator") << QByteArray(
+                                               "A\xE2\x80\xA8"
+                                               "B")
+                                        << QByteArray("A\\u2028B");
+        QTest::newRow("right-to-left override and isolate") << QByteArray(
+                                                                   "\xE2\x80\xAE"
+                                                                   "41\xE2\x81\xA7")
+                                                            << QByteArray("\\u202E41\\u2067");
         QTest::newRow("Latin-1 letter as UTF-8")
             << QByteArray("\xC3\xA9") << QByteArray("\xC3\xA9");
         QTest::newRow("no-break space") << QByteArray("\xC2\xA0") << QByteArray("\xC2\xA0");
