@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 #include <condition_variable>
@@ -85,9 +86,11 @@ void openProgram(test::TestRig& rig) {
 }
 
 // The window comes to the front and takes the keys, as a click on it would.
+// Activation comes as an event from the platform: on a loaded machine it may take longer than
+// QtTest's default 5 s.
 bool activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, 60000);
 }
 
 // A button's Alt key clicks it as a click looks, pressed and then released a moment later: the
@@ -322,6 +325,15 @@ class TestWindowAccess : public QObject {
             const std::lock_guard<std::mutex> lock(mutex);
             return held;
         };
+        const auto release = [&] {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                released = true;
+            }
+            changed.notify_all();
+        };
+        // A failed check below still lets the device thread go, so the program can close.
+        auto releaseOnReturn = qScopeGuard(release);
         test::ModalAnswerer answerer;
         answerer.chooseFile(QString::fromStdString(interfaceFile(files)));
         answerer.answer(confirmControls::kYes);
@@ -330,11 +342,7 @@ class TestWindowAccess : public QObject {
         QVERIFY(activate(mainWindow()));
         QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::ControlModifier);
         const bool stayed = mainWindow()->isVisible() && mainWindow()->updateRunning();
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            released = true;
-        }
-        changed.notify_all();
+        release();
         QVERIFY(waitForDevice());
         rig.instrument.onReceive = nullptr;
         QVERIFY(stayed);

@@ -167,8 +167,15 @@ class TestCliSignals : public QObject {
             for (QString& argument : quoted) {
                 argument = "'" + argument + "'";
             }
+            // The preloaded libraries (a sanitizer's runtime among them) are the harness's, not
+            // script's own.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            const QString preload = environment.value("LD_PRELOAD");
+            environment.remove("LD_PRELOAD");
+            harness.setProcessEnvironment(environment);
             harness.setProgram("script");
-            harness.setArguments({"-qec", quoted.join(' '), "/dev/null"});
+            harness.setArguments(
+                {"-qec", "env 'LD_PRELOAD=" + preload + "' " + quoted.join(' '), "/dev/null"});
         } else if (headLines > 0) {
             harness.setProgram("bash");
             harness.setArguments(QStringList{"-c",
@@ -194,7 +201,8 @@ class TestCliSignals : public QObject {
         QVERIFY2(out.contains(says) || err.contains(says), qPrintable(out + err));
         QVERIFY2(!err.contains("ended by signal") && !out.contains("ended by signal"),
                  qPrintable(out + err));
-        QCOMPARE(harness.exitCode(), exit);
+        QVERIFY2(harness.exitCode() == exit,
+                 qPrintable(QString("exit code %1\n").arg(harness.exitCode()) + out + err));
         if (headLines > 0) {
             QCOMPARE(out.count('\n'), headLines);
         }
