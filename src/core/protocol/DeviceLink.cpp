@@ -47,7 +47,9 @@ bool DeviceLink::reopen() {
             continue;
         }
         // The lock before the open: a unit another program holds is not even opened, as
-        // every open handle of a HID device receives every report the unit sends.
+        // every open handle of a HID device receives every report the unit sends. Going on
+        // without a lock is this device's case alone, not that of the next one tried.
+        lockless_ = false;
         if (!lockFor(device)) {
             busy = true;
             continue;
