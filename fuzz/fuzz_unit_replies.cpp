@@ -1,10 +1,10 @@
-// Whatever a unit answers: the connection panel's refresh, the command line's unit facts, both
-// updates and the service and test windows' reads run against a unit whose every reply comes
-// from the fuzzer's bytes (ScriptedUnit). Each run must end within the time limits of the
-// replies it waited for, on a virtual clock, and a success must have been earned: an update
-// that reports success saw every acknowledgement it needs in what the unit really answered.
-#include <cstdio>
-#include <cstdlib>
+// Whatever a unit answers and whatever the bus does meanwhile: the connection panel's refresh and
+// survey, the command line's unit facts, both updates and the service and test windows' reads run
+// on a bus (ScriptedBus) whose units, locks and every reply come from the fuzzer's bytes, as a
+// window's job does (holding the unit, pinned to a chosen one) or with another update holding the
+// link. Each run must end within the time limits it waited out, on a virtual clock; no report
+// reaches any unit but the one worked with, or one whose lock the link does not hold; and what
+// each procedure says (a success, what it read, that nothing was sent) matches what went out.
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedUnit.h"
-#include "formats/AnalyserFile.h"
-#include "formats/IntelHex.h"
+#include "ExchangeLog.h"
+#include "FuzzInput.h"
+#include "Require.h"
+#include "ScriptedBus.h"
+#include "UpdateChecks.h"
 #include "ports/UpdateObserver.h"
 #include "ports/UpdateQuestions.h"
 #include "program/AppContext.h"
+#include "protocol/BusSurvey.h"
 #include "protocol/ConnectionInfo.h"
 #include "protocol/Exchanges.h"
 #include "protocol/InstrumentText.h"
@@ -28,22 +31,11 @@
 #include "service/Wavelengths.h"
 #include "testmode/TestCommands.h"
 #include "update/AnalyserUpdate.h"
-#include "update/InterfaceLoader.h"
 #include "update/InterfaceUpdate.h"
 #include "update/StepTimeline.h"
 
 namespace mq::fuzz {
 namespace {
-
-// A failed requirement: said on standard error with its line, and libFuzzer keeps the input
-// that led here.
-void check(bool condition, int line) {
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_unit_replies.cpp:%d: requirement failed\n", line);
-        std::abort();
-    }
-}
-#define require(condition) check((condition), __LINE__)
 
 // The longest a reply is waited for (DeviceLink::kReplyTimeoutMs) and the waits of the two
 // updates, as the procedures define them.
@@ -71,7 +63,8 @@ constexpr int64_t kStep2Bound = kReply + 2000 + 6 * kReply + 200 +
                                 kAnalyserRecords * 6 * (kReply + 500) + kReply + 12000 + kComeBack +
                                 kSearchEvery + 2 * kReply;
 
-// The two firmware files, written once into a folder of this process's own and removed at exit.
+// The firmware files, written once into a folder of this process's own and removed at exit:
+// each update's good file, one with a bad line, and a name of the wrong kind.
 class Files {
   public:
     Files() {
@@ -79,17 +72,26 @@ class Files {
         folder_ = std::filesystem::temp_directory_path() /
                   ("mq418-fuzz-unit-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(folder_);
-        std::ofstream(hex()) << kHexFile;
-        std::ofstream(analyser()) << kAnalyserFile;
+        std::ofstream(path("interface.hex")) << kHexFile;
+        std::ofstream(path("analyser.mq418")) << kAnalyserFile;
+        std::ofstream(path("bad.hex")) << ":10100000000102030405060708090A0B0C0D0E0F69\n";
+        std::ofstream(path("bad.mq418")) << "S107100001020304DF\n";
     }
     ~Files() {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
-    std::string hex() const { return (folder_ / "interface.hex").string(); }
-    std::string analyser() const { return (folder_ / "analyser.mq418").string(); }
+    // 0 and 3 the good file, 1 a wrong name, 2 a bad line.
+    std::string forStep(UpdateKind kind, int variant) const {
+        static constexpr const char* kHex[] = {"interface.hex", "interface.HEX", "bad.hex"};
+        static constexpr const char* kAnalyser[] = {"analyser.mq418", "analyser.MQ418",
+                                                    "bad.mq418"};
+        const int which = variant % 3;
+        return path(kind == UpdateKind::Interface ? kHex[which] : kAnalyser[which]);
+    }
 
   private:
+    std::string path(const char* name) const { return (folder_ / name).string(); }
     std::filesystem::path folder_;
 };
 
@@ -98,9 +100,22 @@ const Files& files() {
     return instance;
 }
 
-class QuietSink : public MessageSink {
+class RecordingSink : public MessageSink {
   public:
-    void show(MessageIcon, const std::string&, const std::string&) override {}
+    void show(MessageIcon, const std::string&, const std::string& text) override {
+        boxes.push_back(text);
+    }
+    // Whether a box in the program's own words says `words`; the box of Step 2's correction
+    // check repeats what the unit answered, which may say anything.
+    bool shown(const char* words) const {
+        for (const std::string& box : boxes) {
+            if (says(box, words) && box.rfind("Correction error: ", 0) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> boxes;
 };
 
 class Answers : public UpdateQuestions {
@@ -123,9 +138,7 @@ class Record : public UpdateObserver {
     // The bar drawn from the phases is never full before the result, whatever the unit sends.
     void progress(const PhaseProgress& progress) override {
         timeline.report(progress);
-        if (timeline.permille() >= 1000) {
-            std::abort();
-        }
+        require(timeline.permille() < 1000);
     }
     void finished(const UpdateResult& r) override {
         ++finishes;
@@ -149,221 +162,272 @@ class NoWindow : public Lum82View {
     void showLoadedPath(const std::string&) override {}
 };
 
-bool isLoaderReport(const Exchange& e) {
-    return e.request[1] != kCommandReport;
-}
-bool isCommand(const Exchange& e, uint8_t opcode) {
-    return e.request[1] == kCommandReport && e.request[2] == opcode;
-}
-uint8_t statusOf(const Exchange& e) {
-    return e.answered ? e.reply[kStatusByte] : 0;
-}
-std::string requestText(const Exchange& e) {
-    std::string text;
-    for (size_t i = kPayload; i < e.request.size() && e.request[i] != 13 && e.request[i] != 0;
-         ++i) {
-        text.push_back(static_cast<char>(e.request[i]));
-    }
-    return text;
-}
+// How the run's job is set up, beside its bus: the input's third byte, and with any bit but the
+// lowest set, a fourth.
+struct Job {
+    bool gate = false;    // another update holds the link throughout
+    bool chosen = false;  // the job runs pinned to a chosen unit, as a window's job does
+    int chosenUnit = 0;
+    bool survey = false;         // the panel's survey of the bus comes first
+    bool earlierSearch = false;  // an earlier job's search left a handle open
+    int file = 0;                // Files::forStep's variant
+};
 
-// Step 1's success: every loader report of the run went out whole (the closing command's write
-// aside: the interface restarts with it, and whether it did shows only in the version request
-// after it), none after a refused one, and the last version request after the closing command was
-// answered with the very text the result names, a readable one.
-void checkInterfaceUpdate(const ScriptedUnit& unit, const Record& record) {
-    require(record.finishes == record.starts);
-    bool refused = false;
-    int loaderReports = 0;
-    size_t closing = unit.log.size();
-    for (size_t i = 0; i < unit.log.size(); ++i) {
-        const Exchange& e = unit.log[i];
-        if (!isLoaderReport(e)) {
-            continue;
-        }
-        require(!refused);  // nothing goes to the loader after a report it did not take
-        ++loaderReports;
-        if (e.request[1] == loader::kMode && e.request[7] == 0) {
-            closing = i;
-        } else {
-            refused = e.taken != static_cast<int>(kReportSize);
-        }
-    }
-    if (!record.result.succeeded) {
-        return;
-    }
-    require(!refused);
-    const HexParseResult parsed = parseIntelHex(kHexFile);
-    const HexImage& image = *parsed.image();
-    require(loaderReports == loaderReportCount(planBlocks(image.end, image.lastStored)));
-    require(closing < unit.log.size());
-    std::optional<std::string> answer;
-    for (size_t i = closing + 1; i < unit.log.size(); ++i) {
-        const Exchange& e = unit.log[i];
-        if (isCommand(e, op::kVersion) && e.answered) {
-            answer = replyText(e.reply, kPayload);
-        }
-    }
-    require(answer.has_value() && isPrintableText(*answer));
-    require(latin1ToUtf8(*answer) == record.result.version);
-}
-
-// Step 2's success: the update mode, the six erases, every record of the file in order and
-// the restart were each answered with an acceptance.
-void checkAnalyserUpdate(const ScriptedUnit& unit, const UpdateOutcome& outcome) {
-    if (outcome.cause != UpdateCause::Succeeded) {
-        return;
-    }
-    bool updateMode = false;
-    bool restarted = false;
-    std::vector<bool> erased(8, false);
-    std::vector<std::vector<uint8_t>> accepted;
-    for (const Exchange& e : unit.log) {
-        if (isCommand(e, op::kCommand) && statusOf(e) != 0) {
-            const std::string text = requestText(e);
-            updateMode = updateMode || text == "*RS2";
-            restarted = restarted || (text == "*RS0" && accepted.size() == kAnalyserRecords);
-        } else if (isCommand(e, op::kErase)) {
-            const std::string text = requestText(e);
-            const uint8_t status = statusOf(e);
-            if (text.size() == 4 && text[3] >= '2' && text[3] <= '7' &&
-                (status == 1 || status == 2)) {
-                erased[text[3] - '0'] = true;
-            }
-        } else if (isCommand(e, op::kRecord) && statusOf(e) == 1) {
-            const size_t count = e.request[kPayload + 5];
-            accepted.emplace_back(e.request.begin() + kPayload,
-                                  e.request.begin() + kPayload + count + 6);
-        }
-    }
-    require(updateMode && restarted);
-    for (int sector = 2; sector <= 7; ++sector) {
-        require(erased[sector]);
-    }
-    std::vector<std::vector<uint8_t>> expected;
-    std::vector<uint8_t> record = newAnalyserRecord();
-    std::string text = kAnalyserFile;
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.empty()) {
-            continue;
-        }
-        lineToRecord(line, record);
-        expected.emplace_back(record.begin(), record.begin() + record[5] + 6);
-    }
-    require(accepted == expected);
-}
+// Where the procedure began: the first of its reports, opens and calls, and the time.
+struct Mark {
+    size_t log;
+    size_t opens;
+    size_t listings;
+    int calls;
+    int64_t ms;
+};
 
 // The last `n` writes were answered requests of `opcode`.
-bool lastAnswered(const ScriptedUnit& unit, uint8_t opcode, size_t n) {
-    if (unit.log.size() < n) {
+bool lastAnswered(const ScriptedBus& bus, uint8_t opcode, size_t n) {
+    if (bus.log.size() < n) {
         return false;
     }
-    for (size_t i = unit.log.size() - n; i < unit.log.size(); ++i) {
-        if (!isCommand(unit.log[i], opcode) || !unit.log[i].answered) {
+    for (size_t i = bus.log.size() - n; i < bus.log.size(); ++i) {
+        if (!isCommand(bus.log[i], opcode) || !bus.log[i].answered) {
             return false;
         }
     }
     return true;
 }
 
-void run(const uint8_t* data, size_t size) {
-    ByteSource bytes(data, size);
-    const uint8_t procedure = bytes.next();
-    VirtualClock clock;
-    ScriptedUnit unit(bytes, clock);
-    unit.refuseWrite = bytes.next();
-    unit.failWrite = (bytes.next() & 1) != 0;
-    DeviceLink link(&unit);
-    QuietSink sink;
-    AppState state;
-    Messages messages(sink, state.texts);
-    AppContext context{link, messages, clock, state};
+// The first answered version request from `from` on; empty when none was answered.
+std::string versionAnswered(const ScriptedBus& bus, size_t from) {
+    for (size_t i = from; i < bus.log.size(); ++i) {
+        if (isCommand(bus.log[i], op::kVersion)) {
+            return bus.log[i].answered ? replyText(bus.log[i].reply, kPayload) : std::string();
+        }
+    }
+    return {};
+}
 
-    int64_t bound = 0;
-    switch (procedure % 8) {
+// The unit the first report from `from` on reached; kNoUnit when none was written.
+int firstWritten(const ScriptedBus& bus, size_t from) {
+    return from < bus.log.size() ? bus.log[from].unit : kNoUnit;
+}
+
+// The panel's survey: every unit it lists is an MQ-418 as the bus listed it; one marked busy was
+// sent nothing, and the serial number given to one is the one that unit itself answered.
+void surveyAndCheck(DeviceLink& link, ScriptedBus& bus, const VirtualClock& clock) {
+    const size_t from = bus.log.size();
+    const int64_t since = clock.nowMs;
+    const std::vector<BusUnit> units = surveyBus(link, {});
+    for (const BusUnit& unit : units) {
+        const int owner = ScriptedBus::unitAt(unit.device.path);
+        require(unit.device.product == DeviceLink::kProductName && owner != kNoUnit);
+        if (unit.busy) {
+            require(noneTo(bus, from, owner));
+        }
+        if (unit.serialRead) {
+            const PageBytes page = pageAsAnswered(bus, from, bus.log.size(), owner, 0);
+            require(unit.serial == serialFromPage(page));
+        }
+    }
+    require(clock.nowMs - since <= static_cast<int64_t>(units.size()) * 8 * kReply);
+}
+
+// Runs procedure `procedure` of the run's job and checks what it says against what went out.
+// Returns the longest the procedure may have taken.
+int64_t runProcedure(int procedure, AppContext& context, ScriptedBus& bus, ByteSource& bytes,
+                     RecordingSink& sink, const Job& job, const Mark& mark) {
+    DeviceLink& link = context.link;
+    switch (procedure) {
         case 0: {  // the connection panel's refresh: 8 + 1 + 8 exchanges
             const ConnectionFacts facts = readConnection(link, true);
             require(facts.serial.size() <= 15 && facts.serviceSerial.size() <= 15);
-            require(!facts.found || facts.model == "MQ-418");
-            bound = 17 * kReply;
-            break;
+            // The model is the product string the unit opened was listed under; the serial
+            // number, what the unit the second search opened answered to the page read.
+            const Opening* opened = firstOpening(bus, mark.opens);
+            require(facts.found == (opened != nullptr));
+            require(!facts.found || facts.model == opened->product);
+            require(!facts.busy || bus.log.size() == mark.log);
+            if (facts.found) {
+                const size_t from = bus.listings[mark.listings + 1];
+                const size_t to = bus.listings[mark.listings + 2];
+                const int unit = from < to ? bus.log[from].unit : kNoUnit;
+                require(facts.serial == serialFromPage(pageAsAnswered(bus, from, to, unit, 0)));
+            }
+            return 17 * kReply;
         }
-        case 1: {  // mq418 info: page 0, the version, page 1
+        case 1: {  // mq418 info: the search, then page 0, the version, page 1
             if (link.reopen()) {
                 const UnitFacts facts = readUnitFacts(link, true);
-                require(!facts.answered || lastAnswered(unit, op::kReadBlock, 8));
+                require(facts.model == firstOpening(bus, mark.opens)->product);
+                require(!facts.answered || lastAnswered(bus, op::kReadBlock, 8));
+                if (facts.answered) {
+                    const int unit = firstWritten(bus, mark.log);
+                    const PageBytes page0 = pageAsAnswered(bus, mark.log, bus.log.size(), unit, 0);
+                    require(facts.serial == latin1ToUtf8(serialFromPage(page0)));
+                    require(facts.version == latin1ToUtf8(versionAnswered(bus, mark.log)));
+                }
             }
-            bound = 17 * kReply;
-            break;
+            return 17 * kReply;
         }
         case 2: {
-            Answers answers(files().hex());
+            Answers answers(files().forStep(UpdateKind::Interface, job.file));
             Record record;
             const UpdateOutcome outcome = runInterfaceUpdate(context, answers, record);
             // The outcome the command line turns into its exit code says what the result says.
-            require((outcome.cause == UpdateCause::Succeeded) == record.result.succeeded);
+            require(record.finishes == record.starts);
+            require((outcome.cause == UpdateCause::Succeeded) ==
+                    (record.finishes == 1 && record.result.succeeded));
             require(outcome.cause != UpdateCause::Succeeded ||
                     outcome.version == record.result.version);
-            checkInterfaceUpdate(unit, record);
-            bound = kStep1Bound;
-            break;
+            if (job.gate) {
+                require(outcome.cause == UpdateCause::AnotherUpdate && bus.calls == mark.calls);
+            }
+            checkInterfaceUpdate(bus, mark.log, kHexFile, outcome);
+            return kStep1Bound;
         }
         case 3: {
-            Answers answers(files().analyser());
+            Answers answers(files().forStep(UpdateKind::Analyser, job.file));
             Record record;
             const UpdateOutcome outcome = runAnalyserUpdate(context, answers, record);
             require(record.finishes == record.starts);
             require((outcome.cause == UpdateCause::Succeeded) ==
                     (record.finishes == 1 && record.result.succeeded));
-            checkAnalyserUpdate(unit, outcome);
-            bound = kStep2Bound;
-            break;
+            if (job.gate) {
+                require(outcome.cause == UpdateCause::AnotherUpdate && bus.calls == mark.calls);
+            }
+            checkAnalyserUpdate(bus, mark.log, kAnalyserFile, outcome, sink.boxes);
+            return kStep2Bound;
         }
         case 4: {  // the service window's page read
             NoWindow window;
             Lum82Service service(context, window);
             service.selectPage(bytes.next() % 2);
-            if (service.readPageIntoGrid()) {
-                require(lastAnswered(unit, op::kReadBlock, 8));
-            }
-            bound = 8 * kReply;
-            break;
+            const bool whole = service.readPageIntoGrid();
+            require(!whole || lastAnswered(bus, op::kReadBlock, 8));
+            require(!link.held() || (!whole && bus.log.size() == mark.log));
+            return 8 * kReply;
         }
         case 5: {  // the service window's readings and the wavelength editor's list
             NoWindow window;
             Lum82Service service(context, window);
-            link.reopen();
             const std::optional<Readings> readings = service.readValues();
-            require(readings.has_value());
-            require(!readings->answered || lastAnswered(unit, op::kRecord, 1));
+            // Read unless an update holds the link; then nothing is sent.
+            require(readings.has_value() == !link.held());
+            require(readings.has_value() || bus.log.size() == mark.log);
+            require(!readings || !readings->answered || lastAnswered(bus, op::kRecord, 1));
             const std::optional<std::vector<int>> list = receiveWavelengths(link);
             require(!list || (list->size() <= static_cast<size_t>(kWavelengthRows) &&
-                              lastAnswered(unit, op::kErase, 1)));
-            bound = 2 * kReply;
-            break;
+                              lastAnswered(bus, op::kErase, 1)));
+            return 2 * kReply;
         }
         case 6: {  // the test window's command and a query
-            const bool accepted =
-                testmode::send(link, messages, testmode::prepareCommand(testmode::Chip::IC21));
-            require(!accepted || statusOf(unit.log.back()) != 0);
+            const bool accepted = testmode::send(link, context.messages,
+                                                 testmode::prepareCommand(testmode::Chip::IC21));
+            require(!accepted || statusOf(bus.log.back()) != 0);
+            require(!link.held() || (!accepted && bus.log.size() == mark.log));
             const std::string reply = sendQuery(link, "*?I2A00F8010");
             require(reply.size() <= kReportSize - kQueryReplyText);
-            bound = 2 * kReply;
-            break;
+            return 2 * kReply;
         }
         default: {  // the service window's serial number line through the refresh
             link.reopen();
             const std::string version = readVersion(link);
             require(version.size() <= kReportSize - kPayload);
-            bound = kReply;
-            break;
+            require(version == versionAnswered(bus, mark.log));
+            return kReply;
         }
     }
-    require(clock.nowMs <= bound);
-    require(unit.calls < 5000);
+}
+
+// Whatever the procedure: every device opened was listed as an MQ-418, and every open and every
+// report happened while the link held that unit's lock (or none could be made for it). Every
+// report reached an MQ-418 of the bus.
+void checkBus(const ScriptedBus& bus) {
+    for (const Opening& opening : bus.opens) {
+        require(opening.product == DeviceLink::kProductName && opening.unit != kNoUnit);
+        require(opening.locked);
+    }
+    for (const Exchange& exchange : bus.log) {
+        require(exchange.unit != kNoUnit && exchange.locked);
+    }
+}
+
+void run(const uint8_t* data, size_t size) {
+    ByteSource bytes(data, size);
+    const int procedure = bytes.next() % 8;
+    const uint8_t refuseWrite = bytes.next();
+    const uint8_t scene = bytes.next();
+    BusScene bus{};
+    Job job;
+    if (scene > 1) {
+        const uint8_t more = bytes.next();
+        bus.driven = (scene & 2) != 0;
+        bus.secondUnit = (scene & 4) != 0;
+        bus.locks = (scene & 8) != 0;
+        job.gate = (scene & 0x10) != 0;
+        job.chosen = (scene & 0x20) != 0;
+        job.survey = (scene & 0x40) != 0;
+        job.earlierSearch = (scene & 0x80) != 0;
+        bus.portKnown[0] = (more & 1) == 0;
+        bus.portKnown[1] = (more & 2) == 0;
+        bus.sharedSerial = (more & 4) != 0 && bus.portKnown[0] && bus.portKnown[1];
+        job.chosenUnit = (more & 8) != 0 ? 1 : 0;
+        job.file = (more >> 4) & 3;
+    }
+    VirtualClock clock;
+    ScriptedBus unitBus(bytes, clock, bus);
+    unitBus.refuseWrite = refuseWrite;
+    unitBus.failWrite = (scene & 1) != 0;
+    DeviceLink link(&unitBus);
+    if (bus.locks) {
+        link.setLocks(&unitBus);
+    }
+    RecordingSink sink;
+    AppState state;
+    Messages messages(sink, state.texts);
+    AppContext context{link, messages, clock, state};
+
+    // The service window's readings go out on the handle the last refresh left.
+    if (job.earlierSearch || procedure == 5) {
+        const UnitClaim earlier(link);
+        link.reopen();
+    }
+    std::optional<LinkHold> otherUpdate;
+    if (job.gate) {
+        otherUpdate.emplace(link);
+    }
+    {
+        const UnitClaim claim(link);
+        std::optional<UnitPin> chosen;
+        if (job.chosen) {
+            chosen.emplace(link, unitBus.identityOf(job.chosenUnit));
+        }
+        if (job.survey) {
+            surveyAndCheck(link, unitBus, clock);
+        }
+        const Mark mark{unitBus.log.size(), unitBus.opens.size(), unitBus.listings.size(),
+                        unitBus.calls, clock.nowMs};
+        const int64_t bound = runProcedure(procedure, context, unitBus, bytes, sink, job, mark);
+        require(clock.nowMs - mark.ms <= bound);
+        // A window's job reaches the chosen unit alone; an update, the unit its first search
+        // found, across its restarts.
+        if (job.chosen) {
+            require(onlyTo(unitBus, mark.log, job.chosenUnit));
+        }
+        if (procedure == 2 || procedure == 3) {
+            require(onlyTo(unitBus, mark.log, firstOpened(unitBus, mark.opens)));
+        }
+        // A box that says nothing was sent to the unit: nothing was, but for Step 2's clock
+        // report, which the step sends before it asks for its file.
+        if (sink.shown("nothing was sent to it")) {
+            require(unitBus.log.size() == mark.log);
+        }
+        if (sink.shown("Nothing was sent to the MQ-418")) {
+            for (size_t i = mark.log; i < unitBus.log.size(); ++i) {
+                require(procedure == 3 && isCommand(unitBus.log[i], op::kClock));
+            }
+        }
+    }
+    checkBus(unitBus);
+    require(unitBus.calls < 5000);
 }
 
 }  // namespace

@@ -228,6 +228,46 @@ class TestDeviceSearch : public QObject {
                                         "search: MQ-418 opened at /dev/hidraw9"}));
     }
 
+    // A pin made after a search (a window's job pinned to the chosen unit, run on the handle an
+    // earlier job's search left): a report written without a search of its own goes out only when
+    // the unit open is provably the pinned one, or the pin was taken from it; otherwise neither
+    // unit receives anything and the link says the pinned unit was not found.
+    void writeUnderALaterPin_data() {
+        QTest::addColumn<QString>("openPort");
+        QTest::addColumn<QString>("openSerial");
+        QTest::addColumn<QString>("pinPort");
+        QTest::addColumn<QString>("pinSerial");
+        QTest::addColumn<bool>("sent");
+        auto row = [](const char* name, const char* openPort, const char* openSerial,
+                      const char* pinPort, const char* pinSerial, bool sent) {
+            QTest::newRow(name) << QString(openPort) << QString(openSerial) << QString(pinPort)
+                                << QString(pinSerial) << sent;
+        };
+        row("the open unit's port", "usb1/1-1", "SN-A", "usb1/1-1", "", true);
+        row("the open unit's serial, no port known", "", "SN-A", "", "SN-A", true);
+        row("the other unit's port", "usb1/1-1", "SN-A", "usb1/1-2", "SN-B", false);
+        row("the other unit's serial, no port known", "", "SN-A", "", "SN-B", false);
+        row("open unit with no port or serial", "", "", "usb1/1-2", "SN-B", false);
+        row("pin with nothing known", "usb1/1-1", "SN-A", "", "", false);
+        row("nothing known of either: the pin taken from it", "", "", "", "", true);
+    }
+    void writeUnderALaterPin() {
+        QFETCH(QString, openPort);
+        QFETCH(QString, openSerial);
+        QFETCH(QString, pinPort);
+        QFETCH(QString, pinSerial);
+        QFETCH(bool, sent);
+        TwoUnits bus;
+        bus.rig.instrument.port = openPort.toStdString();
+        bus.rig.instrument.usbSerial = openSerial.toStdString();
+        QVERIFY(bus.rig.link.reopen());
+        const UnitPin pin(bus.rig.link, {pinPort.toStdString(), pinSerial.toStdString()});
+        QCOMPARE(readVersion(bus.rig.link), std::string(sent ? "IO 2.14" : ""));
+        QCOMPARE(bus.rig.link.lastFault(), sent ? LinkFault::None : LinkFault::NoHandle);
+        QCOMPARE(bus.rig.instrument.written().empty(), !sent);
+        QVERIFY(bus.second.written().empty());
+    }
+
     // Pinned after a search that found nothing, the link can tell no device to be that unit.
     void pinAfterAFailedSearchOpensNothing() {
         test::TestRig rig;

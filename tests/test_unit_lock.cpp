@@ -220,6 +220,35 @@ class TestUnitLock : public QObject {
         QVERIFY(second.written().empty());
     }
 
+    // A unit whose lock cannot be made (its lock file is a symbolic link) and whose node cannot
+    // be opened, listed before another: the search goes on to the other and opens it under its
+    // own lock. Once the claim ends, a write to it takes that lock again first, and finds it held
+    // by another program: going on without a lock was the first unit's case, not the other's.
+    void noLockForOneUnitIsThatUnitsAlone() {
+        test::TestRig rig;
+        sim::SimInstrument unopenable;
+        unopenable.setNode(8);
+        unopenable.port = "usb1/1-3";
+        auto& entries = rig.bus.entries();
+        entries.insert(entries.begin(), {"", "MQ-418", false, &unopenable});
+        const std::string linked = unitLockFolder() + "/" + unitLockName("port usb1/1-3") + ".lock";
+        QVERIFY(QFile::link(folder_.filePath("elsewhere"), QString::fromStdString(linked)));
+        const auto ours = makeSystemUnitLocks("program-a");
+        const auto theirs = makeSystemUnitLocks("program-b");
+        rig.link.setLocks(ours.get());
+        {
+            const UnitClaim claim(rig.link);
+            QVERIFY(rig.link.reopen());
+            QVERIFY(rig.link.locked());
+        }
+        LockAttempt held = theirs->tryTake(kKey);
+        QVERIFY(held.lock != nullptr);
+        QCOMPARE(rig.link.write(commandReport(op::kVersion)), 0);
+        QCOMPARE(rig.link.lastFault(), LinkFault::Busy);
+        QVERIFY(rig.instrument.written().empty());
+        QFile::remove(QString::fromStdString(linked));
+    }
+
     // Step 1 holds the unit from its first search to its result, through the interface's two
     // restarts: the other link, trying at every wait of the run, never gets through, and the
     // interface receives the run's reports alone.

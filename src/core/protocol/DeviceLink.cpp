@@ -9,6 +9,18 @@ namespace {
 // Upper bound on stray reports discarded before one exchange, so a babbling device cannot
 // keep the program in the drain loop.
 constexpr int kMaxDrained = 64;
+
+// Whether the unit open may be written to under `pin`: only when it is provably the pinned unit.
+// A handle an earlier search left open (another job's, before the pin) may be another unit's. A
+// pin taken from the unit open names it even where nothing tells units apart.
+bool openUnitPinned(const std::optional<UnitIdentity>& pin, const UnitIdentity& open) {
+    if (!pin) {
+        return true;
+    }
+    const bool nothingKnown =
+        pin->port.empty() && pin->serial.empty() && open.port.empty() && open.serial.empty();
+    return nothingKnown || compareUnits(*pin, open) == UnitMatch::Same;
+}
 }  // namespace
 
 DeviceLink::DeviceLink(Transport* transport) : transport_(transport) {}
@@ -47,7 +59,9 @@ bool DeviceLink::reopen() {
             continue;
         }
         // The lock before the open: a unit another program holds is not even opened, as
-        // every open handle of a HID device receives every report the unit sends.
+        // every open handle of a HID device receives every report the unit sends. Going on
+        // without a lock is this device's case alone, not that of the next one tried.
+        lockless_ = false;
         if (!lockFor(device)) {
             busy = true;
             continue;
@@ -189,6 +203,13 @@ void DeviceLink::release() {
 }
 
 int DeviceLink::write(const HidReport& report) {
+    if (handle_ != nullptr && !openUnitPinned(pin_, unit_)) {
+        note("write: the MQ-418 open (" + describeUnit(unit_) + ") is not the pinned unit (" +
+             describeUnit(*pin_) + "), nothing sent");
+        fault_ = LinkFault::NoHandle;
+        taken_ = 0;
+        return 0;
+    }
     // A handle left open after a claim ended is written to only once the lock is taken again:
     // another program may have taken the unit meanwhile.
     if (handle_ != nullptr && locks_ != nullptr && lock_ == nullptr && !lockless_ &&
