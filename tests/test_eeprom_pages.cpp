@@ -216,6 +216,8 @@ class TestEepromPages : public QObject {
         QCOMPARE(readings->temperature, rig.instrument.lumetra.temperature);
         QCOMPARE(readings->battery, rig.instrument.lumetra.battery);
         QCOMPARE(rig.instrument.lumetra.keys, std::vector<uint8_t>{key::kStoRcl});
+        // The hold pressed under the update's hold never went out; its release did.
+        QCOMPARE(rig.instrument.lumetra.holds, std::vector<bool>{false});
         QCOMPARE(rig.instrument.lumetra.holds, std::vector<bool>{false});
         QVERIFY(service.serialAccepted("123"));
         QCOMPARE(rig.sink.shown.size(), size_t(1));

@@ -255,11 +255,6 @@ class TestLum82Window : public QObject {
         QCOMPARE(
             control<mq::UpDownArrows>(serviceWindow(), serviceControls::kArrowKeys)->position(),
             -1);
-        serviceWindow()->onKeyHoldPressed();
-        QVERIFY(waitForDevice());
-        serviceWindow()->onKeyHoldReleased();
-        QVERIFY(waitForDevice());
-        QCOMPARE(w.rig.instrument.lumetra.holds, (std::vector<bool>{true, false}));
     }
 
     void readings_data() {

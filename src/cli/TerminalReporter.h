@@ -37,7 +37,6 @@ class TerminalReporter : public UpdateObserver {
     }
 
     bool hasStarted() const { return started_; }
-    bool erasingBegan() const { return erasing_; }
 
   private:
     void phaseBegins(const PhaseProgress& progress);

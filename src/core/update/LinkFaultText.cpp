@@ -73,11 +73,6 @@ std::string holderName(const LockHolder& holder) {
                                   : fillPattern(kProgramProcess, {holder.program, pid});
 }
 
-std::string holderClause(const LockHolder& holder) {
-    const std::string named = holderName(holder);
-    return named.empty() ? std::string() : " (" + named + ")";
-}
-
 std::string inUseReason(const LockHolder& holder) {
     const std::string named = holderName(holder);
     return named.empty() ? std::string(kInUse) : fillPattern(kInUseBy, {named});

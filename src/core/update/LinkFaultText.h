@@ -17,8 +17,6 @@ std::string linkFaultText(const DeviceLink& link, const std::string& refusal);
 
 // "mq418, process 1234" for the program holding a unit; empty when nothing is known of it.
 std::string holderName(const LockHolder& holder);
-// The same as " (mq418, process 1234)", to follow a sentence; empty when nothing is known.
-std::string holderClause(const LockHolder& holder);
 
 // Why nothing was sent when another program holds the unit, without a full stop: "The MQ-418
 // is in use by another program (mq418, process 1234): nothing was sent to it". Both programs

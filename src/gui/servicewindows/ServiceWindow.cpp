@@ -534,14 +534,6 @@ void ServiceWindow::onArrow(bool up) {
     exchange([this, up] { service_.key(up ? mq::key::kUp : mq::key::kDown); });
 }
 
-void ServiceWindow::onKeyHoldPressed() {
-    exchange([this] { service_.keyHold(true); });
-}
-
-void ServiceWindow::onKeyHoldReleased() {
-    exchange([this] { service_.keyHold(false); });
-}
-
 void ServiceWindow::onReadValues() {
     auto readings = std::make_shared<std::optional<mq::Readings>>();
     exchange([this, readings] { *readings = service_.readValues(); },

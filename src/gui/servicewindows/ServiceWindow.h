@@ -62,9 +62,6 @@ class ServiceWindow : public QDialog, private mq::Lum82View {
     // menuKey_, selectKey_ and storeRecallKey_ share it; any other sender sends nothing.
     void onKey(QObject* sender);
     void onArrow(bool up);
-    // The press-and-hold pair; no control is bound to them.
-    void onKeyHoldPressed();
-    void onKeyHoldReleased();
     void onReadValues();
     void onSetInstrumentClock();
     void onWriteSerial();
